@@ -1,0 +1,32 @@
+#pragma once
+// Process-wide start-up of the platform layer and its constants.
+#include <string>
+
+namespace os {
+
+constexpr char pathsep = '/';
+constexpr char syspathsep = ':';
+extern const std::string exesuff;  // "" on Linux
+extern const std::string libsuff;  // ".so"
+
+// Number of processors minus 1; 0 before init().
+extern int maxcore;
+
+// Starts the platform layer once: the registry of child process groups that are killed on close()
+// and at exit, the processor count ("CPU information"), and the embedded Python interpreter unless
+// the host runs one. Always 1.
+int init();
+// Ends every child still running and clears the start-up state. Always 1.
+int close();
+bool is_initialized();
+
+// 1 and out = the full file name of the running program, or 0 (out unchanged).
+int app_path(std::string& out);
+// The directory holding libDuvane itself (ending with '/'); the installation root is its parent.
+std::string library_dir();
+// $TMPDIR, else /tmp, ending with '/'.
+std::string get_tmp_path();
+// Identity on Linux: setup text keeps its line ends.
+std::string fix_newlines(const std::string& text);
+
+}  // namespace os

@@ -1,0 +1,54 @@
+#include "runtime/MessageStream.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "os/Console.hpp"
+#include "runtime/DuvaneCase.hpp"
+
+namespace {
+const bool verboseSwitch = std::getenv("DUVA_VERBOSE") != nullptr;
+}
+
+bool duva_verbose() { return verboseSwitch; }
+
+DUVAMessageStream::DUVAMessageStream(int level, DuvaneCase* session) : session(session), level(level) {}
+
+DUVAMessageStream::DUVAMessageStream(const DUVAMessageStream& other)
+    : session(other.session), level(other.level)
+{
+}
+
+DUVAMessageStream::~DUVAMessageStream()
+{
+    const std::string whole = text.str();
+    if (session && (level != LevelDebug || verboseSwitch)) {
+        try {
+            session->append_message(level, whole);
+        } catch (...) {
+            // A destructor must not throw; the console still gets the message.
+        }
+    }
+    const std::string shown = whole.substr(0, whole.find('|'));
+    switch (level) {
+    case LevelInfo: std::cout << shown << std::endl; break;
+    case LevelWarning: std::cout << os::manip::warn << shown << os::manip::end; break;
+    case LevelError: std::cout << os::manip::err << shown << os::manip::end; break;
+    case LevelNote: std::cout << os::manip::note << shown << os::manip::end; break;
+    case LevelDebug:
+        if (verboseSwitch) std::cout << shown << std::endl;
+        break;
+    default: break;
+    }
+}
+
+DUVAMessageStream Info(void* session) { return DUVAMessageStream(LevelInfo, static_cast<DuvaneCase*>(session)); }
+DUVAMessageStream Info(DuvaneCase& session) { return DUVAMessageStream(LevelInfo, &session); }
+DUVAMessageStream Warning(void* session) { return DUVAMessageStream(LevelWarning, static_cast<DuvaneCase*>(session)); }
+DUVAMessageStream Warning(DuvaneCase& session) { return DUVAMessageStream(LevelWarning, &session); }
+DUVAMessageStream Error(void* session) { return DUVAMessageStream(LevelError, static_cast<DuvaneCase*>(session)); }
+DUVAMessageStream Error(DuvaneCase& session) { return DUVAMessageStream(LevelError, &session); }
+DUVAMessageStream Note(void* session) { return DUVAMessageStream(LevelNote, static_cast<DuvaneCase*>(session)); }
+DUVAMessageStream Note(DuvaneCase& session) { return DUVAMessageStream(LevelNote, &session); }
+DUVAMessageStream Debug(void* session) { return DUVAMessageStream(LevelDebug, static_cast<DuvaneCase*>(session)); }
+DUVAMessageStream Debug(DuvaneCase& session) { return DUVAMessageStream(LevelDebug, &session); }

@@ -1,0 +1,49 @@
+#pragma once
+// Messages: a short-lived stream of a level that delivers its text to the session's queue, the
+// case log and the console when it is destroyed at the end of the statement.
+#include <sstream>
+#include <string>
+
+class DuvaneCase;
+
+enum MessageLevel { LevelInfo = 1, LevelWarning = 2, LevelError = 3, LevelNote = 4, LevelDebug = 5 };
+
+// True when DUVA_VERBOSE was set (any value) when the library was loaded.
+bool duva_verbose();
+
+class DUVAMessageStream
+{
+public:
+    DUVAMessageStream(int level, DuvaneCase* session);
+    DUVAMessageStream(const DUVAMessageStream& other);
+    DUVAMessageStream& operator=(const DUVAMessageStream&) = delete;
+    ~DUVAMessageStream();
+
+    template <class T>
+    DUVAMessageStream& operator<<(const T& value)
+    {
+        text << value;
+        return *this;
+    }
+    DUVAMessageStream& operator<<(std::ostream& (*manip)(std::ostream&))
+    {
+        text << manip;
+        return *this;
+    }
+
+private:
+    DuvaneCase* session;
+    int level;
+    std::ostringstream text;
+};
+
+DUVAMessageStream Info(void* session);
+DUVAMessageStream Info(DuvaneCase& session);
+DUVAMessageStream Warning(void* session);
+DUVAMessageStream Warning(DuvaneCase& session);
+DUVAMessageStream Error(void* session);
+DUVAMessageStream Error(DuvaneCase& session);
+DUVAMessageStream Note(void* session);
+DUVAMessageStream Note(DuvaneCase& session);
+DUVAMessageStream Debug(void* session);
+DUVAMessageStream Debug(DuvaneCase& session);
