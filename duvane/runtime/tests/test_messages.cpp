@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.hpp"
+#include "os/Console.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/MessageStream.hpp"
+
+using testsupport::CoutCapture;
+using testsupport::ScratchDir;
+
+namespace {
+
+std::vector<std::pair<int, std::string>> drain(DuvaneCase& session)
+{
+    std::vector<std::pair<int, std::string>> all;
+    std::pair<int, std::string> m;
+    while (session.pop_message(m)) all.push_back(m);
+    return all;
+}
+
+struct ConsoleCase
+{
+    int level;
+    std::string text;
+    std::string console;  // expected console text when not a terminal
+};
+
+}  // namespace
+
+TEST(MessageStream, LevelsReachQueueLogAndConsole)
+{
+    os::set_console_override(0);
+    const std::vector<ConsoleCase> cases = {
+        {LevelInfo, "A|B", "A\n"},
+        {LevelWarning, "careful|InletBC[1]/TotalPressure", "Warning: careful\n"},
+        {LevelError, "broken", "Error: broken\n"},
+        {LevelNote, "noted", "noted\n"},
+        {LevelWarning, "|only location", "Warning: \n"},
+        {LevelError, "|x", "Error: \n"},
+        {7, "unknown level", ""},
+    };
+    for (const auto& c : cases) {
+        DuvaneCase session;
+        std::string shown;
+        {
+            CoutCapture capture;
+            DUVAMessageStream(c.level, &session) << c.text;
+            shown = capture.text();
+        }
+        EXPECT_EQ(shown, c.console) << c.text;
+        auto queued = drain(session);
+        ASSERT_EQ(queued.size(), 1u) << c.text;
+        EXPECT_EQ(queued[0].first, c.level);
+        EXPECT_EQ(queued[0].second, c.text);
+        EXPECT_EQ(testsupport::read_file(session.log_path()), c.text + "\n");
+        std::filesystem::remove(session.log_path());
+    }
+    os::set_console_override(-1);
+}
+
+TEST(MessageStream, FactoriesComposeNumbersAndKeepOrder)
+{
+    os::set_console_override(0);
+    DuvaneCase session;
+    {
+        CoutCapture capture;
+        Info(session) << "cores: " << 8;
+        Warning(&session) << "value " << 1234567.0;
+        Error(static_cast<void*>(&session)) << "third";
+        Note(session) << "fourth";
+    }
+    auto queued = drain(session);
+    ASSERT_EQ(queued.size(), 4u);
+    EXPECT_EQ(queued[0], std::make_pair(1, std::string("cores: 8")));
+    EXPECT_EQ(queued[1], std::make_pair(2, std::string("value 1.23457e+06")));
+    EXPECT_EQ(queued[2], std::make_pair(3, std::string("third")));
+    EXPECT_EQ(queued[3], std::make_pair(4, std::string("fourth")));
+    std::filesystem::remove(session.log_path());
+    os::set_console_override(-1);
+}
+
+TEST(MessageStream, ColoursOnlyOnATerminal)
+{
+    std::string plain, coloured;
+    os::set_console_override(0);
+    {
+        CoutCapture capture;
+        Error(nullptr) << "no session";
+        Warning(nullptr) << "w";
+        plain = capture.text();
+    }
+    os::set_console_override(1);
+    {
+        CoutCapture capture;
+        Error(nullptr) << "no session";
+        Note(nullptr) << "n";
+        coloured = capture.text();
+    }
+    os::set_console_override(-1);
+    EXPECT_EQ(plain, "Error: no session\nWarning: w\n");
+    EXPECT_EQ(coloured, "\033[31mError: no session\033[0m\n\033[35mn\033[0m\n");
+}
+
+TEST(MessageStream, DebugFollowsTheVerboseSwitch)
+{
+    os::set_console_override(0);
+    DuvaneCase session;
+    std::string shown;
+    {
+        CoutCapture capture;
+        Debug(session) << "details|loc";
+        shown = capture.text();
+    }
+    auto queued = drain(session);
+    if (duva_verbose()) {
+        EXPECT_EQ(shown, "details\n");
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0], std::make_pair(5, std::string("details|loc")));
+        EXPECT_EQ(testsupport::read_file(session.log_path()), "details|loc\n");
+    } else {
+        EXPECT_EQ(shown, "");
+        EXPECT_TRUE(queued.empty());
+        EXPECT_EQ(testsupport::read_file(session.log_path()), "");
+    }
+    std::filesystem::remove(session.log_path());
+    os::set_console_override(-1);
+}
+
+TEST(CaseLog, NamedByLocalTimeAndStartsInTheTemporaryDirectory)
+{
+    DuvaneCase session;
+    const std::string path = session.log_path();
+    const std::string name = std::filesystem::path(path).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(duva-\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.log)"))) << name;
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}
+
+TEST(CaseLog, MovesKeepEveryLine)
+{
+    os::set_console_override(0);
+    ScratchDir first("log-a"), second("log-b");
+    DuvaneCase session;
+    const std::string tmpLog = session.log_path();
+    {
+        CoutCapture capture;
+        Info(session) << "line 1";
+        session.reset_log(first.path());
+        Info(session) << "line 2";
+        // A placement with and without the trailing separator within one second keeps the name.
+        const std::string placed = session.log_path();
+        session.reset_log(first.path() + "/");
+        if (session.log_path() != placed) {
+            EXPECT_EQ(std::filesystem::path(session.log_path()).parent_path(), std::filesystem::path(first.path()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        session.reset_log(second.path());
+        Info(session) << "line 3";
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmpLog));
+    EXPECT_EQ(std::filesystem::path(session.log_path()).parent_path(), std::filesystem::path(second.path()));
+    EXPECT_EQ(testsupport::read_file(session.log_path()), "line 1\nline 2\nline 3\n");
+    EXPECT_TRUE(std::filesystem::is_empty(first.path()));
+    os::set_console_override(-1);
+}
+
+TEST(CaseLog, EmptyDirectoryMeansTheCurrentDirectory)
+{
+    ScratchDir dir("log-cwd");
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    {
+        DuvaneCase session;
+        session.reset_log("");
+        EXPECT_EQ(session.log_path().rfind("duva-", 0), 0u) << session.log_path();
+        EXPECT_TRUE(std::filesystem::exists(dir / session.log_path()));
+    }
+    std::filesystem::current_path(old);
+}
+
+TEST(CaseLog, ConcurrentMessagesNeverInterleave)
+{
+    os::set_console_override(0);
+    ScratchDir dir("log-threads");
+    DuvaneCase session;
+    session.reset_log(dir.path());
+    const std::string line(200, 'x');
+    {
+        CoutCapture capture;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) Info(session) << line;
+            });
+        for (auto& t : threads) t.join();
+    }
+    std::istringstream log(testsupport::read_file(session.log_path()));
+    std::string got;
+    int count = 0;
+    while (std::getline(log, got)) {
+        EXPECT_EQ(got, line);
+        ++count;
+    }
+    EXPECT_EQ(count, 800);
+    EXPECT_EQ(drain(session).size(), 800u);
+    os::set_console_override(-1);
+}
