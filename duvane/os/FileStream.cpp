@@ -1,0 +1,122 @@
+// File streams: os::file over std::fstream, os::gzfile over zlib's gzFile interface.
+#include "os/FileStream.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace os {
+
+file::file(const std::string& name, std::ios_base::openmode mode) { open(name, mode); }
+
+void file::open(const std::string& name, std::ios_base::openmode mode)
+{
+    std::fstream::open(name, mode);
+    if (is_open())
+        clear();
+    else
+        setstate(std::ios_base::failbit);
+}
+
+gzstreambuf::gzstreambuf() { reset_areas(); }
+
+gzstreambuf::~gzstreambuf() { close(); }
+
+void gzstreambuf::reset_areas()
+{
+    // Put area: the first 255 bytes, the last byte takes the character that overflows it.
+    setp(buffer, buffer + (bufferSize - 1));
+    setg(buffer + putback, buffer + putback, buffer + putback);
+}
+
+gzstreambuf* gzstreambuf::open(const std::string& name, std::ios_base::openmode openMode)
+{
+    if (is_open()) return nullptr;
+    mode = static_cast<int>(openMode);
+    std::string text;
+    if (openMode & std::ios_base::in) text += 'r';
+    if (openMode & std::ios_base::out) text += 'w';
+    text += 'b';
+    reset_areas();
+    file = gzopen(name.c_str(), text.c_str());
+    return file ? this : nullptr;
+}
+
+gzstreambuf* gzstreambuf::close()
+{
+    if (!is_open()) return nullptr;
+    const bool flushed = sync() == 0;
+    const bool closed = gzclose(file) == Z_OK;
+    file = nullptr;
+    reset_areas();
+    return flushed && closed ? this : nullptr;
+}
+
+int gzstreambuf::flush_buffer()
+{
+    const int count = static_cast<int>(pptr() - pbase());
+    if (gzwrite(file, pbase(), static_cast<unsigned>(count)) != count) return -1;
+    pbump(-count);
+    return count;
+}
+
+int gzstreambuf::sync()
+{
+    if (pptr() && pptr() > pbase() && flush_buffer() == -1) return -1;
+    return 0;
+}
+
+gzstreambuf::int_type gzstreambuf::underflow()
+{
+    if (gptr() && gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (!(mode & std::ios_base::in) || !file) return traits_type::eof();
+
+    const int kept = static_cast<int>(std::min<std::ptrdiff_t>(putback, gptr() - eback()));
+    std::memmove(buffer + (putback - kept), gptr() - kept, static_cast<std::size_t>(kept));
+
+    const int count = gzread(file, buffer + putback, bufferSize - putback);
+    if (count <= 0) return traits_type::eof();
+
+    setg(buffer + (putback - kept), buffer + putback, buffer + putback + count);
+    return traits_type::to_int_type(*gptr());
+}
+
+gzstreambuf::int_type gzstreambuf::overflow(int_type c)
+{
+    if (!(mode & std::ios_base::out) || !file) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    if (flush_buffer() == -1) return traits_type::eof();
+    return traits_type::not_eof(c);
+}
+
+gzbase::gzbase() { init(&buf); }
+
+gzbase::gzbase(const std::string& name, std::ios_base::openmode mode)
+{
+    init(&buf);
+    open(name, mode);
+}
+
+gzbase::~gzbase() { buf.close(); }
+
+void gzbase::open(const std::string& name, std::ios_base::openmode mode)
+{
+    if (!buf.open(name, mode)) setstate(std::ios_base::badbit);
+}
+
+void gzbase::close()
+{
+    if (buf.is_open() && !buf.close()) setstate(std::ios_base::badbit);
+}
+
+gzfile::gzfile() : gzbase(), std::iostream(&buf) {}
+
+// Opened after std::iostream is built: its init() would otherwise clear an open failure.
+gzfile::gzfile(const std::string& name, std::ios_base::openmode mode) : gzbase(), std::iostream(&buf)
+{
+    open(name, mode);
+}
+
+}  // namespace os

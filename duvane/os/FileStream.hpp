@@ -1,0 +1,79 @@
+#pragma once
+// File streams over UTF-8 names: a plain file stream and a gzip-compressed one (zlib).
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <zlib.h>
+
+namespace os {
+
+// A std::fstream opened by a UTF-8 name (passed to the file system as it is).
+class file : public std::fstream
+{
+public:
+    file() = default;
+    file(const std::string& name, std::ios_base::openmode mode = std::ios_base::in | std::ios_base::out);
+    ~file() override = default;
+
+    void open(const std::string& name, std::ios_base::openmode mode = std::ios_base::in | std::ios_base::out);
+};
+
+// Stream buffer over a gzFile: one 256-byte buffer, for reading or for writing.
+class gzstreambuf : public std::streambuf
+{
+public:
+    gzstreambuf();
+    ~gzstreambuf() override;
+    gzstreambuf(const gzstreambuf&) = delete;
+    gzstreambuf& operator=(const gzstreambuf&) = delete;
+
+    gzstreambuf* open(const std::string& name, std::ios_base::openmode mode);
+    gzstreambuf* close();
+    bool is_open() const { return file != nullptr; }
+    int flush_buffer();
+
+protected:
+    int sync() override;
+    int_type underflow() override;
+    int_type overflow(int_type c) override;
+
+private:
+    static constexpr int bufferSize = 256;
+    static constexpr int putback = 4;
+
+    void reset_areas();
+
+    gzFile file = nullptr;
+    char buffer[bufferSize];
+    int mode = 0;
+};
+
+// Owns the gzip buffer and binds the shared std::basic_ios to it.
+class gzbase : virtual public std::basic_ios<char>
+{
+public:
+    gzbase();
+    gzbase(const std::string& name, std::ios_base::openmode mode);
+    virtual ~gzbase();
+
+    void open(const std::string& name, std::ios_base::openmode mode);
+    void close();
+    gzstreambuf* rdbuf() { return &buf; }
+
+protected:
+    gzstreambuf buf;
+};
+
+// Input and output stream over a gzip-compressed file; open failures show as badbit.
+class gzfile : public gzbase, public std::iostream
+{
+public:
+    gzfile();
+    gzfile(const std::string& name, std::ios_base::openmode mode = std::ios_base::in);
+    ~gzfile() override = default;
+
+    gzstreambuf* rdbuf() { return gzbase::rdbuf(); }
+};
+
+}  // namespace os

@@ -1,0 +1,283 @@
+// Paths, files and directories over std::filesystem; every file-system error becomes a result.
+#include "os/Files.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "os/FileStream.hpp"
+#include "runtime/MessageStream.hpp"
+
+namespace fs = std::filesystem;
+
+namespace os {
+
+namespace {
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Separators are '/' here: normalise without changing any other character.
+void normalise(std::string& path) { fix_path(path, '/', '/'); }
+
+constexpr std::size_t writePiece = 104857600;
+
+}  // namespace
+
+std::string& fix_path(std::string& path, char from, char to)
+{
+    std::replace(path.begin(), path.end(), from, to);
+    const bool leadingSlash = !path.empty() && path[0] == '/';
+
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(to, start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+
+    std::size_t i = 1;
+    while (i < parts.size()) {
+        if (parts[i] == ".." && parts[i - 1] != "..") {
+            parts.erase(parts.begin() + (i - 1), parts.begin() + (i + 1));
+            i = std::max<std::size_t>(i - 1, 1);
+        } else {
+            ++i;
+        }
+    }
+
+    std::string result = leadingSlash ? "/" : "";
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k) result += to;
+        result += parts[k];
+    }
+    path = result;
+    return path;
+}
+
+bool is_absolute(std::string path) { return fs::path(path).has_root_directory(); }
+
+bool abs_path(void*, const std::string& path, std::string& out)
+{
+    if (is_absolute(path)) {
+        out = path;
+        return true;
+    }
+    std::error_code ec;
+    fs::path resolved = fs::canonical(path, ec);
+    if (ec) return false;
+    out = resolved.string();
+    return true;
+}
+
+std::string basename(void*, std::string path) { return fs::path(path).filename().string(); }
+
+bool path_exists(std::string path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool is_directory(std::string path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+unsigned long long file_size(std::string path)
+{
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+long long modification_time(std::string path)
+{
+    // Seconds of the system's file clock (the Unix epoch), so values compare across runs.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return 0;
+    return static_cast<long long>(info.st_mtim.tv_sec);
+}
+
+bool truncate(std::string path, unsigned long long size)
+{
+    std::error_code ec;
+    fs::resize_file(path, size, ec);
+    return !ec;
+}
+
+bool create_directory(void* session, std::string path)
+{
+    std::error_code ec;
+    bool made = fs::create_directory(path, ec);
+    if (ec) Warning(session) << "Failed to create directory " << quoted(path);
+    return made && !ec;
+}
+
+bool change_directory(void* session, std::string path)
+{
+    std::error_code ec;
+    fs::current_path(path, ec);
+    if (ec) Error(session) << "Unable to change directory to " << quoted(path) << ".";
+    return !ec;
+}
+
+bool remove_directory(void* session, std::string path)
+{
+    std::error_code ec;
+    bool removed = fs::remove(path, ec);
+    if (ec) Error(session) << "Unable to remove directory " << quoted(path) << ".";
+    return removed && !ec;
+}
+
+bool remove_file(void*, const std::string& path)
+{
+    std::error_code ec;
+    return fs::remove(path, ec) && !ec;
+}
+
+bool rename_file(void* session, const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) Error(session) << "Failed to rename file " << quoted(from) << " to " << quoted(to);
+    return !ec;
+}
+
+bool move_file(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    if (ec.value() != EXDEV || !fs::is_regular_file(from, ec)) return false;
+    // Another file system: copy, and keep only one of the two when something fails.
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (!ec && fs::remove(from, ec) && !ec) return true;
+    std::error_code ignored;
+    fs::remove(to, ignored);
+    return false;
+}
+
+bool init_file(void* session, std::string path, std::string text)
+{
+    normalise(path);
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
+        std::string prefix = path.substr(0, pos + 1);
+        if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
+    }
+    os::file out(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        Error(session) << "Failed to create file " << quoted(path);
+        return false;
+    }
+    for (std::size_t done = 0; done < text.size(); done += writePiece)
+        out.write(text.data() + done, static_cast<std::streamsize>(std::min(writePiece, text.size() - done)));
+    out.close();
+    if (out.fail()) {
+        Error(session) << "Failed to write file " << quoted(path);
+        return false;
+    }
+    return true;
+}
+
+bool copy_file(void* session, std::string from, std::string to)
+{
+    normalise(from);
+    normalise(to);
+    Info(session) << "Copying file " << quoted(from) << " to " << quoted(to) << " ... ";
+    os::file in(from, std::ios::in | std::ios::binary);
+    if (!in.is_open()) {
+        Error(session) << "Failed to open file " << quoted(from);
+        return false;
+    }
+    os::file out(to, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        Error(session) << "Failed to open file " << quoted(to);
+        return false;
+    }
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (!out.write(buffer, in.gcount())) break;
+    }
+    const bool readFailed = in.bad();
+    out.close();
+    if (readFailed || out.fail()) {
+        Error(session) << "Failed to copy file " << quoted(from) << " to " << quoted(to);
+        return false;
+    }
+    return true;
+}
+
+bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive)
+{
+    std::error_code ec;
+    fs::directory_iterator it(fromDir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code typeEc;
+        // Links to directories are not followed: a link to an ancestor would never end.
+        if (recursive && entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
+            std::string target = (fs::path(toDir) / entry.path().filename()).string();
+            if (!create_directory(session, target)) return false;
+            if (!copy_files(session, entry.path().string(), target, true)) return false;
+        } else if (entry.is_regular_file(typeEc)) {
+            if (!copy_file(session, entry.path().string(), (fs::path(toDir) / entry.path().filename()).string()))
+                return false;
+        }
+    }
+    return !ec;
+}
+
+bool list_files(void*, std::string dir, std::vector<std::string>& out, bool files, bool dirs, bool recursive)
+{
+    out.clear();
+    std::error_code ec;
+    const fs::path base(dir);
+    // Entry paths are built as base / name, so the relative name follows base and one separator.
+    const std::size_t skip = dir.size() + (!dir.empty() && dir.back() == '/' ? 0 : 1);
+    auto listed = [&](const fs::directory_entry& entry) {
+        std::error_code typeEc;
+        if ((files && entry.is_regular_file(typeEc)) || (dirs && entry.is_directory(typeEc)))
+            out.push_back(entry.path().string().substr(skip));
+    };
+    if (recursive) {
+        fs::recursive_directory_iterator it(base, ec), end;
+        for (; !ec && it != end; it.increment(ec)) listed(*it);
+    } else {
+        fs::directory_iterator it(base, ec), end;
+        for (; !ec && it != end; it.increment(ec)) listed(*it);
+    }
+    return !ec;
+}
+
+bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep)
+{
+    // Read the directory whole first: removing entries while reading it is left undefined.
+    std::vector<fs::directory_entry> entries;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) entries.push_back(*it);
+    if (ec) return false;
+
+    const std::string prefix = !dir.empty() && dir.back() == '/' ? dir : dir + "/";
+    for (const auto& entry : entries) {
+        std::error_code typeEc;
+        // A link to a directory is removed as a link; what it points to is not ours to clean.
+        if (entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
+            if (!clean_path(session, entry.path().string(), keep)) return false;
+        }
+        const std::string full = prefix + entry.path().filename().string();
+        if (std::find(keep.begin(), keep.end(), full) == keep.end()) {
+            std::error_code ignored;
+            fs::remove(full, ignored);
+        }
+    }
+    return true;
+}
+
+}  // namespace os
