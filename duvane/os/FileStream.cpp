@@ -23,8 +23,10 @@ gzstreambuf::~gzstreambuf() { close(); }
 
 void gzstreambuf::reset_areas()
 {
-    // Put area: the first 255 bytes, the last byte takes the character that overflows it.
-    setp(buffer, buffer + (bufferSize - 1));
+    // Put area: the first 255 bytes, the last byte takes the character that overflows it. It has
+    // room only while open for output, so that writes to any other buffer fail at once.
+    char* end = (mode & std::ios_base::out) && file ? buffer + (bufferSize - 1) : buffer;
+    setp(buffer, end);
     setg(buffer + putback, buffer + putback, buffer + putback);
 }
 
@@ -36,8 +38,8 @@ gzstreambuf* gzstreambuf::open(const std::string& name, std::ios_base::openmode 
     if (openMode & std::ios_base::in) text += 'r';
     if (openMode & std::ios_base::out) text += 'w';
     text += 'b';
-    reset_areas();
     file = gzopen(name.c_str(), text.c_str());
+    reset_areas();
     return file ? this : nullptr;
 }
 

@@ -17,7 +17,7 @@ namespace os {
 
 namespace {
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string in_quotes(const std::string& name) { return "\"" + name + "\""; }
 
 // Separators are '/' here: normalise without changing any other character.
 void normalise(std::string& path) { fix_path(path, '/', '/'); }
@@ -115,7 +115,7 @@ bool create_directory(void* session, std::string path)
 {
     std::error_code ec;
     bool made = fs::create_directory(path, ec);
-    if (ec) Warning(session) << "Failed to create directory " << quoted(path);
+    if (ec) Warning(session) << "Failed to create directory " << in_quotes(path);
     return made && !ec;
 }
 
@@ -123,7 +123,7 @@ bool change_directory(void* session, std::string path)
 {
     std::error_code ec;
     fs::current_path(path, ec);
-    if (ec) Error(session) << "Unable to change directory to " << quoted(path) << ".";
+    if (ec) Error(session) << "Unable to change directory to " << in_quotes(path) << ".";
     return !ec;
 }
 
@@ -131,7 +131,7 @@ bool remove_directory(void* session, std::string path)
 {
     std::error_code ec;
     bool removed = fs::remove(path, ec);
-    if (ec) Error(session) << "Unable to remove directory " << quoted(path) << ".";
+    if (ec) Error(session) << "Unable to remove directory " << in_quotes(path) << ".";
     return removed && !ec;
 }
 
@@ -145,7 +145,7 @@ bool rename_file(void* session, const std::string& from, const std::string& to)
 {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) Error(session) << "Failed to rename file " << quoted(from) << " to " << quoted(to);
+    if (ec) Error(session) << "Failed to rename file " << in_quotes(from) << " to " << in_quotes(to);
     return !ec;
 }
 
@@ -172,14 +172,14 @@ bool init_file(void* session, std::string path, std::string text)
     }
     os::file out(path, std::ios::out | std::ios::binary | std::ios::trunc);
     if (!out.is_open()) {
-        Error(session) << "Failed to create file " << quoted(path);
+        Error(session) << "Failed to create file " << in_quotes(path);
         return false;
     }
     for (std::size_t done = 0; done < text.size(); done += writePiece)
         out.write(text.data() + done, static_cast<std::streamsize>(std::min(writePiece, text.size() - done)));
     out.close();
     if (out.fail()) {
-        Error(session) << "Failed to write file " << quoted(path);
+        Error(session) << "Failed to write file " << in_quotes(path);
         return false;
     }
     return true;
@@ -189,15 +189,15 @@ bool copy_file(void* session, std::string from, std::string to)
 {
     normalise(from);
     normalise(to);
-    Info(session) << "Copying file " << quoted(from) << " to " << quoted(to) << " ... ";
+    Info(session) << "Copying file " << in_quotes(from) << " to " << in_quotes(to) << " ... ";
     os::file in(from, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
-        Error(session) << "Failed to open file " << quoted(from);
+        Error(session) << "Failed to open file " << in_quotes(from);
         return false;
     }
     os::file out(to, std::ios::out | std::ios::binary | std::ios::trunc);
     if (!out.is_open()) {
-        Error(session) << "Failed to open file " << quoted(to);
+        Error(session) << "Failed to open file " << in_quotes(to);
         return false;
     }
     char buffer[65536];
@@ -207,7 +207,7 @@ bool copy_file(void* session, std::string from, std::string to)
     const bool readFailed = in.bad();
     out.close();
     if (readFailed || out.fail()) {
-        Error(session) << "Failed to copy file " << quoted(from) << " to " << quoted(to);
+        Error(session) << "Failed to copy file " << in_quotes(from) << " to " << in_quotes(to);
         return false;
     }
     return true;

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "TestSupport.hpp"
+#include "os/Files.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/MessageStream.hpp"
+
+namespace fs = std::filesystem;
+using testsupport::read_file;
+using testsupport::ScratchDir;
+using testsupport::write_file;
+
+namespace {
+
+using Messages = std::vector<std::pair<int, std::string>>;
+
+// A session whose case log lives in its own scratch directory, away from the directories under test.
+struct Session
+{
+    ScratchDir logDir{"duvane-files-log"};
+    DuvaneCase session;
+    Session() { session.reset_log(logDir.path()); }
+    void* ptr() { return &session; }
+    Messages drain()
+    {
+        Messages all;
+        std::pair<int, std::string> m;
+        while (session.pop_message(m)) all.push_back(m);
+        return all;
+    }
+};
+
+// Restores the process's current directory when a test changed it.
+struct CurrentDirGuard
+{
+    fs::path saved = fs::current_path();
+    ~CurrentDirGuard() { fs::current_path(saved); }
+};
+
+std::vector<std::string> sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(FixPath, Normalises)
+{
+    struct Case
+    {
+        std::string in;
+        char from, to;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"a/../../b", '\\', '/', "../b"},
+        {"a\\..\\..\\b", '\\', '/', "../b"},
+        {"d/../x", '/', '/', "x"},
+        {"/usr//lib/", '\\', '/', "/usr/lib"},
+        {"/usr\\\\lib\\", '\\', '/', "/usr/lib"},
+        {"", '\\', '/', ""},
+        {"\\\\server\\share\\x", '\\', '/', "/server/share/x"},
+        {"/case/./system//../constant/", '/', '/', "/case/constant"},
+        {"a/b/c/../../d", '/', '/', "a/d"},
+        {"../../a/./b/..", '/', '/', "../../a"},
+        {"./.", '/', '/', ""},
+        {"/", '/', '/', "/"},
+        // Towards '\' the leading separator is not kept.
+        {"C:/case/./system//../constant/", '/', '\\', "C:\\case\\constant"},
+        {"/case/a", '/', '\\', "case\\a"},
+    };
+    for (const auto& c : cases) {
+        std::string path = c.in;
+        std::string& result = os::fix_path(path, c.from, c.to);
+        EXPECT_EQ(&result, &path);
+        EXPECT_EQ(path, c.out) << c.in;
+    }
+}
+
+TEST(PathTests, AbsoluteAndBasename)
+{
+    for (const char* p : {"/x", "/", "//x"}) EXPECT_TRUE(os::is_absolute(p)) << p;
+    for (const char* p : {"x", "", "./x", "C:x", "C:\\x", "\\x"}) EXPECT_FALSE(os::is_absolute(p)) << p;
+
+    EXPECT_EQ(os::basename(nullptr, "/case/setup.nyra"), "setup.nyra");
+    EXPECT_EQ(os::basename(nullptr, "/case/"), "");
+    EXPECT_EQ(os::basename(nullptr, "setup.nyra"), "setup.nyra");
+    EXPECT_EQ(os::basename(nullptr, "/case/dä \"q\".txt"), "dä \"q\".txt");
+    EXPECT_EQ(os::basename(nullptr, ""), "");
+}
+
+TEST(PathTests, AbsPath)
+{
+    ScratchDir dir;
+    fs::create_directory(dir / "real");
+    write_file(dir / "real/f.txt", "x");
+    fs::create_directory_symlink(dir / "real", dir / "link");
+
+    std::string out = "unchanged";
+    EXPECT_FALSE(os::abs_path(nullptr, "no-such-entry-duvane", out));
+    EXPECT_EQ(out, "unchanged");
+
+    EXPECT_TRUE(os::abs_path(nullptr, "/no/such/entry", out));
+    EXPECT_EQ(out, "/no/such/entry");
+
+    // A relative name through a link and ".." resolves to the canonical entry.
+    const std::string relative = fs::relative(dir / "link/../link/f.txt").string();
+    ASSERT_FALSE(os::is_absolute(relative));
+    EXPECT_TRUE(os::abs_path(nullptr, relative, out));
+    EXPECT_EQ(out, fs::canonical(dir / "real/f.txt").string());
+}
+
+TEST(PathTests, QueriesOnEntries)
+{
+    ScratchDir dir;
+    const std::string f = dir / "f.bin";
+    write_file(f, "12345");
+    fs::create_symlink(dir / "missing", dir / "dangling");
+
+    EXPECT_TRUE(os::path_exists(f));
+    EXPECT_TRUE(os::path_exists(dir.path()));
+    EXPECT_FALSE(os::path_exists(dir / "missing"));
+    EXPECT_FALSE(os::path_exists(dir / "dangling"));
+    EXPECT_FALSE(os::path_exists(f + "/below"));
+    EXPECT_TRUE(os::is_directory(dir.path()));
+    EXPECT_FALSE(os::is_directory(f));
+    EXPECT_FALSE(os::is_directory(dir / "missing"));
+
+    EXPECT_EQ(os::file_size(f), 5u);
+    EXPECT_EQ(os::file_size(dir / "missing"), 0u);
+    EXPECT_EQ(os::file_size(dir.path()), 0u);
+
+    const long long now = std::time(nullptr);
+    EXPECT_LE(std::llabs(os::modification_time(f) - now), 5);
+    EXPECT_EQ(os::modification_time(dir / "missing"), 0);
+
+    EXPECT_TRUE(os::truncate(f, 8));
+    EXPECT_EQ(read_file(f), std::string("12345\0\0\0", 8));
+    EXPECT_TRUE(os::truncate(f, 2));
+    EXPECT_EQ(read_file(f), "12");
+    EXPECT_FALSE(os::truncate(dir / "missing", 2));
+    EXPECT_FALSE(os::path_exists(dir / "missing"));
+}
+
+TEST(Directories, CreateChangeRemove)
+{
+    Session s;
+    ScratchDir dir;
+    const std::string d = dir / "d";
+    EXPECT_TRUE(os::create_directory(s.ptr(), d));
+    EXPECT_TRUE(fs::is_directory(d));
+    EXPECT_FALSE(os::create_directory(s.ptr(), d));
+    EXPECT_TRUE(s.drain().empty());
+
+    EXPECT_FALSE(os::create_directory(s.ptr(), dir / "no/parent"));
+    write_file(dir / "file", "x");
+    EXPECT_FALSE(os::create_directory(s.ptr(), dir / "file"));
+    EXPECT_EQ(s.drain(), (Messages{{LevelWarning, "Failed to create directory \"" + dir / "no/parent" + "\""},
+                                   {LevelWarning, "Failed to create directory \"" + dir / "file" + "\""}}));
+
+    {
+        CurrentDirGuard guard;
+        EXPECT_TRUE(os::change_directory(s.ptr(), d));
+        EXPECT_EQ(fs::current_path(), fs::canonical(d));
+        EXPECT_FALSE(os::change_directory(s.ptr(), dir / "missing"));
+        EXPECT_EQ(fs::current_path(), fs::canonical(d));
+    }
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Unable to change directory to \"" + dir / "missing" + "\"."}}));
+
+    write_file(d + "/inner", "x");
+    EXPECT_FALSE(os::remove_directory(s.ptr(), d));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Unable to remove directory \"" + d + "\"."}}));
+    EXPECT_TRUE(fs::exists(d + "/inner"));
+    EXPECT_TRUE(os::remove_directory(s.ptr(), d + "/inner"));  // a file counts as an entry
+    EXPECT_TRUE(os::remove_directory(s.ptr(), d));
+    EXPECT_FALSE(os::remove_directory(s.ptr(), d));
+    EXPECT_FALSE(fs::exists(d));
+    EXPECT_TRUE(s.drain().empty());
+}
+
+TEST(Files, RemoveRenameMove)
+{
+    Session s;
+    ScratchDir dir;
+    write_file(dir / "a", "A");
+    fs::create_directory(dir / "empty");
+    write_file(dir / "full/x", "x");
+
+    EXPECT_TRUE(os::remove_file(s.ptr(), dir / "a"));
+    EXPECT_TRUE(os::remove_file(s.ptr(), dir / "empty"));
+    EXPECT_FALSE(os::remove_file(s.ptr(), dir / "a"));
+    EXPECT_FALSE(os::remove_file(s.ptr(), dir / "full"));
+    EXPECT_TRUE(fs::exists(dir / "full/x"));
+    EXPECT_TRUE(s.drain().empty());
+
+    fs::create_directory(dir / "other");
+    EXPECT_TRUE(os::rename_file(s.ptr(), dir / "full/x", dir / "other/y"));
+    EXPECT_EQ(read_file(dir / "other/y"), "x");
+    EXPECT_FALSE(os::rename_file(s.ptr(), dir / "full/x", dir / "z"));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to rename file \"" + dir / "full/x" + "\" to \"" +
+                                                    dir / "z" + "\""}}));
+
+    EXPECT_TRUE(os::move_file(dir / "other/y", dir / "moved"));
+    EXPECT_EQ(read_file(dir / "moved"), "x");
+    EXPECT_FALSE(fs::exists(dir / "other/y"));
+    EXPECT_FALSE(os::move_file(dir / "other/y", dir / "again"));
+    EXPECT_FALSE(os::move_file(dir / "moved", dir / "no/such/dir/f"));
+    EXPECT_TRUE(fs::exists(dir / "moved"));
+    EXPECT_TRUE(s.drain().empty());
+}
+
+TEST(Files, MoveAcrossFileSystems)
+{
+    ScratchDir dir;
+    struct stat here, shm;
+    if (stat(dir.path().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev ||
+        access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "no second writable file system";
+    const std::string target = "/dev/shm/duvane-move-" + std::to_string(getpid());
+    write_file(dir / "log", "line 1\nline 2\n");
+    ASSERT_TRUE(os::move_file(dir / "log", target));
+    EXPECT_EQ(read_file(target), "line 1\nline 2\n");
+    EXPECT_FALSE(fs::exists(dir / "log"));
+    fs::remove(target);
+}
+
+TEST(Files, InitFileCreatesParents)
+{
+    Session s;
+    ScratchDir dir;
+    CurrentDirGuard guard;
+    fs::current_path(dir.path());
+
+    EXPECT_TRUE(os::init_file(s.ptr(), "a/b/c.txt", "hello"));
+    EXPECT_TRUE(fs::is_directory(dir / "a/b"));
+    EXPECT_EQ(read_file(dir / "a/b/c.txt"), "hello");
+    EXPECT_TRUE(os::init_file(s.ptr(), "a/b/c.txt", "hi"));  // overwritten, not appended
+    EXPECT_EQ(read_file(dir / "a/b/c.txt"), "hi");
+    EXPECT_TRUE(os::init_file(s.ptr(), "a//./empty.txt", ""));
+    EXPECT_TRUE(fs::exists(dir / "a/empty.txt"));
+    EXPECT_EQ(fs::file_size(dir / "a/empty.txt"), 0u);
+
+    const std::string odd = dir / "dä \"quoted\"/'x' ä.txt";
+    EXPECT_TRUE(os::init_file(s.ptr(), odd, std::string("bin\0ary", 7)));
+    EXPECT_EQ(read_file(odd), std::string("bin\0ary", 7));
+    EXPECT_TRUE(s.drain().empty());
+
+    // A file in the way of a parent, and a directory in the way of the file.
+    write_file(dir / "plain", "x");
+    EXPECT_FALSE(os::init_file(s.ptr(), "plain/c.txt", "x"));
+    EXPECT_EQ(s.drain(), (Messages{{LevelWarning, "Failed to create directory \"plain/\""}}));
+    EXPECT_FALSE(os::init_file(s.ptr(), dir / "a/b/", "x"));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to create file \"" + dir / "a/b" + "\""}}));
+}
+
+TEST(Files, InitFileReportsFailedWrite)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    Session s;
+    EXPECT_FALSE(os::init_file(s.ptr(), "/dev/full", std::string(100000, 'x')));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to write file \"/dev/full\""}}));
+}
+
+TEST(Files, CopyFile)
+{
+    Session s;
+    ScratchDir dir;
+    std::string data;
+    for (int i = 0; i < 200000; ++i) data += static_cast<char>(i * 7 % 256);
+    const std::string from = dir / "src ä.bin", to = dir / "dst \"q\".bin";
+    write_file(from, data);
+    write_file(to, std::string(300000, 'z'));
+
+    EXPECT_TRUE(os::copy_file(s.ptr(), from, to));
+    EXPECT_EQ(read_file(to), data);
+    EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + from + "\" to \"" + to + "\" ... "}}));
+
+    write_file(dir / "empty", "");
+    EXPECT_TRUE(os::copy_file(s.ptr(), dir / "empty", to));
+    EXPECT_TRUE(fs::exists(to));
+    EXPECT_EQ(fs::file_size(to), 0u);
+    s.drain();
+
+    const std::string missing = dir / "missing";
+    EXPECT_FALSE(os::copy_file(s.ptr(), missing, to));
+    EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + missing + "\" to \"" + to + "\" ... "},
+                                   {LevelError, "Failed to open file \"" + missing + "\""}}));
+    const std::string nowhere = dir / "no/dir/x";
+    EXPECT_FALSE(os::copy_file(s.ptr(), from, nowhere));
+    EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + from + "\" to \"" + nowhere + "\" ... "},
+                                   {LevelError, "Failed to open file \"" + nowhere + "\""}}));
+
+    if (access("/dev/full", W_OK) == 0) {
+        EXPECT_FALSE(os::copy_file(s.ptr(), from, "/dev/full"));
+        auto m = s.drain();
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[1], (std::pair<int, std::string>{LevelError, "Failed to copy file \"" + from +
+                                                                     "\" to \"/dev/full\""}));
+    }
+}
+
+TEST(Files, CopyFiles)
+{
+    Session s;
+    ScratchDir src, dst;
+    write_file(src / "top.txt", "T");
+    write_file(src / "sub/inner.txt", "I");
+    write_file(src / "sub/deeper/d.txt", "D");
+    fs::create_directory_symlink(src.path(), src / "sub/loop");  // a link to an ancestor
+
+    EXPECT_FALSE(os::copy_files(s.ptr(), src.path(), dst / "flat", false));  // target dir missing
+    s.drain();
+    fs::create_directory(dst / "flat");
+    EXPECT_TRUE(os::copy_files(s.ptr(), src.path(), dst / "flat", false));
+    std::vector<std::string> listed;
+    os::list_files(nullptr, dst / "flat", listed, true, true, true);
+    EXPECT_EQ(listed, std::vector<std::string>{"top.txt"});
+
+    fs::create_directory(dst / "tree");
+    EXPECT_TRUE(os::copy_files(s.ptr(), src.path(), dst / "tree", true));
+    os::list_files(nullptr, dst / "tree", listed, true, true, true);
+    EXPECT_EQ(sorted(listed), (std::vector<std::string>{"sub", "sub/deeper", "sub/deeper/d.txt",
+                                                         "sub/inner.txt", "top.txt"}));
+    EXPECT_EQ(read_file(dst / "tree/sub/deeper/d.txt"), "D");
+
+    // A second recursive copy meets the existing sub-directory and stops there.
+    s.drain();
+    EXPECT_FALSE(os::copy_files(s.ptr(), src.path(), dst / "tree", true));
+    EXPECT_TRUE(s.drain().size() <= 1u);  // at most the copy of top.txt, when it comes first; no warning
+
+    EXPECT_FALSE(os::copy_files(s.ptr(), src / "missing", dst.path(), true));
+}
+
+TEST(Files, ListFiles)
+{
+    ScratchDir dir;
+    write_file(dir / "f.txt", "x");
+    write_file(dir / "sub ä/g.txt", "x");
+    fs::create_directory_symlink(dir.path(), dir / "sub ä/up");  // not followed
+
+    struct Case
+    {
+        bool files, dirs, recursive;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {true, false, false, {"f.txt"}},
+        {true, false, true, {"f.txt", "sub ä/g.txt"}},
+        {false, true, false, {"sub ä"}},
+        {false, true, true, {"sub ä", "sub ä/up"}},
+        {true, true, true, {"f.txt", "sub ä", "sub ä/g.txt", "sub ä/up"}},
+        {false, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& base : {dir.path(), dir.path() + "/"}) {
+            std::vector<std::string> out{"stale"};
+            EXPECT_TRUE(os::list_files(nullptr, base, out, c.files, c.dirs, c.recursive));
+            EXPECT_EQ(sorted(out), c.names) << base << " " << c.files << c.dirs << c.recursive;
+        }
+    }
+    std::vector<std::string> out{"stale"};
+    EXPECT_FALSE(os::list_files(nullptr, dir / "missing", out, true, true, true));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(Files, CleanPathKeepsListedEntries)
+{
+    ScratchDir dir, outside;
+    write_file(dir / "top.txt", "x");
+    write_file(dir / "Other.txt", "x");
+    write_file(dir / "sub/keep.txt", "k");
+    write_file(dir / "sub/drop.txt", "x");
+    write_file(dir / "sub/deep/drop.txt", "x");
+    fs::create_directory(dir / "empty");
+    write_file(outside / "precious.txt", "p");
+    fs::create_directory_symlink(outside.path(), dir / "link");
+
+    for (const std::string& base : {dir.path(), dir.path() + "/"}) {
+        const std::vector<std::string> keep = {base + (base.back() == '/' ? "" : "/") + "sub/keep.txt",
+                                               dir / "other.txt"};  // letter case differs: no protection
+        EXPECT_TRUE(os::clean_path(nullptr, base, keep));
+        std::vector<std::string> left;
+        os::list_files(nullptr, dir.path(), left, true, true, true);
+        EXPECT_EQ(sorted(left), (std::vector<std::string>{"sub", "sub/keep.txt"})) << base;
+    }
+    EXPECT_EQ(read_file(dir / "sub/keep.txt"), "k");
+    EXPECT_EQ(read_file(outside / "precious.txt"), "p");
+
+    EXPECT_TRUE(os::clean_path(nullptr, dir.path(), {}));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_FALSE(os::clean_path(nullptr, dir / "missing", {}));
+}
