@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zlib.h>
+
 namespace os {
 
 file::file(const std::string& name, std::ios_base::openmode mode) { open(name, mode); }

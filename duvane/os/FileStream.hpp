@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include <zlib.h>
+struct gzFile_s;  // zlib's gzFile points to it; users of the streams need no zlib header
 
 namespace os {
 
@@ -44,7 +44,7 @@ private:
 
     void reset_areas();
 
-    gzFile file = nullptr;
+    gzFile_s* file = nullptr;
     char buffer[bufferSize];
     int mode = 0;
 };
