@@ -113,7 +113,7 @@ TEST(PathTests, AbsPath)
     EXPECT_EQ(out, "/no/such/entry");
 
     // A relative name through a link and ".." resolves to the canonical entry.
-    const std::string relative = fs::relative(dir / "link/../link/f.txt").string();
+    const std::string relative = (fs::relative(dir.path()) / "link/../link/f.txt").string();
     ASSERT_FALSE(os::is_absolute(relative));
     EXPECT_TRUE(os::abs_path(nullptr, relative, out));
     EXPECT_EQ(out, fs::canonical(dir / "real/f.txt").string());
