@@ -1,0 +1,606 @@
+#include "os/Process.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "os/FileStream.hpp"
+#include "os/Files.hpp"
+#include "runtime/MessageStream.hpp"
+
+namespace os {
+namespace {
+
+constexpr size_t readPiece = 4096;
+constexpr int pollPeriodMs = 100;
+constexpr auto terminateGrace = std::chrono::milliseconds(1000);
+
+// Live children and groups. A child stays registered until it is reaped, and it is reaped only
+// while the lock is held, so a registered pid is never a reused one.
+struct Registry
+{
+    std::mutex lock;
+    std::condition_variable reaped;
+    long long nextId = 1;
+    std::map<long long, pid_t> children;              // handle -> pid (= its process group id)
+    std::map<long long, std::set<long long>> groups;  // group -> child handles
+};
+
+void kill_at_exit() { kill_all_children(); }
+
+Registry& registry()
+{
+    // Never destroyed: runner threads may still use it while the process exits.
+    static Registry* instance = [] {
+        auto* made = new Registry;
+        std::atexit(kill_at_exit);
+        return made;
+    }();
+    return *instance;
+}
+
+// Sends sig to the process group of every child in handles; the caller holds the lock.
+void signal_children(Registry& reg, const std::set<long long>& handles, int sig)
+{
+    for (long long handle : handles) {
+        auto child = reg.children.find(handle);
+        if (child != reg.children.end()) ::kill(-child->second, sig);
+    }
+}
+
+std::string command_line(const std::string& command, const std::vector<std::string>& args)
+{
+    std::string line = command;
+    for (const auto& arg : args) line += " \"" + arg + "\"";
+    return line;
+}
+
+std::string environment_text(const std::map<std::string, std::string>& env)
+{
+    std::string text;
+    for (const auto& [name, value] : env) text += name + "=" + value + ";";
+    return text + ";";
+}
+
+void close_fd(int& fd)
+{
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// True when the child has exited (it stays a zombie, unreaped); -1 on error.
+int has_exited(pid_t pid, bool block)
+{
+    siginfo_t info;
+    for (;;) {
+        std::memset(&info, 0, sizeof info);
+        int options = WEXITED | WNOWAIT | (block ? 0 : WNOHANG);
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, options) == 0) return info.si_pid == pid ? 1 : 0;
+        if (errno != EINTR) return -1;
+    }
+}
+
+// Waits for the child to end, kills what is left of its process group, reaps it and forgets it.
+// Returns the wait status, or -1 when it could not be read.
+int finish_child(long long handle, pid_t pid)
+{
+    has_exited(pid, true);
+    Registry& reg = registry();
+    int status = -1;
+    {
+        std::lock_guard<std::mutex> guard(reg.lock);
+        // The leader is an unreaped zombie, so its group id cannot have been reused.
+        ::kill(-pid, SIGKILL);
+        int raw = 0;
+        pid_t got;
+        do got = ::waitpid(pid, &raw, 0);
+        while (got < 0 && errno == EINTR);
+        if (got == pid) status = raw;
+        reg.children.erase(handle);
+        for (auto& group : reg.groups) group.second.erase(handle);
+    }
+    reg.reaped.notify_all();
+    return status;
+}
+
+void kill_and_finish(long long handle, pid_t pid)
+{
+    {
+        std::lock_guard<std::mutex> guard(registry().lock);
+        ::kill(-pid, SIGKILL);
+    }
+    finish_child(handle, pid);
+}
+
+// Number of physical cores the process may run on, as Open MPI counts its slots.
+int available_cores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
+    std::set<std::pair<std::string, std::string>> cores;
+    int cpus = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &set)) continue;
+        ++cpus;
+        std::string base = "/sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/topology/";
+        std::ifstream package(base + "physical_package_id"), core(base + "core_id");
+        std::string p, c;
+        if (!(package >> p) || !(core >> c)) return cpus > 0 ? CPU_COUNT(&set) : 1;
+        cores.insert({p, c});
+    }
+    return cores.empty() ? 1 : static_cast<int>(cores.size());
+}
+
+class PipeSink
+{
+public:
+    PipeSink(os::file* own, os::file* log, std::stringstream* out, std::mutex* lock)
+        : own(own), log(log), out(out), lock(lock)
+    {
+    }
+
+    void write(const char* data, size_t size)
+    {
+        if (own) own->write(data, static_cast<std::streamsize>(size)).flush();
+        if (log) log->write(data, static_cast<std::streamsize>(size)).flush();
+        if (out) {
+            if (lock) {
+                std::lock_guard<std::mutex> guard(*lock);
+                out->write(data, static_cast<std::streamsize>(size));
+            } else {
+                out->write(data, static_cast<std::streamsize>(size));
+            }
+        }
+    }
+
+private:
+    os::file* own;
+    os::file* log;
+    std::stringstream* out;
+    std::mutex* lock;
+};
+
+// Reads what waits in the pipe, piece by piece; closes it at end of file. False on a read error.
+bool drain(int& fd, PipeSink& sink)
+{
+    char buffer[readPiece];
+    while (fd >= 0) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            sink.write(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            close_fd(fd);
+        } else if (errno == EINTR) {
+            continue;
+        } else {
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        }
+    }
+    return true;
+}
+
+// In the forked child: only async-signal-safe calls until exec.
+[[noreturn]] void run_child(pid_t parent, int in, int outWrite, int errWrite, int statusWrite, const char* dir,
+                            const char* path, char* const* argv, char* const* envp)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction dfl;
+    std::memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+
+    int error = 0;
+    const int sources[3] = {in, outWrite, errWrite};
+    for (int target = 0; target < 3 && !error; ++target) {
+        if (sources[target] == target) {
+            if (::fcntl(target, F_SETFD, 0) < 0) error = errno;
+        } else if (::dup2(sources[target], target) < 0) {
+            error = errno;
+        }
+    }
+    // Descriptors the host opened without close-on-exec stay out of the child.
+    if (!error) ::syscall(SYS_close_range, 3U, ~0U, 4U /* CLOSE_RANGE_CLOEXEC */);
+    if (!error && dir[0] && ::chdir(dir) < 0) error = errno;
+    if (!error) {
+        ::execve(path, argv, envp);
+        error = errno;
+    }
+    ssize_t ignored = ::write(statusWrite, &error, sizeof error);
+    (void)ignored;
+    ::_exit(127);
+}
+
+void report_start_failure(void* session, const std::string& line, int error, const std::string& workDir,
+                          const std::string& envText)
+{
+    Error(session) << "Failed to execute \"" << line << "\" (error " << error << ").";
+    Note(session) << "\tCommand: " << line;
+    Note(session) << "\tWorking directory: " << workDir;
+    Note(session) << "\tEnvironment: ";
+    Note(session) << "\t\t" << envText;
+    Note(session) << "";
+}
+
+}  // namespace
+
+bool execute(void* session, long long& process, long long group, std::string command,
+             std::vector<std::string> args, std::map<std::string, std::string> env, std::string workDir,
+             std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
+             bool truncate, std::stringstream* out, std::mutex* lock)
+{
+    if (!is_absolute(command)) command = find_executable(command, env["PATH"]);
+    const std::string line = command_line(command, args);
+    const std::string envText = environment_text(env);
+
+    // Texts with a zero byte cannot reach a program.
+    if (command.empty() || command.find('\0') != std::string::npos) {
+        Error(session) << "Invalid program name \"" << line << "\".";
+        return false;
+    }
+    for (const auto& arg : args) {
+        if (arg.find('\0') != std::string::npos) {
+            Error(session) << "Invalid argument \"" << arg << "\" for process \"" << line << "\".";
+            return false;
+        }
+    }
+    for (const auto& [name, value] : env) {
+        if (name.empty() || name.find_first_of(std::string("=\0", 2)) != std::string::npos ||
+            value.find('\0') != std::string::npos) {
+            Error(session) << "Invalid environment variable \"" << name << "\" for process \"" << line << "\".";
+            return false;
+        }
+    }
+
+    // Output files first: a file that cannot be opened means no child is started.
+    os::file log, own[2];
+    if (!logFile.empty()) {
+        log.open(logFile, std::ios::out | std::ios::app | std::ios::binary);
+        if (!log.is_open()) {
+            Error(session) << "Failed to open output log file \"" << logFile << "\" for process \"" << line << "\".";
+            return false;
+        }
+    }
+    const std::ios::openmode mode = std::ios::out | std::ios::binary | (truncate ? std::ios::trunc : std::ios::app);
+    if (!stdoutFile.empty()) {
+        own[0].open(stdoutFile, mode);
+        if (!own[0].is_open()) {
+            Error(session) << "Failed to open standard output file \"" << stdoutFile << "\" for process \"" << line
+                           << "\".";
+            return false;
+        }
+    }
+    if (!stderrFile.empty()) {
+        own[1].open(stderrFile, mode);
+        if (!own[1].is_open()) {
+            Error(session) << "Failed to open standard error file \"" << stderrFile << "\" for process \"" << line
+                           << "\".";
+            return false;
+        }
+    }
+
+    int in = -1, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1}, statusPipe[2] = {-1, -1};
+    auto closeAll = [&] {
+        close_fd(in);
+        for (int* p : {outPipe, errPipe, statusPipe}) {
+            close_fd(p[0]);
+            close_fd(p[1]);
+        }
+    };
+    if (!stdinFile.empty()) {
+        in = ::open(stdinFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) {
+            Error(session) << "Failed to open standard input file \"" << stdinFile << "\" for process \"" << line
+                           << "\" (error " << errno << ")";
+            return false;
+        }
+    } else {
+        in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) {
+        Error(session) << "Failed to create standard output pipe.";
+        closeAll();
+        return false;
+    }
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
+        Error(session) << "Failed to create standard error pipe.";
+        closeAll();
+        return false;
+    }
+    if (::pipe2(statusPipe, O_CLOEXEC) != 0 || in < 0) {
+        report_start_failure(session, line, errno, workDir, envText);
+        closeAll();
+        return false;
+    }
+
+    // Everything the child needs is built before the fork.
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : env) envStrings.push_back(name + "=" + value);
+    std::vector<char*> argv, envp;
+    argv.push_back(command.data());
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    for (auto& entry : envStrings) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    Registry& reg = registry();
+    const pid_t parent = ::getpid();
+    long long handle = 0;
+    pid_t pid;
+    {
+        // Registered under the lock, so that kill_all_children never misses a new child.
+        std::lock_guard<std::mutex> guard(reg.lock);
+        pid = ::fork();
+        if (pid == 0)
+            run_child(parent, in, outPipe[1], errPipe[1], statusPipe[1], workDir.c_str(), command.c_str(), argv.data(),
+                      envp.data());
+        if (pid > 0) {
+            ::setpgid(pid, pid);
+            handle = reg.nextId++;
+            reg.children[handle] = pid;
+        }
+    }
+    if (pid < 0) {
+        report_start_failure(session, line, errno, workDir, envText);
+        closeAll();
+        return false;
+    }
+    close_fd(in);
+    close_fd(outPipe[1]);
+    close_fd(errPipe[1]);
+    close_fd(statusPipe[1]);
+
+    int childError = 0;
+    ssize_t got;
+    do got = ::read(statusPipe[0], &childError, sizeof childError);
+    while (got < 0 && errno == EINTR);
+    close_fd(statusPipe[0]);
+    if (got > 0) {
+        finish_child(handle, pid);
+        report_start_failure(session, line, childError, workDir, envText);
+        closeAll();
+        return false;
+    }
+
+    process = handle;
+    bool assigned = true;
+    if (group != 0) {
+        std::lock_guard<std::mutex> guard(reg.lock);
+        auto found = reg.groups.find(group);
+        if (found != reg.groups.end())
+            found->second.insert(handle);
+        else
+            assigned = false;
+    }
+    if (!assigned) Warning(session) << "Failed to assign the child process to the job object.";
+
+    ::fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
+    PipeSink outSink(own[0].is_open() ? &own[0] : nullptr, log.is_open() ? &log : nullptr, out, lock);
+    PipeSink errSink(own[1].is_open() ? &own[1] : nullptr, log.is_open() ? &log : nullptr, out, lock);
+
+    auto failRunning = [&](const char* message) {
+        Error(session) << message;
+        kill_and_finish(handle, pid);
+        closeAll();
+        process = 0;
+        return false;
+    };
+    try {
+        for (;;) {
+            // The exit is seen before the last drain, so output written just before it is kept.
+            int ended = has_exited(pid, false);
+            if (ended < 0) return failRunning("Failed to retrieve status of the child process.");
+            if (!drain(outPipe[0], outSink)) return failRunning("Failed to peek output pipe.");
+            if (!drain(errPipe[0], errSink)) return failRunning("Failed to peek error pipe.");
+            if (ended) break;
+            pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+            ::poll(fds, 2, pollPeriodMs);
+        }
+    } catch (...) {
+        // The output lock could not be taken: the child must not outlive the run.
+        kill_and_finish(handle, pid);
+        closeAll();
+        process = 0;
+        throw;
+    }
+
+    const int status = finish_child(handle, pid);
+    closeAll();
+    process = 0;
+    log.close();
+    own[0].close();
+    own[1].close();
+    if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    if (status < 0) {
+        Error(session) << "Failed to retrieve status of the child process.";
+        return false;
+    }
+
+    Info(session) << "";
+    Error(session) << "Execution failed.";
+    Note(session) << "\tCommand: " << line;
+    Note(session) << "\tEnvironment: ";
+    Note(session) << "\t\t" << envText;
+    Note(session) << "";
+    if (!stderrFile.empty()) {
+        std::ifstream errors(stderrFile, std::ios::binary);
+        if (errors.is_open()) {
+            std::ostringstream text;
+            text << errors.rdbuf();
+            Note(session) << text.str();
+        }
+    }
+    return false;
+}
+
+bool execute_parallel(void* session, long long& process, long long group, std::string program, int nprocs,
+                      bool /*hostsFlag*/, std::vector<std::string> /*hosts*/, std::vector<std::string> args,
+                      std::map<std::string, std::string> env, std::string workDir, std::string logFile,
+                      std::string stdoutFile, std::string stderrFile, bool truncate, std::stringstream* out,
+                      std::mutex* lock)
+{
+    if (nprocs <= 1)
+        return execute(session, process, group, program, args, env, workDir, logFile, "", stdoutFile, stderrFile,
+                       truncate, out, lock);
+
+    std::vector<std::string> launch = {"-n", std::to_string(nprocs)};
+    if (nprocs > available_cores()) launch.push_back("--oversubscribe");
+    if (::geteuid() == 0) launch.push_back("--allow-run-as-root");
+    std::string& path = env["PATH"];
+    // Only variables the child has: Open MPI warns about the others.
+    for (const char* name : {"PATH", "WM_PROJECT_DIR", "LD_LIBRARY_PATH"}) {
+        if (env.count(name)) {
+            launch.push_back("-x");
+            launch.push_back(name);
+        }
+    }
+    launch.push_back(find_executable(program, path));
+    args.insert(args.begin(), launch.begin(), launch.end());
+    return execute(session, process, group, "mpiexec", args, env, workDir, logFile, "", stdoutFile, stderrFile,
+                   truncate, out, lock);
+}
+
+std::string find_executable(std::string name, std::string dirs)
+{
+    if (name.empty() || is_absolute(name)) return name;
+    auto search = [&name](const std::string& list, std::string& found) {
+        size_t start = 0;
+        for (;;) {
+            size_t end = list.find(':', start);
+            std::string dir = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            // An empty entry would mean the current directory: not searched.
+            if (!dir.empty()) {
+                std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
+                struct stat info;
+                if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                    ::access(candidate.c_str(), X_OK) == 0) {
+                    found = candidate;
+                    return true;
+                }
+            }
+            if (end == std::string::npos) return false;
+            start = end + 1;
+        }
+    };
+    std::string found;
+    if (search(dirs, found)) return found;
+    const char* hostPath = std::getenv("PATH");
+    if (hostPath && search(hostPath, found)) return found;
+    return name;
+}
+
+long long create_group()
+{
+    Registry& reg = registry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    long long group = reg.nextId++;
+    reg.groups[group];
+    return group;
+}
+
+int delete_group(long long group)
+{
+    Registry& reg = registry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    return reg.groups.erase(group) ? 1 : 0;
+}
+
+namespace {
+bool signal_group(long long process, long long group, int sig)
+{
+    Registry& reg = registry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    if (group != 0) {
+        auto found = reg.groups.find(group);
+        if (found == reg.groups.end()) return false;
+        signal_children(reg, found->second, sig);
+        return true;
+    }
+    if (!reg.children.count(process)) return false;
+    signal_children(reg, {process}, sig);
+    return true;
+}
+}  // namespace
+
+bool suspend_child(long long process, long long group) { return signal_group(process, group, SIGSTOP); }
+
+bool resume_child(long long process, long long group) { return signal_group(process, group, SIGCONT); }
+
+bool kill_child(long long process)
+{
+    Registry& reg = registry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    auto found = reg.children.find(process);
+    if (found == reg.children.end()) return false;
+    return ::kill(-found->second, SIGKILL) == 0;
+}
+
+bool wait_for(long long handle)
+{
+    Registry& reg = registry();
+    std::unique_lock<std::mutex> guard(reg.lock);
+    reg.reaped.wait(guard, [&] { return reg.children.count(handle) == 0; });
+    return true;
+}
+
+long long child_pid(long long process)
+{
+    Registry& reg = registry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    auto found = reg.children.find(process);
+    return found == reg.children.end() ? 0 : found->second;
+}
+
+void kill_all_children()
+{
+    Registry& reg = registry();
+    std::set<long long> all;
+    {
+        std::lock_guard<std::mutex> guard(reg.lock);
+        for (const auto& child : reg.children) all.insert(child.first);
+        if (all.empty()) return;
+        signal_children(reg, all, SIGTERM);
+        signal_children(reg, all, SIGCONT);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + terminateGrace;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(reg.lock);
+            bool running = false;
+            for (long long handle : all) {
+                auto child = reg.children.find(handle);
+                if (child != reg.children.end() && has_exited(child->second, false) == 0) running = true;
+            }
+            if (!running || std::chrono::steady_clock::now() >= deadline) {
+                signal_children(reg, all, SIGKILL);
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace os

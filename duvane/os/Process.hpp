@@ -1,0 +1,54 @@
+#pragma once
+// Running child programs for a job, and the process groups through which a job suspends, resumes
+// and kills them. Handles are ids of the runner's own registry (never raw process ids), so a handle
+// kept after its child was reaped names nothing and is never signalled.
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// Runs command with exactly the given arguments and environment, in workDir (empty: the current
+// directory), standard input from stdinFile (empty: /dev/null). Standard output and standard error
+// go to stdoutFile and stderrFile (overwritten when truncate, else appended), both to logFile
+// (appended) and to out (under lock when given). The child's handle is stored into process while
+// it runs and reset to 0 on return. True when the child started and exited with code 0.
+bool execute(void* session, long long& process, long long group, std::string command,
+             std::vector<std::string> args, std::map<std::string, std::string> env, std::string workDir,
+             std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
+             bool truncate, std::stringstream* out, std::mutex* lock);
+
+// Runs program on nprocs processes under Open MPI's mpiexec (directly when nprocs <= 1). hostsFlag
+// and hosts take no part in the launch: every run is local.
+bool execute_parallel(void* session, long long& process, long long group, std::string program, int nprocs,
+                      bool hostsFlag, std::vector<std::string> hosts, std::vector<std::string> args,
+                      std::map<std::string, std::string> env, std::string workDir, std::string logFile,
+                      std::string stdoutFile, std::string stderrFile, bool truncate, std::stringstream* out,
+                      std::mutex* lock);
+
+// The full name of program file name found in the ':'-separated dirs, then on the host's PATH;
+// name unchanged when it is absolute or not found.
+std::string find_executable(std::string name, std::string dirs);
+
+// A new, empty process group; 0 on failure.
+long long create_group();
+// Forgets the group (its children keep running); non-zero when it existed.
+int delete_group(long long group);
+// Stops (SIGSTOP) every child of group; with group 0 the child process alone. True when found.
+bool suspend_child(long long process, long long group);
+// Continues (SIGCONT) them again.
+bool resume_child(long long process, long long group);
+// Kills (SIGKILL) the child's whole process group; true when the child was live and signalled.
+bool kill_child(long long process);
+// Waits until the child has ended and been reaped; false only when waiting failed.
+bool wait_for(long long handle);
+
+// The system process id of a live child, 0 when the handle names none.
+long long child_pid(long long process);
+
+// Ends every live child group: SIGTERM (and SIGCONT for stopped ones), then SIGKILL after a grace.
+void kill_all_children();
+
+}  // namespace os

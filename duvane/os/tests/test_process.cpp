@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestSupport.hpp"
+#include "os/Platform.hpp"
+#include "os/Process.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/MessageStream.hpp"
+
+using testsupport::read_file;
+using testsupport::ScratchDir;
+using testsupport::write_file;
+
+namespace {
+
+using Env = std::map<std::string, std::string>;
+using Messages = std::vector<std::pair<int, std::string>>;
+
+const std::string python = "/usr/bin/python3";
+
+Messages drain(DuvaneCase& session)
+{
+    Messages all;
+    std::pair<int, std::string> m;
+    while (session.pop_message(m)) all.push_back(m);
+    return all;
+}
+
+// One run with the output files in a scratch directory.
+struct ChildRun
+{
+    ScratchDir dir{"duvane-process"};
+    DuvaneCase session;
+    long long process = 0;
+    std::string out = dir / "out.log", err = dir / "err.log", log = dir / "all.log";
+
+    bool operator()(const std::string& command, const std::vector<std::string>& args, const Env& env = {},
+                    const std::string& stdinFile = "", long long group = 0, bool truncate = true)
+    {
+        return os::execute(&session, process, group, command, args, env, dir.path(), log, stdinFile, out, err,
+                           truncate, nullptr, nullptr);
+    }
+};
+
+long long load(const long long& handle) { return __atomic_load_n(&handle, __ATOMIC_ACQUIRE); }
+
+// Waits until the runner has stored its child's handle.
+long long wait_for_handle(const long long& process)
+{
+    for (int i = 0; i < 500 && load(process) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return load(process);
+}
+
+// The state letter of /proc/<pid>/stat, or 0 when the process is gone.
+char process_state(long long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? 0 : text[close + 2];
+}
+
+bool wait_state(long long pid, const std::string& states)
+{
+    for (int i = 0; i < 200; ++i) {
+        char state = process_state(pid);
+        if (states.find(state == 0 ? '-' : state) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+std::string wait_line(const std::string& file)
+{
+    for (int i = 0; i < 500; ++i) {
+        std::string text = read_file(file);
+        if (text.find('\n') != std::string::npos) return text.substr(0, text.find('\n'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Process, ArgumentsArriveUnchanged)
+{
+    const std::vector<std::string> args = {"a b", "\"quoted\"", "", "it's", "back\\slash", "$HOME", "*", "é\t\n"};
+    std::vector<std::string> all = {"-c", "import sys; sys.stdout.write('\\0'.join(sys.argv[1:]))"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::string expected;
+    for (size_t i = 0; i < args.size(); ++i) expected += (i ? std::string(1, '\0') : "") + args[i];
+
+    // Absolute, and relative found on the environment's PATH.
+    for (const std::string command : {python, std::string("python3")}) {
+        ChildRun run;
+        ASSERT_TRUE(run(command, all, {{"PATH", "/usr/bin"}})) << command;
+        EXPECT_EQ(read_file(run.out), expected);
+        EXPECT_EQ(run.process, 0);
+    }
+}
+
+TEST(Process, EnvironmentIsExactlyTheMap)
+{
+    struct Case
+    {
+        std::string command;
+        Env env;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/bin/env", {{"B", "x y"}, {"A", "1=2"}, {"EMPTY", ""}}, "A=1=2\nB=x y\nEMPTY=\n"},
+        {"/usr/bin/env", {}, ""},
+        // A relative command looks PATH up, which the child then has, empty.
+        {"env", {}, "PATH=\n"},
+    };
+    for (const auto& c : cases) {
+        ChildRun run;
+        ASSERT_TRUE(run(c.command, {}, c.env)) << c.command;
+        EXPECT_EQ(read_file(run.out), c.expected) << c.command;
+    }
+}
+
+TEST(Process, StandardInputFromFileElseEmpty)
+{
+    ChildRun run;
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    write_file(run.dir / "in.bin", bytes);
+    ASSERT_TRUE(run("/bin/cat", {}, {}, run.dir / "in.bin"));
+    EXPECT_EQ(read_file(run.out), bytes);
+
+    ChildRun none;
+    ASSERT_TRUE(none("/bin/cat", {}));
+    EXPECT_EQ(read_file(none.out), "");
+}
+
+TEST(Process, LargeBinaryOutputIsCapturedWhole)
+{
+    ScratchDir dir("duvane-process");
+    std::stringstream out;
+    std::mutex lock;
+    std::atomic<bool> done{false};
+    std::string taken;
+    // An observer takes text out of the stream under the same lock while the child writes.
+    std::thread observer([&] {
+        while (!done) {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                taken += out.str();
+                out.str("");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const std::string script =
+        "import sys\n"
+        "o = bytes(range(256)) * 1200\n"
+        "sys.stdout.buffer.write(o); sys.stdout.flush()\n"
+        "sys.stderr.buffer.write(b'\\r\\n\\0err' * 20000); sys.stderr.flush()\n"
+        "sys.stdout.buffer.write(b'last')\n";
+    long long process = 0;
+    DuvaneCase session;
+    bool ok = os::execute(&session, process, 0, python, {"-c", script}, {}, dir.path(), dir / "all.log", "",
+                          dir / "out.log", dir / "err.log", true, &out, &lock);
+    done = true;
+    observer.join();
+    taken += out.str();
+    ASSERT_TRUE(ok);
+
+    std::string expectedOut;
+    for (int i = 0; i < 1200; ++i)
+        for (int b = 0; b < 256; ++b) expectedOut += static_cast<char>(b);
+    expectedOut += "last";
+    std::string expectedErr;
+    for (int i = 0; i < 20000; ++i) expectedErr += std::string("\r\n\0err", 6);
+    EXPECT_EQ(read_file(dir / "out.log"), expectedOut);
+    EXPECT_EQ(read_file(dir / "err.log"), expectedErr);
+    // The child wrote the streams one after the other, so the log holds them in that order.
+    EXPECT_EQ(read_file(dir / "all.log"), expectedOut.substr(0, expectedOut.size() - 4) + expectedErr + "last");
+    EXPECT_EQ(taken, read_file(dir / "all.log"));
+}
+
+TEST(Process, TruncateOrAppend)
+{
+    ChildRun run;
+    write_file(run.log, "old\n");
+    ASSERT_TRUE(run("/bin/sh", {"-c", "echo one; echo two >&2"}, {}, "", 0, false));
+    ASSERT_TRUE(run("/bin/sh", {"-c", "echo one; echo two >&2"}, {}, "", 0, false));
+    EXPECT_EQ(read_file(run.out), "one\none\n");
+    EXPECT_EQ(read_file(run.err), "two\ntwo\n");
+    ASSERT_TRUE(run("/bin/sh", {"-c", "echo one; echo two >&2"}, {}, "", 0, true));
+    EXPECT_EQ(read_file(run.out), "one\n");
+    EXPECT_EQ(read_file(run.err), "two\n");
+    // The log is always appended to.
+    EXPECT_EQ(read_file(run.log).substr(0, 4), "old\n");
+    EXPECT_EQ(read_file(run.log).size(), 4u + 3 * 8);
+}
+
+TEST(Process, FailingChildReportsCommandEnvironmentAndErrors)
+{
+    for (bool withStderr : {true, false}) {
+        ChildRun run;
+        if (!withStderr) run.err = "";
+        EXPECT_FALSE(run("/bin/sh", {"-c", "echo oops >&2; exit 3"}, {{"A", "1"}, {"B", "x y"}}));
+        Messages expected = {{LevelInfo, ""},
+                             {LevelError, "Execution failed."},
+                             {LevelNote, "\tCommand: /bin/sh \"-c\" \"echo oops >&2; exit 3\""},
+                             {LevelNote, "\tEnvironment: "},
+                             {LevelNote, "\t\tA=1;B=x y;;"},
+                             {LevelNote, ""}};
+        if (withStderr) expected.push_back({LevelNote, "oops\n"});
+        EXPECT_EQ(drain(run.session), expected) << withStderr;
+        EXPECT_EQ(read_file(run.log), "oops\n");
+    }
+}
+
+TEST(Process, ProgramThatCannotStart)
+{
+    struct Case
+    {
+        std::string command;
+        std::string workDir;  // "" = the scratch directory
+        std::string line;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"/nonexistent/prog", "", "/nonexistent/prog \"x\"", ENOENT},
+        {"no-such-program-duvane", "", "no-such-program-duvane \"x\"", ENOENT},
+        {"/etc/hostname", "", "/etc/hostname \"x\"", EACCES},
+        {"/bin/true", "/nonexistent/dir", "/bin/true \"x\"", ENOENT},
+    };
+    for (const auto& c : cases) {
+        ChildRun run;
+        const std::string workDir = c.workDir.empty() ? run.dir.path() : c.workDir;
+        EXPECT_FALSE(os::execute(&run.session, run.process, 0, c.command, {"x"}, {{"A", "1"}}, workDir, run.log, "",
+                                 run.out, run.err, true, nullptr, nullptr));
+        const Messages expected = {
+            {LevelError, "Failed to execute \"" + c.line + "\" (error " + std::to_string(c.error) + ")."},
+            {LevelNote, "\tCommand: " + c.line},
+            {LevelNote, "\tWorking directory: " + workDir},
+            {LevelNote, "\tEnvironment: "},
+            {LevelNote, "\t\tA=1;;"},
+            {LevelNote, ""}};
+        EXPECT_EQ(drain(run.session), expected) << c.command;
+        EXPECT_EQ(run.process, 0);
+    }
+}
+
+TEST(Process, FilesThatCannotBeOpenedStartNoChild)
+{
+    struct Case
+    {
+        std::string which;
+        std::string message;
+    };
+    const std::string missing = "/nonexistent/dir/f.log";
+    const std::string line = "/bin/sh \"-c\" \"touch started\"";
+    const std::vector<Case> cases = {
+        {"log", "Failed to open output log file \"" + missing + "\" for process \"" + line + "\"."},
+        {"out", "Failed to open standard output file \"" + missing + "\" for process \"" + line + "\"."},
+        {"err", "Failed to open standard error file \"" + missing + "\" for process \"" + line + "\"."},
+        {"in", "Failed to open standard input file \"" + missing + "\" for process \"" + line + "\" (error 2)"},
+    };
+    for (const auto& c : cases) {
+        ChildRun run;
+        std::string in;
+        if (c.which == "log") run.log = missing;
+        if (c.which == "out") run.out = missing;
+        if (c.which == "err") run.err = missing;
+        if (c.which == "in") in = missing;
+        EXPECT_FALSE(run("/bin/sh", {"-c", "touch started"}, {}, in));
+        EXPECT_EQ(drain(run.session), (Messages{{LevelError, c.message}})) << c.which;
+        EXPECT_FALSE(std::filesystem::exists(run.dir / "started")) << c.which;
+    }
+}
+
+TEST(Process, BadEnvironmentNameIsNamed)
+{
+    ChildRun run;
+    EXPECT_FALSE(run("/bin/true", {}, {{"A=B", "1"}}));
+    EXPECT_EQ(drain(run.session),
+              (Messages{{LevelError, "Invalid environment variable \"A=B\" for process \"/bin/true\"."}}));
+}
+
+TEST(Process, SuspendResumeAndKillTheWholeGroup)
+{
+    ChildRun run;
+    const long long group = os::create_group();
+    ASSERT_NE(group, 0);
+    auto result = std::async(std::launch::async, [&] {
+        return run("/bin/sh", {"-c", "sleep 60 & echo $!; wait"}, {{"PATH", "/usr/bin:/bin"}}, "", group);
+    });
+    const long long handle = wait_for_handle(run.process);
+    ASSERT_NE(handle, 0);
+    const long long pid = os::child_pid(handle);
+    const long long grandchild = std::stoll(wait_line(run.out));
+    ASSERT_GT(pid, 0);
+
+    ASSERT_TRUE(os::suspend_child(handle, group));
+    EXPECT_TRUE(wait_state(pid, "T"));
+    EXPECT_TRUE(wait_state(grandchild, "T"));
+    ASSERT_TRUE(os::resume_child(handle, group));
+    EXPECT_TRUE(wait_state(pid, "SR"));
+    EXPECT_TRUE(wait_state(grandchild, "SR"));
+
+    ASSERT_TRUE(os::kill_child(handle));
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(result.get());
+    EXPECT_TRUE(wait_state(grandchild, "-Z"));  // gone, or left to a reaper that does not reap
+    auto messages = drain(run.session);
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[1], (std::pair<int, std::string>{LevelError, "Execution failed."}));
+
+    // The reaped child's handle names nothing any more.
+    EXPECT_EQ(os::child_pid(handle), 0);
+    EXPECT_FALSE(os::kill_child(handle));
+    EXPECT_FALSE(os::suspend_child(handle, 0));
+    EXPECT_TRUE(os::suspend_child(handle, group));  // the group is still there, empty
+    EXPECT_EQ(os::delete_group(group), 1);
+    EXPECT_EQ(os::delete_group(group), 0);
+    EXPECT_FALSE(os::suspend_child(handle, group));
+}
+
+TEST(Process, UnknownGroupWarnsAndRuns)
+{
+    ChildRun run;
+    EXPECT_TRUE(run("/bin/true", {}, {}, "", 987654321));
+    EXPECT_EQ(drain(run.session), (Messages{{LevelWarning, "Failed to assign the child process to the job object."}}));
+}
+
+TEST(Process, WaitForReturnsOnceTheChildIsReaped)
+{
+    ChildRun run;
+    auto result = std::async(std::launch::async, [&] { return run("/bin/sleep", {"0.5"}); });
+    const long long handle = wait_for_handle(run.process);
+    ASSERT_NE(handle, 0);
+    const long long pid = os::child_pid(handle);
+    EXPECT_GT(pid, 0);
+    EXPECT_TRUE(os::wait_for(handle));
+    EXPECT_EQ(os::child_pid(handle), 0);
+    EXPECT_TRUE(result.get());
+    // Nothing is signalled after the reap, even if the system hands the pid out again.
+    EXPECT_FALSE(os::kill_child(handle));
+    EXPECT_FALSE(os::resume_child(handle, 0));
+    EXPECT_TRUE(os::wait_for(handle));
+    EXPECT_TRUE(os::wait_for(0));
+}
+
+TEST(Process, CloseEndsRunningChildrenEvenIfTheyIgnoreTerm)
+{
+    ChildRun polite, stubborn;
+    auto first = std::async(std::launch::async, [&] { return polite("/bin/sleep", {"60"}); });
+    auto second = std::async(std::launch::async, [&] {
+        return stubborn("/bin/sh", {"-c", "trap '' TERM; echo ready; sleep 60"}, {{"PATH", "/usr/bin:/bin"}});
+    });
+    ASSERT_NE(wait_for_handle(polite.process), 0);
+    ASSERT_NE(wait_for_handle(stubborn.process), 0);
+    ASSERT_EQ(wait_line(stubborn.out), "ready");
+    const auto start = std::chrono::steady_clock::now();
+    os::close();
+    ASSERT_EQ(first.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(first.get());
+    EXPECT_FALSE(second.get());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    os::init();
+}
+
+TEST(Process, FindExecutable)
+{
+    ScratchDir dir("duvane-find");
+    for (const std::string sub : {"a", "b", "c"}) std::filesystem::create_directories(dir / sub);
+    write_file(dir / "a/tool", "#!/bin/sh\n");  // not executable
+    write_file(dir / "b/tool", "#!/bin/sh\n");
+    write_file(dir / "c/tool", "#!/bin/sh\n");
+    ::chmod((dir / "b/tool").c_str(), 0755);
+    ::chmod((dir / "c/tool").c_str(), 0755);
+    std::filesystem::create_directories(dir / "a/sh");  // a directory is no program
+
+    std::string sh;
+    ASSERT_EQ(testsupport::run_command("command -v sh", &sh), 0);
+    sh = sh.substr(0, sh.find('\n'));
+    struct Case
+    {
+        std::string name, dirs, expected;
+    };
+    const std::vector<Case> cases = {
+        {"/abs/tool", dir.path() + "/b", "/abs/tool"},
+        {"tool", dir / "a" + ":" + dir / "b" + ":" + dir / "c", dir / "b/tool"},
+        {"tool", "::" + dir / "c/", dir / "c/tool"},
+        {"tool", dir / "a", "tool"},
+        {"sh", dir / "a", sh},  // the host's PATH after the given directories
+        {"no-such-program-duvane", "", "no-such-program-duvane"},
+        {"", "/usr/bin", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::find_executable(c.name, c.dirs), c.expected) << c.name << " " << c.dirs;
+}
+
+TEST(Process, ParallelRunsThroughMpiexec)
+{
+    const Env env = {{"PATH", "/usr/bin:/bin"}, {"WM_PROJECT_DIR", "/usr/share/openfoam"}};
+    {
+        ChildRun run;
+        ASSERT_TRUE(os::execute_parallel(&run.session, run.process, 0, "echo", 2, false, {}, {"hi there"}, env,
+                                         run.dir.path(), run.log, run.out, run.err, true, nullptr, nullptr))
+            << read_file(run.err);
+        EXPECT_EQ(read_file(run.out), "hi there\nhi there\n");
+    }
+    {
+        // One process: the program itself, without the launcher.
+        ChildRun run;
+        ASSERT_TRUE(os::execute_parallel(&run.session, run.process, 0, "/bin/sh", 1, false, {}, {"-c", "echo $0"},
+                                         env, run.dir.path(), run.log, run.out, run.err, true, nullptr, nullptr));
+        EXPECT_EQ(read_file(run.out), "/bin/sh\n");
+    }
+    {
+        ChildRun run;
+        EXPECT_FALSE(os::execute_parallel(&run.session, run.process, 0, "false", 2, true, {"host1"}, {"arg"}, env,
+                                          run.dir.path(), run.log, run.out, run.err, true, nullptr, nullptr));
+        auto messages = drain(run.session);
+        ASSERT_GE(messages.size(), 3u);
+        const std::string command = messages[2].second;
+        EXPECT_EQ(command.find("\tCommand: " + os::find_executable("mpiexec", "") + " \"-n\" \"2\""), 0u) << command;
+        EXPECT_NE(command.find("\"-x\" \"PATH\" \"-x\" \"WM_PROJECT_DIR\" \"" + os::find_executable("false", "/usr/bin") +
+                               "\" \"arg\""),
+                  std::string::npos)
+            << command;
+        EXPECT_EQ(command.find("LD_LIBRARY_PATH"), std::string::npos) << command;
+        EXPECT_EQ(command.find("host1"), std::string::npos) << command;
+    }
+}
