@@ -2,8 +2,10 @@
 
 #include <ctime>
 
+#include "dictionary/CaseFiles.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "runtime/DuvaneJob.hpp"
 
 namespace {
 std::string log_name_now()
@@ -15,14 +17,74 @@ std::string log_name_now()
     std::strftime(buffer, sizeof buffer, "duva-%Y-%m-%d-%H-%M-%S.log", &local);
     return buffer;
 }
+DUVA::RawFile* session_file(void* session, const std::string& path)
+{
+    if (!session) return nullptr;
+    auto* owner = static_cast<DuvaneCase*>(session);
+    std::lock_guard<std::recursive_mutex> guard(owner->filesLock);
+    auto found = owner->files.find(path);
+    return found == owner->files.end() ? nullptr : found->second.get();
+}
+
+// Case-file links find their targets in the session's file map.
+const bool lookupInstalled = (DUVA::setCaseFileLookup(session_file), true);
 }  // namespace
 
 DuvaneCase::DuvaneCase() { reset_log(os::get_tmp_path()); }
 
 DuvaneCase::~DuvaneCase()
 {
+    // Jobs first: their routines may still use the files and send messages.
+    for (size_t i = 0; i < jobs.size(); ++i) deleteJob(static_cast<int>(i));
+    setup = nullptr;
+    files.clear();
     std::lock_guard<std::mutex> guard(messageLock);
     if (log.is_open()) log.close();
+}
+
+DuvaneJob* DuvaneCase::createJob(int& index)
+{
+    std::lock_guard<std::mutex> guard(jobsLock);
+    size_t slot = 0;
+    while (slot < jobs.size() && jobs[slot]) ++slot;
+    index = static_cast<int>(slot);
+    auto made = std::make_unique<DuvaneJob>(this);
+    DuvaneJob* result = made.get();
+    if (slot == jobs.size())
+        jobs.push_back(std::move(made));
+    else
+        jobs[slot] = std::move(made);
+    return result;
+}
+
+void DuvaneCase::deleteJob(int index)
+{
+    DuvaneJob* target;
+    {
+        std::lock_guard<std::mutex> guard(jobsLock);
+        if (index < 0 || static_cast<size_t>(index) >= jobs.size() || !jobs[index]) return;
+        target = jobs[index].get();
+    }
+    // The slot keeps the job while its routine ends, so that the routine's lookups stay valid.
+    target->shutdown();
+    std::unique_ptr<DuvaneJob> doomed;
+    {
+        std::lock_guard<std::mutex> guard(jobsLock);
+        doomed = std::move(jobs[index]);
+    }
+}
+
+DuvaneJob* DuvaneCase::job(int index)
+{
+    std::lock_guard<std::mutex> guard(jobsLock);
+    if (index < 0 || static_cast<size_t>(index) >= jobs.size()) return nullptr;
+    return jobs[index].get();
+}
+
+int DuvaneCase::jobSlots()
+{
+    std::lock_guard<std::mutex> guard(jobsLock);
+    return static_cast<int>(jobs.size());
 }
 
 void DuvaneCase::append_message(int level, std::string text)
@@ -66,6 +128,17 @@ bool DuvaneCase::peek_message(std::pair<int, std::string>& message)
     if (messages.empty()) return false;
     message = messages.front();
     return true;
+}
+
+int DuvaneCase::pop_message_fitting(size_t size, std::string& text)
+{
+    std::lock_guard<std::mutex> guard(messageLock);
+    if (messages.empty()) return 0;
+    if (messages.front().second.size() >= size) return -1;
+    text = std::move(messages.front().second);
+    const int level = messages.front().first;
+    messages.pop_front();
+    return level;
 }
 
 std::string DuvaneCase::log_path()

@@ -2,9 +2,18 @@
 // A session: the case files, setup, jobs, message queue and case log of one case.
 #include <fstream>
 #include <list>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
+
+namespace DUVA {
+class RawFile;
+class Inputfile;
+}  // namespace DUVA
+class DuvaneJob;
 
 class DuvaneCase
 {
@@ -23,9 +32,35 @@ public:
     bool pop_message(std::pair<int, std::string>& message);
     // The oldest message without removing it; false when the queue is empty.
     bool peek_message(std::pair<int, std::string>& message);
+    // Removes the oldest message when its text is shorter than size: its level then, 0 for an
+    // empty queue, -1 when it does not fit (it stays queued).
+    int pop_message_fitting(size_t size, std::string& text);
     std::string log_path();
 
+    // Job slots. The lowest empty slot (or a new one) gets the job; index is written first.
+    DuvaneJob* createJob(int& index);
+    // Destroys the job of a slot (waiting for its routine); a bad index changes nothing.
+    void deleteJob(int index);
+    // The job of a slot, null for a bad index or an empty slot. Safe from any thread.
+    DuvaneJob* job(int index);
+    int jobSlots();
+
+    // Runs the user scripts whose locations share a bit with mask.
+    void execure_udfs(std::string dir, int mask);
+
+    // The case files by case-relative path; written, listed and searched in key order.
+    std::map<std::string, std::unique_ptr<DUVA::RawFile>> files;
+    // The setup reader, owned through its entry in files; null before the first setup.
+    DUVA::Inputfile* setup = nullptr;
+    // Guards files and setup: the caller's commands and the routines' threads both edit them.
+    // Never held while a user script runs (a script edits files through the exported functions).
+    std::recursive_mutex filesLock;
+
 private:
+    std::mutex jobsLock;
+    // Slots hold pointers: a running routine's job never moves when slots are added.
+    std::vector<std::unique_ptr<DuvaneJob>> jobs;
+
     std::mutex messageLock;
     std::list<std::pair<int, std::string>> messages;
     std::ofstream log;

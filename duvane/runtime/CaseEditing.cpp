@@ -1,0 +1,312 @@
+// Case files, messages and monitored values.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "dictionary/CaseFiles.hpp"
+#include "os/FileStream.hpp"
+#include "os/Files.hpp"
+#include "runtime/Buffers.hpp"
+#include "runtime/CaseEditing.hpp"
+#include "runtime/Duvane.h"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/Interface.hpp"
+
+namespace fs = std::filesystem;
+using namespace interface;
+
+bool valid_case_key(const std::string& key)
+{
+    if (key.empty() || key.front() == '/') return false;
+    for (const auto& part : fs::path(key))
+        if (part == "..") return false;
+    return true;
+}
+
+DUVA::Item* find_existing_item(DUVA::Item* root, const std::string& path)
+{
+    DUVA::Item* current = root;
+    size_t start = 0;
+    while (current && start < path.size()) {
+        size_t end = path.find_first_of("/:", start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        start = end + 1;
+        unsigned int index = 0;
+        DUVA::Item* next = nullptr;
+        if (DUVA::IsFoamList(current) && DUVA::IsInteger(part, index)) {
+            if (index < current->children.size()) next = current->children[index];
+        } else {
+            for (DUVA::Item* child : current->children)
+                if (child->name == part) {
+                    next = child;
+                    break;
+                }
+        }
+        current = next;
+    }
+    return current;
+}
+
+namespace {
+
+bool refuse_key(DuvaneCase* session, const std::string& key)
+{
+    if (valid_case_key(key)) return false;
+    Error(session) << "Invalid case file name \"" << key << "\".";
+    return true;
+}
+
+// Finds or creates (as a dictionary with a header) the case file key; the files lock is held.
+DUVA::RawFile* file_for_editing(DuvaneCase& session, const std::string& key)
+{
+    auto& slot = session.files[key];
+    if (!slot) slot = std::make_unique<DUVA::FileWithHeader>(key, "dictionary");
+    return slot.get();
+}
+
+std::string join(const std::string& dir, const std::string& name)
+{
+    if (dir.empty() || dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+int edit_entry(DuvaneCase* session, const char* file, const char* entry, const char* text, int kind, bool rename,
+               const char* function)
+{
+    if (!require_session(session, function)) return 1;
+    return guarded(session, function, [&] {
+        if (!require_initialized(session)) return 1;
+        if (kind != 0 && kind != '/' && kind != ':') {
+            Error(session) << "Invalid entry type.";
+            return 1;
+        }
+        const std::string key = interface::text(file);
+        if (refuse_key(session, key)) return 1;
+        const std::string path = interface::text(entry);
+        // The empty path names the file itself, whose name is its key in the session.
+        if (path.empty()) {
+            Error(session) << "Invalid entry specification \"" << path << "\"";
+            return 1;
+        }
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        DUVA::Item* item = file_for_editing(*session, key)->getItem(path, kind);
+        if (!item) {
+            Error(session) << "Invalid entry specification \"" << path << "\"";
+            return 1;
+        }
+        if (rename)
+            item->name = interface::text(text);
+        else
+            item->value = interface::text(text);
+        return 0;
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+int duva_set_file_entry(DuvaneCase* session, const char* file, const char* entry, const char* value, int kind)
+{
+    return edit_entry(session, file, entry, value, kind, false, "duva_set_file_entry");
+}
+
+int duva_rename_file_entry(DuvaneCase* session, const char* file, const char* entry, const char* newName, int kind)
+{
+    return edit_entry(session, file, entry, newName, kind, true, "duva_rename_file_entry");
+}
+
+int duva_delete_file_entry(DuvaneCase* session, const char* file, const char* entry)
+{
+    if (!require_session(session, "duva_delete_file_entry")) return 1;
+    return guarded(session, "duva_delete_file_entry", [&] {
+        if (!require_initialized(session)) return 1;
+        const std::string key = interface::text(file);
+        if (refuse_key(session, key)) return 1;
+        const std::string path = interface::text(entry);
+        if (path.empty()) {
+            Error(session) << "Invalid entry specification \"" << path << "\"";
+            return 1;
+        }
+        // Deleting what is not there creates nothing: neither the file nor the entry.
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        auto found = session->files.find(key);
+        if (found == session->files.end()) return 0;
+        DUVA::Item* item = find_existing_item(found->second.get(), path);
+        if (item && item->parent && item->parent->removeItem(item)) delete item;
+        return 0;
+    });
+}
+
+int duva_write_file(DuvaneCase* session, const char* file, const char* dir)
+{
+    if (!require_session(session, "duva_write_file")) return 1;
+    return guarded(session, "duva_write_file", [&] {
+        if (!require_initialized(session)) return 1;
+        const std::string key = interface::text(file);
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        auto found = session->files.find(key);
+        if (found == session->files.end()) {
+            Error(session) << "The file \"" << key << "\" was not yet created.";
+            return 1;
+        }
+        return found->second->write(session, interface::text(dir), DUVA::DEFAULT_FORMAT) ? 0 : 1;
+    });
+}
+
+int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
+{
+    if (!require_session(session, "duva_write_case")) return 1;
+    return guarded(session, "duva_write_case", [&] {
+        if (!require_initialized(session)) return 1;
+        if (!dirName) {
+            Error(session) << "duva_write_case: no directory name argument given.";
+            return 1;
+        }
+        const std::string base = baseDir ? baseDir : ".";
+        std::string caseDir;
+        if (*dirName) {
+            caseDir = os::is_absolute(*dirName) ? std::string(*dirName) : join(base, *dirName);
+        } else {
+            for (int i = 0;; ++i) {
+                caseDir = join(base, "nyracase" + std::to_string(i));
+                if (!os::path_exists(caseDir)) break;
+            }
+            char* copy = static_cast<char*>(std::malloc(caseDir.size() + 1));
+            if (!copy) throw std::bad_alloc();
+            std::memcpy(copy, caseDir.c_str(), caseDir.size() + 1);
+            *dirName = copy;
+        }
+        if (!os::path_exists(caseDir) && !os::create_directory(session, caseDir)) {
+            Error(session) << "Failed to create the case directory \"" << caseDir << "\".";
+            return 1;
+        }
+        session->reset_log(caseDir);
+
+        const std::string target = join(caseDir, "");
+        std::vector<std::string> written;
+        {
+            std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+            for (auto& [key, file] : session->files) {
+                if (!valid_case_key(key) || !file->write(session, target, DUVA::DEFAULT_FORMAT)) {
+                    Error(session) << "Write of file " << key << " failed.";
+                    return 1;
+                }
+                written.push_back(key);
+            }
+        }
+        // Scripts edit files through the exported functions, which take the lock themselves.
+        session->execure_udfs(caseDir, 2);
+
+        std::ostringstream list;
+        list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
+        for (const auto& key : written) list << key << "\n";
+        if (!os::init_file(session, target + "case-files.txt", list.str())) {
+            Error(session) << "Write of file case-files.txt failed.";
+            return 1;
+        }
+        Info(session) << "\nWrite case DONE!";
+        return 0;
+    });
+}
+
+int duva_clean(DuvaneCase* session, const char* dir)
+{
+    if (!require_session(session, "duva_clean")) return 1;
+    return guarded(session, "duva_clean", [&] {
+        if (!dir || !*dir) {
+            Error(session) << "Invalid directory!";
+            return 1;
+        }
+        const std::string list = join(dir, "case-files.txt");
+        if (!os::path_exists(list)) {
+            Error(session) << "File \"" << list << "\" does not exist. Cannot clean.";
+            return 1;
+        }
+        os::file in(list, std::ios::in | std::ios::binary);
+        if (!in.is_open()) {
+            Error(session) << "File \"" << list << "\" exists but is not readable. Cannot clean.";
+            return 1;
+        }
+        // Both sides canonical, so that dir, dir/ and ./dir keep the same files.
+        std::error_code ec;
+        const fs::path root = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+        if (ec || root.empty() || root == root.root_path()) {
+            Error(session) << "Invalid directory!";
+            return 1;
+        }
+        const std::string prefix = root.string() + "/";
+        std::vector<std::string> keep;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!valid_case_key(line)) continue;  // nothing outside dir is cleaned anyway
+            std::string normal = fs::path(line).lexically_normal().string();
+            while (!normal.empty() && normal.back() == '/') normal.pop_back();
+            if (!normal.empty() && normal != ".") keep.push_back(prefix + normal);
+        }
+        const fs::path logPath = fs::weakly_canonical(fs::absolute(session->log_path(), ec), ec);
+        if (!ec) keep.push_back(logPath.string());
+        return os::clean_path(session, root.string(), keep) ? 0 : 1;
+    });
+}
+
+int duva_get_next_message(DuvaneCase* session, size_t size, char* buf)
+{
+    if (!session) return 0;
+    try {
+        if (!buf) {
+            // No buffer holds nothing: a queued message stays, as for a buffer too small.
+            std::pair<int, std::string> oldest;
+            return session->peek_message(oldest) ? -1 : 0;
+        }
+        std::string text;
+        const int level = session->pop_message_fitting(size, text);
+        if (level > 0) std::memcpy(buf, text.c_str(), text.size() + 1);
+        return level;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int duva_get_monitored_quantities(DuvaneCase* session, int job, size_t* count, char* names, size_t namesSize,
+                                  float* values, size_t maxValues)
+{
+    if (!require_session(session, "duva_get_monitored_quantities")) return 1;
+    return guarded(session, "duva_get_monitored_quantities", [&] {
+        DuvaneJob* found = session->job(job);
+        if (!found) {
+            Error(session) << "No such job " << job;
+            return 1;
+        }
+        std::map<std::string, float> copy;
+        {
+            std::lock_guard<std::mutex> guard(found->monitoredLock);
+            copy = found->monitored;
+        }
+        return convertStringMapToBuffers(copy, count, names, namesSize, values, maxValues) ? 0 : 1;
+    });
+}
+
+int duva_get_residuals(DuvaneCase* session, int job, size_t* count, char* names, size_t namesSize, float* values,
+                       size_t maxValues)
+{
+    if (!require_session(session, "duva_get_residuals")) return 1;
+    return guarded(session, "duva_get_residuals", [&] {
+        DuvaneJob* found = session->job(job);
+        if (!found) {
+            Error(session) << "No such job " << job;
+            return 1;
+        }
+        std::map<std::string, float> copy;
+        {
+            std::lock_guard<std::mutex> guard(found->residualsLock);
+            copy = found->residuals;
+        }
+        return convertStringMapToBuffers(copy, count, names, namesSize, values, maxValues) ? 0 : 1;
+    });
+}
+
+}  // extern "C"
