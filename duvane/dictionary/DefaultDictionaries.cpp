@@ -4,50 +4,16 @@
 #include <sstream>
 #include <utility>
 
+#include "util/Text.hpp"
+#include "util/Vector.hpp"
+
 namespace DUVA {
 
 namespace {
 
 using Vector = BlockMeshDict::Vector;
-using Matrix = BlockMeshDict::Matrix;
 
-// Rodrigues' rotation about a unit axis by the angle with cosine c and sine s.
-Matrix rotationAbout(const Vector& a, double c, double s)
-{
-    const double x = a[0], y = a[1], z = a[2], e = 1 - c;
-    return {{{x * x * e + c, x * y * e - z * s, x * z * e + y * s},
-             {x * y * e + z * s, y * y * e + c, y * z * e - x * s},
-             {x * z * e - y * s, y * z * e + x * s, z * z * e + c}}};
-}
-
-// The rotation that takes the z axis onto n.
-Matrix zOnto(Vector n)
-{
-    const double length = std::sqrt(n[2] * n[2] + (n[0] * n[0] + n[1] * n[1]));
-    if (length == 0) return rotationAbout({1, 0, 0}, 1, 0);
-    for (double& component : n) component /= length;
-    if (std::fabs(n[2]) == 1) return rotationAbout({1, 0, 0}, n[2], 0);
-    const double r = std::sqrt(n[1] * n[1] + n[0] * n[0]);
-    return rotationAbout({-n[1] / r, n[0] / r, 0}, n[2], r);
-}
-
-Matrix product(const Matrix& a, const Matrix& b)
-{
-    Matrix m{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
-    return m;
-}
-
-Vector column(const Matrix& m, int j) { return {m[0][j], m[1][j], m[2][j]}; }
-
-std::string ofvec(const Vector& v)
-{
-    std::ostringstream out;
-    out << '(' << v[0] << ' ' << v[1] << ' ' << v[2] << ')';
-    return out.str();
-}
+Vector column(const BlockMeshDict::Matrix& m, int j) { return {m[0][j], m[1][j], m[2][j]}; }
 
 bool writeDefault(FileWithHeader& file, void* session, const std::string& directory, Format format)
 {
@@ -214,13 +180,13 @@ bool BlockMeshDict::write(void* session, const std::string& directory, Format fo
 void BlockMeshDict::setTransform(Vector newOrigin, Vector axis)
 {
     origin = newOrigin;
-    rotation = product(zOnto(axis), rotation);
+    rotation = cylindricalRotationMatrix(axis) * rotation;
 }
 
 void BlockMeshDict::setTransform(Vector newOrigin, Vector axis, double cosine, double sine)
 {
     origin = newOrigin;
-    rotation = product(rotationAbout(axis, cosine, sine), rotation);
+    rotation = rotationMatrix(axis, cosine, sine) * rotation;
 }
 
 void BlockMeshDict::setTransform(Vector newOrigin, double a1, double a2, double a3)
@@ -232,11 +198,7 @@ void BlockMeshDict::setTransform(Vector newOrigin, double a1, double a2, double 
 
 BlockMeshDict::Vector BlockMeshDict::place(double x, double y, double z) const
 {
-    const Vector p = {x, y, z};
-    Vector placed = origin;
-    for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < 3; ++k) placed[i] += rotation[i][k] * p[k];
-    return placed;
+    return origin + rotation * Vector{x, y, z};
 }
 
 void BlockMeshDict::addVertex(double x, double y, double z)
@@ -256,9 +218,7 @@ void BlockMeshDict::addHex(int v0, int v1, int v2, int v3, int v4, int v5, int v
 
 void BlockMeshDict::addArc(int start, int end, double x, double y, double z)
 {
-    std::ostringstream out;
-    out << "arc " << start << ' ' << end << ' ' << ofvec(place(x, y, z));
-    getItem("edges", 0)->appendItem(new Item("", out.str()));
+    getItem("edges", 0)->appendItem(new Item("", format("arc %d %d ", start, end) + ofvec(place(x, y, z))));
 }
 
 }  // namespace DUVA

@@ -1,0 +1,270 @@
+#include "dictionary/GnuplotScript.hpp"
+
+#include <regex>
+#include <sstream>
+
+#include "runtime/MessageStream.hpp"
+
+namespace DUVA {
+
+namespace {
+
+const char* const styleLines =
+    "set style line 1 lc rgb 'blue' lw 3 pt 5 ps 2\n"
+    "set style line 2 lc rgb 'red' lw 3 pt 5 ps 2\n"
+    "set style line 3 lc rgb 'black' lw 3 pt 5 ps 2\n"
+    "set style line 4 lc rgb 'green' lw 3 pt 5 ps 2\n";
+
+// Line numbers count from 1; a source with its own line type starts at 3 at the least.
+std::vector<int> lineNumbers(const std::vector<SimpleGnuplotFile::DataFile>& sources)
+{
+    std::vector<int> numbers;
+    int number = 1;
+    for (const auto& source : sources) {
+        if (source.lineType != -1 && number < 3) number = 3;
+        numbers.push_back(number++);
+    }
+    return numbers;
+}
+
+// Element [i][p] of a per-speedline table, or a zero when the table is shorter than the points list.
+template <class T>
+T at(const std::vector<std::vector<T>>& table, size_t i, size_t p)
+{
+    return i < table.size() && p < table[i].size() ? table[i][p] : T();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// SimpleGnuplotFile
+
+SimpleGnuplotFile::SimpleGnuplotFile(const std::string& path) : RawFile(path) {}
+SimpleGnuplotFile::~SimpleGnuplotFile() = default;
+
+void SimpleGnuplotFile::add_data_source(const std::string& data, const std::string& x, const std::string& y,
+                                        float lineWidth, std::string title, bool every, int lineType)
+{
+    sources.push_back({data, x, y, std::move(title), "x1y1", lineWidth, lineType, every});
+}
+
+void SimpleGnuplotFile::add_data2_source(const std::string& data, const std::string& x, const std::string& y,
+                                         float lineWidth, std::string title, bool every, int lineType)
+{
+    sources.push_back({data, x, y, std::move(title), "x1y2", lineWidth, lineType, every});
+}
+
+std::string SimpleGnuplotFile::header()
+{
+    const char* const art[] = {
+        "   ___   _   _ __   __  _   ",
+        "  |   \\ | | | |\\ \\ / / /_\\  ",
+        "  | |) || |_| | \\ V / / _ \\ ",
+        "  |___/  \\___/   \\_/ /_/ \\_\\",
+        "",
+    };
+    auto field = [](std::string text) {
+        text.resize(38, ' ');
+        return text;
+    };
+    std::ostringstream out;
+    const char* const rule = "# --------------------------------------------------------------------------- #\n";
+    out << rule;
+    for (int i = 0; i < 5; ++i) out << '#' << field(art[i]) << '|' << field(i == 1 ? "    Duvane" : "") << "#\n";
+    out << rule;
+    out << "#\n"
+           "# Use the following command to execute the script\n"
+           "#    gnuplot -c ARG0 ARG1 ARG2 ARG3 ARG4 ARG5 ARG6 ARG7\n"
+           "# where\n"
+           "#    ARG0 ... name of the script\n"
+           "#    ARG1 ... efficiency interface selection index\n"
+           "#    ARG2 ... speedline id (1, 2, 3, ...)\n"
+           "#    ARG3 ... speedline start time\n"
+           "#    ARG4 ... output filename\n"
+           "#    ARG5 ... output terminal (png, svg, ...)\n"
+           "#    ARG6 ... image width (e.g. 640)\n"
+           "#    ARG7 ... image height (e.g. 480)\n"
+           "\n";
+    return out.str();
+}
+
+bool SimpleGnuplotFile::write(void* session, const std::string& directory, Format format)
+{
+    if (sources.empty() && extraCommands.empty()) return RawFile::write(session, directory, format);
+
+    std::ostringstream out;
+    out << header();
+    out << "EFFICIENCY = 1.0 * ARG1\nWIDTH = 1.0 * ARG6\nHEIGHT = 1.0 * ARG7\n\n";
+    out << "set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
+        << "set output ARG4\n"
+        << "set title '" << title << "'\n"
+        << "set xlabel '" << xLabel << "'\n"
+        << "set ylabel '" << yLabel << "'\n";
+    if (!y2Label.empty()) out << "set y2label '" << y2Label << "'\nset ytics nomirror\nset y2tics\n";
+    out << "set grid\n" << styleLines << "SPEEDLINE = 0+ARG2\nSPEEDLINESTARTTIME = 0+ARG3\n";
+    out << extraCommands << '\n';
+
+    if (!sources.empty()) {
+        // A bad pattern leaves the expression as it is rather than aborting the script.
+        std::vector<std::pair<std::regex, std::string>> patterns;
+        for (const auto& [pattern, replacement] : replacements) {
+            try {
+                patterns.emplace_back(std::regex(pattern), replacement);
+            } catch (const std::regex_error&) {
+                Error(session) << "Invalid replacement pattern \"" << pattern << "\" in " << name;
+            }
+        }
+        const std::vector<int> numbers = lineNumbers(sources);
+        out << "plot \\\n";
+        for (size_t j = 0; j < sources.size(); ++j) {
+            const DataFile& source = sources[j];
+            std::string data = source.data;
+            for (const auto& [pattern, replacement] : patterns) data = std::regex_replace(data, pattern, replacement);
+            out << "  " << data;
+            if (source.every) out << " every :::(SPEEDLINE-1)::(SPEEDLINE-1)";
+            out << " using " << source.x << ':' << source.y << " axes " << source.axes << " with " << style
+                << " linewidth " << static_cast<double>(source.lineWidth) << " linetype " << numbers[j];
+            if (source.title.empty()) out << " notitle";
+            else out << " title '" << source.title << "'";
+            out << (j + 1 < sources.size() ? ",\\\n" : "\n");
+        }
+    }
+    value = out.str();
+    return RawFile::write(session, directory, format);
+}
+
+// ---------------------------------------------------------------------------------------------
+// AutoGnuplotFile
+
+AutoGnuplotFile::AutoGnuplotFile(const std::string& path) : SimpleGnuplotFile(path) {}
+AutoGnuplotFile::~AutoGnuplotFile() = default;
+
+void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
+                                     const std::vector<std::vector<int>>& starts,
+                                     const std::vector<std::vector<int>>& ends, int window)
+{
+    timeMode = false;
+    points = newPoints;
+    startIterations = starts;
+    endIterations = ends;
+    iterationWindow = window;
+}
+
+void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
+                                     const std::vector<std::vector<double>>& starts,
+                                     const std::vector<std::vector<double>>& ends, double window)
+{
+    timeMode = true;
+    points = newPoints;
+    startTimes = starts;
+    endTimes = ends;
+    timeWindow = window;
+}
+
+bool AutoGnuplotFile::write(void* session, const std::string& directory, Format format)
+{
+    if ((points.empty() || sources.empty()) && extraCommands.empty())
+        return RawFile::write(session, directory, format);
+
+    // Ranges are integers in iteration mode and doubles in time mode.
+    auto start = [this](size_t i, size_t p) {
+        std::ostringstream text;
+        if (timeMode) text << at(startTimes, i, p);
+        else text << at(startIterations, i, p);
+        return text.str();
+    };
+    auto end = [this](size_t i, size_t p) {
+        std::ostringstream text;
+        if (timeMode) text << at(endTimes, i, p);
+        else text << at(endIterations, i, p);
+        return text.str();
+    };
+
+    std::ostringstream out;
+    out << header();
+    out << "set title '" << title << "'\n"
+        << "set xlabel '" << xLabel << "'\n"
+        << "set ylabel '" << yLabel << "'\n"
+        << "set grid\n"
+        << styleLines << '\n';
+    out << "EFFICIENCY = 1.0 * ARG1\nWIDTH = 1.0 * ARG6\nHEIGHT = 1.0 * ARG7\n" << extraCommands << '\n';
+
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = 0; j < sources.size(); ++j)
+            out << "SPEEDLINE = " << i + 1 << '\n'
+                << "SPEEDLINESTARTTIME = " << start(i, 0) << '\n'
+                << "DATA_" << i + 1 << '_' << j + 1 << " = " << sources[j].data << '\n';
+    out << '\n';
+
+    out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\n";
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = 0; j < sources.size(); ++j)
+            out << "SPEEDLINE = " << i + 1 << '\n'
+                << "if (SPEEDLINE == ARG2) {\n"
+                << "    stats DATA_" << i + 1 << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y
+                << " nooutput\n"
+                << "    gxmax = (STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
+                << "}\n";
+    out << "ymin = NaN\nymax = NaN\n";
+
+    std::ostringstream windowLine;
+    if (timeMode ? timeWindow == 0 : iterationWindow < 1) windowLine << "    window = 0.5*(xmax - xmin)\n";
+    else if (timeMode) windowLine << "    window = " << timeWindow << '\n';
+    else windowLine << "    window = " << iterationWindow << '\n';
+
+    const std::vector<int> numbers = lineNumbers(sources);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::string s = std::to_string(i + 1);
+        out << "\nSPEEDLINE = " << s << "\nif (SPEEDLINE == ARG2) {\n";
+        for (size_t p = 0; p < points[i].size(); ++p) {
+            out << "\n    POINT = " << p + 1 << '\n'
+                << "    STATS_min_x = NaN\n"
+                << "    STATS_max_x = NaN\n"
+                << "    xmin = " << start(i, p) << '\n'
+                << "    xmax = " << end(i, p) << '\n'
+                << windowLine.str();
+            for (size_t j = 0; j < sources.size(); ++j) {
+                const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
+                                          sources[j].x + ":" + sources[j].y + " nooutput\n";
+                out << "    if (gxmax > xmin) {\n"
+                    << "        " << stats
+                    << "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    << "            xmax = (xmax > STATS_max_x ? STATS_max_x : xmax)\n"
+                    << "            xmin = (xmax > window ? xmax - window : xmin)\n"
+                    << "        }\n"
+                    << "        " << stats
+                    << "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    << "            ymin = (!(ymin == ymin) || STATS_min_y < ymin ? STATS_min_y : ymin)\n"
+                    << "            ymax = (!(ymax == ymax) || STATS_max_y > ymax ? STATS_max_y : ymax)\n"
+                    << "        }\n"
+                    << "    }\n";
+            }
+        }
+        out << "\n    # Final plot\n"
+            << "    set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
+            << "    set output ARG4\n"
+            << "    set autoscale\n"
+            << "    set autoscale xfix\n"
+            << "    if (ymax - ymin < 0.01 * abs(ymax + ymin)) {\n"
+            << "        a = 0.5 * (ymax + ymin)\n"
+            << "        ymin = 0.99 * a\n"
+            << "        ymax = 1.01 * a\n"
+            << "    }\n"
+            << "    if (ymin == ymax) {\n"
+            << "        # this means that ymin == ymax == 0 and that all data are 0\n"
+            << "        ymin = -1\n"
+            << "        ymax =  1\n"
+            << "    }\n"
+            << "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
+            << "    plot \\\n";
+        for (size_t j = 0; j < sources.size(); ++j)
+            out << "      DATA_" << s << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y << " with "
+                << style << " linetype " << numbers[j] << " linewidth " << static_cast<double>(sources[j].lineWidth)
+                << " title '" << sources[j].title << "', \\\n";
+        out << "\n}\n";
+    }
+    value = out.str();
+    return RawFile::write(session, directory, format);
+}
+
+}  // namespace DUVA
