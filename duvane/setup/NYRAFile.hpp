@@ -1,0 +1,281 @@
+#pragma once
+// The setup model: one study setup as typed records with their defaults, read from the keyword
+// table of the setup reader it shares with its subclasses, and written back as setup text.
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/Inputfile.hpp"
+#include "setup/SetupRecords.hpp"
+
+namespace DUVA {
+
+class NYRAFile : virtual public Inputfile
+{
+public:
+    using vec3 = setup::vec3;
+    template <class T>
+    using PerPoint = setup::PerPoint<T>;
+
+    using ReferenceFrame = setup::ReferenceFrame;
+    using CylindricalBackgroundMesh = setup::CylindricalBackgroundMesh;
+    using Component = setup::Component;
+    using STLManipulationParameters = setup::STLManipulationParameters;
+    using CastellatedMeshParameters = setup::CastellatedMeshParameters;
+    using SnapMeshParameters = setup::SnapMeshParameters;
+    using LayerMeshParameters = setup::LayerMeshParameters;
+    using MeshQualityParameters = setup::MeshQualityParameters;
+    using FieldSolverSettings = setup::FieldSolverSettings;
+    using InletBoundaryCondition = setup::InletBoundaryCondition;
+    using OutletBoundaryCondition = setup::OutletBoundaryCondition;
+    using WallBoundaryCondition = setup::WallBoundaryCondition;
+    using InterfaceCondition = setup::InterfaceCondition;
+    using InitialCondition = setup::InitialCondition;
+    using EfficiencyProbe = setup::EfficiencyProbe;
+    using ForcesProbe = setup::ForcesProbe;
+    using BladeToBladeView = setup::BladeToBladeView;
+    using CircMean = setup::CircMean;
+    using SurfaceSample = setup::SurfaceSample;
+    using Probe = setup::Probe;
+    using PassiveScalar = setup::PassiveScalar;
+    using AdditionalDataFile = setup::AdditionalDataFile;
+    using UserDefinedFunction = setup::UserDefinedFunction;
+
+    // One problem of the log per statement: the streamed text, then "|" and the location when
+    // there is one, is appended to the log when the temporary ends.
+    class NYRAInputLog : public std::ostringstream
+    {
+    public:
+        NYRAInputLog(Log& log, char severity, std::string location);
+        NYRAInputLog(const NYRAInputLog&) = delete;
+        NYRAInputLog& operator=(const NYRAInputLog&) = delete;
+        ~NYRAInputLog() override;
+
+    private:
+        Log& log;
+        char severity;
+        std::string location;
+    };
+
+    // The constructed values, overlaid with the defaults file and then with the setup that a
+    // subclass already holds in the shared reader.
+    NYRAFile();
+    NYRAFile(const NYRAFile&) = delete;
+    NYRAFile& operator=(const NYRAFile&) = delete;
+    ~NYRAFile() override;
+
+    using Inputfile::write;
+    // Writes the model as setup text into directory under the reader's entry name.
+    bool write(void* caseHandle, const std::string& directory, Format format) override;
+
+    Log readFromFile(std::string path);
+    Log readFromString(const std::string& text);
+    Log readFromTokens();
+    // Refills the keyword table from the model; paths relative to directory.
+    Log writeToTokens(const std::string& directory);
+
+    // The keyword table as setup text: one line per keyword in table order, each value quoted.
+    std::string tokensToText() const;
+
+    // The defaults file: the one chosen by useDefaultsFile, else etc/DuvaneDefaults.nyra under
+    // the installation root (the parent of the directory holding libDuvane).
+    static std::string defaultsFile();
+    // Chooses another defaults file for models constructed afterwards; empty restores the
+    // installed one.
+    static void useDefaultsFile(const std::string& path);
+
+    // Static vocabulary of the setup model.
+    static const std::vector<std::string> PatchNames;
+    static const std::vector<int> PatchProperties;
+    static const std::map<std::string, std::map<int, std::pair<int, int>>> MachinePatchRefinementDefaults;
+    static const std::vector<std::pair<int, std::string>> UDFLocations;
+    static const std::map<std::string, std::vector<std::string>> MachineTypeReportSectionsDefaults;
+    static const std::map<std::string, unsigned int> BoundingBoxPatchNames;
+
+    // General
+    std::string setupDirectory;  // directory of the setup file, ending with the separator
+    std::string machineType;     // keyword "type"
+    DimensionedLength scaleFactor{0.0};
+    int numberOfReferenceFrames = 0;
+    std::vector<ReferenceFrame> referenceFrames;
+    int processors = 0;
+    std::vector<std::string> hosts;
+    bool bindToCore = false;
+    std::string solverSteadyState;
+    std::string solverTransient;
+    int transientMode = 0;  // keyword "transient": bits 1 transient, 2 semi, 4 AMI, 8 mixing planes
+    bool convergenceCheck = false;
+    double convergenceCheckTolerance = 0;
+    int averagingWindow = 0;
+    DimensionedTime transientWindow{0.0};
+    DimensionedTime snapshotInterval{0.0};
+    std::vector<std::string> snapshotFields;
+    std::string numericalOrder;
+    int nonOrthoCorrectors = 0;
+    bool simpleConsistent = false;
+    int pimpleNOuterCorrectors = 0;
+    int pimpleNCorrectors = 0;
+    double pimplePTolerance = 0;
+    double pimpleUTolerance = 0;
+    FieldSolverSettings pSolver;
+    FieldSolverSettings USolver;
+    FieldSolverSettings rhoSolver;
+    FieldSolverSettings TSolver;
+    FieldSolverSettings turbulenceSolver;
+    bool usesPeriodicAMI = false;
+
+    // Fluid and reference values
+    std::string fluidName;
+    double molarWeight = 0;
+    DimensionedHeatCapacity Cp{0.0};
+    double heatCapacityRatio = 0;
+    DimensionedDynamicViscosity dynamicViscosity{0.0};
+    double kinematicViscosity = 0;
+    DimensionedDensity referenceDensity{0.0};
+    DimensionedPressure referencePressure{0.0};
+    vec3 referencePressurePoint{};
+    DimensionedTemperature referenceTemperature{0.0};
+
+    // Components and domain
+    int numberOfRegions = 0;
+    bool coupledVelocitySolver = false;
+    bool boundingBox = false;
+    vec3 boundingBoxPoint1{};
+    vec3 boundingBoxPoint2{};
+    int flowDirection = 0;  // 0 plusX, 1 minusX, 2 plusY, 3 minusY, 4 plusZ, 5 minusZ
+    std::vector<Component> components;
+    std::vector<STLManipulationParameters> stlManipulationParameters;
+    std::vector<CastellatedMeshParameters> castellatedMeshParameters;
+    std::vector<SnapMeshParameters> snapMeshParameters;
+    std::vector<LayerMeshParameters> layerMeshParameters;
+    std::vector<MeshQualityParameters> meshQualityParameters;
+
+    bool initialTurbConditionsFromInlet = false;
+    std::vector<InitialCondition> initialConditions;  // one per speedline
+    vec3 gravitationalAcceleration{};
+
+    // Physics
+    int physicalModel = 0;  // 1 incompressible, 2 compressible, 3 heatTransfer
+    bool perfectGas = false;
+    bool solveEnergy = false;
+    bool incompressible = false;
+    bool transonic = false;
+    std::string equationOfState;
+    double boussinesqBeta = 0;
+    double maxCourant = 0;  // keyword "Co"
+    int timeStepMode = 0;   // 1 constant, 2 adaptive
+    DimensionedTime deltaT{0.0};
+    bool cavitationRisk = false;
+    bool multiphaseCavitation = false;
+    std::string multiphaseCavitationModel;
+    DimensionedPressure pSat{0.0};
+    double sigma = 0;
+    DimensionedDensity vapourRho{0.0};
+    double vapourNu = 0;
+    double schnerrSauerN = 0;
+    double schnerrSauerDNuc = 0;
+    double schnerrSauerCc = 0;
+    double schnerrSauerCv = 0;
+    std::string transport;
+    double Pr = 0;
+    double As = 0;
+    double Ts = 0;
+
+    // Turbulence
+    std::string turbulenceModel;
+    int turbulenceInletQuantities = 0;
+    double kEpsilonCmu = 0;
+    double kEpsilonC1 = 0;
+    double kEpsilonC2 = 0;
+    double kEpsilonC3 = 0;
+    double kEpsilonSigmak = 0;
+    double kEpsilonSigmaEps = 0;
+    double kOmegaSSTAlphaK1 = 0;
+    double kOmegaSSTAlphaK2 = 0;
+    double kOmegaSSTAlphaOmega1 = 0;
+    double kOmegaSSTAlphaOmega2 = 0;
+    double kOmegaSSTGamma1 = 0;
+    double kOmegaSSTGamma2 = 0;
+    double kOmegaSSTBeta1 = 0;
+    double kOmegaSSTBeta2 = 0;
+    double kOmegaSSTBetaStar = 0;
+    double kOmegaSSTA1 = 0;
+    double kOmegaSSTB1 = 0;
+    double kOmegaSSTC1 = 0;
+    bool kOmegaSSTF3 = false;
+    double realizableKEA0 = 0;
+    double realizableKEC2 = 0;
+    double realizableKESigma = 0;
+    double realizableKESigmaEp = 0;
+    double RNGkEpsilonCmu = 0;
+    double RNGkEpsilonC1 = 0;
+    double RNGkEpsilonC2 = 0;
+    double RNGkEpsilonC3 = 0;
+    double RNGkEpsilonSigmak = 0;
+    double RNGkEpsilonSigmaEps = 0;
+    double RNGkEpsilonEta0 = 0;
+    double RNGkEpsilonBeta = 0;
+    double LESDeltaCubeRootVolDelta = 0;
+    int wallTreatmentMode = 0;  // 0 standard, 1 low-Reynolds, 2 rough walls
+    double roughWallsKs = 0;
+    double roughWallsCs = 0;
+
+    // Speedlines, operating points and the iteration schedule
+    int numberOfSpeedlines = 0;
+    std::vector<int> numberOfPoints;          // per speedline
+    std::vector<double> minimumAngularSpeed;  // per speedline, rad/s
+    PerPoint<int> iterations;
+    int iterationGcd = 0;
+    std::vector<int> speedlineStartIterations;
+    std::vector<int> speedlineEndIterations;
+    std::vector<int> speedlineIterationCounts;
+    PerPoint<int> pointStartIterations;
+    PerPoint<int> pointEndIterations;
+    PerPoint<double> pointStartTimes;
+    PerPoint<double> pointEndTimes;
+    std::vector<int> allPointEndIterations;
+    PerPoint<DimensionedTime> transientTimes;
+
+    // Boundary conditions
+    std::vector<InletBoundaryCondition> inletBoundaryConditions;
+    std::vector<OutletBoundaryCondition> outletBoundaryConditions;
+    std::vector<WallBoundaryCondition> wallBoundaryConditions;
+    std::vector<InterfaceCondition> interfaceConditions;
+
+    // Reports, monitors and extras
+    std::vector<std::string> reportSections;
+    bool writeCGNS = false;
+    bool writeSurfaceQuantities = false;
+    std::string reportQuantity;
+    DimensionedMassFlowRate reportUnitMassFlowRate{0.0};
+    DimensionedVolumetricFlowRate reportUnitVolumetricFlowRate{0.0};
+    DimensionedPressure reportUnitPressure{0.0};
+    DimensionedTemperature reportUnitTemperature{0.0};
+    DimensionedVelocity reportUnitVelocity{0.0};
+    std::vector<int> streamPath;  // component numbers from 1
+    int numberOfPassiveScalars = 0;
+    bool calcAge = false;
+    bool calcComfort = false;
+    double comfortClothing = 0;
+    double comfortMetabolicRate = 0;
+    double comfortExternalWork = 0;
+    double comfortRelativeHumidity = 0;
+    std::vector<EfficiencyProbe> efficiencyProbes;
+    std::vector<ForcesProbe> forcesProbes;
+    std::vector<BladeToBladeView> bladeToBladeViews;
+    std::vector<CircMean> circMeans;
+    std::vector<AdditionalDataFile> additionalDataFiles;
+    std::vector<SurfaceSample> surfaceSamples;
+    std::vector<Probe> probes;
+    std::vector<PassiveScalar> passiveScalars;
+    bool bladeToBladeViewGroupByPoint = false;
+    int interfaceColumnShift = 0;
+    std::vector<UserDefinedFunction> userDefinedFunctions;
+    // Every wall-like patch as "component:patch" (component from 1): the default patch list of
+    // forces probes and surface samples.
+    std::vector<std::string> defaultForcePatches;
+};
+
+}  // namespace DUVA
