@@ -171,5 +171,7 @@ TEST(NYRAFileWriting, KeywordsBecomeQuotedLinesInKeywordOrder)
     ASSERT_TRUE(asFile->write(nullptr, dir.path() + "/", DUVA::DEFAULT_FORMAT));
     EXPECT_EQ(testsupport::read_file(dir / "setup.nyra"), "type \"fan\"\n");
 
-    EXPECT_FALSE(model.write(nullptr, dir / "no/such/dir", DUVA::DEFAULT_FORMAT));
+    // A directory that cannot exist: a failure, not a success.
+    testsupport::write_file(dir / "blocker", "");
+    EXPECT_FALSE(model.write(nullptr, dir / "blocker/sub", DUVA::DEFAULT_FORMAT));
 }
