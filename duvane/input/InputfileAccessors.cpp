@@ -6,16 +6,7 @@
 #include <type_traits>
 
 #include "input/Inputfile.hpp"
-#if __has_include("quantities/DimensionedNumber.hpp")
 #include "quantities/DimensionedNumber.hpp"
-#define DUVA_HAVE_QUANTITIES 1
-#else
-class DimensionedNumber
-{
-public:
-    std::string string() const;
-};
-#endif
 
 namespace DUVA {
 
@@ -192,7 +183,6 @@ using Triples = std::vector<Triple>;
     DUVA_OPTIONAL(std::vector<Q>)                                                                              \
     DUVA_REQUIRED(Q)
 
-#ifdef DUVA_HAVE_QUANTITIES
 DUVA_QUANTITY(DimensionedTime)
 DUVA_QUANTITY(DimensionedLength)
 DUVA_QUANTITY(DimensionedWeight)
@@ -205,7 +195,6 @@ DUVA_QUANTITY(DimensionedMassFlowRate)
 DUVA_QUANTITY(DimensionedVolumetricFlowRate)
 DUVA_QUANTITY(DimensionedVelocity)
 DUVA_QUANTITY(DimensionedDynamicViscosity)
-#endif
 
 DUVA_OPTIONAL(bool)
 DUVA_OPTIONAL(int)
@@ -280,13 +269,11 @@ Inputfile::Entry& Inputfile::Entry::operator<<(const char* value)
     values->push_back(value ? value : "");
     return *this;
 }
-#ifdef DUVA_HAVE_QUANTITIES
 Inputfile::Entry& Inputfile::Entry::operator<<(const DimensionedNumber& value)
 {
     values->push_back(value.string());
     return *this;
 }
-#endif
 Inputfile::Entry& Inputfile::Entry::operator<<(const std::vector<std::string>& list)
 {
     values->insert(values->end(), list.begin(), list.end());

@@ -5,10 +5,7 @@
 #include <cmath>
 
 #include "input/Inputfile.hpp"
-#if __has_include("quantities/DimensionedNumber.hpp")
 #include "quantities/DimensionedNumber.hpp"
-#define DUVA_HAVE_QUANTITIES 1
-#endif
 
 using DUVA::Inputfile;
 using Log = Inputfile::Log;
@@ -271,7 +268,6 @@ TEST(InputfileAccessors, PatternValuesConvertAfterReplacement)
     EXPECT_EQ(s.log, (Log{{'E', conversionError("", "1_flag")}}));
 }
 
-#ifdef DUVA_HAVE_QUANTITIES
 TEST(InputfileAccessors, Quantities)
 {
     Reader s("p 2_notAUnit\nq 5\nlist 1 2_notAUnit 3\nt 10_s");
@@ -306,7 +302,6 @@ TEST(InputfileAccessors, Quantities)
     out("len") << DimensionedLength(2.5) << DimensionedTime(1234567.0);
     EXPECT_EQ(out.keywordMap().at("len"), (Values{"2.5_m", "1.23457e+06_s"}));
 }
-#endif
 
 TEST(InputfileAccessors, WritableEntries)
 {
