@@ -1,6 +1,5 @@
 #include "os/Process.hpp"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -416,6 +415,11 @@ bool execute(void* session, long long& process, long long group, std::string com
             if (!drain(outPipe[0], outSink)) return failRunning("Failed to peek output pipe.");
             if (!drain(errPipe[0], errSink)) return failRunning("Failed to peek error pipe.");
             if (ended) break;
+            // Both pipes at their end: nothing more to read, only the exit to wait for.
+            if (outPipe[0] < 0 && errPipe[0] < 0) {
+                if (has_exited(pid, true) < 0) return failRunning("Failed to retrieve status of the child process.");
+                continue;
+            }
             pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
             ::poll(fds, 2, pollPeriodMs);
         }

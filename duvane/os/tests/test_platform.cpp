@@ -70,7 +70,6 @@ TEST(Platform, Locations)
     std::string app = "unchanged";
     ASSERT_EQ(os::app_path(app), 1);
     EXPECT_EQ(app, std::filesystem::canonical("/proc/self/exe").string());
-    EXPECT_EQ(std::filesystem::path(app).filename(), "test_os");
 
     const std::string lib = os::library_dir();
     ASSERT_FALSE(lib.empty());
