@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <iosfwd>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <type_traits>
