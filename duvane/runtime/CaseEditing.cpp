@@ -220,6 +220,13 @@ int duva_clean(DuvaneCase* session, const char* dir)
             Error(session) << "Invalid directory!";
             return 1;
         }
+        // Both sides canonical, so that dir, dir/ and ./dir keep the same files.
+        std::error_code ec;
+        const fs::path root = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+        if (ec || root.empty() || root == root.root_path()) {
+            Error(session) << "Invalid directory!";
+            return 1;
+        }
         const std::string list = join(dir, "case-files.txt");
         if (!os::path_exists(list)) {
             Error(session) << "File \"" << list << "\" does not exist. Cannot clean.";
@@ -228,13 +235,6 @@ int duva_clean(DuvaneCase* session, const char* dir)
         os::file in(list, std::ios::in | std::ios::binary);
         if (!in.is_open()) {
             Error(session) << "File \"" << list << "\" exists but is not readable. Cannot clean.";
-            return 1;
-        }
-        // Both sides canonical, so that dir, dir/ and ./dir keep the same files.
-        std::error_code ec;
-        const fs::path root = fs::weakly_canonical(fs::absolute(dir, ec), ec);
-        if (ec || root.empty() || root == root.root_path()) {
-            Error(session) << "Invalid directory!";
             return 1;
         }
         const std::string prefix = root.string() + "/";

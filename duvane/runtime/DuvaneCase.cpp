@@ -14,7 +14,7 @@ std::string log_name_now()
     std::tm local{};
     localtime_r(&now, &local);
     char buffer[64];
-    std::strftime(buffer, sizeof buffer, "duva-%Y-%m-%d-%H-%M-%S.log", &local);
+    std::strftime(buffer, sizeof buffer, "duva-%Y-%m-%d-%H-%M-%S", &local);
     return buffer;
 }
 DUVA::RawFile* session_file(void* session, const std::string& path)
@@ -100,9 +100,13 @@ void DuvaneCase::append_message(int level, std::string text)
 void DuvaneCase::reset_log(std::string dir)
 {
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-    const std::string name = dir + log_name_now();
+    const std::string stem = dir + log_name_now();
     std::lock_guard<std::mutex> guard(messageLock);
-    if (name == logPath) return;
+    // Same directory within the same second: the log keeps its name.
+    if (logPath.size() >= stem.size() && logPath.compare(0, stem.size(), stem) == 0) return;
+    // Another session's log of the same second gets a numbered sibling, so no two logs mix.
+    std::string name = stem + ".log";
+    for (int n = 1; os::path_exists(name); ++n) name = stem + "-" + std::to_string(n) + ".log";
     if (log.is_open()) {
         log.close();
         // When the move fails the old file keeps its lines and the log goes on in the new file.

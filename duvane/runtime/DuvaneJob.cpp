@@ -21,7 +21,7 @@ void DuvaneJob::shutdown()
 {
     running = false;
     if (child) os::kill_child(child);
-    if (task) {
+    if (task && task->valid()) {
         // The routine may be between children: keep ending whatever it starts until it returns.
         while (task->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
             if (child) os::kill_child(child);

@@ -20,7 +20,7 @@ int wait_for_job(DuvaneCase& session, int index, bool& raised)
     raised = false;
     DuvaneJob* job = session.job(index);
     if (!job) return 0;
-    if (!job->task) {
+    if (!job->task || !job->task->valid()) {
         session.deleteJob(index);
         return 0;
     }
@@ -191,7 +191,7 @@ int duva_check_completition(DuvaneCase* session, int job)
     if (!session) return 0;
     return guarded(session, "duva_check_completition", [&] {
         DuvaneJob* found = session->job(job);
-        if (!found || !found->task) return 0;
+        if (!found || !found->task || !found->task->valid()) return 0;
         return found->task->wait_for(std::chrono::seconds(0)) == std::future_status::ready ? 0 : 1;
     });
 }
