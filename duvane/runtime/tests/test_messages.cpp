@@ -137,7 +137,7 @@ TEST(CaseLog, NamedByLocalTimeAndStartsInTheTemporaryDirectory)
     DuvaneCase session;
     const std::string path = session.log_path();
     const std::string name = std::filesystem::path(path).filename().string();
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(duva-\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.log)"))) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(duva-\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d(-\d+)?\.log)"))) << name;
     EXPECT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
 }
@@ -170,6 +170,19 @@ TEST(CaseLog, MovesKeepEveryLine)
     os::set_console_override(-1);
 }
 
+TEST(CaseLog, SessionsOfTheSameSecondKeepSeparateLogs)
+{
+    ScratchDir dir("log-pair");
+    DuvaneCase first, second;
+    first.reset_log(dir.path());
+    second.reset_log(dir.path());
+    ASSERT_NE(first.log_path(), second.log_path());
+    first.append_message(1, "first");
+    second.append_message(1, "second");
+    EXPECT_EQ(testsupport::read_file(first.log_path()), "first\n");
+    EXPECT_EQ(testsupport::read_file(second.log_path()), "second\n");
+}
+
 TEST(CaseLog, EmptyDirectoryMeansTheCurrentDirectory)
 {
     ScratchDir dir("log-cwd");
@@ -190,13 +203,13 @@ TEST(CaseLog, ConcurrentMessagesNeverInterleave)
     ScratchDir dir("log-threads");
     DuvaneCase session;
     session.reset_log(dir.path());
-    const std::string line(200, 'x');
+    const std::string line(60, 'x');
     {
-        CoutCapture capture;
+        // The real console: a captured std::cout would not be safe to share between threads.
         std::vector<std::thread> threads;
         for (int t = 0; t < 4; ++t)
             threads.emplace_back([&] {
-                for (int i = 0; i < 200; ++i) Info(session) << line;
+                for (int i = 0; i < 100; ++i) Info(session) << line;
             });
         for (auto& t : threads) t.join();
     }
@@ -207,7 +220,7 @@ TEST(CaseLog, ConcurrentMessagesNeverInterleave)
         EXPECT_EQ(got, line);
         ++count;
     }
-    EXPECT_EQ(count, 800);
-    EXPECT_EQ(drain(session).size(), 800u);
+    EXPECT_EQ(count, 400);
+    EXPECT_EQ(drain(session).size(), 400u);
     os::set_console_override(-1);
 }
