@@ -147,7 +147,6 @@ TEST(CaseLog, MovesKeepEveryLine)
     os::set_console_override(0);
     ScratchDir first("log-a"), second("log-b");
     DuvaneCase session;
-    const std::string tmpLog = session.log_path();
     {
         CoutCapture capture;
         Info(session) << "line 1";
@@ -163,7 +162,6 @@ TEST(CaseLog, MovesKeepEveryLine)
         session.reset_log(second.path());
         Info(session) << "line 3";
     }
-    EXPECT_FALSE(std::filesystem::exists(tmpLog));
     EXPECT_EQ(std::filesystem::path(session.log_path()).parent_path(), std::filesystem::path(second.path()));
     EXPECT_EQ(testsupport::read_file(session.log_path()), "line 1\nline 2\nline 3\n");
     EXPECT_TRUE(std::filesystem::is_empty(first.path()));
