@@ -86,6 +86,48 @@ public:
     // installed one.
     static void useDefaultsFile(const std::string& path);
 
+    // Lookups and geometry helpers shared by the readers and the case writer.
+    // A patch reference "component:patch" (component from 1) resolved against the component list.
+    bool findPatch(std::string reference, int& patchType, std::string& patchName, int& componentIndex,
+                   int& linkedComponent) const;
+    // A CSV table path of the setup made absolute (against the setup directory) with '/'.
+    void convertCSV(std::string& path) const;
+    std::vector<std::string> getReportSectionsDefaults() const;
+    // Refinement level at which about eight background cells fit across gap.
+    int calcClearanceLevel(const CylindricalBackgroundMesh& backgroundMesh, const vec3& backgroundMeshSize,
+                           double gap) const;
+    // Plate of one bounding-box face (a code of BoundingBoxPatchNames).
+    vec3 searchablePlateOrigin(unsigned face) const;
+    vec3 searchablePlateSpan(unsigned face) const;
+
+    // Mesh parameter sections of component (0-based); the per-component lists are sized by the caller.
+    void readCastellatedMeshParameters(Log& log, int component);
+    void readSnapMeshParameters(Log& log, int component);
+    void readLayerMeshParameters(Log& log, int component);
+    void readMeshQualityParameters(Log& log, int component);
+    void readRefinementRegions(Log& log, int component);
+
+    // Physics and numerics sections, in the reading order.
+    void readTransientSettings(Log& log);
+    void readTimeStep(Log& log);
+    void readPhysicalModel(Log& log);
+    void readEquationOfState(Log& log);
+    void checkTypeWithPhysicalModel(Log& log);
+    void readCavitation(Log& log);
+    void readTurbulentModelAndParameters(Log& log);
+    void readRelaxationFactors(Log& log);
+    void readSolverTolerances(Log& log);
+    void readSolverMinMax(Log& log);
+    // Checks that need the components or the boundary conditions of the same setup: call
+    // checkTimeStepWithComponents once the components are read, validatePMax once the inlet and
+    // outlet conditions are read.
+    void checkTimeStepWithComponents(Log& log);
+    void validatePMax(Log& log);
+
+    // True when a mesh made from other is still valid for component (0-based; the component
+    // count selects the merged mesh of all components) of this setup.
+    bool compareMeshSettings(int component, const NYRAFile& other) const;
+
     // Static vocabulary of the setup model.
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;
