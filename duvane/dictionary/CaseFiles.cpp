@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <iterator>
 #include <mutex>
 #include <sstream>
 
@@ -30,6 +29,19 @@ std::string localTimeText()
     std::string text = std::ctime(&now);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
+}
+
+// The whole content of a file; false when it cannot be opened or read (a directory, say).
+bool readWhole(const std::string& path, std::string& text)
+{
+    if (os::is_directory(path)) return false;
+    os::file in(path, std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open()) return false;
+    std::ostringstream content;
+    content << in.rdbuf();  // stream insertion turns read errors into a failed state
+    if (content.fail() && in.peek() != std::char_traits<char>::eof()) return false;
+    text = content.str();
+    return true;
 }
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
@@ -129,12 +141,11 @@ bool FileWithHeader::write(void* session, const std::string& directory, Format f
 
 bool FileWithHeader::read(void* session, const std::string& path)
 {
-    os::file in(path, std::ios_base::in | std::ios_base::binary);
-    if (!in.is_open()) {
+    std::string text;
+    if (!readWhole(path, text)) {
         Error(session) << "File \"" << path << "\" not found.";
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Block dictionary("");
     if (!dictionary.read(foamTokens(removeFoamComments(text)))) return false;
     if (dictionary.children.empty() || dictionary.children.front()->name != "FoamFile") {

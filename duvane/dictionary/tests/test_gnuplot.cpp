@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "TestSupport.hpp"
+#include "dictionary/GnuplotScript.hpp"
+#include "os/Console.hpp"
+
+using namespace DUVA;
+using testsupport::CoutCapture;
+using testsupport::read_file;
+using testsupport::run_command;
+using testsupport::ScratchDir;
+using testsupport::shell_quote;
+using testsupport::write_file;
+
+namespace {
+
+std::string written(RawFile& file, const std::string& dir)
+{
+    CoutCapture quiet;
+    EXPECT_TRUE(file.write(nullptr, dir + "/", DEFAULT_FORMAT));
+    return read_file(dir + "/" + file.name);
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) all.push_back(line);
+    return all;
+}
+
+size_t count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+// Runs the script as the report does and returns gnuplot's output; the image goes to png.
+int render(const std::string& script, const std::string& png, const std::string& speedline, std::string& output)
+{
+    return run_command("gnuplot -c " + shell_quote(script) + " 1 " + speedline + " 0 " + shell_quote(png) +
+                           " pngcairo 640 480 2>&1",
+                       &output);
+}
+
+bool isPng(const std::string& path)
+{
+    const std::string data = read_file(path);
+    return data.size() > 100 && data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+}
+
+class Gnuplot : public ::testing::Test
+{
+protected:
+    void SetUp() override { os::set_console_override(0); }
+    ScratchDir dir{"duvane-gnuplot"};
+};
+
+}  // namespace
+
+TEST_F(Gnuplot, HeaderBoxAndArgumentHelp)
+{
+    SimpleGnuplotFile file("figures/chart.gnuplot");
+    file.extraCommands = "print 1";
+    const auto all = lines(written(file, dir.path()));
+    ASSERT_GT(all.size(), 20u);
+    const std::string rule = "# --------------------------------------------------------------------------- #";
+    EXPECT_EQ(all[0], rule);
+    EXPECT_EQ(all[6], rule);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(all[i].size(), 79u) << i;
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(all[i][0], '#');
+        EXPECT_EQ(all[i][39], '|');
+        EXPECT_EQ(all[i][78], '#');
+    }
+    EXPECT_EQ(all[2].substr(40, 38), "    Duvane" + std::string(28, ' '));
+    EXPECT_EQ(all[5], "#" + std::string(38, ' ') + "|" + std::string(38, ' ') + "#");
+    EXPECT_EQ(all[9], "#    gnuplot -c ARG0 ARG1 ARG2 ARG3 ARG4 ARG5 ARG6 ARG7");
+    EXPECT_EQ(all[18], "#    ARG7 ... image height (e.g. 480)");
+    EXPECT_EQ(all[19], "");
+    // Extra commands without sources end the script; there is no plot command.
+    EXPECT_EQ(all.back(), "print 1");
+    EXPECT_EQ(count(file.value, "\nplot"), 0u);
+}
+
+TEST_F(Gnuplot, SimpleScriptWritesItsSources)
+{
+    SimpleGnuplotFile empty("figures/empty.gnuplot");
+    EXPECT_EQ(written(empty, dir.path()), "");
+    empty.value = "kept text\n";
+    EXPECT_EQ(written(empty, dir.path()), "kept text\n");
+
+    SimpleGnuplotFile file("figures/flow.gnuplot");
+    file.title = "Flow rate";
+    file.y2Label = "Head";
+    file.replacements["SPEEDLINE"] = "1";
+    file.add_data_source("sprintf('data/flow_%d.csv', SPEEDLINE)", "1", "2", 2, "rate", true, -1);
+    file.add_data2_source("'head.csv'", "1", "($3*2)", 2, "", false, -1);
+    const std::string text = written(file, dir.path());
+    EXPECT_NE(text.find("\nset title 'Flow rate'\n"), std::string::npos);
+    EXPECT_NE(text.find("\nset y2label 'Head'\nset ytics nomirror\nset y2tics\n"), std::string::npos);
+    EXPECT_NE(text.find("\nSPEEDLINE = 0+ARG2\nSPEEDLINESTARTTIME = 0+ARG3\n\nplot \\\n"), std::string::npos);
+    const std::string plot =
+        "  sprintf('data/flow_%d.csv', 1) every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1:2 axes x1y1 with lines"
+        " linewidth 2 linetype 1 title 'rate',\\\n"
+        "  'head.csv' using 1:($3*2) axes x1y2 with lines linewidth 2 linetype 2 notitle\n";
+    EXPECT_EQ(text.substr(text.size() - plot.size()), plot);
+
+    // Own line types raise the automatic number to 3.
+    struct Case
+    {
+        std::vector<int> types;
+        std::string numbers;
+    };
+    for (const Case& c : std::vector<Case>{{{-1, -1, 5, -1}, "1234"}, {{0, -1}, "34"}, {{-1, 7, 7}, "134"}}) {
+        SimpleGnuplotFile typed("figures/typed.gnuplot");
+        for (int type : c.types) typed.add_data_source("'d'", "1", "2", 1, "", false, type);
+        std::string numbers;
+        const std::string script = written(typed, dir.path());
+        std::smatch m;
+        for (auto it = script.cbegin(); std::regex_search(it, script.cend(), m, std::regex("linetype (\\d+)"));
+             it = m.suffix().first)
+            numbers += m[1];
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
+TEST_F(Gnuplot, AutoScriptCoversEverySpeedlineAndPoint)
+{
+    AutoGnuplotFile file("figures/auto.gnuplot");
+    file.add_data_source("'a.csv'", "1", "2", 2, "A", false, -1);
+    file.add_data_source("'b.csv'", "1", "3", 1, "B", false, -1);
+    file.set_iterations({{1}, {1, 2, 3}}, {{0}, {0, 100, 200}}, {{50}, {100, 200, 300}}, 0);
+    std::string text = written(file, dir.path());
+    for (const std::string def : {"DATA_1_1 = 'a.csv'", "DATA_1_2 = 'b.csv'", "DATA_2_1 = 'a.csv'", "DATA_2_2"})
+        EXPECT_NE(text.find("\n" + def), std::string::npos) << def;
+    EXPECT_EQ(count(text, "    POINT = "), 4u);
+    EXPECT_EQ(count(text, "    window = 0.5*(xmax - xmin)\n"), 4u);
+    EXPECT_NE(text.find("    POINT = 3\n    STATS_min_x = NaN\n    STATS_max_x = NaN\n    xmin = 200\n    xmax = 300\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\n      DATA_2_2 using 1:3 with lines linetype 2 linewidth 1 title 'B', \\\n\n}\n"),
+              std::string::npos);
+
+    file.set_iterations({{1}}, {{0}}, {{50}}, 100);
+    text = written(file, dir.path());
+    EXPECT_EQ(count(text, "    window = 100\n"), 1u);
+
+    file.set_iterations({{1, 2}}, std::vector<std::vector<double>>{{0.5, 1.25}},
+                        std::vector<std::vector<double>>{{1.25, 2}}, 0.25);
+    text = written(file, dir.path());
+    EXPECT_NE(text.find("SPEEDLINESTARTTIME = 0.5\n"), std::string::npos);
+    EXPECT_NE(text.find("    xmin = 1.25\n    xmax = 2\n    window = 0.25\n"), std::string::npos);
+
+    // Point tables shorter than the point list do not read past their ends.
+    file.set_iterations({{1, 2, 3}}, {{0}}, {{}}, 5);
+    text = written(file, dir.path());
+    EXPECT_EQ(count(text, "    POINT = "), 3u);
+
+    AutoGnuplotFile nothing("figures/nothing.gnuplot");
+    nothing.set_iterations({{1}}, {{0}}, {{1}}, 1);
+    EXPECT_EQ(written(nothing, dir.path()), "");
+}
+
+TEST_F(Gnuplot, GnuplotRendersTheScripts)
+{
+    std::ostringstream csv;
+    for (int k = 0; k < 300; ++k) csv << k << ' ' << 1 + 0.5 * std::exp(-k / 30.0) << ' ' << k % 7 << '\n';
+    write_file(dir / "data/values.csv", csv.str());
+    // Two speedlines as two data blocks.
+    write_file(dir / "data/speedlines.csv", "1 1\n2 4\n3 9\n\n1 2\n2 3\n3 5\n");
+
+    SimpleGnuplotFile simple("figures/simple.gnuplot");
+    simple.title = "Simple";
+    simple.xLabel = "x";
+    simple.yLabel = "y";
+    simple.y2Label = "y2";
+    simple.add_data_source("'" + dir.path() + "/data/speedlines.csv'", "1", "2", 2, "speedline", true, -1);
+    simple.add_data2_source("'" + dir.path() + "/data/values.csv'", "1", "3", 1, "", false, 4);
+
+    AutoGnuplotFile automatic("figures/auto.gnuplot");
+    automatic.title = "Auto";
+    automatic.add_data_source("sprintf('" + dir.path() + "/data/values.csv')", "1", "2", 2, "value", false, -1);
+    automatic.add_data_source("'" + dir.path() + "/data/values.csv'", "1", "3", 1, "other", false, -1);
+    automatic.set_iterations({{1, 2}, {1}}, {{0, 100}, {0}}, {{100, 299}, {299}}, 20);
+
+    for (RawFile* file : std::vector<RawFile*>{&simple, &automatic}) {
+        written(*file, dir.path());
+        for (const std::string speedline : {"1", "2"}) {
+            const std::string png = dir / ("out-" + speedline + ".png");
+            std::filesystem::remove(png);
+            std::string output;
+            EXPECT_EQ(render(dir / file->name, png, speedline, output), 0) << file->name << "\n" << output;
+            EXPECT_EQ(output.find("rror"), std::string::npos) << output;
+            EXPECT_TRUE(isPng(png)) << file->name << " speedline " << speedline;
+        }
+    }
+}
