@@ -26,7 +26,8 @@ std::string localTimeText()
     static std::mutex lock;
     std::lock_guard<std::mutex> guard(lock);
     const std::time_t now = std::time(nullptr);
-    std::string text = std::ctime(&now);
+    const char* stamp = std::ctime(&now);
+    std::string text = stamp ? stamp : "";
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
 }

@@ -134,11 +134,19 @@ Item* Item::getItem(const std::string& path, int mode)
 Item* Item::copy(Item* other)
 {
     if (other == this) return this;
+    // Copy first, then replace: other may lie inside this entry or hold it.
+    std::vector<Item*> copies;
+    for (Item* child : other->children) {
+        Item* clone = child->Clone();
+        clone->copy(child);
+        copies.push_back(clone);
+    }
+    const std::string otherName = other->name, otherValue = other->value;
     for (Item* child : children) delete child;
     children.clear();
-    name = other->name;
-    value = other->value;
-    for (Item* child : other->children) appendItem(child->Clone())->copy(child);
+    name = otherName;
+    value = otherValue;
+    for (Item* clone : copies) appendItem(clone);
     return this;
 }
 

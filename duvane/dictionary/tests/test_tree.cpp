@@ -152,6 +152,15 @@ TEST_F(Tree, RemoveAndCopy)
     EXPECT_EQ(shape(&root), "Broot[Bb[Ll[B]],Ic=3,Ii,I#include=\"other\"]");
     EXPECT_EQ(written(copy), written(root));
 
+    // Copies into a part of the source, or from a part of this entry, end and keep the source's shape.
+    Block outer("outer");
+    outer.getItem("inner/deep:0", 0)->value = "v";
+    Item* inner = outer.getItem("inner", 0);
+    inner->copy(&outer);
+    EXPECT_EQ(shape(&outer), "Bouter[Bouter[Binner[Ldeep[I=v]]]]");
+    outer.copy(outer.getItem("outer/inner", 0));
+    EXPECT_EQ(shape(&outer), "Binner[Ldeep[I=v]]");
+
     std::unique_ptr<Item> clone(Incl("x").Clone());
     EXPECT_EQ(clone->name, "#include");
     EXPECT_EQ(clone->value, "\"\"");
