@@ -128,6 +128,36 @@ public:
     // count selects the merged mesh of all components) of this setup.
     bool compareMeshSettings(int component, const NYRAFile& other) const;
 
+    // Reading sequence: general settings, speedlines, components, patches and topology.
+    void readGeneralSettings(Log& log);
+    void readReferenceFrames(Log& log);
+    void readRunControl(Log& log);
+    void readFluidProperties(Log& log);
+    void readSpeedlines(Log& log);
+    void readIterationSchedule();
+    void readComponents(Log& log);
+    void readComponentGeometry(Log& log, int component);
+    void readComponentPatches(Log& log, int component);
+    // Speed-dependent transient times against the components of the same setup.
+    void checkTransientTimes(Log& log);
+    void checkComponentTopology(Log& log);
+    // 0-based: the only rotating frame and the first static frame, -1 when there is none.
+    int singleRotatingFrame = -1;
+    int firstStaticFrame = -1;
+    // Transient times given in a speed-dependent unit by "%d_transientTimes" while reading.
+    int speedDependentTransientTimes = 0;
+
+    // Case names of patches and interfaces, and paths relative to the setup directory.
+    std::string suffixPatch(std::string name, std::string prefix, int patchType) const;
+    std::vector<std::string> suffixPatches(const std::vector<std::string>& names, const std::string& prefix,
+                                           int patchType) const;
+    // component and other are 0-based; side 0 inlet, 1 outlet, 22 freestream (a patch-type index).
+    std::string interfaceName(int component, int other, int side) const;
+    static std::string relative(std::string base, std::string path);
+
+    // The problem log as lines "E|text|location" (line breaks inside a text written as "\n").
+    static std::string formatLog(const Log& log);
+
     // Static vocabulary of the setup model.
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;
