@@ -18,9 +18,11 @@ bool convertStringMapToBuffers(std::map<std::string, T> map, size_t* count, char
     auto it = map.begin();
     if (it->first.size() + 1 >= namesSize || maxValues == 0) return false;
     size_t position = 0;
+    size_t blank = 0;  // the blank after the last name written
     while (*count < maxValues) {
         std::memcpy(names + position, it->first.data(), it->first.size());
         position += it->first.size();
+        blank = position;
         names[position] = ' ';
         values[*count] = it->second;
         ++*count;
@@ -30,6 +32,6 @@ bool convertStringMapToBuffers(std::map<std::string, T> map, size_t* count, char
         ++position;
         it = next;
     }
-    names[position] = '\0';
+    names[blank] = '\0';
     return *count == map.size();
 }
