@@ -29,9 +29,10 @@ void DuvaneJob::shutdown()
     }
 }
 
-int DuvaneJob::suspendJob() { return os::suspend_child(child, group) ? 1 : 0; }
+// With a group the child's handle is not needed (and not read while the runner may write it).
+int DuvaneJob::suspendJob() { return os::suspend_child(group ? 0 : child, group) ? 1 : 0; }
 
-int DuvaneJob::resumeJob() { return os::resume_child(child, group) ? 1 : 0; }
+int DuvaneJob::resumeJob() { return os::resume_child(group ? 0 : child, group) ? 1 : 0; }
 
 int DuvaneJob::killJob()
 {
