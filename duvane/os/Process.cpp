@@ -383,7 +383,7 @@ bool execute(void* session, long long& process, long long group, std::string com
         return false;
     }
 
-    process = handle;
+    store_handle(process, handle);
     bool assigned = true;
     if (group != 0) {
         std::lock_guard<std::mutex> guard(reg.lock);
@@ -404,7 +404,7 @@ bool execute(void* session, long long& process, long long group, std::string com
         Error(session) << message;
         kill_and_finish(handle, pid);
         closeAll();
-        process = 0;
+        store_handle(process, 0);
         return false;
     };
     try {
@@ -427,13 +427,13 @@ bool execute(void* session, long long& process, long long group, std::string com
         // The output lock could not be taken: the child must not outlive the run.
         kill_and_finish(handle, pid);
         closeAll();
-        process = 0;
+        store_handle(process, 0);
         throw;
     }
 
     const int status = finish_child(handle, pid);
     closeAll();
-    process = 0;
+    store_handle(process, 0);
     log.close();
     own[0].close();
     own[1].close();

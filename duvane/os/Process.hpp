@@ -48,6 +48,11 @@ bool wait_for(long long handle);
 // The system process id of a live child, 0 when the handle names none.
 long long child_pid(long long process);
 
+// The runner publishes its child's handle from the job's thread while commands read it from the
+// caller's thread: both sides go through these.
+inline long long load_handle(const long long& handle) { return __atomic_load_n(&handle, __ATOMIC_ACQUIRE); }
+inline void store_handle(long long& handle, long long value) { __atomic_store_n(&handle, value, __ATOMIC_RELEASE); }
+
 // Ends every live child group: SIGTERM (and SIGCONT for stopped ones), then SIGKILL after a grace.
 void kill_all_children();
 

@@ -20,24 +20,24 @@ DuvaneJob::~DuvaneJob()
 void DuvaneJob::shutdown()
 {
     running = false;
-    if (child) os::kill_child(child);
+    if (const long long current = os::load_handle(child)) os::kill_child(current);
     if (task && task->valid()) {
         // The routine may be between children: keep ending whatever it starts until it returns.
         while (task->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
-            if (child) os::kill_child(child);
+            if (const long long current = os::load_handle(child)) os::kill_child(current);
         task.reset();
     }
 }
 
 // With a group the child's handle is not needed (and not read while the runner may write it).
-int DuvaneJob::suspendJob() { return os::suspend_child(group ? 0 : child, group) ? 1 : 0; }
+int DuvaneJob::suspendJob() { return os::suspend_child(group ? 0 : os::load_handle(child), group) ? 1 : 0; }
 
-int DuvaneJob::resumeJob() { return os::resume_child(group ? 0 : child, group) ? 1 : 0; }
+int DuvaneJob::resumeJob() { return os::resume_child(group ? 0 : os::load_handle(child), group) ? 1 : 0; }
 
 int DuvaneJob::killJob()
 {
     running = false;
-    const long long current = child;
+    const long long current = os::load_handle(child);
     if (!current) return 1;
     return os::kill_child(current) ? 1 : 0;
 }
@@ -58,7 +58,7 @@ bool DuvaneJob::executeSerial(std::string program, std::vector<std::string> args
     const bool ok = os::execute(target, child, group, program, args, env, workDir, logFile, stdinFile, stdoutFile,
                                 stderrFile, log == LogOverwrite, out == OutCapture ? &output : nullptr,
                                 out == OutCapture ? &outputLock : nullptr);
-    child = 0;
+    os::store_handle(child, 0);
     return ok;
 }
 
@@ -72,7 +72,7 @@ bool DuvaneJob::executeParallel(int nprocs, bool hostsFlag, std::vector<std::str
                                          workDir, logFile, stdoutFile, stderrFile, log == LogOverwrite,
                                          out == OutCapture ? &output : nullptr,
                                          out == OutCapture ? &outputLock : nullptr);
-    child = 0;
+    os::store_handle(child, 0);
     return ok;
 }
 
