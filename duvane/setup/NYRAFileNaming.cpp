@@ -71,15 +71,20 @@ std::string NYRAFile::interfaceName(int component, int other, int side) const
 std::string NYRAFile::relative(std::string base, std::string path)
 {
     if (base.empty()) return path;
+    // Separators first: a path written with backslashes is absolute here only once they are '/'.
     std::string target = path;
-    if (!os::is_absolute(target) && !os::abs_path(nullptr, path, target)) return path;
+    os::fix_path(target, '\\', '/');
+    os::fix_path(base, '\\', '/');
+    if (!os::is_absolute(target)) {
+        std::string absolute;
+        if (!os::abs_path(nullptr, target, absolute)) return path;
+        target = os::fix_path(absolute, '\\', '/');
+    }
     if (!os::is_absolute(base)) {
         std::string absolute;
         if (!os::abs_path(nullptr, base, absolute)) return path;
-        base = absolute;
+        base = os::fix_path(absolute, '\\', '/');
     }
-    os::fix_path(target, '\\', '/');
-    os::fix_path(base, '\\', '/');
     if (base.empty() || base.back() != '/') base += '/';
     if (target.empty() || target[0] != base[0]) return path;
 
