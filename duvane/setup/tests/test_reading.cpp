@@ -3,6 +3,7 @@
 #include "ReadingFixture.hpp"
 #include "TestSupport.hpp"
 #include "os/Platform.hpp"
+#include "setup/SubstanceProperties.hpp"
 
 using namespace readingtest;
 
@@ -359,6 +360,31 @@ TEST(SetupReading, DefaultsFileUnderTheSetup)
     EXPECT_EQ(defaultsOnly.unusedKeywords(), (std::set<std::string>{"unknownKeyword"}));
 }
 
+namespace {
+// Like the case setup: the shared reader holds the setup before the model is built over it.
+class GivenSetup : public NYRAFile
+{
+public:
+    explicit GivenSetup(const DUVA::Inputfile& setup) : Inputfile(setup) {}
+};
+}  // namespace
+
+TEST(SetupReading, GivenSetupOverlaysTheDefaults)
+{
+    testsupport::ScratchDir dir("duvane-setupread");
+    {
+        std::ofstream out(dir / "DuvaneDefaults.nyra");
+        out << "processors 2\nnumericalOrder second\n";
+    }
+    DefaultsFile site(dir / "DuvaneDefaults.nyra");
+    DUVA::Inputfile setup(nullptr);
+    setup.readTokensFromString(setupText({{"processors", "4"}, {"unknownKeyword", "1"}}));
+    GivenSetup model(setup);
+    EXPECT_EQ(model.processors, 4);
+    EXPECT_EQ(model.numericalOrder, "second");
+    EXPECT_EQ(model.unusedKeywords(), (std::set<std::string>{"unknownKeyword"}));
+}
+
 TEST(SetupReading, ProblemLogAsLines)
 {
     const Log log = {{'E', "Required keyword \"type\" with 1 entries is missing in the setup file."},
@@ -369,4 +395,21 @@ TEST(SetupReading, ProblemLogAsLines)
               "W|Unknown fluid \"oil\", using \"custom\" instead.|FluidName\n"
               "E|Gap refinement level must be higher (patch \"a\\\\b\").\\n|RegionInfoList[1]/Patches\n");
     EXPECT_EQ(NYRAFile::formatLog({}), "");
+}
+
+TEST(SubstanceProperties, NamedFluids)
+{
+    Log log;
+    double value = -1;
+    EXPECT_TRUE(SubstanceProperties::Mu("water", value, log));
+    EXPECT_DOUBLE_EQ(value, 0.001);
+    EXPECT_FALSE(SubstanceProperties::Mu("custom", value, log));
+    EXPECT_DOUBLE_EQ(value, 0.001);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(SubstanceProperties::Cp("Air", value, log));
+    EXPECT_DOUBLE_EQ(value, 1004);
+    EXPECT_EQ(log, (Log{{'W', "No heat capacity defined for \"Air\" (keyword 'Cp'), using that of air."}}));
+    double water = 0, air = 0;
+    EXPECT_TRUE(SubstanceProperties::Ts("water", water, log) && SubstanceProperties::Ts("air", air, log));
+    EXPECT_EQ(water, air);
 }
