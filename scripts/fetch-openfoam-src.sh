@@ -8,8 +8,14 @@ version=1912.200626-1
 cache="${DUVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/duvane}"
 root="$cache/openfoam-$version"
 stamp="$root/.prepared"
+# Stock applications whose sources the project's programs start from or include.
+apps=(applications/utilities/mesh/manipulation/checkMesh
+      applications/solvers/incompressible
+      applications/solvers/multiphase)
 
-if [ -f "$stamp" ]; then
+have_all() { for a in "${apps[@]}"; do [ -d "$root/$a" ] || return 1; done; }
+
+if [ -f "$stamp" ] && have_all; then
   echo "$root/src"
   exit 0
 fi
@@ -27,8 +33,14 @@ fi
 
 tarball=$(ls "$work"/openfoam_*.orig.tar.* | head -n 1)
 top=$(set +o pipefail; tar -tf "$tarball" | head -n 1 | cut -d/ -f1)
-tar -xf "$tarball" -C "$root" --strip-components=1 "$top/src" \
-    "$top/applications/utilities/mesh/manipulation/checkMesh" >&2
+if [ -f "$stamp" ]; then
+  missing=()
+  for a in "${apps[@]}"; do [ -d "$root/$a" ] || missing+=("$top/$a"); done
+  tar -xf "$tarball" -C "$root" --strip-components=1 "${missing[@]}" >&2
+  echo "$root/src"
+  exit 0
+fi
+tar -xf "$tarball" -C "$root" --strip-components=1 "$top/src" "${apps[@]/#/$top/}" >&2
 
 # Every library directory gets lnInclude/ with links to all sources below it, as wmake makes them.
 cd "$root/src"

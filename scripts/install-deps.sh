@@ -9,6 +9,7 @@ packages=(
   openfoam libopenfoam openfoam-examples mpi-default-bin
   openmpi-bin libopenmpi-dev
   gnuplot-nox
+  libscotch-dev bzip2
 )
 
 missing=()

@@ -7,6 +7,7 @@ cd "$root"
 bash scripts/install-deps.sh
 source scripts/build-env.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+foam_src=$(bash scripts/fetch-openfoam-src.sh)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_FOAM_SRC="$foam_src"
 cmake --build build -j"$(nproc)"
 ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 600
