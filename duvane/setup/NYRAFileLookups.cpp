@@ -82,7 +82,7 @@ int NYRAFile::calcClearanceLevel(const CylindricalBackgroundMesh&, const vec3& b
     const double m = *std::max_element(backgroundMeshSize.begin(), backgroundMeshSize.end());
     const double level = std::log2(8.0 * m / gap);
     // No gap or no mesh size: nothing to refine for (the callers keep their own level).
-    if (!std::isfinite(level) || std::fabs(level) > 1e6) return 0;
+    if (!std::isfinite(level)) return 0;
     return static_cast<int>(std::trunc(level));
 }
 
