@@ -158,6 +158,53 @@ public:
     // The problem log as lines "E|text|location" (line breaks inside a text written as "\n").
     static std::string formatLog(const Log& log);
 
+    // --- Boundary, initial and interface conditions, passive scalars ---
+    // In the reading order: passive scalars, inlet, wall and initial conditions, outlet and
+    // interface conditions. Every pass rebuilds the value lists of a condition from the keywords,
+    // so that reading the same setup twice gives the same model.
+    void readPassiveScalars(Log& log);
+    void readAllInletBoundaryConditions(Log& log);
+    void readSingleInletBoundaryConditionParameters(int index, Log& log);
+    void validateInletPatches(int index, Log& log);
+    void readInletFieldDataForSpeedline(int index, int speedline, Log& log);
+    void readSingleInletTurbulentBC(int index, Log& log);
+    void readAllWallBoundaryConditions(Log& log);
+    void readSingleWallBoundaryConditionParameters(Log& log, int index);
+    void validateWallPatches(Log& log, int index);
+    void readWallFieldDataForSpeedline(Log& log, int index, int speedline);
+    void validateHeatTransferBCParameters(Log& log, int index);
+    void readInitialConditions(Log& log);
+    void readAllOutletBoundaryConditions(Log& log);
+    void readSingleOutletBoundaryCondition(Log& log, int index);
+    void readInterfaceConditions(Log& log);
+    void readInterfaceFieldDataForSpeedline(Log& log, int index, int speedline);
+    void validateInterfaces(Log& log, int index);
+
+    // One speedline's values of a condition (index and speedline 0-based) completed to count
+    // values of fill (SI) and their relative values resolved; report is set when the condition's
+    // type uses the values. T: the pressure, temperature and flow-rate quantities.
+    template <class T>
+    void fixDimensionedBoundaryConditionForSpeedline(Log& log, unsigned index, unsigned speedline, bool report,
+                                                     const std::string& kind, const std::string& location,
+                                                     const std::string& quantityName, std::vector<T>& values,
+                                                     unsigned count, double fill) const;
+    template <class T>
+    void fixDimensionlessBoundaryConditionForSpeedline(Log& log, unsigned index, unsigned speedline, bool report,
+                                                       const std::string& kind, const std::string& location,
+                                                       const std::string& quantityName, std::vector<T>& values,
+                                                       unsigned count, T fill) const;
+    // One error per speedline holding a pressure above pMax (Pa).
+    template <bool inlet>
+    void checkBoundaryConditionPressure(Log& log, const std::vector<std::vector<DimensionedPressure>>& pressures,
+                                        double pMax, int index) const;
+    // Every patch of an accepted type must belong to exactly one of the conditions (Record: the
+    // inlet, outlet, wall or interface record); fills their patchNames unless word is
+    // "InterfaceCondition", where only multiple assignments are reported.
+    template <class Record>
+    void assignPatchesToConditions(Log& log, std::vector<Record>& conditions, bool (*accepts)(int patchType),
+                                   const std::string& word) const;
+    // --- end of boundary, initial and interface conditions ---
+
     // Static vocabulary of the setup model.
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;

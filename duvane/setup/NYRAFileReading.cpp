@@ -54,8 +54,14 @@ Inputfile::Log NYRAFile::readFromTokens()
     readRelaxationFactors(log);
     readSolverTolerances(log);
     readSolverMinMax(log);
-    // The velocity-solver switch, comfort, age, passive scalars, inlet, wall and initial
-    // conditions, outlet and interface conditions come here.
+    // The velocity-solver switch, comfort and age come here.
+    readPassiveScalars(log);
+    readAllInletBoundaryConditions(log);
+    readAllWallBoundaryConditions(log);
+    readInitialConditions(log);
+    readAllOutletBoundaryConditions(log);
+    readInterfaceConditions(log);
+    // Only now do the boundary pressures belong to this setup.
     validatePMax(log);
     // Report quantity and units, stream path, monitors, report sections, data files, samples,
     // probes, scripts and the final checks come here.
