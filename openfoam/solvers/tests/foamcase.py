@@ -78,7 +78,7 @@ class Case:
         n = int(m.group(2))
         body = text[m.end():]
         if m.group(1) == "scalar":
-            return [float(v) for v in body.split(None, n)[:n]]
+            return [float(v) for v in body[:body.index(")")].split()]
         vecs = re.findall(r"\(([^()]*)\)", body)[:n]
         return [tuple(float(c) for c in v.split()) for v in vecs]
 
@@ -95,7 +95,7 @@ class Case:
         n = int(m.group(2))
         body = block[m.end():]
         if m.group(1) == "scalar":
-            return [float(v) for v in body.split(None, n)[:n]]
+            return [float(v) for v in body[:body.index(")")].split()]
         return [tuple(float(c) for c in v.split()) for v in re.findall(r"\(([^()]*)\)", body)[:n]]
 
 
