@@ -158,6 +158,41 @@ public:
     // The problem log as lines "E|text|location" (line breaks inside a text written as "\n").
     static std::string formatLog(const Log& log);
 
+    // --- Monitors, samples, scripts, report settings and the checks across components ---
+    // The patch a reference names, with its 0-based component; null when the reference does not
+    // name an existing patch of an existing component.
+    const Component::Patch* resolvePatch(const std::string& reference, int& componentIndex) const;
+    // Monitors and samples; readSurfaceSamples uses the wall list that readForcesProbes builds.
+    void readStreamPath(Log& log);
+    void readForcesProbes(Log& log);
+    void readCircMeans(Log& log, const std::vector<std::string>& rotatingComponentNumbers);
+    void readSurfaceSamples(Log& log);
+    void readProbes(Log& log);
+    // User scripts with their hooks, extra chart data, comfort and age.
+    void readPythonScripts(Log& log);
+    void readAdditionalDataFiles(Log& log);
+    void readComfort(Log& log);
+    void readAge(Log& log);
+    // The last step of reading, after the outlet and interface conditions: report quantity and
+    // units, efficiency probes, blade-to-blade views, report sections and output switches, the
+    // monitor readers between them, and interfaceColumnShift.
+    void readReportSettings(Log& log);
+    void readReportUnits(Log& log);
+    void readEfficiencyProbes(Log& log);
+    // Returns the rotating components' numbers (from 1), the default meshes of circumferential means.
+    std::vector<std::string> readBladeToBladeViews(Log& log);
+    void readReportSections(Log& log);
+    // Checks across components: the bounding box before the component topology, then the
+    // rotating components, periodic segments and interface axes; the velocity-solver switch after
+    // the solver limits.
+    void checkBoundingBox(Log& log);
+    void checkComponentsTogether(Log& log);
+    void setCoupledVelocitySolver(Log& log);
+    // Remove the report sections that cannot be produced, with a warning each.
+    void validateCustomReportSections(std::vector<std::string>& sections, Log& log);
+    void validateReportSection(std::vector<std::string>& sections, Log& log, const std::vector<std::string>& allowed);
+    // --- end of monitors, samples, scripts, report settings ---
+
     // --- Boundary, initial and interface conditions, passive scalars ---
     // In the reading order: passive scalars, inlet, wall and initial conditions, outlet and
     // interface conditions. Every pass rebuilds the value lists of a condition from the keywords,

@@ -48,13 +48,15 @@ Inputfile::Log NYRAFile::readFromTokens()
     readComponents(log);
     checkTransientTimes(log);
     checkTimeStepWithComponents(log);
-    // The bounding-box checks come here, before the topology.
+    checkBoundingBox(log);
     checkComponentTopology(log);
-    // The rotating-component, periodic-segment and interface-axis checks come here.
+    checkComponentsTogether(log);
     readRelaxationFactors(log);
     readSolverTolerances(log);
     readSolverMinMax(log);
-    // The velocity-solver switch, comfort and age come here.
+    setCoupledVelocitySolver(log);
+    readComfort(log);
+    readAge(log);
     readPassiveScalars(log);
     readAllInletBoundaryConditions(log);
     readAllWallBoundaryConditions(log);
@@ -63,8 +65,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readInterfaceConditions(log);
     // Only now do the boundary pressures belong to this setup.
     validatePMax(log);
-    // Report quantity and units, stream path, monitors, report sections, data files, samples,
-    // probes, scripts and the final checks come here.
+    readReportSettings(log);
     return log;
 }
 

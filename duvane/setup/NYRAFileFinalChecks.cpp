@@ -1,0 +1,185 @@
+// Checks that involve several components or the study as a whole: the bounding box of a free-flow
+// study, rotating components against the machine type, periodic segments against interfaces and
+// patch types, the axes meeting at an interface, and the coupled velocity solver.
+#include <algorithm>
+#include <cstdint>
+
+#include "setup/NYRAFile.hpp"
+#include "util/Text.hpp"
+
+namespace DUVA {
+
+namespace {
+
+constexpr int interfacePatch = 0x20;
+
+constexpr int inletType = 0;
+constexpr int outletType = 1;
+constexpr int translationAMIType = 3;
+constexpr int rotationAMIType = 4;
+constexpr int emptyType = 5;
+constexpr int symmetryType = 6;
+constexpr int wallType = 7;
+constexpr int wallSlipType = 8;
+
+bool isInterface(int patchType)
+{
+    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
+           && (NYRAFile::PatchProperties[patchType] & interfacePatch);
+}
+
+bool sameAxis(const setup::vec3& a, const setup::vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+
+}  // namespace
+
+void NYRAFile::checkBoundingBox(Log& log)
+{
+    if (!boundingBox) return;
+    const int frames = static_cast<int>(referenceFrames.size());
+    auto rotating = [&](int f) { return f >= 0 && f < frames && referenceFrames[f].rotating; };
+
+    if (machineType != "virtualTunnel" && machineType != "stator" && machineType != "propeller"
+        && machineType != "windTurbine")
+        NYRAInputLog(log, 'E', "BoundingBox")
+            << "Bounding box can be only used for simulation types \"virtualTunnel\", \"stator\", \"propeller\" and "
+               "\"windTurbine\". Current type is \""
+            << machineType << "\".";
+
+    // Without a component there is no box to examine; the component count has its own message.
+    if (!components.empty()) {
+        const Component& box = components[0];
+        if (rotating(box.componentFrame))
+            NYRAInputLog(log, 'E', "RegionInfoList[0]/ReferenceFrames")
+                << "If bounding box is used, first component must have a static reference frame.";
+
+        unsigned present = 0;
+        for (const Component::Patch& patch : box.patches) {
+            const auto found = BoundingBoxPatchNames.find(patch.name);
+            if (found == BoundingBoxPatchNames.end()) continue;
+            present |= found->second;
+            const int t = patch.patchType;
+            bool allowed;
+            if (patch.name == "bb_inlet")
+                allowed = t == inletType;
+            else if (patch.name == "bb_outlet")
+                allowed = t == outletType;
+            else
+                allowed = t == symmetryType || t == wallType || t == wallSlipType || t == translationAMIType;
+            if (!allowed)
+                NYRAInputLog(log, 'E', "RegionInfoList[0]/Patches")
+                    << "Bounding box patch " << patch.name << " has wrong type " << t
+                    << ". Allowed types are Inlet for \"bb_inlet\" patch, Outlet for \"bb_outlet\" and "
+                       "Wall/WallSlip/TranslationAMI/Symmetry for the others.";
+            if (rotating(patch.patchFrame))
+                NYRAInputLog(log, 'E', "RegionInfoList[0]/Patches")
+                    << "Bounding box patch " << patch.name << " must have a static reference frame.";
+        }
+
+        // Inlet and outlet, and the four sides across the flow.
+        unsigned needed = BoundingBoxPatchNames.at("bb_inlet") | BoundingBoxPatchNames.at("bb_outlet");
+        const int axis = flowDirection >= 0 && flowDirection <= 5 ? flowDirection / 2 : 0;
+        static const char* const sides[3][2] = {{"x_max", "x_min"}, {"y_max", "y_min"}, {"z_max", "z_min"}};
+        for (int a = 0; a < 3; ++a)
+            if (a != axis) needed |= BoundingBoxPatchNames.at(sides[a][0]) | BoundingBoxPatchNames.at(sides[a][1]);
+        if ((present & needed) != needed)
+            NYRAInputLog(log, 'E', "RegionInfoList[0]/Patches")
+                << "Bounding box patches don't fit the flow direction. See manual for details.";
+    }
+
+    if (boundingBoxPoint1[0] == boundingBoxPoint2[0] || boundingBoxPoint1[1] == boundingBoxPoint2[1]
+        || boundingBoxPoint1[2] == boundingBoxPoint2[2])
+        NYRAInputLog(log, 'E', "BoundingBoxPoint2")
+            << "Each coordinate of Bounding Box Point 2 must be different from the one of Bounding Box Point 1.";
+}
+
+void NYRAFile::checkComponentsTogether(Log& log)
+{
+    const int N = static_cast<int>(components.size());
+    const int frames = static_cast<int>(referenceFrames.size());
+    auto rotating = [&](int f) { return f >= 0 && f < frames && referenceFrames[f].rotating; };
+
+    // Rotating components against the machine type.
+    int firstRotating = -1;
+    for (int c = 0; c < N && firstRotating < 0; ++c)
+        if (rotating(components[c].componentFrame)) firstRotating = c;
+    if (machineType != "stator") {
+        if (firstRotating < 0 && machineType != "virtualTunnel")
+            NYRAInputLog(log, 'E', "RegionInfoList")
+                << "No rotating component given. Only the \"stator\" or \"virtualTunnel\" simulation type can be used "
+                   "without a rotating component.";
+    } else if (firstRotating >= 0) {
+        NYRAInputLog(log, 'E', "RegionInfoList")
+            << "The \"stator\" simulation type mustn't contain any rotating component (but component #"
+            << firstRotating + 1 << " is set as rotating).";
+    }
+
+    // Sector-periodic interfaces need whole sectors.
+    usesPeriodicAMI = false;
+    for (const Component& component : components) {
+        if (component.numberOfPeriodicSegments == 1) continue;
+        for (const Component::Patch& patch : component.patches)
+            if (isInterface(patch.patchType) && (patch.mixingPlanes == 0 || (transientMode & 4)))
+                usesPeriodicAMI = true;
+    }
+    if (usesPeriodicAMI)
+        for (int c = 0; c < N; ++c) {
+            const double segments = components[c].numberOfPeriodicSegments;
+            // Also true for counts beyond the range of an int and for NaN.
+            const bool whole = segments >= INT32_MIN && segments <= INT32_MAX
+                               && segments == static_cast<double>(static_cast<int32_t>(segments));
+            if (!whole) {
+                NYRAInputLog(log, 'E', format("RegionInfoList[%d]/NumberOfPeriodicSegments", c + 1))
+                    << "Only integer number of segments can be used with zero mixing planes.";
+                break;
+            }
+        }
+
+    for (int c = 0; c < N; ++c) {
+        const Component& component = components[c];
+        if (component.numberOfPeriodicSegments != 1) continue;
+        const bool sliding = std::any_of(component.patches.begin(), component.patches.end(),
+                                         [](const Component::Patch& p) { return p.patchType == rotationAMIType; });
+        if (sliding)
+            NYRAInputLog(log, 'W', format("RegionInfoList[%d]/NumberOfPeriodicSegments", c + 1))
+                << "Number of periodic segments in component #" << c + 1
+                << " cannot be 1, if there are some \"rotationalAMI\" patches.";
+    }
+
+    // Every interface between two components uses one axis.
+    if (N == 0 || frames == 0) return;
+    std::vector<std::vector<int>> frameOfPair(N, std::vector<int>(N, -1));
+    for (int a = 0; a < N; ++a)
+        for (int b = 0; b < N; ++b)
+            for (const Component::Patch& patch : components[a].patches) {
+                if (!isInterface(patch.patchType) || patch.linkedComponent != b) continue;
+                if (patch.patchFrame < 0 || patch.patchFrame >= frames) continue;
+                int& cell = frameOfPair[std::min(a, b)][std::max(a, b)];
+                if (cell == -1) {
+                    cell = patch.patchFrame;
+                } else if (cell != patch.patchFrame
+                           && !sameAxis(referenceFrames[cell].axis, referenceFrames[patch.patchFrame].axis)) {
+                    NYRAInputLog(log, 'E', format("RegionInfoList[%d]/Patches", a + 1))
+                        << "Patches forming interface between components " << a + 1 << " and " << b + 1
+                        << " must all use the same axis!";
+                    return;
+                }
+            }
+}
+
+void NYRAFile::setCoupledVelocitySolver(Log& log)
+{
+    coupledVelocitySolver = true;
+    for (int c = 0; c < static_cast<int>(components.size()); ++c) {
+        for (const Component::Patch& patch : components[c].patches) {
+            if (patch.patchType != emptyType && patch.patchType != symmetryType) continue;
+            coupledVelocitySolver = false;
+            if (usesPeriodicAMI)
+                NYRAInputLog(log, 'E', format("RegionInfoList[%d]/Patches", c + 1))
+                    << "Patch type \"" << PatchNames[patch.patchType]
+                    << "\" cannot be used with periodicAMI (= use of periodic segments).";
+            break;
+        }
+    }
+}
+
+}  // namespace DUVA

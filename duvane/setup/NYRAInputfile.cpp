@@ -1,0 +1,253 @@
+// The case setup of class "nyra": the setup model read over a copy of the session's setup, the
+// report-section bits, the derived inlet turbulence and the unused-keyword warning.
+#include "setup/NYRAInputfile.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "os/Platform.hpp"
+#include "runtime/MessageStream.hpp"
+
+namespace {
+
+const std::vector<std::pair<const char*, std::uint64_t>> sectionBits = {
+    {"Efficiency", 2},
+    {"Torque", 4},
+    {"TotalPressureDifference", 8},
+    {"TotalPressureRatio", 16},
+    {"TotalPressurePerInterfaces", 32},
+    {"VelocityMagnitudePerInterfaces", 64},
+    {"CircumferentialMeridionalAngle", 128},
+    {"CavitationRisk", 256},
+    {"TotalTemperatureDifference", 512},
+    {"TotalTemperaturePerInterfaces", 1024},
+    {"Head", 2048},
+    {"FanCharacteristic", 4096},
+    {"Vortana", 8192},
+    {"PerformanceCurve", 16384},
+    {"ForceCoeffs", 32768}};
+
+constexpr double sqrtOneAndHalf = 1.224744871391589;
+// Option 0 takes the length scale as this fraction of the hydraulic diameter.
+constexpr double lengthScaleOfDiameter = 0.07;
+
+}  // namespace
+
+const std::vector<GnuplotScriptEntry> NYRAInputfile::gnuplotScripts = {
+    {true, 0, "plotFlowRate"},
+    {true, 0, "residuum"},
+    {true, 2, "efficiency"},
+    {true, 2, "flowRateVsEfficiency"},
+    {true, 2, "flowRateVsEfficiencyAll"},
+    {true, 4, "torque"},
+    {true, 4, "flowRateVsTorque"},
+    {true, 4, "axialForce"},
+    {true, 4, "flowRateVsAxialForce"},
+    {true, 0x8000, "forceCoeffs"},
+    {true, 0x8000, "flowRateVsForceCoeffs"},
+    {true, 0x8000, "forces"},
+    {true, 0x8000, "flowRateVsForces"},
+    {true, 0x8000, "moments"},
+    {true, 0x8000, "flowRateVsMoments"},
+    {false, 16, "totalPressureRatio"},
+    {false, 16, "flowRateVsTotalPressureRatio"},
+    {true, 8, "totalPressureDifference"},
+    {true, 8, "flowRateVsTotalPressureDifference"},
+    {false, 512, "totalTemperatureDifference"},
+    {false, 512, "flowRateVsTotalTemperatureDifference"},
+    {false, 8, "flowRateVsTotalPressureDifferenceAll"},
+    {false, 16, "flowRateVsTotalPressureRatioAll"},
+    {false, 32, "totalPressurePerInterfaces"},
+    {false, 32, "totalPressureProfile"},
+    {false, 32, "flowRateVsTotalPressurePerInterfaces"},
+    {false, 1024, "totalTemperaturePerInterfaces"},
+    {false, 1024, "totalTemperatureProfile"},
+    {false, 1024, "flowRateVsTotalTemperaturePerInterfaces"},
+    {false, 64, "velocityMagnitudePerInterfaces"},
+    {false, 64, "velocityMagnitudeProfile"},
+    {false, 64, "flowRateVsVelocityMagnitudePerInterfaces"},
+    {false, 128, "circumferentialAngle"},
+    {false, 128, "flowRateVsCircumferentialAngle"},
+    {false, 256, "cavitationRisk"},
+    {false, 256, "flowRateVsCavitationRisk"},
+    {false, 256, "cavitationIndex"},
+    {false, 256, "flowRateVsCavitationIndex"},
+    {false, 256, "NPSH"},
+    {false, 256, "flowRateVsNPSH"},
+    {true, 2048, "head"},
+    {true, 2048, "flowRateVsHead"},
+    {true, 4096, "compression"},
+    {true, 0x4000, "performanceCurve"}};
+
+NYRAInputfile::NYRAInputfile(const DUVA::Inputfile& setup, const std::string& caseDir)
+    : DUVA::Inputfile(setup), DUVA::NYRAFile()
+{
+    name = setup.name;
+    setupDirectory = caseDir;
+    if (!caseDir.empty() && caseDir.back() != '\\' && caseDir.back() != '/') setupDirectory += os::pathsep;
+    valid = init() == 0;
+}
+
+NYRAInputfile::~NYRAInputfile() = default;
+
+int NYRAInputfile::init()
+{
+    Log log = readFromTokens();
+    initReportSections(log);
+    calculateTurbulentconditions(log);
+    if (initialTurbConditionsFromInlet) setInitialTurbConditionsFromInlet();
+
+    if (!unusedKeys.empty()) {
+        std::string keys;
+        for (const std::string& key : unusedKeys) keys += key + " ";  // the set is in byte order
+        Info(caseSession) << "";
+        Warning(caseSession) << "There are some unused entries in the input file: " << keys;
+    }
+    return sessionLog(log) ? 1 : 0;
+}
+
+std::uint64_t NYRAInputfile::reportSectionBit(const std::string& name)
+{
+    for (const auto& entry : sectionBits)
+        if (name == entry.first) return entry.second;
+    return 0;
+}
+
+void NYRAInputfile::initReportSections(Log& log)
+{
+    reportSections = 1;
+    for (const std::string& section : NYRAFile::reportSections) {
+        const std::uint64_t bit = reportSectionBit(section);
+        if (bit == 0)
+            NYRAInputLog(log, 'E', "ReportSections") << " Invalid report section: " << section << ". ";
+        reportSections |= bit;
+    }
+}
+
+void NYRAInputfile::calculateTurbulentconditions(Log& log)
+{
+    const std::string& model = turbulenceModel;
+    if (model == "kOmegaSST")
+        calculateTurbCondKOmegaSST(log);
+    else if (model == "kEpsilon" || model == "realizableKE" || model == "RNGkEpsilon")
+        calculateTurbCondKEpsilon(log);
+    else if (model == "SpalartAllmaras" || model == "SpalartAllmarasDDES")
+        calculateTurbCondSpalartAllmaras(log);
+    else if (model != "laminar")
+        NYRAInputLog(log, 'E', "TurbulenceModel")
+            << "No rule to compute turbulent quantities for model \"" << model << "\". ";
+}
+
+namespace {
+
+void invalidOption(DUVA::Inputfile::Log& log, int option)
+{
+    DUVA::NYRAFile::NYRAInputLog(log, 'E', "TurbulenceInletQuantities") << "Invalid option \"" << option << "\". ";
+}
+
+}  // namespace
+
+void NYRAInputfile::calculateTurbCondKOmegaSST(Log& log)
+{
+    const int option = turbulenceInletQuantities;
+    if (option == 4) return;
+    if (option < 0 || option > 2) {
+        invalidOption(log, option);
+        return;
+    }
+    const double nu = dynamicViscosity.valueSI() / referenceDensity.valueSI();
+    for (InletBoundaryCondition& inlet : inletBoundaryConditions) {
+        const double U = inlet.referenceVelocity.valueSI();
+        const double I = inlet.turbulentEnergyIntensity;
+        const double k = computeK(U, I);
+        inlet.turbulentKineticEnergy = k;
+        if (option == 0)
+            inlet.turbulentDissipationRate =
+                computeOmegaFromLengthScale(k, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
+        else if (option == 1)
+            inlet.turbulentDissipationRate = computeOmegaFromLengthScale(k, inlet.turbulentLengthScale.valueSI());
+        else
+            inlet.turbulentDissipationRate = k / (inlet.turbulentViscosityRatio * nu);
+    }
+}
+
+void NYRAInputfile::calculateTurbCondKEpsilon(Log& log)
+{
+    const int option = turbulenceInletQuantities;
+    if (option == 4) return;
+    if (option < 0 || option > 2) {
+        invalidOption(log, option);
+        return;
+    }
+    const double nu = dynamicViscosity.valueSI() / referenceDensity.valueSI();
+    for (InletBoundaryCondition& inlet : inletBoundaryConditions) {
+        const double U = inlet.referenceVelocity.valueSI();
+        const double I = inlet.turbulentEnergyIntensity;
+        const double k = computeK(U, I);
+        inlet.turbulentKineticEnergy = k;
+        if (option == 0)
+            inlet.turbulentDissipation =
+                computeEpsilonFromLengthScale(k, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
+        else if (option == 1)
+            inlet.turbulentDissipation = computeEpsilonFromLengthScale(k, inlet.turbulentLengthScale.valueSI());
+        else
+            inlet.turbulentDissipation = kEpsilonCmu * k * k / (inlet.turbulentViscosityRatio * nu);
+    }
+}
+
+void NYRAInputfile::calculateTurbCondSpalartAllmaras(Log& log)
+{
+    const int option = turbulenceInletQuantities;
+    if (option == 4) return;
+    if (option < 0 || option > 3) {
+        invalidOption(log, option);
+        return;
+    }
+    for (InletBoundaryCondition& inlet : inletBoundaryConditions) {
+        const double U = inlet.referenceVelocity.valueSI();
+        const double I = inlet.turbulentEnergyIntensity;
+        if (option == 0)
+            inlet.turbulentEddyViscosity =
+                computeNuTildaFromLengthScale(U, I, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
+        else if (option == 1)
+            inlet.turbulentEddyViscosity = computeNuTildaFromLengthScale(U, I, inlet.turbulentLengthScale.valueSI());
+        else
+            inlet.turbulentEddyViscosity = computeNuTildaFromViscosityRatio(inlet.turbulentViscosityRatio);
+    }
+}
+
+double NYRAInputfile::computeK(double U, double I) const { return 1.5 * (U * I) * (U * I); }
+
+double NYRAInputfile::computeOmegaFromLengthScale(double k, double L) const
+{
+    return std::sqrt(k) / (std::pow(kOmegaSSTBetaStar, 0.25) * L);
+}
+
+double NYRAInputfile::computeEpsilonFromLengthScale(double k, double L) const
+{
+    return std::pow(kEpsilonCmu, 0.75) * std::pow(k, 1.5) / L;
+}
+
+double NYRAInputfile::computeNuTildaFromLengthScale(double U, double I, double L) const
+{
+    return sqrtOneAndHalf * U * I * L;
+}
+
+double NYRAInputfile::computeNuTildaFromViscosityRatio(double r) const
+{
+    return r * dynamicViscosity.valueSI() / referenceDensity.valueSI();
+}
+
+void NYRAInputfile::setInitialTurbConditionsFromInlet()
+{
+    if (numberOfSpeedlines < 1 || inletBoundaryConditions.empty()) return;
+    const InletBoundaryCondition& first = inletBoundaryConditions.front();
+    const size_t count = std::min(initialConditions.size(), static_cast<size_t>(numberOfSpeedlines));
+    for (size_t s = 0; s < count; ++s) {
+        initialConditions[s].k = first.turbulentKineticEnergy;
+        initialConditions[s].epsilon = first.turbulentDissipation;
+        initialConditions[s].omega = first.turbulentDissipationRate;
+        initialConditions[s].nuTilda = first.turbulentEddyViscosity;
+    }
+}
