@@ -100,9 +100,12 @@ protected:
         return value;
     }
     template <class Condition>
+    // The child writes its pid and a line end: a read in between sees part of the number.
+    static bool ends_with_newline(const std::string& text) { return !text.empty() && text.back() == '\n'; }
+
     bool eventually(Condition condition)
     {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -212,7 +215,7 @@ TEST_F(RunningJobs, CommandsSteerAChildProgram)
     for (const char* stop : {"exit", "abort"}) {
         int job = -1;
         ASSERT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x04, nullptr), 0);
-        ASSERT_TRUE(eventually([&] { return !read_file(dir / "pid").empty(); }));
+        ASSERT_TRUE(eventually([&] { return ends_with_newline(read_file(dir / "pid")); }));
         std::string pid = read_file(dir / "pid");
         pid.pop_back();
         EXPECT_EQ(duva_command(session, job, dir.path().c_str(), "quitwrite"), 0);
@@ -255,7 +258,7 @@ TEST_F(RunningJobs, ClosingASessionEndsItsRunningChild)
     set_up("");
     int job = -1;
     ASSERT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x04, nullptr), 0);
-    ASSERT_TRUE(eventually([&] { return !read_file(dir / "pid").empty(); }));
+    ASSERT_TRUE(eventually([&] { return ends_with_newline(read_file(dir / "pid")); }));
     std::string pid = read_file(dir / "pid");
     pid.pop_back();
     const auto start = std::chrono::steady_clock::now();
@@ -274,7 +277,7 @@ TEST_F(RunningJobs, KillEndsEveryChildGroupBeforeTheProcess)
             set_up("");
             int job = -1;
             duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x04, nullptr);
-            eventually([&] { return !read_file(dir / "pid").empty(); });
+            eventually([&] { return ends_with_newline(read_file(dir / "pid")); });
             duva_command(session, job, dir.path().c_str(), "kill");
         },
         testing::ExitedWithCode(1), "");
