@@ -6,8 +6,15 @@ cd "$root"
 
 bash scripts/install-deps.sh
 source scripts/build-env.sh
+jobs=$(nproc)
+
+# The threaded runtime under ThreadSanitizer first: a background job while messages are drained.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_TSAN=ON > build-tsan.log
+cmake --build build-tsan -j"$jobs" --target test_runtime >> build-tsan.log
+TSAN_OPTIONS="halt_on_error=1 exitcode=66" build-tsan/bin/test_runtime \
+  --gtest_filter='RunningJobs.BackgroundJobWhileMessagesAreDrained:CaseLog.*' --gtest_brief=1
 
 foam_src=$(bash scripts/fetch-openfoam-src.sh)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_FOAM_SRC="$foam_src"
-cmake --build build -j"$(nproc)"
-ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 600
+cmake --build build -j"$jobs"
+ctest --test-dir build -j"$jobs" --output-on-failure --timeout 600
