@@ -9,8 +9,9 @@ source scripts/build-env.sh
 jobs=$(nproc)
 
 # The threaded runtime under ThreadSanitizer first: a background job while messages are drained.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_TSAN=ON > build-tsan.log
-cmake --build build-tsan -j"$jobs" --target test_runtime >> build-tsan.log
+{ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_TSAN=ON &&
+  cmake --build build-tsan -j"$jobs" --target test_runtime; } > build-tsan.log 2>&1 ||
+  { cat build-tsan.log; exit 1; }
 TSAN_OPTIONS="halt_on_error=1 exitcode=66" build-tsan/bin/test_runtime \
   --gtest_filter='RunningJobs.BackgroundJobWhileMessagesAreDrained:CaseLog.*' --gtest_brief=1
 
