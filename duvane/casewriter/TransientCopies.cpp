@@ -12,7 +12,10 @@ void simpleCopyToTransientSystem(DuvaneCase& session, const NYRAInputfile& setup
 {
     if (!source || !name) return;
     for (const TransientPoint& at : transientPoints(setup)) {
-        auto* copy = new DUVA::File(format("transient/%d_%d/system/%s", at.speedline, at.point, name));
+        const std::string path = format("transient/%d_%d/system/%s", at.speedline, at.point, name);
+        // A dictionary read on its own (not included) needs its FoamFile header in the copy too.
+        auto* headed = dynamic_cast<DUVA::FileWithHeader*>(source);
+        DUVA::File* copy = headed ? new DUVA::FileWithHeader(path, headed->className) : new DUVA::File(path);
         copy->copy(source);
         addFile(session, copy);
     }
