@@ -1,0 +1,55 @@
+#ifndef inletDirection_H
+#define inletDirection_H
+
+#include "vectorField.H"
+#include "scalarList.H"
+#include "dictionary.H"
+
+namespace Foam
+{
+
+//- Degrees to radians, multiplied by pi first
+inline scalar inletDirectionRad(const scalar deg)
+{
+    return deg*3.141592653589793/180.0;
+}
+
+//- Value of a table over radius at r: end values outside, linear in between
+scalar radialTableValue(const scalar r, const scalarList& rCoor, const scalarList& values);
+
+//- Checks a table over radius read from dict: at least one radius, strictly ascending,
+//  and as many values as radii; a fatal error names the offending entry
+void checkRadialTable
+(
+    const dictionary& dict,
+    const word& rName,
+    const scalarList& rCoor,
+    const word& valuesName,
+    const label nValues
+);
+
+//- Directions from meridional and circumferential angles tabulated over the radius
+//  about the x axis; a face on the axis gets the axial part only
+tmp<vectorField> inletDirectionFromTable
+(
+    const vectorField& Cf,
+    const scalarList& rCoor,
+    const scalarList& circAng,
+    const scalarList& merAng
+);
+
+//- Directions from one pair of angles about a given axis through origin;
+//  a face on the axis gets the axial part only
+tmp<vectorField> inletDirectionFromAxis
+(
+    const vectorField& Cf,
+    const vector& axis,
+    const point& origin,
+    const scalar circAng,
+    const scalar merAng,
+    const bool normalise
+);
+
+} // End namespace Foam
+
+#endif

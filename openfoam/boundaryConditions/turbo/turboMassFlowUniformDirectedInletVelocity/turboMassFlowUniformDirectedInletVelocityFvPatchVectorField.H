@@ -1,0 +1,98 @@
+#ifndef turboMassFlowUniformDirectedInletVelocityFvPatchVectorField_H
+#define turboMassFlowUniformDirectedInletVelocityFvPatchVectorField_H
+
+#include "fixedValueFvPatchFields.H"
+#include "Function1.H"
+
+namespace Foam
+{
+
+// Inlet velocity carrying a flow rate (a function of time) along a direction from
+// meridional and circumferential angles about a machine axis
+class turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+:
+    public fixedValueFvPatchVectorField
+{
+    // Private data
+
+        word phiName_;
+        word rhoName_;
+        autoPtr<Function1<scalar>> flowRate_;
+        vector axis_;
+        point origin_;
+        scalar circAng_;
+        scalar merAng_;
+        vectorField inletDirection_;
+        bool directionComputed_;
+        bool dynamic_;
+
+    // Private Member Functions
+
+        void computeDirection();
+
+public:
+
+    TypeName("turboMassFlowUniformDirectedInletVelocity");
+
+    // Constructors
+
+        turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const dictionary&
+        );
+
+        turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+        (
+            const turboMassFlowUniformDirectedInletVelocityFvPatchVectorField&,
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const fvPatchFieldMapper&
+        );
+
+        turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+        (
+            const turboMassFlowUniformDirectedInletVelocityFvPatchVectorField&
+        );
+
+        virtual tmp<fvPatchVectorField> clone() const
+        {
+            return tmp<fvPatchVectorField>
+            (
+                new turboMassFlowUniformDirectedInletVelocityFvPatchVectorField(*this)
+            );
+        }
+
+        turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
+        (
+            const turboMassFlowUniformDirectedInletVelocityFvPatchVectorField&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        virtual tmp<fvPatchVectorField> clone
+        (
+            const DimensionedField<vector, volMesh>& iF
+        ) const
+        {
+            return tmp<fvPatchVectorField>
+            (
+                new turboMassFlowUniformDirectedInletVelocityFvPatchVectorField(*this, iF)
+            );
+        }
+
+    // Member functions
+
+        virtual void updateCoeffs();
+        virtual void write(Ostream&) const;
+};
+
+} // End namespace Foam
+
+#endif

@@ -1,0 +1,13 @@
+Info<< "Reading/calculating face velocity Uf\n" << endl;
+surfaceVectorField Uf
+(
+    IOobject
+    (
+        "Uf",
+        runTime.timeName(),
+        mesh,
+        IOobject::READ_IF_PRESENT,
+        IOobject::AUTO_WRITE
+    ),
+    fvc::interpolate(U)
+);

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""incTransientSolver: a short transient on a box in solid-body rotation with an adjustable time
+step."""
+
+import re
+
+from foamcase import FoamTestCase, main
+from test_rotatingVelocityFields import ZONES
+
+DYNAMIC = """
+dynamicFvMesh dynamicMotionSolverFvMesh;
+motionSolver solidBody;
+cellZone rotor;
+solidBodyMotionFunction rotatingMotion;
+rotatingMotionCoeffs { origin (0.5 0.5 0); axis (0 0 1); omega 1; }
+rotor { rotatingMotionCoeffs { omega 1; axis (0 0 1); origin (0.5 0.5 0); } }
+"""
+
+PIMPLE = """
+solvers
+{
+    "(p|pFinal|pcorr|pcorrFinal)" { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0; }
+    "(U|UFinal)" { solver PBiCGStab; preconditioner DILU; tolerance 1e-10; relTol 0; }
+}
+PIMPLE { nOuterCorrectors 2; nCorrectors 2; nNonOrthogonalCorrectors 0; correctPhi yes;
+         checkMeshCourantNo yes; }
+"""
+
+
+class IncTransientSolver(FoamTestCase):
+    def transient(self, g="(0 0 0)"):
+        case = self.box(n=(4, 4, 1), g=g)
+        case.write("constant/polyMesh/cellZones", ZONES.replace(
+            "8(0 1 2 3 4 5 6 7)", "16(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15)"), cls="regIOobject")
+        case.write("constant/dynamicMeshDict", DYNAMIC)
+        case.write("system/fvSolution", PIMPLE)
+        with open(case.path("system/fvSchemes")) as f:
+            schemes = f.read().replace("default steadyState;", "default Euler;")
+        with open(case.path("system/fvSchemes"), "w") as f:
+            f.write(schemes)
+        for key, value in (("application", "incTransientSolver"), ("deltaT", "0.01"),
+                           ("endTime", "0.1"), ("writeControl", "adjustableRunTime"),
+                           ("writeInterval", "0.05"), ("adjustTimeStep", "yes"),
+                           ("maxCo", "0.5"), ("maxDeltaT", "0.02")):
+            case.set("system/controlDict", key, value)
+        return case
+
+    def test_rotating_run_with_adjustable_time_step(self):
+        case = self.transient()
+        _, log = case.run("incTransientSolver", "-rotatingVelocityFields")
+        for text in ("Create time\n", "    Adding to U\n\n", "    Adding to pTot\n\n",
+                     "Reading/calculating face velocity Uf\n\n", "\nStarting time loop\n",
+                     "    Adding to URel\n\n", "Mesh Courant Number mean: ",
+                     "Computing URel... ...SBM source found:  omega = 1 | axis = (0 0 1) | "
+                     "origin = (0.5 0.5 0) | rotatingZone = rotor\n",
+                     "Calculating Uart ...SBM source found:  omega = 1 | axis = (0 0 1) | "
+                     "origin = (0.5 0.5 0)\n"):
+            self.assertIn(text, log)
+        self.assertNotIn("p_rgh", log)
+        steps = re.findall(r"^Courant Number mean: .*\ndeltaT = ([\d.e+-]+)\nTime = ([\d.e+-]+)$",
+                           log, re.M)
+        self.assertGreater(len(steps), 4)
+        deltas = [float(d) for d, _ in steps]
+        # The first step grows by at most 20 % (0.012), then OpenFOAM stretches it to reach the
+        # write time 0.05 in four steps; maxDeltaT caps every step.
+        self.assertAlmostEqual(deltas[0], 0.0125, places=12)
+        self.assertTrue(all(d <= 0.02 + 1e-15 for d in deltas))
+        self.assertEqual(log.count("Calculating pTot ... DONE"), len(steps))
+        self.assertIn("\nEnd\n", log)
+        for f in ("pTot", "URel", "Uart", "Uar", "Uat", "Urt", "Uf", "U", "p"):
+            open(case.path("0.1", f)).close()
+        p, U, pTot = (case.read_internal("0.1", f) for f in ("p", "U", "pTot"))
+        for pc, uc, tc in zip(p, U, pTot):
+            self.assertAlmostEqual(tc, pc + 0.5 * sum(c * c for c in uc), places=9)
+
+    def test_help(self):
+        _, log = self.box().run("incTransientSolver", "-help")
+        log = " ".join(log.split())
+        for text in ("-rotatingVelocityFields Add rotating velocity fields",
+                     "-postProcess Execute functionObjects only"):
+            self.assertIn(text, log)
+        self.assertNotIn("-correctPressure", log)
+
+    def test_gravity_and_no_bounding_dictionary(self):
+        case = self.transient(g="(0 -10 0)")
+        case.set("system/controlDict", "endTime", "0.02")
+        _, log = case.run("incTransientSolver")
+        self.assertIn("    Adding to p_rgh\n\n", log)
+        self.assertIn("No bounding dict found, not bounding.", log)
+        self.assertNotIn("URel", log)
+
+
+if __name__ == "__main__":
+    main()
