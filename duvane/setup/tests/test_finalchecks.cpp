@@ -1,0 +1,168 @@
+// The bounding box, rotating components against the machine type, periodic segments, interface
+// axes, the coupled velocity solver and the machine type against the physical model.
+#include "ReportSetups.hpp"
+
+using namespace reporttest;
+
+namespace {
+
+Changes with(Changes changes, const Changes& more)
+{
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
+const std::string wrongType = " has wrong type ";
+const std::string allowedTypes =
+    ". Allowed types are Inlet for \"bb_inlet\" patch, Outlet for \"bb_outlet\" and "
+    "Wall/WallSlip/TranslationAMI/Symmetry for the others.|RegionInfoList[0]/Patches";
+const std::string misfit =
+    "Bounding box patches don't fit the flow direction. See manual for details.|RegionInfoList[0]/Patches";
+const std::vector<std::string> boxLocations = {"BoundingBox", "RegionInfoList[0]/Patches",
+                                               "RegionInfoList[0]/ReferenceFrames", "BoundingBoxPoint2"};
+
+}  // namespace
+
+TEST(FinalChecks, BoundingBox)
+{
+    struct Case
+    {
+        Changes changes;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}},
+        // The sides along the flow are never needed.
+        {{{"1_wall", "x_max x_min z_max z_min"}}, {}},
+        {{{"type", "turbine"}},
+         {{'E', "Bounding box can be only used for simulation types \"virtualTunnel\", \"stator\", \"propeller\" and "
+                "\"windTurbine\". Current type is \"turbine\".|BoundingBox"}}},
+        {{{"1_symmetry", "y_max"}}, {{'E', misfit}}},
+        {{{"flowDirection", "plusX"}}, {{'E', misfit}}},
+        {{{"flowDirection", "minusY"}, {"1_symmetry", "z_max z_min"}}, {}},
+        {{{"1_inlet", "bb_inlet x_max"}, {"1_wall", "x_min"}}, {{'E', "Bounding box patch x_max" + wrongType + "0" + allowedTypes}}},
+        // A patch of the wrong type still counts as present.
+        {{{"1_inlet", "x_max"}, {"1_wall", "bb_inlet x_min"}},
+         {{'E', "Bounding box patch x_max" + wrongType + "0" + allowedTypes},
+          {'E', "Bounding box patch bb_inlet" + wrongType + "7" + allowedTypes}}},
+        {{{"1_2_patchFrame", "x_max"}},
+         {{'E', "Bounding box patch x_max must have a static reference frame.|RegionInfoList[0]/Patches"}}},
+        {{{"1_componentFrame", "2"}},
+         {{'E', "If bounding box is used, first component must have a static reference frame."
+                "|RegionInfoList[0]/ReferenceFrames"}}},
+        {{{"boundingBox-point2", "1 0 1"}},
+         {{'E', "Each coordinate of Bounding Box Point 2 must be different from the one of Bounding Box "
+                "Point 1.|BoundingBoxPoint2"}}},
+    };
+    for (const auto& c : cases) {
+        Read r(c.changes, "box.nyra");
+        const std::string name = c.changes.empty() ? "clean" : c.changes.front().first;
+        EXPECT_EQ(printed(at(r.log, boxLocations)), printed(c.expected)) << name;
+    }
+
+    // A box study without any component is refused elsewhere and must not be examined here.
+    Read empty({{"numberOfRegions", "0"}}, "box.nyra");
+    EXPECT_EQ(printed(at(empty.log, boxLocations)), "");
+}
+
+TEST(FinalChecks, RotatingComponentsAgainstTheMachineType)
+{
+    const std::string none = "No rotating component given. Only the \"stator\" or \"virtualTunnel\" simulation type "
+                             "can be used without a rotating component.|RegionInfoList";
+    const Changes noRotation = {{"2_referenceFrame-rotating", "no"}, {"2_componentFrame", "1"}};
+    struct Case
+    {
+        Changes changes;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {with(noRotation, {{"type", "pump"}}), {{'E', none}}},
+        {with(noRotation, {{"type", "virtualTunnel"}}), {}},
+    };
+    for (const auto& c : cases) {
+        Read r(c.changes);
+        EXPECT_EQ(printed(at(r.log, {"RegionInfoList"})), printed(c.expected));
+    }
+
+    // Reading a stator drops its rotating frames, so a rotating component can only come from elsewhere.
+    Read r({});
+    r.model.machineType = "stator";
+    Log log;
+    r.model.checkComponentsTogether(log);
+    EXPECT_EQ(printed(log), printed({{'E', "The \"stator\" simulation type mustn't contain any rotating component "
+                                           "(but component #2 is set as rotating).|RegionInfoList"}}));
+}
+
+TEST(FinalChecks, PeriodicSegmentsAndInterfaceAxes)
+{
+    const std::string wholeSegments =
+        "Only integer number of segments can be used with zero mixing planes.|RegionInfoList[2]/NumberOfPeriodicSegments";
+    const Changes opposite = {{"numberOfReferenceFrames", "3"},
+                              {"3_referenceFrame-rotating", "yes"},
+                              {"3_referenceFrame-axis", "0 0 -1"},
+                              {"3_referenceFrame-angularVelocity", "500_RPM"}};
+    struct Case
+    {
+        Changes changes;
+        bool periodicAMI;
+        bool coupled;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, false, true, {}},
+        {{{"2_numberOfPeriodicSegments", "3.5"}}, true, true, {{'E', wholeSegments}}},
+        {{{"2_numberOfPeriodicSegments", "3.5"}, {"1_2_numberOfMixingPlanes", "1"}}, false, true, {}},
+        {{{"2_numberOfPeriodicSegments", "3.5"}, {"1_2_numberOfMixingPlanes", "1"}, {"transient", "yes"}},
+         true,
+         true,
+         {{'E', wholeSegments}}},
+        {{{"2_rotationAMI", "a b"}},
+         false,
+         true,
+         {{'W', "Number of periodic segments in component #2 cannot be 1, if there are some \"rotationalAMI\" "
+                "patches.|RegionInfoList[2]/NumberOfPeriodicSegments"}}},
+        {{{"2_rotationAMI", "a b"}, {"2_numberOfPeriodicSegments", "2"}}, true, true, {}},
+        {with(opposite, {{"1_3_patchFrame", "toWheel"}}),
+         false,
+         true,
+         {{'E', "Patches forming interface between components 2 and 1 must all use the same axis!"
+                "|RegionInfoList[2]/Patches"}}},
+        // Equal axes: frames may differ otherwise.
+        {{{"1_2_patchFrame", "toWheel"}}, false, true, {}},
+        {{{"1_symmetry", "side"}, {"2_empty", "front"}}, false, false, {}},
+        {{{"1_symmetry", "side"}, {"2_numberOfPeriodicSegments", "2"}},
+         true,
+         false,
+         {{'E', "Patch type \"symmetry\" cannot be used with periodicAMI (= use of periodic segments)."
+                "|RegionInfoList[1]/Patches"}}},
+    };
+    const std::vector<std::string> locations = {"RegionInfoList[1]/NumberOfPeriodicSegments",
+                                                "RegionInfoList[2]/NumberOfPeriodicSegments",
+                                                "RegionInfoList[1]/Patches", "RegionInfoList[2]/Patches"};
+    for (const auto& c : cases) {
+        Read r(c.changes);
+        const std::string name = c.changes.empty() ? "clean" : c.changes.front().first;
+        EXPECT_EQ(printed(at(r.log, locations)), printed(c.expected)) << name;
+        EXPECT_EQ(r.model.usesPeriodicAMI, c.periodicAMI) << name;
+        EXPECT_EQ(r.model.coupledVelocitySolver, c.coupled) << name;
+    }
+}
+
+TEST(FinalChecks, MachineTypeAgainstPhysicalModel)
+{
+    const std::vector<std::pair<Changes, Log>> cases = {
+        {{{"type", "compressor"}}, {{'E', "Compressor must have \"compressible\" physical model.|PhysicalModel"}}},
+        {{{"type", "turbine"}}, {{'E', "Turbine must have \"compressible\" physical model.|PhysicalModel"}}},
+        {{{"type", "pump"}, {"physicalModel", "compressible"}},
+         {{'E', "Pump must have \"incompressible\" physical model.|PhysicalModel"}}},
+        {{{"type", "waterTurbine"}, {"physicalModel", "heatTransfer"}},
+         {{'E', "Water turbine must have \"incompressible\" physical model.|PhysicalModel"}}},
+        {{{"physicalModel", "compressible"}}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        Read r(c.first);
+        EXPECT_EQ(printed(at(r.log, {"PhysicalModel"})), printed(c.second));
+    }
+}
