@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "runs/ProgressRecord.hpp"
+
 class DuvaneCase;
 
 class DuvaneJob
@@ -59,7 +61,7 @@ public:
     long long group = 0;
     std::stringstream output;
     std::mutex outputLock;
-    std::array<std::atomic<std::int32_t>, progressFields> progress;
+    JobProgress progress;
     std::map<std::string, float> monitored;
     std::map<std::string, float> residuals;
     std::mutex monitoredLock;
