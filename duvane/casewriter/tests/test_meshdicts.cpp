@@ -1,0 +1,174 @@
+// Background, snappy and auxiliary meshing dictionaries: golden texts of the edge cases, and the
+// real blockMesh, surfaceFeatureExtract, snappyHexMesh and decomposePar on what is written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "MeshSetup.hpp"
+#include "casewriter/CaseWriter.hpp"
+#include "dictionary/DefaultDictionaries.hpp"
+#include "mesh/GeometryExtents.hpp"
+
+using namespace meshtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+DUVA::GeometryExtents box(double lo, double hi)
+{
+    DUVA::GeometryExtents e;
+    e.total.x = e.total.y = e.total.z = {lo, hi};
+    e.total.radius = {0, hi};
+    e.total.axial = {lo, hi};
+    return e;
+}
+
+DUVA::GeometryExtents cylinderOf(double R, double amin, double amax)
+{
+    DUVA::GeometryExtents e;
+    e.total.radius = {0, R};
+    e.total.axial = {amin, amax};
+    return e;
+}
+
+const std::string blockMeshPath = "meshFactory/component1/constant/polyMesh/blockMeshDict";
+
+// The minimal system files every OpenFOAM program needs in a case directory.
+void addSystemFiles(DuvaneCase& session, const std::string& dir)
+{
+    for (DUVA::FileWithHeader* file : std::initializer_list<DUVA::FileWithHeader*>{
+             new DUVA::ControlDict(dir + "system/controlDict"), new DUVA::FvSchemes(dir + "system/fvSchemes"),
+             new DUVA::FvSolution(dir + "system/fvSolution")})
+        session.files[file->name].reset(file);
+}
+
+int cellCount(const std::string& log)
+{
+    const size_t at = log.find("nCells:");
+    return at == std::string::npos ? -1 : std::stoi(log.substr(at + 7));
+}
+
+}  // namespace
+
+TEST(BackgroundMesh, BoxEndsOnCellMultiplesWithOneCellMargin)
+{
+    struct Case
+    {
+        double lo, hi;
+        std::string first, last, hex;
+    } cases[] = {
+        {0.03, 0.27, "(-0.1 -0.1 -0.1)", "(-0.1 0.4 0.4)", "hex (0 1 2 3 4 5 6 7) (5 5 5) simpleGrading (1 1 1)"},
+        {0, 0.2, "(-0.1 -0.1 -0.1)", "(-0.1 0.3 0.3)", "hex (0 1 2 3 4 5 6 7) (4 4 4) simpleGrading (1 1 1)"},
+    };
+    for (const Case& c : cases) {
+        DuvaneCase session;
+        setup_nyra_blockMeshDict_ortho(session, 0, {0.1, 0.1, 0.1}, box(c.lo, c.hi), {0, 0, 1}, {9, 9, 9}, {0, 0, 0});
+        DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+        ASSERT_TRUE(dict);
+        DUVA::Item* vertices = find(dict, "vertices");
+        ASSERT_EQ(vertices->children.size(), 8u);
+        EXPECT_EQ(vertices->children[0]->value, c.first);
+        EXPECT_EQ(vertices->children[7]->value, c.last);
+        EXPECT_EQ(elements(dict, "blocks"), c.hex);
+        EXPECT_EQ(value(find(dict, "boundary"), "defaultPatch/type"), "patch");
+        EXPECT_EQ(elements(find(dict, "boundary"), "defaultPatch/faces"),
+                  "(3 7 6 2) (0 4 7 3) (1 5 4 0) (0 3 2 1) (4 5 6 7) (2 6 5 1)");
+    }
+}
+
+TEST(BackgroundMesh, MeshRotationTurnsTheBox)
+{
+    DuvaneCase session;
+    setup_nyra_blockMeshDict_ortho(session, 1, {1, 1, 1}, box(0.5, 0.5), {0, 0, 1}, {0, 0, 0}, {90, 0, 0});
+    DUVA::File* dict = dynamic_cast<DUVA::File*>(
+        session.files.at("meshFactory/component2/constant/polyMesh/blockMeshDict").get());
+    // (x1 y0 z0) = (2 -1 -1) turned by 90 degrees about z (pi taken as 3.14159265359).
+    EXPECT_EQ(find(dict, "vertices")->children[1]->value, "(1 2 -1)");
+}
+
+TEST(BackgroundMesh, CylinderRadiiDefaultsAndWarnings)
+{
+    struct Case
+    {
+        std::array<double, 3> radii;
+        double R;
+        std::string vertex16, warning;
+    } cases[] = {
+        {{0, 0, 0}, 1, "(-0.714178 -0.714178 -1)", ""},
+        {{0, 0, 0.9}, 1, "(-0.636396 -0.636396 -1)",
+         "Outer radius r2 = 0.9 is inside the component geometry (max radius = 1)."},
+        {{0.5, 0.4, 1.1}, 1, "(-0.777817 -0.777817 -1)",
+         "Inner radius r0 = 0.5 is beyond middle radius r1 = 0.4, which will most likely result in invalid mesh."},
+        {{0, 2, 1.1}, 1, "(-0.777817 -0.777817 -1)",
+         "Middle radius r1 = 2 is beyond outer radius r2 = 1.1, which will most likely result in invalid mesh."},
+    };
+    for (const Case& c : cases) {
+        DuvaneCase session;
+        DUVA::setup::CylindricalBackgroundMesh cylinder;
+        cylinder.radii = c.radii;
+        cylinder.grading = {1, 1};
+        setup_nyra_blockMeshDict_cyl(session, 0, {0.1, 0.1, 1}, cylinderOf(c.R, 0, 0), cylinder, {0, 0, 1}, {0, 0, 0},
+                                     {0, 0, 0});
+        std::vector<std::string> warnings;
+        std::pair<int, std::string> message;
+        while (session.pop_message(message))
+            if (message.first == 2) warnings.push_back(message.second);
+        EXPECT_EQ(warnings.size(), c.warning.empty() ? 0u : 1u) << c.warning;
+        if (!c.warning.empty() && !warnings.empty()) EXPECT_EQ(warnings[0], c.warning);
+        DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+        ASSERT_EQ(find(dict, "vertices")->children.size(), 24u);
+        EXPECT_EQ(find(dict, "vertices")->children[16]->value, c.vertex16);
+    }
+}
+
+TEST(BackgroundMesh, CylinderArcsCountsAndBlocks)
+{
+    DuvaneCase session;
+    DUVA::setup::CylindricalBackgroundMesh cylinder;
+    cylinder.radii = {0.2, 0.21, 1};
+    cylinder.grading = {2, 3};
+    setup_nyra_blockMeshDict_cyl(session, 0, {0.1, 0.1, 0.5}, cylinderOf(0.9, 0, 1), cylinder, {0, 0, 1}, {0, 0, 0},
+                                 {0, 0, 0});
+    DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+    EXPECT_EQ(find(dict, "edges")->children.size(), 16u);
+    DUVA::Item* blocks = find(dict, "blocks");
+    ASSERT_EQ(blocks->children.size(), 9u);
+    // nCore = ceil(0.2 sqrt2 / 0.1) = 3, axial -0.5 .. 1.5 in 4, middle ring thinner than a cell: 1, outer 8.
+    EXPECT_EQ(blocks->children[0]->value, "hex (0 1 2 3 4 5 6 7) (3 3 4) simpleGrading (1 1 1)");
+    EXPECT_EQ(blocks->children[1]->value, "hex (3 2 10 11 7 6 14 15) (3 1 4) simpleGrading (1 2 1)");
+    EXPECT_EQ(blocks->children[8]->value, "hex (10 9 17 18 14 13 21 22) (3 8 4) simpleGrading (1 3 1)");
+    EXPECT_EQ(find(find(dict, "boundary"), "defaultPatch/faces")->children.size(), 22u);
+
+    cylinder.warp = 0.5;
+    setup_nyra_blockMeshDict_cyl(session, 0, {0.1, 0.1, 0.5}, cylinderOf(0.9, 0, 1), cylinder, {0, 0, 1}, {0, 0, 0},
+                                 {0, 0, 0});
+    dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+    DUVA::Item* edges = find(dict, "edges");
+    ASSERT_EQ(edges->children.size(), 24u);
+    // d = s0 + (r0 - s0) w with s0 = 0.141421
+    EXPECT_EQ(edges->children[0]->value, "arc 0 1 (0 -0.170711 -0.5)");
+}
+
+TEST(BackgroundMesh, BlockMeshMeshesBothKinds)
+{
+    testsupport::ScratchDir dir("cwmesh-block");
+    DuvaneCase session;
+    setup_nyra_blockMeshDict_ortho(session, 0, {0.1, 0.1, 0.1}, box(0.03, 0.27), {0, 0, 1}, {0, 0, 0}, {0, 0, 0});
+    DUVA::setup::CylindricalBackgroundMesh cylinder;
+    cylinder.grading = {1, 1};
+    cylinder.warp = 0.3;
+    setup_nyra_blockMeshDict_cyl(session, 1, {0.1, 0.1, 0.2}, cylinderOf(0.5, 0, 0.4), cylinder, {1, 0, 0},
+                                 {0, 0, 0}, {0, 10, 0});
+    addSystemFiles(session, "meshFactory/component1/");
+    addSystemFiles(session, "meshFactory/component2/");
+    ASSERT_TRUE(writeAll(session, dir.path()));
+
+    std::string log;
+    ASSERT_EQ(foam("blockMesh -case " + dir / "meshFactory/component1", log), 0) << log;
+    EXPECT_EQ(cellCount(log), 125) << log;
+    ASSERT_EQ(foam("blockMesh -case " + dir / "meshFactory/component2", log), 0) << log;
+    EXPECT_GT(cellCount(log), 0) << log;
+    ASSERT_EQ(foam("checkMesh -case " + dir / "meshFactory/component2", log), 0) << log;
+    EXPECT_NE(log.find("Mesh OK."), std::string::npos) << log;
+}
