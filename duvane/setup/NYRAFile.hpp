@@ -240,6 +240,42 @@ public:
                                    const std::string& word) const;
     // --- end of boundary, initial and interface conditions ---
 
+    // --- Writing the model back to keywords, and comparing two setups ---
+    // Section writers: each appends the keywords of one section to the keyword table.
+    void writeRefinementRegions(int component);
+    void writeCastellatedMeshParameters(int component);
+    void writeSnapMeshParameters(int component);
+    void writeLayerMeshParameters(int component);
+    void writeMeshQualityParameters(int component);
+    void writeAllWallBoundaryConditions(const std::string& base);
+    void writeTurbulenceInletQuantities();
+    void writeInterfaceConditions(const std::string& base);
+    void writeInitialConditions();
+    void writePhysicalModel();
+    void writeEquationOfState();
+    void writeTransientSettings();
+    void writeTimeStep();
+    void writeTurbulenceSetup();
+    void writeTurbulenceModelParameters();
+    void writeRelaxationFactors();
+    void writeSolverTolerances();
+    void writeSolverMinMax();
+    void writeCavitation();
+    void writePassiveScalars();
+    void writeComfort();
+    void writeAge();
+    void writeEfficiencyProbes();
+    void writeForcesProbes();
+    void writeBladeToBladeViews();
+    void writeCircMeans();
+    void writeAdditionalDataFiles(const std::string& base);
+    void writeSurfaceSamples();
+    void writeProbes();
+    void writePythonScripts(const std::string& base);
+    // The keywords whose values differ between the keyword tables of a and b, in keyword order.
+    static std::vector<std::string> compare(const NYRAFile& a, const NYRAFile& b);
+    // --- end of writing and comparing ---
+
     // Static vocabulary of the setup model.
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;
