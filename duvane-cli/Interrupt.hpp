@@ -1,0 +1,22 @@
+#pragma once
+// Ctrl+C and termination signals, served by one dedicated thread (never in a signal handler).
+// Outside the calculation a signal ends every child process group and then the program by the
+// signal's default action; during the calculation Ctrl+C runs the command handler instead.
+#include <functional>
+
+namespace cli {
+
+// Blocks the served signals in the calling thread, so every thread started later inherits the
+// mask, and starts the serving thread. Call first in main, before any other thread exists.
+void start_signal_service();
+
+// From now on Ctrl+C runs handler on the serving thread; presses during a run are ignored.
+void begin_interruptible(std::function<void()> handler);
+// Ctrl+C ends the program again; waits for a handler run still in progress.
+void end_interruptible();
+
+// Makes the caller the one that ends the program: a signal served later waits forever, and a
+// caller that comes after a served signal waits here until the signal has ended the program.
+void claim_exit();
+
+}  // namespace cli

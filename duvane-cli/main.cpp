@@ -1,0 +1,156 @@
+// Duvane: sets up, writes, cleans, meshes, calculates and reports one case through libDuvane.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "ConsoleText.hpp"
+#include "Interrupt.hpp"
+#include "runtime/Duvane.h"
+
+namespace {
+
+// Shared with the Ctrl+C handler, which reads them while the calculation call runs.
+char* setupFile = nullptr;
+char* caseDir = nullptr;
+char* foamRoot = nullptr;
+DuvaneCase* session = nullptr;
+int jobIndex = -1;  // written by the library on the main thread before the routine starts
+
+void replace(char*& slot, const char* value)
+{
+    std::free(slot);
+    slot = strdup(value);
+}
+
+// One line of the program's own output.
+void say(const std::string& text)
+{
+    std::cout << text << std::endl;
+}
+
+[[noreturn]] void fail(const std::string& text)
+{
+    cli::claim_exit();
+    say(text);
+    std::exit(1);
+}
+
+// Commands from "duva-command.txt" in the case directory, else from the console.
+void interrupt_command()
+{
+    const int job = __atomic_load_n(&jobIndex, __ATOMIC_ACQUIRE);
+    if (duva_command_file(session, job, caseDir, "duva-command.txt") != 3) return;
+    std::cout << std::endl;
+    duva_command(session, job, caseDir, "help");
+    for (;;) {
+        std::cout << "> " << std::flush;
+        char line[256];
+        if (!std::fgets(line, sizeof line, stdin)) break;
+        std::size_t length = std::strlen(line);
+        while (length > 0 && std::isspace(static_cast<unsigned char>(line[length - 1]))) line[--length] = '\0';
+        duva_command(session, job, caseDir, line);
+        if (length == 0) break;
+    }
+    say(" * continuing...");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cli::start_signal_service();
+
+    bool write = false, clean = false, mesh = false, calc = false, help = false;
+    int report = 0;
+    for (int i = 1; i < argc && !help; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-help") {
+            help = true;
+        } else if (arg == "-setup") {
+            if (i + 1 >= argc) fail("The option \"-setup\" requires an argument!");
+            replace(setupFile, argv[++i]);
+        } else if (arg == "-dir") {
+            if (i + 1 >= argc) fail("The option \"-dir\" requires an argument!");
+            replace(caseDir, argv[++i]);
+        } else if (arg == "-write") {
+            write = true;
+        } else if (arg == "-mesh") {
+            mesh = true;
+        } else if (arg == "-calc") {
+            calc = true;
+        } else if (arg == "-exec") {
+            mesh = calc = true;
+        } else if (arg == "-lightReport") {
+            report = 1;
+        } else if (arg == "-report") {
+            report = 2;
+        } else if (arg == "-allrun") {
+            write = mesh = calc = true;
+            report = 2;
+        } else if (arg == "-clean") {
+            clean = true;
+        } else if (arg == "-foam") {
+            if (i + 1 >= argc) fail("The option \"-foam\" requires an argument.");
+            replace(foamRoot, argv[++i]);
+        } else {
+            fail("Unknown option \"" + arg + "\".\n");
+        }
+    }
+
+    cli::print_banner(std::cout, duva_version());
+    cli::print_command_line(std::cout, argc, argv);
+    if (argc < 2 || help || !(write || clean || mesh || calc || report)) {
+        cli::print_usage(std::cout);
+        std::cout.flush();
+        cli::claim_exit();
+        return 1;
+    }
+    if (!setupFile) fail("You need to supply the input file ('-setup' option).");
+    if (!write && !caseDir) fail("You need to supply the case directory ('-dir' option) when not using '-write'.");
+
+    if (duva_init() != 0 || !(session = duva_new_session())) fail("Initialization failed.\n");
+
+    if (write || mesh || calc || report) {
+        if (duva_setup_from_file(session, setupFile, nullptr, 0x20) != 0) fail("Setup FAILED!\n");
+        say("Case successfully set up.\n");
+    }
+    if (write) {
+        if (duva_write_case(session, ".", &caseDir) != 0) fail("Write FAILED!\n");
+        say("The case has been successfully written to the directory \"" + std::string(caseDir) + "\"\n\n");
+    }
+    if (clean) {
+        if (!caseDir) fail("Please specify the directory to clean (-dir).");
+        if (duva_clean(session, caseDir) != 0) fail("Cleaning FAILED!\n");
+        say("Case successfully cleaned.");
+    }
+    if (mesh) {
+        if (duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x24, nullptr) != 0) fail("Mesh creation FAILED!\n");
+        say("Mesh successfully created.\n");
+    }
+    if (calc) {
+        cli::begin_interruptible(interrupt_command);
+        const int result = duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x28, nullptr);
+        cli::end_interruptible();
+        if (result != 0) fail("Calculation FAILED!\n");
+        say("Calculation successfully done.\n");
+    }
+    if (report) {
+        void* extra = reinterpret_cast<void*>(static_cast<std::intptr_t>(report == 2 ? 1 : 0));
+        if (duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x30, extra) != 0)
+            fail("Report creation FAILED!\n");
+        say("Report successfully done.\n");
+    }
+
+    const int closedSession = duva_close_session(session);
+    const int closedLibrary = duva_close();
+    if (closedSession == 1 || closedLibrary == 1) fail("Cleanup failed.\n");
+    std::free(setupFile);
+    std::free(caseDir);
+    std::free(foamRoot);
+    cli::claim_exit();
+    return 0;
+}

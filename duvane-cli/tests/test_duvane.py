@@ -1,0 +1,315 @@
+"""Runs the built Duvane program as a user does and checks its output, exit codes and files.
+
+The program and the preloaded test case class come from the environment (DUVANE, DUVANE_SLEEPER).
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+DUVANE = os.environ.get("DUVANE", "")
+SLEEPER = os.environ.get("DUVANE_SLEEPER", "")
+BANNER_TITLE = "Duvane (v 2.1934 / 2.1934)"
+
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
+def run(args, cwd, env=None, timeout=60, stdin=None):
+    return subprocess.run([DUVANE] + args, cwd=cwd, env=env, capture_output=True, text=True,
+                          timeout=timeout, stdin=stdin if stdin is not None else subprocess.DEVNULL)
+
+
+class TempDir(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="duvane-cli-")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def write(self, name, text):
+        path = os.path.join(self.dir, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+
+class Options(TempDir):
+    def test_no_argument_prints_banner_command_line_and_usage(self):
+        result = run([], self.dir)
+        self.assertEqual(result.returncode, 1)
+        lines = result.stdout.split("\n")
+        banner = lines[:7]
+        self.assertTrue(all(len(line) == 79 for line in banner), banner)
+        self.assertEqual(banner[0], "/*" + "-" * 75 + "*\\")
+        self.assertEqual(banner[6], "\\*" + "-" * 75 + "*/")
+        self.assertEqual(banner[2][40:].rstrip(), "   " + BANNER_TITLE + (" " * 8) + "*")
+        self.assertTrue(all(line[39] == "|" for line in banner[1:6]))
+        self.assertEqual(lines[7:10], ["", "Command line used:", "   " + DUVANE + " "])
+        self.assertEqual(lines[10], "")
+        self.assertEqual(lines[11], "This program will set up an OpenFOAM case using settings from a text file.")
+        self.assertIn("\n        > Duvane [options]\n", result.stdout)
+        self.assertIn("\n    -help              Display this help.\n", result.stdout)
+        self.assertIn("\n    -setup <filepath>  File that will be used to setup the case.\n", result.stdout)
+        self.assertIn("\n" + " " * 23 + "is used to keep track of files that should not be deleted by this option.\n",
+                      result.stdout)
+        self.assertIn("\n    Write a case and execute it:\n        > Duvane -setup fan.nyra -dir fan-case -write -exec\n\n",
+                      result.stdout)
+
+    def test_option_errors_print_only_their_message(self):
+        table = [
+            (["-setup"], "The option \"-setup\" requires an argument!\n"),
+            (["-write", "-dir"], "The option \"-dir\" requires an argument!\n"),
+            (["-foam"], "The option \"-foam\" requires an argument.\n"),
+            (["-write", "-Write"], "Unknown option \"-Write\".\n\n"),
+            (["-setup", "x", "nonsense"], "Unknown option \"nonsense\".\n\n"),
+        ]
+        for args, expected in table:
+            with self.subTest(args=args):
+                result = run(args, self.dir)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, expected)
+
+    def test_checks_after_the_options(self):
+        table = [
+            (["-dir", "c", "-help", "-bogus"], "Options:", "Unknown option"),
+            (["-setup", "s.nyra", "-dir", "c"], "Options:", None),
+            (["-setup", "s.nyra", "-mesh"],
+             "You need to supply the case directory ('-dir' option) when not using '-write'.\n", "Options:"),
+            (["-dir", "c", "-clean"], "You need to supply the input file ('-setup' option).\n", "Options:"),
+        ]
+        for args, expected, absent in table:
+            with self.subTest(args=args):
+                result = run(args, self.dir)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(BANNER_TITLE, result.stdout)
+                self.assertIn("Command line used:\n   " + DUVANE + " " + " ".join(args) + " \n", result.stdout)
+                self.assertIn(expected, result.stdout)
+                if absent:
+                    self.assertNotIn(absent, result.stdout)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "c")), "nothing was written")
+
+
+class Writing(TempDir):
+    def test_write_an_empty_class_case(self):
+        self.write("s.nyra", "class empty\n")
+        result = run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("\nCase successfully set up.\n\n", result.stdout)
+        self.assertIn("\nThe case has been successfully written to the directory \"c\"\n\n\n", result.stdout)
+        case = os.path.join(self.dir, "c")
+        listed = read(os.path.join(case, "case-files.txt")).split()
+        self.assertIn("system/controlDict", listed)
+        self.assertIn("setup-empty.nyra", listed)
+        if shutil.which("foamDictionary"):
+            entry = subprocess.run(["foamDictionary", "-entry", "application", "-value",
+                                   os.path.join(case, "system", "controlDict")],
+                                  capture_output=True, text=True, timeout=30)
+            self.assertEqual(entry.returncode, 0, entry.stdout + entry.stderr)
+
+    def test_write_without_dir_takes_the_first_free_nyracase(self):
+        self.write("s.nyra", "class empty\n")
+        os.mkdir(os.path.join(self.dir, "nyracase0"))
+        os.mkdir(os.path.join(self.dir, "nyracase1"))
+        result = run(["-setup", "s.nyra", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("The case has been successfully written to the directory \"./nyracase2\"", result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "nyracase2", "case-files.txt")))
+
+    def test_missing_setup_fails_the_setup_step(self):
+        result = run(["-setup", "missing.nyra", "-dir", "c", "-write"], self.dir)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Can't open file \"missing.nyra\".", result.stdout)
+        self.assertIn("\nSetup FAILED!\n\n", result.stdout)
+        self.assertNotIn("successfully", result.stdout)
+
+    def test_clean_keeps_the_listed_files_and_never_reads_the_setup(self):
+        self.write("s.nyra", "class empty\n")
+        self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
+        extra = self.write("c/0/U", "left over\n")
+        result = run(["-setup", "missing.nyra", "-dir", "c", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("\nCase successfully cleaned.\n", result.stdout)
+        self.assertNotIn("Case successfully set up.", result.stdout)
+        self.assertFalse(os.path.exists(extra))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "c", "system", "controlDict")))
+
+    def test_write_then_clean(self):
+        self.write("s.nyra", "class empty\n")
+        self.write("c/stale.txt", "old\n")
+        result = run(["-setup", "s.nyra", "-dir", "c", "-clean", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertLess(result.stdout.index("successfully written"), result.stdout.index("successfully cleaned"))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "c", "stale.txt")))
+
+    def test_failed_step_exits_1(self):
+        self.write("s.nyra", "class empty\n")
+        result = run(["-setup", "s.nyra", "-dir", "c", "-mesh"], self.dir)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("\nMesh creation FAILED!\n\n", result.stdout)
+
+
+def process_groups_alive(group):
+    """Processes of the given group that are not zombies."""
+    alive = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2:].split()
+        if fields[0] != "Z" and int(fields[2]) == group:
+            alive.append(int(entry))
+    return alive
+
+
+def eventually(condition, seconds=20.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return condition()
+
+
+class Reader(threading.Thread):
+    """Collects a child's standard output without blocking the test."""
+
+    def __init__(self, stream):
+        super().__init__(daemon=True)
+        self.stream = stream
+        self.text = ""
+        self.lock = threading.Lock()
+        self.start()
+
+    def run(self):
+        for chunk in iter(lambda: self.stream.read(1), ""):
+            with self.lock:
+                self.text += chunk
+
+    def value(self):
+        with self.lock:
+            return self.text
+
+
+@unittest.skipUnless(SLEEPER, "the test case class library is not given")
+class Interrupts(TempDir):
+    process = None
+
+    def start(self, steps, stdin=subprocess.DEVNULL):
+        """Duvane on a new case directory; the earlier run of the test must have ended."""
+        if self.process:
+            self.process.wait()
+            self.process.stdout.close()
+        self.seen = getattr(self, "seen", set())
+        self.write("s.nyra", "class sleeper\n")
+        self.runs = getattr(self, "runs", 0) + 1
+        self.case = os.path.join(self.dir, "c%d" % self.runs)
+        os.mkdir(self.case)
+        env = dict(os.environ, LD_PRELOAD=SLEEPER)
+        self.process = subprocess.Popen([DUVANE, "-setup", "s.nyra", "-dir", os.path.basename(self.case)] + steps, cwd=self.dir, env=env,
+                                        stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.output = Reader(self.process.stdout)
+
+    def tearDown(self):
+        if self.process:
+            if self.process.poll() is None:
+                self.process.kill()
+            self.process.wait()
+            self.process.stdout.close()
+            if self.process.stdin:
+                self.process.stdin.close()
+        super().tearDown()
+
+    def child(self):
+        """The process id of the running child once it has written it, after the previous one."""
+        path = os.path.join(self.case, "child.pid")
+        def written():
+            try:
+                text = read(path)
+                return text.endswith("\n") and int(text) not in self.seen and process_groups_alive(int(text))
+            except (OSError, ValueError):
+                return False
+        self.assertTrue(eventually(written), self.output.value())
+        pid = int(read(path))
+        self.seen.add(pid)
+        return pid
+
+    def commands(self):
+        try:
+            return read(os.path.join(self.case, "commands.txt")).split("\n")[:-1]
+        except OSError:
+            return []
+
+    def test_signal_while_meshing_ends_children_then_duvane(self):
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=sig):
+                self.start(["-mesh"])
+                child = self.child()
+                self.process.send_signal(sig)
+                self.assertEqual(self.process.wait(timeout=30), -sig)
+                self.assertTrue(eventually(lambda: not process_groups_alive(child)), "child group %d lives" % child)
+                self.assertNotIn("Mesh successfully created.", self.output.value())
+                self.assertNotIn("FAILED", self.output.value())
+
+    def test_ctrl_c_during_calculation_runs_the_command_file(self):
+        self.start(["-calc"])
+        first = self.child()
+        self.write(os.path.join(self.case, "duva-command.txt"), "next   other\n")
+        self.process.send_signal(signal.SIGINT)
+        self.assertTrue(eventually(lambda: self.commands() == ["next", "other"]), self.commands())
+        self.assertIsNone(self.process.poll(), "the calculation goes on")
+        self.assertTrue(process_groups_alive(first))
+        self.assertNotIn("> ", self.output.value())
+
+        # The file is read again at every Ctrl+C.
+        self.write(os.path.join(self.case, "duva-command.txt"), "stop\n")
+        self.process.send_signal(signal.SIGINT)
+        self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+        self.assertEqual(self.commands(), ["next", "other", "stop"])
+        self.assertIn("\nCalculation successfully done.\n\n", self.output.value())
+        self.assertTrue(eventually(lambda: not process_groups_alive(first)))
+
+    def test_ctrl_c_during_calculation_without_file_prompts(self):
+        self.start(["-calc"], stdin=subprocess.PIPE)
+        self.child()
+        self.process.send_signal(signal.SIGINT)
+        self.assertTrue(eventually(lambda: self.output.value().endswith("> ")), self.output.value())
+        self.assertIn("Sleeper commands:", self.output.value())
+        self.process.stdin.write("next   \t\n")
+        self.process.stdin.flush()
+        self.assertTrue(eventually(lambda: self.output.value().count("> ") == 2), self.output.value())
+        self.process.stdin.write("\n")
+        self.process.stdin.flush()
+        self.assertTrue(eventually(lambda: " * continuing...\n" in self.output.value()), self.output.value())
+        self.assertEqual(self.commands(), ["help", "next"])
+        self.assertIsNone(self.process.poll())
+
+        self.write(os.path.join(self.case, "duva-command.txt"), "stop\n")
+        self.process.send_signal(signal.SIGINT)
+        self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+
+    def test_report_level_of_the_last_option(self):
+        for options, extra in ((["-report", "-lightReport"], "0"), (["-lightReport", "-report"], "1")):
+            with self.subTest(options=options):
+                self.start(options)
+                self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+                self.assertIn("\nReport successfully done.\n\n", self.output.value())
+                self.assertEqual(read(os.path.join(self.case, "report.txt")), extra + "\n")
+
+
+if __name__ == "__main__":
+    if not DUVANE:
+        sys.exit("DUVANE must name the program to test")
+    unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2)
