@@ -172,3 +172,142 @@ TEST(BackgroundMesh, BlockMeshMeshesBothKinds)
     ASSERT_EQ(foam("checkMesh -case " + dir / "meshFactory/component2", log), 0) << log;
     EXPECT_NE(log.find("Mesh OK."), std::string::npos) << log;
 }
+
+namespace {
+
+const std::string snappyPath(int n) { return "meshFactory/component" + std::to_string(n) + "/system/snappyHexMeshDict"; }
+
+}  // namespace
+
+TEST(SnappyDictionary, BaseSetupReadsClean)
+{
+    Built b;
+    EXPECT_TRUE(b.setup->valid);
+}
+
+TEST(SnappyDictionary, PatchesRegionsAndRefinement)
+{
+    Built b({{"2_bladeCap", "cap"},
+             {"2_patch-cap-refinementSurfaces", "2 3"},
+             {"2_patch-cap-gapRefinementLevel", "5"},
+             {"2_bladeCap-clearance", "0.001"},
+             {"2_addLayers", "no"},
+             {"2_patch-hub-surfaceLayers", "4"},
+             {"2_numberOfRefinementRegions", "1"},
+             {"2_refinementRegion-1_type", "sphere"},
+             {"2_refinementRegion-1_sphere-centre", "0 0 0.5"},
+             {"2_refinementRegion-1_sphere-radius", "0.2"},
+             {"2_refinementRegion-1_level", "3"},
+             {"2_refinementRegion-1_mode", "outside"},
+             {"2_layers-thicknessOf", "firstLayer"},
+             {"2_layers-thickness", "0.001"}});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 1, *b.setup));
+    DUVA::File* dict = b.file(snappyPath(2));
+    ASSERT_TRUE(dict);
+    EXPECT_EQ(value(dict, "addLayers"), "false");
+    EXPECT_EQ(value(dict, "geometry/surface.stl/type"), "triSurfaceMesh");
+    EXPECT_EQ(value(dict, "geometry/surface.stl/regions/\"cap\"/name"), "rotor_cap_wall");
+    EXPECT_EQ(value(dict, "geometry/surface.stl/regions/\"blade\"/name"), "rotor_blade_wall");
+    DUVA::Item* cap = find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"cap\"");
+    // Clearance level int(log2(8 * 0.04 / 0.001)) = 8 raises the minimum; the increment keeps the patch's own maximum.
+    EXPECT_EQ(entries(cap), "level (8 8);\ngapLevelIncrement 2;\n");
+    EXPECT_EQ(value(dict, "geometry/refinementRegion1/type"), "searchableSphere");
+    EXPECT_EQ(value(dict, "geometry/refinementRegion1/radius"), "0.2");
+    EXPECT_EQ(entries(find(dict, "castellatedMeshControls/refinementRegions/refinementRegion1")),
+              "mode outside;\nlevels ((1 3));\n");
+    DUVA::Item* layers = find(dict, "addLayersControls");
+    EXPECT_FALSE(find(layers, "finalLayerThickness"));
+    EXPECT_EQ(value(layers, "firstLayerThickness"), "0.001");
+    EXPECT_EQ(entries(find(layers, "layers")), "");
+    EXPECT_EQ(value(layers, "nRelaxedIter"), value(layers, "nRelaxIter"));
+    EXPECT_EQ(value(dict, "castellatedMeshControls/locationInMesh"), "(0 0 0.5)");
+    EXPECT_EQ(value(find(dict, "castellatedMeshControls/features")->children[0], "file"), "\"surface.eMesh\"");
+    // Settings the setup model holds but this dictionary leaves at its defaults.
+    EXPECT_EQ(value(dict, "snapControls/explicitFeatureSnap"), "true");
+    EXPECT_EQ(value(dict, "meshQualityControls/nSmoothScale"), "4");
+}
+
+TEST(SnappyDictionary, BoundingBoxNamesAndLayers)
+{
+    Built b({{"1_inlet", "bb_inlet"}, {"1_addLayers", "yes"}, {"1_patch-casing-surfaceLayers", "4"}});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, *b.setup));
+    DUVA::File* dict = b.file(snappyPath(1));
+    EXPECT_EQ(value(dict, "geometry/surface.stl/regions/\"bb_inlet\"/name"), "duct_bb_inlet");
+    EXPECT_FALSE(find(dict, "geometry/bb_inlet"));
+    DUVA::Item* side = find(dict, "castellatedMeshControls/refinementSurfaces/duct_bb_inlet");
+    ASSERT_TRUE(side);
+    EXPECT_EQ(value(side, "patchInfo/type"), "patch");
+    EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"bb_inlet\""));
+    EXPECT_EQ(value(dict, "addLayersControls/layers/duct_casing_wall/nSurfaceLayers"), "4");
+    EXPECT_EQ(value(dict, "addLayersControls/finalLayerThickness"), "0.25");
+}
+
+TEST(SnappyDictionary, ComponentWithoutPatches)
+{
+    Built b({{"1_inlet", ""}, {"1_wall", ""}, {"1_2_outletInterface", ""}});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, *b.setup));
+    DUVA::File* dict = b.file(snappyPath(1));
+    EXPECT_EQ(entries(find(dict, "geometry/surface.stl/regions")), "");
+    EXPECT_EQ(entries(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions")), "");
+}
+
+TEST(SnappyDictionary, PatchNameThatIsNoPlainWordIsRefused)
+{
+    Built b(Changes{{"1_wall", "\"casing;#include\""}});
+    EXPECT_FALSE(setup_nyra_snappyHexMeshDict(b.session, 0, *b.setup));
+    EXPECT_FALSE(b.has(snappyPath(1)));
+    const auto errors = b.take(3);
+    ASSERT_EQ(errors.size(), 1u);
+    // The setup reader takes "#" as the start of a comment; what is left is still no plain name.
+    EXPECT_NE(errors[0].find("\"casing;\""), std::string::npos) << errors[0];
+}
+
+// The written snappy, feature-extraction and decomposition dictionaries mesh a cube in its component case.
+TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
+{
+    Built b({{"numberOfRegions", "1"},
+             {"1_componentName", "cube"},
+             {"1_wall", "walls"},
+             {"1_outlet", "out"},
+             {"1_2_outletInterface", ""},
+             {"1_backgroundMeshSize", "0.25 0.25 0.25"},
+             {"1_internalPoint", "0.51 0.52 0.53"},
+             {"1_castellate-maxGlobalCells", "100000"},
+             {"1_castellate-minRefinementCells", "0"},
+             {"1_patch-walls-refinementSurfaces", "0 1"},
+             {"1_patch-in-refinementSurfaces", "0 0"},
+             {"1_patch-out-refinementSurfaces", "0 0"},
+             {"processors", "2"}});
+    NYRAInputfile& setup = *b.setup;
+    setup_nyra_blockMeshDict_ortho(b.session, 0, setup.components[0].backgroundMeshSize, box(0, 1), {0, 0, 1},
+                                   {0, 0, 0}, {0, 0, 0});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, setup));
+    ASSERT_TRUE(setupDecomposeParDict(b.session, setup));
+    ASSERT_TRUE(setupSurfaceFeatureExtractDict(b.session, setup));
+    addSystemFiles(b.session, "meshFactory/component1/");
+
+    testsupport::ScratchDir dir("cwmesh-snappy");
+    ASSERT_TRUE(writeAll(b.session, dir.path()));
+    const std::string component = dir / "meshFactory/component1";
+    fs::create_directories(component + "/constant/triSurface");
+    fs::copy_file(fixtureDir() + "cube.stl", component + "/constant/triSurface/surface.stl");
+
+    std::string log;
+    ASSERT_EQ(foam("blockMesh -case " + component, log), 0) << log;
+    ASSERT_EQ(foam("surfaceFeatureExtract -case " + component, log), 0) << log;
+    ASSERT_TRUE(fs::exists(component + "/constant/triSurface/surface.eMesh")) << log;
+    ASSERT_EQ(foam("snappyHexMesh -overwrite -case " + component, log), 0) << log;
+    EXPECT_NE(log.find("Finished meshing without any errors"), std::string::npos) << log;
+    const std::string boundary = testsupport::read_file(component + "/constant/polyMesh/boundary");
+    for (const char* patch : {"cube_in_inlet", "cube_out_outlet", "cube_walls_wall"})
+        EXPECT_NE(boundary.find(patch), std::string::npos) << patch << "\n" << boundary;
+
+    // scotch needs the project's real decomposition library (Debian's is a stub).
+    // Looked for in this build, then in the project's main build.
+    std::string scotch;
+    for (const std::string dir : {std::string(DUVANE_BINARY_DIR) + "/lib/openfoam", std::string(DUVANE_SOURCE_DIR) + "/build/lib/openfoam"})
+        if (scotch.empty() && fs::exists(dir + "/libscotchDecomp.so")) scotch = dir;
+    if (scotch.empty()) GTEST_SKIP() << "no scotch decomposition library built";
+    ASSERT_EQ(foam("env LD_LIBRARY_PATH=" + scotch + " decomposePar -force -case " + component, log), 0) << log;
+    EXPECT_TRUE(fs::exists(component + "/processor1")) << log;
+}
