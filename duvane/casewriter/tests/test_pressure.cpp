@@ -242,3 +242,24 @@ TEST(Temperature, WallKinds)
         EXPECT_EQ(entries(block), kind.second) << kind.first;
     }
 }
+
+TEST(FanPressure, CurvePathIsOneQuotedStringWhateverItHolds)
+{
+    Built b(compressible + fanInlet);
+    b.setup->inletBoundaryConditions[0].fanPressureFile = "/x\"; #include \"/etc/passwd\\";
+    const auto blocks = setupInletPressureBoundaryConditions(*b.setup, {"duct_in_inlet"});
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(value(blocks[0].get(), "file"), "\"/x\\\"; #include \\\"/etc/passwd\\\\\"");
+    testsupport::ScratchDir dir;
+    DUVA::FileWithHeader p("0/p", "volScalarField");
+    p.getItem("boundaryField", '/')->appendItem(new DUVA::Block(""))->copy(blocks[0].get());
+    ASSERT_TRUE(p.write(nullptr, dir.path() + "/", DUVA::DEFAULT_FORMAT));
+    std::string output;
+    ASSERT_EQ(foamDictionary(dir / "0/p", output), 0) << output;
+    EXPECT_EQ(output.find("passwd\";\n    value"), std::string::npos);
+    ASSERT_EQ(testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -keywords -entry "
+                                       "boundaryField/duct_in_inlet " + testsupport::shell_quote(dir / "0/p") + " 2>&1",
+                                       &output),
+              0);
+    EXPECT_EQ(output, "type\nfile\nvalue\np0\noutOfBounds\ndirection\n");
+}
