@@ -2,6 +2,7 @@
 #define inletDirection_H
 
 #include "vectorField.H"
+#include "point.H"
 #include "scalarList.H"
 #include "dictionary.H"
 

@@ -1,0 +1,8 @@
+#include "fixedMeanValueFvPatchFields.H"
+#include "volMesh.H"
+#include "addToRunTimeSelectionTable.H"
+
+namespace Foam
+{
+    makePatchFields(fixedMeanValue);
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Pressure conditions evaluated by the driver on tiny boxes: fixedMeanValue, outletVent,
+hydrostaticTotalPressure, pressureFixedMassFlowRate."""
+
+from bccase import BcTestCase, field_list, main
+
+
+def by_y(run, patch, values):
+    """Values sorted by the face centres' y."""
+    return [v for _, v in sorted(zip((c[1] for c in run.centres(patch)), values))]
+
+
+class FixedMeanValue(BcTestCase):
+    def three_faces(self):
+        # Outlet faces of areas 1, 1 and 2 next to cells holding 1, 2 and 3
+        return self.box(n=(1, 3, 1), size=(1, 4, 1), grading="(1 ((0.5 2 1) (0.5 1 1)) 1)")
+
+    def test_scalar_shift_held_within_a_step_and_written_back(self):
+        case = self.three_faces()
+        self.field(case, "p", "vs", "p", [1, 2, 3],
+                   {"outlet": "type fixedMeanValue; meanValue constant 10; value uniform 0;"})
+        run = self.drive(case, ["p"], ["outlet"], steps=2, updates=2, perturb={"p": 2},
+                         write=True)
+        self.assertValues(sorted(a[0] for a in run.areas("outlet")), [1, 1, 2])
+        self.assertValues(by_y(run, "outlet", run.get("p", "outlet", 1, 1)), [8.75, 9.75, 10.75])
+        # Cells doubled between updates: the second update of the step holds the values ...
+        self.assertValues(by_y(run, "outlet", run.get("p", "outlet", 1, 2)), [8.75, 9.75, 10.75])
+        # ... the next step recomputes from cells 2 4 6 (mean 4.5), and again from 4 8 12
+        self.assertValues(by_y(run, "outlet", run.get("p", "outlet", 2, 1)), [7.5, 9.5, 11.5])
+        self.assertValues(by_y(run, "outlet", run.get("p", "outlet", 2, 2)), [7.5, 9.5, 11.5])
+
+        entry = self.patch_entry(case, 2, "p", "outlet")
+        self.assertIn("fixedMeanValue", entry)
+        self.assertIn("meanValue", entry)
+        self.controlDict(case, startFrom="latestTime")
+        again = self.drive(case, ["p"], ["outlet"], steps=0)
+        self.assertValues(again.get("p", "outlet", 0, 0), run.get("p", "outlet", 2, 2))
+
+    def test_vector_field(self):
+        case = self.box(n=(1, 2, 1))
+        self.field(case, "U", "vv", "U", [(0, 1, 0), (2, 1, 0)],
+                   {"outlet": "type fixedMeanValue; meanValue constant (1 0 0); "
+                              "value uniform (0 0 0);"})
+        run = self.drive(case, ["U"], ["outlet"])
+        self.assertValues(by_y(run, "outlet", run.get("U", "outlet")), [(0, 0, 0), (2, 0, 0)])
+
+    def test_without_value_starts_at_the_first_table_value(self):
+        case = self.three_faces()
+        self.field(case, "p", "vs", "p", [1, 2, 3],
+                   {"outlet": "type fixedMeanValue; meanValue table ((0 4) (10 14));"})
+        run = self.drive(case, ["p"], ["outlet"])
+        self.assertValues(run.get("p", "outlet", 0, 0), [4, 4, 4])
+        self.assertValues(by_y(run, "outlet", run.get("p", "outlet")), [3.75, 4.75, 5.75])
+
+    def test_missing_mean_value_is_fatal(self):
+        case = self.three_faces()
+        self.field(case, "p", "vs", "p", 0, {"outlet": "type fixedMeanValue; value uniform 0;"})
+        run = self.drive(case, ["p"], ["outlet"], check=False)
+        self.assertNotEqual(run.code, 0)
+        self.assertIn("meanValue", run.log)
+
+
+class OutletVent(BcTestCase):
+    def vent(self, U0, rho="rho", p0=100000, pMax=200000, relax=0.3):
+        case = self.box(n=(1, 1, 1))
+        self.field(case, "U", "vv", "U", (0, 0, 0),
+                   {"outlet": "type fixedValue; value uniform (%g 0 0);" % U0})
+        self.field(case, "rho", "vs", "rho", 1.2, {})
+        self.field(case, "p", "vs", "pa" if rho != "none" else "p", p0,
+                   {"outlet": "type outletVent; p0 uniform %g; resistance constant 2; "
+                              "relax %g; pMax %g; rhoName %s; value uniform %g;"
+                              % (p0, relax, pMax, rho, p0)})
+        return case
+
+    def test_first_computation_relaxation_and_hold(self):
+        case = self.vent(10)
+        run = self.drive(case, ["p"], ["outlet"], steps=1, updates=2, vs=["rho"], vv=["U"])
+        self.assertValues(run.get("p", "outlet", 1, 1), [100120])
+        self.assertValues(run.get("p", "outlet", 1, 2), [100120])
+        self.assertEqual(run.log.count(" patch:outlet pressure: 100120 pressureNoRelax: 100120 "
+                                       "density: 1.2 velocity: 10\n"), 1)
+
+        # At rest first (relaxed pressure 100000), then 10 m/s: 0.3 x 100120 + 0.7 x 100000
+        case = self.vent(0)
+        self.field(case, "U", "vv", "U", (0, 0, 0),
+                   {"outlet": "type fixedValue; value uniform (-10 0 0);"}, time="2")
+        run = self.drive(case, ["p"], ["outlet"], steps=2, vs=["rho"], vv=["U"], inputs=["U"],
+                         write=True)
+        self.assertValues(run.get("p", "outlet", 1, 1), [100000])
+        self.assertValues(run.get("p", "outlet", 2, 1), [100036])
+        entry = self.patch_entry(case, 2, "p", "outlet")
+        for key in ("rhoName", "resistance", "relax", "pMax", "p0", "value"):
+            self.assertIn(key, entry)
+        self.assertNotIn("UName", entry)
+
+    def test_kinematic_and_capped(self):
+        case = self.vent(10, rho="none", p0=10, pMax=105, relax=1)
+        run = self.drive(case, ["p"], ["outlet"], vv=["U"])
+        self.assertValues(run.get("p", "outlet"), [105])
+        self.assertIn(" patch:outlet pressure: 105 pressureNoRelax: 105 velocity: 10\n", run.log)
+        self.assertNotIn("density", run.log)
+
+
+if __name__ == "__main__":
+    main()
