@@ -10,6 +10,8 @@ root="$cache/openfoam-$version"
 stamp="$root/.prepared"
 # Stock applications whose sources the project's programs start from or include.
 apps=(applications/utilities/mesh/manipulation/checkMesh
+      applications/utilities/mesh/manipulation/mergeMeshes
+      applications/utilities/mesh/manipulation/createPatch
       applications/solvers/incompressible
       applications/solvers/multiphase)
 
