@@ -177,7 +177,7 @@ updateCoeffs()
     const scalarField nd(n & inletDirection_);
 
     // A direction in the plane of a face carries no flux: that face gets no velocity
-    const scalarField invNd(pos(mag(nd))/stabilise(nd, VSMALL));
+    const scalarField invNd(pos(mag(nd) - SMALL)/stabilise(nd, SMALL));
 
     if (!dynamic_)
     {

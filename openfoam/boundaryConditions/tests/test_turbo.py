@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Turbomachinery inlet conditions evaluated by the driver on tiny boxes."""
+
+import math
+import shutil
+
+from bccase import BcTestCase, field_list, main
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def flux(run, patch, U):
+    return sum(dot(u, s) for u, s in zip(U, run.areas(patch)))
+
+
+class MassFlowUniform(BcTestCase):
+    """turboMassFlowUniformDirectedInletVelocity on an inlet of area 2 (four faces)."""
+
+    def inlet(self, entry, phi_dims="phi", rho=1.0, phi=0.0):
+        case = self.box(n=(2, 2, 2), size=(1, 2, 1))
+        self.field(case, "U", "vv", "U", (0, 0, 0),
+                   {"inlet": "type turboMassFlowUniformDirectedInletVelocity; axis (1 0 0); "
+                             "origin (0 1 0.5); " + entry})
+        self.field(case, "phi", "ss", phi_dims, 0,
+                   {"inlet": "type calculated; value %s;" % (
+                       field_list(phi) if isinstance(phi, list) else "uniform %g" % phi)})
+        self.field(case, "rho", "vs", "rho", 1.0,
+                   {"inlet": "type calculated; value %s;" % (
+                       field_list(rho) if isinstance(rho, list) else "uniform %g" % rho)})
+        return case
+
+    def test_axial_and_swirling_inflow_carry_the_flow_rate(self):
+        for circ in (0, 30):
+            case = self.inlet("flowRate constant 0.5; circAng %g; merAng 0; value uniform (0 0 0);"
+                              % circ)
+            run = self.drive(case, ["U"], ["inlet"], ss=["phi"], write=True)
+            U = run.get("U", "inlet")
+            self.assertAlmostEqual(flux(run, "inlet", U), -0.5, places=12)
+            for u in U:
+                self.assertAlmostEqual(u[0], 0.25, places=12)
+                self.assertAlmostEqual(math.sqrt(dot(u, u)), 0.25 / math.cos(math.radians(circ)),
+                                       places=12)
+            self.assertIn("Computing inletVelocityDirection distribution on patch: inlet ... done",
+                          run.log)
+            entry = self.patch_entry(case, 1, "U", "inlet")
+            for key in ("flowRate", "circAng", "merAng", "axis", "origin", "dynamic", "value"):
+                self.assertIn(key, entry)
+            # A restart reads the entry back and imposes the same velocities
+            shutil.copy(case.path("0", "phi"), case.path("1", "phi"))
+            self.controlDict(case, startFrom="latestTime")
+            again = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+            self.assertValues(again.get("U", "inlet", 0, 0), U)
+            self.assertValues(again.get("U", "inlet", 1, 1), U)
+
+    def test_direction_in_the_inlet_plane_gives_no_velocity(self):
+        case = self.inlet("flowRate constant 0.5; circAng 90; merAng 0; value uniform (0 0 0);")
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+        # A direction in the plane of the inlet carries no flux: zero, not a division by zero
+        self.assertValues(run.get("U", "inlet"), [(0, 0, 0)] * 4)
+
+    def test_mass_flux_divides_by_the_face_density(self):
+        case = self.inlet("flowRate constant 0.5; circAng 0; merAng 0; value uniform (0 0 0);",
+                          phi_dims="mphi", rho=[1, 2, 1, 2])
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"], vs=["rho"])
+        self.assertValues(run.get("U", "inlet"), [(0.25, 0, 0), (0.125, 0, 0)] * 2)
+
+    def test_table_follows_time(self):
+        case = self.inlet("flowRate table ((0 0.5) (10 1.5)); circAng 0; merAng 0; "
+                          "value uniform (0 0 0);")
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"], steps=2)
+        self.assertValues(run.get("U", "inlet", 1), [(0.3, 0, 0)] * 4)
+        self.assertValues(run.get("U", "inlet", 2), [(0.35, 0, 0)] * 4)
+        self.assertEqual(run.log.count("Computing inletVelocityDirection"), 1)
+
+    def test_dynamic_scales_the_profile(self):
+        case = self.inlet("flowRate constant 2; circAng 0; merAng 0; dynamic true; "
+                          "value uniform (0.5 0 0);", phi=-0.25)
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+        self.assertValues(run.get("U", "inlet"), [(1, 0, 0)] * 4)
+        # A profile without flux is not scaled by an infinite factor
+        case = self.inlet("flowRate constant 2; circAng 0; merAng 0; dynamic true; "
+                          "value uniform (0 0 0);", phi=0)
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+        self.assertValues(run.get("U", "inlet"), [(1, 0, 0)] * 4)
+
+    def test_errors(self):
+        cases = [("axis (0 0 0); flowRate constant 1; circAng 0; merAng 0; value uniform (0 0 0);",
+                  "phi", "axis needs to be nonzero vector"),
+                 ("flowRate constant 1; circAng 0; merAng 0; value uniform (0 0 0);", "pa",
+                  "dimensions of phi are not correct"),
+                 ("circAng 0; merAng 0; value uniform (0 0 0);", "phi", "flowRate")]
+        for entry, dims, text in cases:
+            case = self.inlet(entry, phi_dims=dims)
+            run = self.drive(case, ["U"], ["inlet"], ss=["phi"], check=False)
+            self.assertNotEqual(run.code, 0, text)
+            self.assertIn(text, run.log)
+
+
+if __name__ == "__main__":
+    main()
