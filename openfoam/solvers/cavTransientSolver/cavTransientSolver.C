@@ -1,0 +1,134 @@
+/*---------------------------------------------------------------------------*\
+Application
+    cavTransientSolver
+
+Description
+    Transient solver for two incompressible, isothermal phases with phase
+    change (cavitation) on a mesh that may move: VoF transport of the liquid
+    fraction with MULES, PIMPLE coupling of momentum and p_rgh, flux
+    correction after mesh motion, field bounding, the total pressure pTot and
+    the rotating-frame velocity fields.
+
+    pTot = p + 1/2 rho |U|^2 is in Pa, like p.
+\*---------------------------------------------------------------------------*/
+
+#include "fvCFD.H"
+#include "dynamicFvMesh.H"
+#include "interfaceProperties.H"
+#include "phaseChangeTwoPhaseMixture.H"
+#include "turbulentTransportModel.H"
+#include "pimpleControl.H"
+#include "fvOptions.H"
+#include "CorrectPhi.H"
+#include "uniformDimensionedFields.H"
+
+#include "boundingTools.H"
+#include "rotatingVelocityFields.H"
+#include "totalPressure.H"
+#include "phaseFraction.H"
+
+int main(int argc, char *argv[])
+{
+    argList::addNote
+    (
+        "Transient solver for two incompressible, isothermal phases with"
+        " phase change (cavitation) on a moving mesh."
+    );
+
+    rotatingVelocityFields::addOption();
+
+    // Post-processing works on the static mesh.
+    #define CREATE_CONTROL createPimpleControl.H
+    #include "solverPostProcess.H"
+
+    #include "setRootCase.H"
+    #include "createTime.H"
+    #include "createDynamicFvMesh.H"
+    #include "createPimpleControl.H"
+
+    bool adjustTimeStep = false;
+    scalar maxCo = 1.0;
+    scalar maxDeltaT = 4503599627370496.0;
+    bool correctPhi = true;
+    bool checkMeshCourantNo = false;
+    bool moveMeshOuterCorrectors = false;
+    #include "readTimeControls.H"
+
+    #include "initContinuityErrs.H"
+    #include "createFields.H"
+    #include "createMRF.H"
+    #include "createFvOptions.H"
+
+    autoPtr<rotatingVelocityFields> rotatingFields;
+    if (args.found(rotatingVelocityFields::optionName))
+    {
+        rotatingFields.reset(new rotatingVelocityFields(U, MRF));
+    }
+
+    #include "createUf.H"
+
+    scalar CoNum = 0.0;
+    scalar meanCoNum = 0.0;
+    #include "courantNo.H"
+    #include "initialDeltaT.H"
+
+    Info<< "\nStarting time loop\n" << endl;
+
+    while (runTime.run())
+    {
+        #include "readTimeControls.H"
+
+        // Divergence before the motion, kept by the flux correction after it
+        volScalarField divU("divU0", fvc::div(fvc::absolute(phi, U)));
+
+        #include "courantNo.H"
+        #include "adjustDeltaT.H"
+
+        ++runTime;
+
+        Info<< "Time = " << runTime.timeName() << nl << endl;
+
+        while (pimple.loop())
+        {
+            if (pimple.firstIter() || moveMeshOuterCorrectors)
+            {
+                #include "moveMesh.H"
+            }
+
+            tmp<surfaceScalarField> trhoPhi
+            (
+                solvePhaseFraction(mixture(), interface, U, phi, rho)
+            );
+            const surfaceScalarField& rhoPhi = trhoPhi();
+
+            #include "UEqn.H"
+
+            while (pimple.correct())
+            {
+                #include "pEqn.H"
+            }
+
+            if (pimple.turbCorr())
+            {
+                turbulence->correct();
+            }
+        }
+
+        updateTotalPressure(pTot, p, U, rho);
+
+        if (rotatingFields.valid())
+        {
+            rotatingFields->update();
+        }
+
+        runTime.write();
+
+        Info<< "ExecutionTime = " << runTime.elapsedCpuTime() << " s"
+            << "  ClockTime = " << runTime.elapsedClockTime() << " s"
+            << nl << endl;
+    }
+
+    Info<< "End\n" << endl;
+
+    return 0;
+}

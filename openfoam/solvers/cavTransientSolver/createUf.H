@@ -1,0 +1,27 @@
+volScalarField rAU
+(
+    IOobject
+    (
+        "rAU",
+        runTime.timeName(),
+        mesh,
+        IOobject::READ_IF_PRESENT,
+        IOobject::AUTO_WRITE
+    ),
+    mesh,
+    dimensionedScalar("rAUf", dimTime/rho.dimensions(), 1.0)
+);
+
+Info<< "Reading/calculating face velocity Uf\n" << endl;
+surfaceVectorField Uf
+(
+    IOobject
+    (
+        "Uf",
+        runTime.timeName(),
+        mesh,
+        IOobject::READ_IF_PRESENT,
+        IOobject::AUTO_WRITE
+    ),
+    fvc::interpolate(U)
+);
