@@ -70,13 +70,10 @@ void setupwriting::writeComponent(NYRAFile& setup, int c, const std::string& bas
             if (!hasType(patch) || patch.settingsByType) continue;
             setup(n, "patch-" + patch.name + "-refinementSurfaces")
                 << Entry::ResetTokens << patch.refinementLevel[0] << patch.refinementLevel[1];
-            const bool wall = properties(patch.patchType) & wallLike;
-            if (wall) setup(n, "patch-" + patch.name + "-surfaceLayers") << Entry::ResetTokens << patch.surfaceLayers;
-            typeRefinement(setup, n, patch) << Entry::ResetTokens << patch.refinementLevel[0]
-                                            << patch.refinementLevel[1];
-            if (wall)
-                setup(n, NYRAFile::PatchNames[patch.patchType] + "-surfaceLayers")
-                    << Entry::ResetTokens << patch.surfaceLayers;
+            if (properties(patch.patchType) & wallLike)
+                setup(n, "patch-" + patch.name + "-surfaceLayers") << Entry::ResetTokens << patch.surfaceLayers;
+            // The type's keywords stay with the patches that take their settings by type: a patch
+            // whose own settings equalled its type's would read back as taking them by type.
         }
     }
 

@@ -160,7 +160,12 @@ Inputfile::Log NYRAFile::writeToTokens(const std::string& directory)
     writeSolverTolerances();
     writeSolverMinMax();
 
-    self("reportSections") << reportSections;
+    // The machine's defaults are written as an empty list, which reads back as those defaults;
+    // written out, they would be checked as a list of the user's and lose sections.
+    if (reportSections == getReportSectionsDefaults())
+        self("reportSections");
+    else
+        self("reportSections") << reportSections;
     self("writeCGNS") << word(writeCGNS);
     self("writeSurfaceQuantities") << word(writeSurfaceQuantities);
     self("reportQuantity") << reportQuantity;
