@@ -43,6 +43,13 @@ void addSystemFiles(DuvaneCase& session, const std::string& dir)
         session.files[file->name].reset(file);
 }
 
+std::string tostring_vec(const std::array<double, 3>& v)
+{
+    std::ostringstream out;
+    out << '(' << v[0] << ' ' << v[1] << ' ' << v[2] << ')';
+    return out.str();
+}
+
 int cellCount(const std::string& log)
 {
     const size_t at = log.find("nCells:");
@@ -240,6 +247,28 @@ TEST(SnappyDictionary, BoundingBoxNamesAndLayers)
     EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"bb_inlet\""));
     EXPECT_EQ(value(dict, "addLayersControls/layers/duct_casing_wall/nSurfaceLayers"), "4");
     EXPECT_EQ(value(dict, "addLayersControls/finalLayerThickness"), "0.25");
+}
+
+TEST(SnappyDictionary, BoundingBoxSidesArePlates)
+{
+    Built b({{"boundingBox", "yes"},
+             {"boundingBox-point1", "-1 -2 -3"},
+             {"boundingBox-point2", "4 5 6"},
+             {"1_componentName", "bounding-box"},
+             {"1_inlet", "bb_inlet"},
+             {"1_wall", "x_max"}});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, *b.setup));
+    DUVA::File* dict = b.file(snappyPath(1));
+    DUVA::Item* plate = find(dict, "geometry/x_max");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(value(plate, "name"), "bounding-box_x_max_wall");
+    EXPECT_EQ(value(plate, "type"), "searchablePlate");
+    EXPECT_EQ(value(plate, "origin"), tostring_vec(b.setup->searchablePlateOrigin(4)));
+    EXPECT_EQ(value(plate, "span"), tostring_vec(b.setup->searchablePlateSpan(4)));
+    EXPECT_TRUE(find(dict, "geometry/bb_inlet"));
+    EXPECT_FALSE(find(dict, "geometry/surface.stl/regions/\"x_max\""));
+    EXPECT_TRUE(find(dict, "geometry/surface.stl/regions/\"toRotor\""));
+    EXPECT_TRUE(find(dict, "castellatedMeshControls/refinementSurfaces/bounding-box_x_max_wall"));
 }
 
 TEST(SnappyDictionary, ComponentWithoutPatches)
