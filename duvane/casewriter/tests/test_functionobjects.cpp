@@ -188,8 +188,9 @@ TEST(Cavitation, ReportsPatchesAndGravity)
     EXPECT_EQ(value(copy, "cavitationRisk") + value(copy, "cavitationIndex") + value(copy, "NPSH"), "nonoyes");
     EXPECT_EQ(value(copy, "finalWriteTimes"), "( 0.3 )");
 
+    // Blade and hub left in the static frame; no outlet patch at all.
     Built still({{"cavitationRisk", "yes"}, {"gravitationalAcceleration", "0 0 -9.80665"}, {"2_2_patchFrame", ""},
-                 {"numberOfRegions", "1"}});
+                 {"2_outlet", ""}});
     ASSERT_TRUE(setupCavitation(still.session, *still.setup));
     block = find(still.file("system/cavitation.fun"), "cavitation");
     EXPECT_EQ(value(block, "NPSH"), "yes");
