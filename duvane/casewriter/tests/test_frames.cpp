@@ -55,6 +55,14 @@ TEST(Frames, MRFPropertiesListsThePatchesAtRest)
     EXPECT_TRUE(b.paths("transient/").empty());
 }
 
+TEST(Frames, MixingPlaneInterfaceNames)
+{
+    Built b(Changes{{"1_2_numberOfMixingPlanes", "1"}});
+    ASSERT_TRUE(setupMRFProperties(b.session, *b.setup));
+    EXPECT_EQ(elements(find(b.file("constant/MRFProperties"), "MRF2"), "nonRotatingPatches"),
+              "rotor_out_outlet interface_rotor_duct_mxp_inlet");
+}
+
 TEST(Frames, MRFPropertiesScaleAndFramesWithoutComponents)
 {
     Built b({{"scaleFactor", "1_mm"}, {"numberOfReferenceFrames", "3"}, {"3_referenceFrame-rotating", "yes"},
@@ -265,7 +273,8 @@ TEST(MeshAuxiliary, CreatePatchDictGroupsInterfacesPerNeighbour)
 // Every dictionary of these writers is read by OpenFOAM's own parser.
 TEST(Frames, FoamDictionaryReadsEveryFile)
 {
-    for (const Changes& changes : {twoSpeedlines("semi"), twoSpeedlines("yes"), Changes{}}) {
+    for (const Changes& changes : {twoSpeedlines("semi"), twoSpeedlines("yes"), Changes{},
+                                   with(twoSpeedlines("semiMXP"), {{"1_2_numberOfMixingPlanes", "1"}})}) {
         Built b(changes);
         NYRAInputfile& setup = *b.setup;
         ASSERT_TRUE(setupMRFProperties(b.session, setup));

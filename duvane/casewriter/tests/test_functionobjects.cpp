@@ -281,7 +281,8 @@ TEST(FunctionObjects, FoamDictionaryReadsEveryFile)
                             {"calcAge", "yes"},             {"numberOfPassiveScalars", "1"}, {"snapshotFields", "U PMV age"},
                             {"snapshotInterval", "0.1_revolutions"}};
     for (const Changes& changes : {extras, with(transientSetup("yes"), extras), with(transientSetup("semiMXP"), extras),
-                                   with(extras, {{"physicalModel", "compressible"}, {"multiphaseCavitation", "SchnerrSauer"}})}) {
+                                   with(extras, {{"physicalModel", "compressible"}, {"multiphaseCavitation", "SchnerrSauer"}}),
+                                   with(extras, {{"physicalModel", "heatTransfer"}, {"1_2_numberOfMixingPlanes", "1"}})}) {
         Built b(changes);
         NYRAInputfile& setup = *b.setup;
         for (auto routine : {setupEfficiency, setupForces, setupCavitation, setupPhases, setupPassiveScalar, setupComfort,
