@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""cavStaticSolver and cavTransientSolver on a coarse cavitating channel: water enters a 4x2x1 box
+whose outlet pressure lies below the saturation pressure, so the mixture vaporises."""
+
+import os
+import re
+import unittest
+
+from foamcase import FoamTestCase, main
+from test_rotatingVelocityFields import MRF, ZONES
+
+TRANSPORT = """
+phases (water vapour);
+phaseChangeTwoPhaseMixture %s;
+pSat 2300;
+sigma 0.07;
+water  { transportModel Newtonian; nu 9e-07; rho 1000; }
+vapour { transportModel Newtonian; nu 4.273e-04; rho 0.02308; }
+KunzCoeffs { UInf 20.0; tInf 0.005; Cc 1000; Cv 1000; }
+MerkleCoeffs { UInf 20.0; tInf 0.005; Cc 80; Cv 1e-03; }
+SchnerrSauerCoeffs { n 1.6e+13; dNuc 2.0e-06; Cc 1; Cv 1; }
+"""
+
+SCHEMES = """
+ddtSchemes { default Euler; }
+gradSchemes { default Gauss linear; }
+divSchemes
+{
+    default none;
+    div(rhoPhi,U) Gauss upwind;
+    div(phi,alpha) Gauss vanLeer;
+    div(phirb,alpha) Gauss linear;
+    div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
+}
+laplacianSchemes { default Gauss linear corrected; }
+interpolationSchemes { default linear; }
+snGradSchemes { default corrected; }
+"""
+
+SOLUTION = """
+solvers
+{
+    "alpha.water.*"
+    {
+        %s nLimiterIter 5;
+        solver smoothSolver; smoother symGaussSeidel; tolerance 1e-8; relTol 0; maxIter 10;
+    }
+    "(p_rgh|p_rghFinal|pcorr|pcorrFinal)" { solver PCG; preconditioner DIC; tolerance 1e-9; relTol 0; }
+    "U.*" { solver smoothSolver; smoother symGaussSeidel; tolerance 1e-8; relTol 0; }
+}
+PIMPLE { momentumPredictor no; nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
+relaxationFactors { equations { "U.*" 1; } }
+"""
+
+P_RGH = """
+dimensions [1 -1 -2 0 0 0 0];
+internalField uniform 2000;
+boundaryField
+{
+    inlet  { type zeroGradient; }
+    outlet { type fixedValue; value uniform 2000; }
+    walls  { type zeroGradient; }
+}
+"""
+
+ALPHA = """
+dimensions [0 0 0 0 0 0 0];
+internalField uniform 1;
+boundaryField
+{
+    inlet  { type fixedValue; value uniform 1; }
+    outlet { type zeroGradient; }
+    walls  { type zeroGradient; }
+}
+"""
+
+DYNAMIC = """
+dynamicFvMesh dynamicMotionSolverFvMesh;
+motionSolver solidBody;
+cellZone rotor;
+solidBodyMotionFunction rotatingMotion;
+rotatingMotionCoeffs { origin (2 0.5 0.5); axis (1 0 0); omega 10; }
+rotor { rotatingMotionCoeffs { origin (2 0.5 0.5); axis (1 0 0); omega 10; } }
+"""
+
+LIQUID = re.compile(r"^Liquid phase volume fraction = (\S+)  Min\(alpha\.water\) = (\S+)  "
+                    r"Max\(alpha\.water\) = (\S+)$", re.M)
+PHASE1 = re.compile(r"^Phase-1 volume fraction = (\S+)  Min\(alpha\.water\) = (\S+)  "
+                    r"Max\(alpha\.water\) = (\S+)$", re.M)
+
+
+NUMBER = re.compile(r"-?\d+\.?\d*(?:e[+-]?\d+)?")
+
+
+def history(log):
+    """The phase-fraction and linear-solver lines of a log, numbers to 8 digits and residuals at
+    round-off level (below 1e-12) as zero: the operators' summation order may differ from
+    v1912's solvers in the last bits."""
+    def norm(m):
+        v = float(m.group(0))
+        return "0" if abs(v) < 1e-12 else "%.8g" % v
+    return [NUMBER.sub(norm, l) for l in log.splitlines()
+            if "volume fraction" in l or "Solving for" in l]
+
+
+class CavitationCase(FoamTestCase):
+    def cavitating(self, solver, model="SchnerrSauer", g="(0 0 0)", steps=3, name="box", **alpha):
+        controls = dict(cAlpha=0, nAlphaCorr=2, nAlphaSubCycles=1, MULESCorr="yes")
+        controls.update(alpha)
+        entries = " ".join("%s %s;" % kv for kv in controls.items() if kv[1] is not None)
+        case = self.box(n=(4, 2, 1), size=(4, 1, 1), g=g, name=name)
+        os.remove(case.path("0", "p"))
+        os.remove(case.path("constant", "transportProperties"))
+        case.write("constant/transportProperties", TRANSPORT % model)
+        case.write("system/fvSchemes", SCHEMES)
+        case.write("system/fvSolution", SOLUTION % entries)
+        case.write("0/p_rgh", P_RGH, cls="volScalarField")
+        case.write("0/alpha.water", ALPHA, cls="volScalarField")
+        for key, value in (("application", solver), ("deltaT", "1e-3"),
+                           ("endTime", "%g" % (steps * 1e-3)), ("writeControl", "timeStep"),
+                           ("writeInterval", str(steps))):
+            case.set("system/controlDict", key, value)
+        return case
+
+    def end_time(self, case):
+        return [d for d in os.listdir(case.root) if d not in ("0", "constant", "system")
+                and re.match(r"^[\d.e+-]+$", d)][0]
+
+    def fields(self, case, time, *names):
+        return [case.read_internal(time, n) for n in names]
+
+    def assert_total_pressure(self, case, time):
+        p, U, alpha = self.fields(case, time, "p", "U", "alpha.water")
+        pTot = case.read_internal(time, "pTot")
+        for pc, uc, ac, tc in zip(p, U, alpha, pTot):
+            rho = ac * 1000 + (1 - ac) * 0.02308
+            self.assertAlmostEqual(tc, pc + 0.5 * rho * sum(c * c for c in uc), delta=1e-7 * abs(tc))
+
+    def fraction_lines(self, log):
+        return LIQUID.findall(log), PHASE1.findall(log)
+
+
+class CavStaticSolver(CavitationCase):
+    def test_run_matches_interPhaseChangeFoam(self):
+        case = self.cavitating("cavStaticSolver", g="(0 -9.81 0)")
+        case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
+        case.write("constant/MRFProperties", MRF)
+        _, log = case.run("cavStaticSolver", "-rotatingVelocityFields")
+        _, ref = case.run("interPhaseChangeFoam")
+        # Same phase-fraction and pressure history as v1912's solver (MRF enters no equation).
+        self.assertEqual(history(log), history(ref))
+
+        starts = ["Reading field p_rgh\n\n", "Reading field U\n\n",
+                  "Reading/calculating face flux field phi\n\n",
+                  "Creating phaseChangeTwoPhaseMixture\n\n", "\nReading g\n", "\nReading hRef\n",
+                  "Calculating field g.h\n\n", "Creating field pTot\n\n",
+                  "No finite volume options present\n", "Courant Number mean: ",
+                  "    Adding to URel\n\n", "    Adding to Urt\n\n", "\nStarting time loop\n\n",
+                  "Courant Number mean: ", "deltaT = 0.001\nTime = 0.001\n\n"]
+        at = 0
+        for text in starts:
+            found = log.find(text, at)
+            self.assertGreaterEqual(found, 0, "%r after offset %d" % (text, at))
+            at = found + len(text)
+
+        liquid, phase1 = self.fraction_lines(log)
+        self.assertEqual((len(liquid), len(phase1)), (3, 3))
+        mean, lo, hi = (float(v) for v in liquid[-1])
+        self.assertLess(mean, 0.99)       # vapour forms below the saturation pressure
+        self.assertTrue(0 <= lo <= mean <= hi <= 1)
+        self.assertEqual(log.count("Calculating pTot ... DONE\n"), 3)
+        self.assertEqual(log.count("Computing URel..."), 1)   # at the write time only
+        self.assertNotIn("continuity errors", log)
+        self.assertTrue(log.rstrip().endswith("End"))
+
+        for f in ("p", "p_rgh", "U", "phi", "pTot", "alpha.water", "alpha.vapour", "URel", "Uart",
+                  "Uar", "Uat", "Urt"):
+            self.assertTrue(os.path.exists(case.path("0.003", f)), f)
+        for f in ("rho", "rAU", "Uf"):
+            self.assertFalse(os.path.exists(case.path("0.003", f)), f)
+        self.assert_total_pressure(case, "0.003")
+
+    def test_models(self):
+        for model in ("Kunz", "Merkle"):
+            with self.subTest(model=model):
+                case = self.cavitating("cavStaticSolver", model=model, steps=1)
+                _, log = case.run("cavStaticSolver")
+                self.assertIn("Selecting phaseChange model %s" % model, log)
+                self.assertEqual(len(self.fraction_lines(log)[0]), 1)
+
+    def test_bounding(self):
+        case = self.cavitating("cavStaticSolver", steps=1)
+        with open(case.path("system", "fvSolution"), "a") as f:
+            f.write("boundingCoeffs { p_rghMax 1900; UMax 0.5; }\n")
+        _, log = case.run("cavStaticSolver")
+        self.assertRegex(log, r"region0: UMax bounded in \d+ cells and 2 faces")
+        self.assertRegex(log, r"region0 p_rghMax bounded in \d+ cells and \d+ faces, "
+                              r"p_rghMax \(cell\) = 1900")
+        self.assertEqual(case.read_internal("0.001", "p_rgh"), "1900")
+
+    def test_options(self):
+        case = self.cavitating("cavStaticSolver")
+        _, log = case.run("cavStaticSolver", "-help")
+        log = " ".join(log.split())
+        for text in ("-rotatingVelocityFields Add rotating velocity fields",
+                     "-postProcess Execute functionObjects only", "-parallel"):
+            self.assertIn(text, log)
+        code, log = case.run("cavStaticSolver", "-postProcess", "-rotatingVelocityFields", "-list")
+        self.assertEqual(code, 0)
+        _, log = case.run("cavStaticSolver", "-postProcess", "-func", "writeCellVolumes",
+                          "-time", "0")
+        self.assertIn("Creating field pTot\n", log)
+        self.assertNotIn("Starting time loop", log)
+        self.assertTrue(os.path.exists(case.path("0", "V")))
+
+
+class PhaseFractionControls(CavitationCase):
+    # (alpha controls, liquid lines, phase-1 lines, MULES corrections) for one step
+    CASES = [
+        (dict(nAlphaSubCycles=0), 1, 1, 2),
+        (dict(nAlphaSubCycles=-1, nAlphaCorr=1), 1, 1, 1),
+        (dict(nAlphaSubCycles=3), 3, 3, 6),
+        (dict(MULESCorr="no", nAlphaSubCycles=3, nAlphaCorr=1), 3, 0, 0),
+        (dict(nAlphaCorr=0), 1, 1, 0),
+    ]
+
+    def test_table(self):
+        for controls, liquid, phase1, corrections in self.CASES:
+            with self.subTest(**controls):
+                case = self.cavitating("cavStaticSolver", steps=1, **controls)
+                _, log = case.run("cavStaticSolver")
+                found = self.fraction_lines(log)
+                self.assertEqual((len(found[0]), len(found[1])), (liquid, phase1))
+                self.assertEqual(log.count("MULES: Correcting alpha.water"), corrections)
+                self.assertEqual(log.count("MULES: Solving for alpha.water"),
+                                 0 if phase1 else liquid)
+                self.assertLess(float(found[0][-1][0]), 1)
+
+    def test_variants_match_interPhaseChangeFoam(self):
+        for controls in (dict(cAlpha=1, icAlpha=0.5, nAlphaSubCycles=2),
+                         dict(MULESCorr="no", nAlphaCorr=1, cAlpha=1), dict(nAlphaCorr=3)):
+            with self.subTest(**controls):
+                case = self.cavitating("cavStaticSolver", steps=2, **controls)
+                _, log = case.run("cavStaticSolver")
+                _, ref = case.run("interPhaseChangeFoam")
+                self.assertEqual(history(log), history(ref))
+
+    def test_sub_cycled_mass_flux_is_time_weighted(self):
+        # Pure liquid without phase change: rhoPhi = rho1 phi however the step is cycled, so the
+        # momentum solution must not depend on the number of sub-cycles.
+        results = []
+        for cycles in (1, 3):
+            case = self.cavitating("cavStaticSolver", steps=2, nAlphaSubCycles=cycles,
+                                   name="c%d" % cycles)
+            case.set("constant/transportProperties", "pSat", "0")
+            _, log = case.run("cavStaticSolver")
+            self.assertEqual(len(self.fraction_lines(log)[0]), 2 * cycles)
+            results.append(self.fields(case, "0.002", "U", "p_rgh"))
+        flat = lambda values: [c for v in values for c in (v if isinstance(v, tuple) else (v,))]
+        for a, b in zip(*results):
+            for x, y in zip(flat(a), flat(b)):
+                self.assertAlmostEqual(x, y, delta=1e-9 * max(1.0, abs(x)))
+
+    def test_no_phase_change_keeps_liquid(self):
+        case = self.cavitating("cavStaticSolver", steps=1)
+        case.set("constant/transportProperties", "pSat", "0")
+        _, log = case.run("cavStaticSolver")
+        self.assertEqual(self.fraction_lines(log)[0], [("1", "1", "1")])
+
+    def test_bad_controls(self):
+        for controls, text in ((dict(MULESCorr="no", nAlphaCorr=0), "nAlphaCorr 0"),
+                               (dict(nAlphaSubCycles=None), "nAlphaSubCycles")):
+            with self.subTest(**controls):
+                case = self.cavitating("cavStaticSolver", steps=1, **controls)
+                code, log = case.run("cavStaticSolver", check=False)
+                self.assertEqual(code, 1)
+                self.assertIn("FOAM FATAL IO ERROR", log)
+                self.assertIn(text, log)
+
+
+class CavTransientSolver(CavitationCase):
+    def moving(self, pimple="checkMeshCourantNo yes;", **alpha):
+        case = self.cavitating("cavTransientSolver", **alpha)
+        case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
+        case.write("constant/dynamicMeshDict", DYNAMIC)
+        case.set("system/fvSolution", "PIMPLE", "{ momentumPredictor no; nOuterCorrectors 1; "
+                 "nCorrectors 2; nNonOrthogonalCorrectors 0; %s }" % pimple)
+        return case
+
+    def test_rotating_mesh_matches_interPhaseChangeDyMFoam(self):
+        case = self.moving()
+        _, log = case.run("cavTransientSolver", "-rotatingVelocityFields")
+        _, ref = case.run("interPhaseChangeDyMFoam")
+        self.assertEqual(history(log), history(ref))
+
+        starts = ["Creating field pTot\n\n", "No finite volume options present\n",
+                  "    Adding to URel\n\n", "    Adding to Urt\n\n",
+                  "Reading/calculating face velocity Uf\n\n", "Courant Number mean: ",
+                  "\nStarting time loop\n\n", "Courant Number mean: ", "deltaT = 0.001\n"
+                  "Time = 0.001\n\n", "Execution time for mesh.update() = ",
+                  "time step continuity errors : sum local = ", "Mesh Courant Number mean: ",
+                  "Phase-1 volume fraction = ", "Liquid phase volume fraction = ",
+                  "Calculating pTot ... DONE\n", "ExecutionTime = "]
+        at = 0
+        for text in starts:
+            found = log.find(text, at)
+            self.assertGreaterEqual(found, 0, "%r after offset %d" % (text, at))
+            at = found + len(text)
+        for text in ("Execution time for mesh.update() = ", "time step continuity errors",
+                     "Mesh Courant Number mean: ", "Calculating pTot ... DONE"):
+            self.assertEqual(log.count(text), 3, text)
+        self.assertEqual(len(self.fraction_lines(log)[0]), 3)
+        self.assertIn("Computing URel... ...SBM source found:  omega = 10 | axis = (1 0 0) | "
+                      "origin = (2 0.5 0.5) | rotatingZone = rotor\n", log)
+        self.assertTrue(log.rstrip().endswith("End"))
+        for f in ("pTot", "rAU", "Uf", "alpha.vapour", "URel", "Uart", "Uar", "Uat", "Urt"):
+            self.assertTrue(os.path.exists(case.path("0.003", f)), f)
+        self.assertFalse(os.path.exists(case.path("0.003", "rho")))
+        self.assert_total_pressure(case, "0.003")
+
+    def test_mesh_moves_at_every_outer_corrector(self):
+        case = self.moving(pimple="nOuterCorrectors 2; moveMeshOuterCorrectors yes; "
+                                  "correctPhi no;", steps=1)
+        _, log = case.run("cavTransientSolver")
+        self.assertEqual(log.count("Execution time for mesh.update() = "), 2)
+        self.assertEqual(len(self.fraction_lines(log)[0]), 2)
+        self.assertNotIn("continuity errors", log)
+        self.assertNotIn("Mesh Courant", log)
+
+    def test_static_mesh(self):
+        case = self.cavitating("cavTransientSolver", steps=2)
+        _, log = case.run("cavTransientSolver")
+        _, ref = case.run("interPhaseChangeDyMFoam")
+        self.assertEqual(history(log), history(ref))
+        for text in ("Execution time for mesh.update()", "continuity errors", "Mesh Courant"):
+            self.assertNotIn(text, log)
+        self.assertTrue(os.path.exists(case.path("0.002", "Uf")))
+
+    def test_options(self):
+        case = self.cavitating("cavTransientSolver")
+        _, log = case.run("cavTransientSolver", "-help")
+        log = " ".join(log.split())
+        for text in ("-rotatingVelocityFields Add rotating velocity fields",
+                     "-postProcess Execute functionObjects only", "-parallel"):
+            self.assertIn(text, log)
+        self.assertNotIn("-correctPressure", log)
+        code, _ = case.run("cavTransientSolver", "-postProcess", "-list")
+        self.assertEqual(code, 0)
+
+
+if __name__ == "__main__":
+    main()
