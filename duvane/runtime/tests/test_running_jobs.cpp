@@ -99,10 +99,10 @@ protected:
         std::memcpy(&value, record + offset, 4);
         return value;
     }
-    template <class Condition>
     // The child writes its pid and a line end: a read in between sees part of the number.
     static bool ends_with_newline(const std::string& text) { return !text.empty() && text.back() == '\n'; }
 
+    template <class Condition>
     bool eventually(Condition condition)
     {
         for (int i = 0; i < 2000; ++i) {
