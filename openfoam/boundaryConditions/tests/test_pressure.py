@@ -101,5 +101,62 @@ class OutletVent(BcTestCase):
         self.assertNotIn("density", run.log)
 
 
+class PressureFixedMassFlowRate(BcTestCase):
+    def test_controller_steps_once_per_time_step(self):
+        # Outlet of area 1, density 1: the mass flow is the outlet velocity
+        case = self.box(n=(1, 1, 1))
+        flows = [9, 8, 8.5, 12, 13, 12.5]
+        for t, m in enumerate(flows, 1):
+            self.field(case, "U", "vv", "U", (0, 0, 0),
+                       {"outlet": "type fixedValue; value uniform (%g 0 0);" % m}, time=str(t))
+        self.field(case, "U", "vv", "U", (0, 0, 0), {})
+        self.field(case, "rho", "vs", "rho", 1, {})
+        self.field(case, "phi", "ss", "phi", 0, {})
+        self.field(case, "p", "vs", "p", 0, {
+            "outlet": "type pressureFixedMassFlowRate; massFlowRate 10; pValue 1000; pMax 2000; "
+                      "pMin 500; speedCoeff 0.1; value uniform 1000;"})
+        run = self.drive(case, ["p"], ["outlet"], steps=6, updates=3, vs=["rho"], vv=["U"],
+                         ss=["phi"], inputs=["U"], write=True)
+        expected = [1000, 900, 900, 990, 1089, 1089]
+        for t, e in enumerate(expected, 1):
+            for u in (1, 2, 3):
+                self.assertValues(run.get("p", "outlet", t, u), [e])
+        self.assertIn("pressure on the patch: outlet has been set to: 900 phi = 8 phi2 = 0\n",
+                      run.log)
+        self.assertEqual(run.log.count("pressure on the patch"), 6)
+        entry = self.patch_entry(case, 6, "p", "outlet")
+        self.assertRegex(entry, r"pValue\s+1089")
+
+    def test_reverse_flow_goes_to_the_minimum(self):
+        case = self.box(n=(1, 1, 1))
+        self.field(case, "U", "vv", "U", (0, 0, 0),
+                   {"outlet": "type fixedValue; value uniform (-0.1 0 0);"})
+        self.field(case, "rho", "vs", "rho", 1, {})
+        self.field(case, "phi", "ss", "phi", 0, {})
+        self.field(case, "p", "vs", "p", 0, {
+            "outlet": "type pressureFixedMassFlowRate; massFlowRate 10; pValue 1000; pMax 2000; "
+                      "pMin 500; speedCoeff 0.1; value uniform 1000;"})
+        run = self.drive(case, ["p"], ["outlet"], vs=["rho"], vv=["U"], ss=["phi"])
+        self.assertValues(run.get("p", "outlet"), [500])
+
+
+class HydrostaticTotalPressure(BcTestCase):
+    def test_column_and_inflow(self):
+        # Inlet spanning z = 0 to 2 with two faces centred at 0.5 and 1.5
+        case = self.box(n=(1, 1, 2), size=(1, 1, 2))
+        self.field(case, "U", "vv", "U", (0, 0, 0),
+                   {"inlet": "type fixedValue; value uniform (3 0 0);"})
+        self.field(case, "phi", "ss", "phi", 0,
+                   {"inlet": "type calculated; value " + field_list([0.2, -0.2]) + ";"})
+        self.field(case, "p", "vs", "p", 0,
+                   {"inlet": "type hydrostaticTotalPressure; pInletCenter 10;"})
+        run = self.drive(case, ["p"], ["inlet"], vv=["U"], ss=["phi"], write=True)
+        self.assertValues(run.get("p", "inlet", 0, 0), [0, 0])
+        z = [c[2] for c in run.centres("inlet")]
+        p0 = [10 - (zi - 1) * 9.81 for zi in z]
+        self.assertValues(run.get("p", "inlet"), [p0[0], p0[1] - 4.5])
+        self.assertIn("pInletCenter", self.patch_entry(case, 1, "p", "inlet"))
+
+
 if __name__ == "__main__":
     main()

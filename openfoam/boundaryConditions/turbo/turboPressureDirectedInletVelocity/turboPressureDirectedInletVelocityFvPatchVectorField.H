@@ -1,0 +1,85 @@
+#ifndef turboPressureDirectedInletVelocityFvPatchVectorField_H
+#define turboPressureDirectedInletVelocityFvPatchVectorField_H
+
+#include "fixedValueFvPatchFields.H"
+
+namespace Foam
+{
+
+// Pressure-driven inlet: directions from angles tabulated over the radius, speed from the face flux
+class turboPressureDirectedInletVelocityFvPatchVectorField
+:
+    public fixedValueFvPatchVectorField
+{
+    // Private data
+
+        bool directionComputed_;
+        word phiName_;
+        word rhoName_;
+        vectorField inletDirection_;
+        scalarList rCoor_;
+        scalarList circAng_;
+        scalarList merAng_;
+
+public:
+
+    TypeName("turboPressureDirectedInletVelocity");
+
+    // Constructors
+
+        turboPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        turboPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const dictionary&
+        );
+
+        turboPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const turboPressureDirectedInletVelocityFvPatchVectorField&,
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const fvPatchFieldMapper&
+        );
+
+        turboPressureDirectedInletVelocityFvPatchVectorField(const turboPressureDirectedInletVelocityFvPatchVectorField&);
+
+        virtual tmp<fvPatchField<vector>> clone() const
+        {
+            return tmp<fvPatchField<vector>>(new turboPressureDirectedInletVelocityFvPatchVectorField(*this));
+        }
+
+        turboPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const turboPressureDirectedInletVelocityFvPatchVectorField&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        virtual tmp<fvPatchField<vector>> clone
+        (
+            const DimensionedField<vector, volMesh>& iF
+        ) const
+        {
+            return tmp<fvPatchField<vector>>(new turboPressureDirectedInletVelocityFvPatchVectorField(*this, iF));
+        }
+
+    // Member functions
+
+        virtual void autoMap(const fvPatchFieldMapper&);
+        virtual void rmap(const fvPatchField<vector>&, const labelList&);
+        virtual void updateCoeffs();
+        virtual void write(Ostream&) const;
+
+        virtual void operator=(const fvPatchField<vector>&);
+
+};
+
+} // End namespace Foam
+
+#endif

@@ -1,0 +1,85 @@
+#ifndef turboRadialPressureDirectedInletVelocityFvPatchVectorField_H
+#define turboRadialPressureDirectedInletVelocityFvPatchVectorField_H
+
+#include "fixedValueFvPatchFields.H"
+
+namespace Foam
+{
+
+// Pressure-driven radial inlet: directions towards a centre in the plane normal to a coordinate axis
+class turboRadialPressureDirectedInletVelocityFvPatchVectorField
+:
+    public fixedValueFvPatchVectorField
+{
+    // Private data
+
+        word phiName_;
+        word rhoName_;
+        vectorField inletDirection_;
+        vector axis_;
+        point cofr_;
+        scalar radAng_;
+        bool directionComputed_;
+
+public:
+
+    TypeName("turboRadialPressureDirectedInletVelocity");
+
+    // Constructors
+
+        turboRadialPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        turboRadialPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const dictionary&
+        );
+
+        turboRadialPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const turboRadialPressureDirectedInletVelocityFvPatchVectorField&,
+            const fvPatch&,
+            const DimensionedField<vector, volMesh>&,
+            const fvPatchFieldMapper&
+        );
+
+        turboRadialPressureDirectedInletVelocityFvPatchVectorField(const turboRadialPressureDirectedInletVelocityFvPatchVectorField&);
+
+        virtual tmp<fvPatchField<vector>> clone() const
+        {
+            return tmp<fvPatchField<vector>>(new turboRadialPressureDirectedInletVelocityFvPatchVectorField(*this));
+        }
+
+        turboRadialPressureDirectedInletVelocityFvPatchVectorField
+        (
+            const turboRadialPressureDirectedInletVelocityFvPatchVectorField&,
+            const DimensionedField<vector, volMesh>&
+        );
+
+        virtual tmp<fvPatchField<vector>> clone
+        (
+            const DimensionedField<vector, volMesh>& iF
+        ) const
+        {
+            return tmp<fvPatchField<vector>>(new turboRadialPressureDirectedInletVelocityFvPatchVectorField(*this, iF));
+        }
+
+    // Member functions
+
+        virtual void autoMap(const fvPatchFieldMapper&);
+        virtual void rmap(const fvPatchField<vector>&, const labelList&);
+        virtual void updateCoeffs();
+        virtual void write(Ostream&) const;
+
+        virtual void operator=(const fvPatchField<vector>&);
+
+};
+
+} // End namespace Foam
+
+#endif

@@ -1,0 +1,227 @@
+#include "turboTotalPressureFvPatchScalarField.H"
+#include "inletDirection.H"
+#include "addToRunTimeSelectionTable.H"
+#include "volFields.H"
+#include "surfaceFields.H"
+
+Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
+(
+    const fvPatch& p,
+    const DimensionedField<scalar, volMesh>& iF
+)
+:
+    fixedValueFvPatchScalarField(p, iF),
+    computed_(false),
+    UName_("U"),
+    phiName_("phi"),
+    rhoName_("none"),
+    psiName_("thermo:psi"),
+    gamma_(0),
+    p0_(p.size(), Zero),
+    pTot0_(),
+    rCoor_()
+{}
+
+
+Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
+(
+    const fvPatch& p,
+    const DimensionedField<scalar, volMesh>& iF,
+    const dictionary& dict
+)
+:
+    fixedValueFvPatchScalarField(p, iF, dict, false),
+    computed_(false),
+    UName_(dict.lookupOrDefault<word>("U", "U")),
+    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
+    rhoName_(dict.lookupOrDefault<word>("rho", "none")),
+    psiName_(dict.lookupOrDefault<word>("psi", "thermo:psi")),
+    gamma_(dict.get<scalar>("gamma")),
+    p0_(p.size(), Zero),
+    pTot0_(dict.get<scalarList>("pTot0")),
+    rCoor_(dict.get<scalarList>("rCoor"))
+{
+    checkRadialTable(dict, "rCoor", rCoor_, "pTot0", pTot0_.size());
+    if (dict.found("value"))
+    {
+        fvPatchScalarField::operator=(scalarField("value", dict, p.size()));
+    }
+    else
+    {
+        fvPatchScalarField::operator=(p0_);
+    }
+}
+
+
+Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
+(
+    const turboTotalPressureFvPatchScalarField& ptf,
+    const fvPatch& p,
+    const DimensionedField<scalar, volMesh>& iF,
+    const fvPatchFieldMapper& mapper
+)
+:
+    fixedValueFvPatchScalarField(ptf, p, iF, mapper),
+    computed_(ptf.computed_),
+    UName_(ptf.UName_),
+    phiName_(ptf.phiName_),
+    rhoName_(ptf.rhoName_),
+    psiName_(ptf.psiName_),
+    gamma_(ptf.gamma_),
+    p0_(ptf.p0_, mapper),
+    pTot0_(ptf.pTot0_),
+    rCoor_(ptf.rCoor_)
+{}
+
+
+Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
+(
+    const turboTotalPressureFvPatchScalarField& ptf
+)
+:
+    fixedValueFvPatchScalarField(ptf),
+    computed_(ptf.computed_),
+    UName_(ptf.UName_),
+    phiName_(ptf.phiName_),
+    rhoName_(ptf.rhoName_),
+    psiName_(ptf.psiName_),
+    gamma_(ptf.gamma_),
+    p0_(ptf.p0_),
+    pTot0_(ptf.pTot0_),
+    rCoor_(ptf.rCoor_)
+{}
+
+
+Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
+(
+    const turboTotalPressureFvPatchScalarField& ptf,
+    const DimensionedField<scalar, volMesh>& iF
+)
+:
+    fixedValueFvPatchScalarField(ptf, iF),
+    computed_(ptf.computed_),
+    UName_(ptf.UName_),
+    phiName_(ptf.phiName_),
+    rhoName_(ptf.rhoName_),
+    psiName_(ptf.psiName_),
+    gamma_(ptf.gamma_),
+    p0_(ptf.p0_),
+    pTot0_(ptf.pTot0_),
+    rCoor_(ptf.rCoor_)
+{}
+
+
+void Foam::turboTotalPressureFvPatchScalarField::autoMap(const fvPatchFieldMapper& m)
+{
+    fixedValueFvPatchScalarField::autoMap(m);
+    p0_.autoMap(m);
+}
+
+
+void Foam::turboTotalPressureFvPatchScalarField::rmap
+(
+    const fvPatchScalarField& ptf,
+    const labelList& addr
+)
+{
+    fixedValueFvPatchScalarField::rmap(ptf, addr);
+    p0_.rmap(refCast<const turboTotalPressureFvPatchScalarField>(ptf).p0_, addr);
+}
+
+
+void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs()
+{
+    updateCoeffs(patch().lookupPatchField<volVectorField, vector>(UName_));
+}
+
+
+void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs(const vectorField& Up)
+{
+    if (updated())
+    {
+        return;
+    }
+
+    if (!computed_)
+    {
+        Info<< "Computing totalPressure distribution on patch: " << patch().name() << " ... ";
+
+        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
+        [
+            patch().boundaryMesh().findPatchID(patch().name())
+        ];
+        forAll(Cf, facei)
+        {
+            const scalar y = Cf[facei].y(), z = Cf[facei].z();
+            p0_[facei] = radialTableValue(Foam::sqrt(y*y + z*z), rCoor_, pTot0_);
+        }
+
+        Info<< "done" << endl;
+        computed_ = true;
+    }
+
+    const fvsPatchField<scalar>& phip =
+        patch().lookupPatchField<surfaceScalarField, scalar>(phiName_);
+    const scalarField w(1.0 - pos(phip));
+    const scalarField U2(magSqr(Up));
+
+    if (rhoName_ == "none" && psiName_ == "none")
+    {
+        operator==(p0_ - 0.5*w*U2);
+    }
+    else if (psiName_ == "none")
+    {
+        const fvPatchScalarField& rhop =
+            patch().lookupPatchField<volScalarField, scalar>(rhoName_);
+        operator==(p0_ - 0.5*rhop*w*U2);
+    }
+    else if (rhoName_ == "none")
+    {
+        const fvPatchScalarField& psip =
+            patch().lookupPatchField<volScalarField, scalar>(psiName_);
+        if (gamma_ > 1)
+        {
+            const scalar G = (gamma_ - 1)/gamma_;
+            operator==(p0_/pow(1.0 + 0.5*psip*G*w*U2, 1.0/G));
+        }
+        else
+        {
+            operator==(p0_/(1.0 + 0.5*psip*w*U2));
+        }
+    }
+    else
+    {
+        FatalErrorInFunction
+            << " rho or psi set inconsistently, rho = " << rhoName_
+            << ", psi = " << psiName_ << ".\n"
+            << "    Set either rho or psi or neither depending on the definition of "
+               "total pressure." << nl
+            << "    Set the unused variable(s) to 'none'.\n"
+            << "    on patch " << patch().name()
+            << " of field " << internalField().name()
+            << " in file " << internalField().objectPath()
+            << exit(FatalError);
+    }
+
+    fixedValueFvPatchScalarField::updateCoeffs();
+}
+
+
+void Foam::turboTotalPressureFvPatchScalarField::write(Ostream& os) const
+{
+    fvPatchScalarField::write(os);
+    os.writeEntryIfDifferent<word>("U", "U", UName_);
+    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
+    os.writeEntryIfDifferent<word>("psi", "thermo:psi", psiName_);
+    os.writeEntryIfDifferent<word>("rho", "none", rhoName_);
+    os.writeEntry("gamma", gamma_);
+    os.writeEntry("pTot0", pTot0_);
+    os.writeEntry("rCoor", rCoor_);
+    writeEntry("value", os);
+}
+
+
+namespace Foam
+{
+    makePatchTypeField(fvPatchScalarField, turboTotalPressureFvPatchScalarField);
+}
