@@ -2,6 +2,7 @@
 // of the transient cases with mixing planes turned into sliding interfaces.
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
+#include "runtime/CaseEditing.hpp"
 #include "setup/NYRAInputfile.hpp"
 #include "util/Text.hpp"
 
@@ -27,7 +28,8 @@ void setupMixingInterfacesTransientChangeDictionary(NYRAInputfile& setup, DUVA::
     DUVA::Item* boundary = changeDictionary->getItem("boundary", '/');
     if (!boundary) return;
     for (DUVA::Item* patch : boundary->children) {
-        DUVA::Item* type = patch->getItem("type", 0);
+        // Looked up without creating: other patches must not gain an empty type.
+        DUVA::Item* type = find_existing_item(patch, "type");
         if (!type || type->value != "mixingInterfacePatch") continue;
         type->value = patch->getItem("transientType", 0)->value;
         patch->getItem("axis", 0)->name = "rotationAxis";

@@ -175,7 +175,8 @@ TEST(TransientCopies, MixingPlanesBecomeSlidingInterfaces)
     const std::string mixing =
         "boundary\n{\n    rotor_out\n    {\n        type mixingInterfacePatch;\n        transientType cyclicAMI;\n"
         "        axis (0 0 1);\n        origin (0 0 0);\n        samplePatch stator_in;\n        planes 4;\n"
-        "        division (1 2);\n    }\n    wall\n    {\n        type wall;\n    }\n}\n";
+        "        division (1 2);\n    }\n    wall\n    {\n        type wall;\n    }\n    side\n    {\n"
+        "        inGroups (sides);\n    }\n}\n";
     auto changeDictionary = [&mixing](DUVA::File& file) {
         file.getItem("boundary/rotor_out/type", 0)->value = "mixingInterfacePatch";
         DUVA::Item* patch = file.getItem("boundary/rotor_out", '/');
@@ -186,6 +187,7 @@ TEST(TransientCopies, MixingPlanesBecomeSlidingInterfaces)
         patch->getItem("planes", 0)->value = "4";
         patch->getItem("division", 0)->value = "(1 2)";
         file.getItem("boundary/wall/type", 0)->value = "wall";
+        file.getItem("boundary/side/inGroups", 0)->value = "(sides)";
         EXPECT_EQ(entries(&file), mixing);
     };
 
@@ -203,7 +205,7 @@ TEST(TransientCopies, MixingPlanesBecomeSlidingInterfaces)
               "boundary\n{\n    rotor_out\n    {\n        type cyclicAMI;\n        transientType cyclicAMI;\n"
               "        rotationAxis (0 0 1);\n        rotationCentre (0 0 0);\n        neighbourPatch stator_in;\n"
               "        transform noOrdering;\n        lowWeightCorrection 0.2;\n    }\n    wall\n    {\n"
-              "        type wall;\n    }\n}\n");
+              "        type wall;\n    }\n    side\n    {\n        inGroups (sides);\n    }\n}\n");
 }
 
 TEST(MeshAuxiliary, DecompositionAndSurfaceDictionaries)
