@@ -145,6 +145,8 @@ class CavStaticSolver(CavitationCase):
         case = self.cavitating("cavStaticSolver", g="(0 -9.81 0)")
         case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
         case.write("constant/MRFProperties", MRF)
+        case.write("constant/hRef", "dimensions [0 1 0 0 0 0 0];\nvalue 0.2;\n",
+                   cls="uniformDimensionedScalarField")
         _, log = case.run("cavStaticSolver", "-rotatingVelocityFields")
         _, ref = case.run("interPhaseChangeFoam")
         # Same phase-fraction and pressure history as v1912's solver (MRF enters no equation).
@@ -179,6 +181,30 @@ class CavStaticSolver(CavitationCase):
         for f in ("rho", "rAU", "Uf"):
             self.assertFalse(os.path.exists(case.path("0.003", f)), f)
         self.assert_total_pressure(case, "0.003")
+        # p = p_rgh + rho gh with gh = g.C + |g| hRef; cell centres at y = 0.25 and 0.75
+        p, p_rgh, alpha = self.fields(case, "0.003", "p", "p_rgh", "alpha.water")
+        for c, (pc, prc, ac) in enumerate(zip(p, p_rgh, alpha)):
+            rho = ac * 1000 + (1 - ac) * 0.02308
+            gh = -9.81 * (0.25 if c < 4 else 0.75) + 9.81 * 0.2
+            self.assertAlmostEqual(pc, prc + rho * gh, delta=1e-6 * abs(pc))
+
+    def test_adjustable_time_step(self):
+        # Co = 0.0005 at the start deltaT: maxCo 0.00025 halves the first step and later steps keep
+        # Co near maxCo; with maxCo 0.01 the step grows by 20 % per step up to maxDeltaT.
+        for maxCo, deltas, tolerance in (("0.00025", [0.0005] * 8, 1e-2),
+                                         ("0.01", [0.0012, 0.00144, 0.0015], 1e-12)):
+            with self.subTest(maxCo=maxCo):
+                case = self.cavitating("cavStaticSolver")
+                for key, value in (("adjustTimeStep", "yes"), ("maxCo", maxCo),
+                                   ("maxDeltaT", "0.0015"), ("endTime", "0.004"),
+                                   ("writeControl", "runTime"), ("writeInterval", "1")):
+                    case.set("system/controlDict", key, value)
+                _, log = case.run("cavStaticSolver")
+                found = [float(v) for v in re.findall(r"^deltaT = (\S+)$", log, re.M)]
+                self.assertEqual(len(found), len(deltas))
+                self.assertAlmostEqual(found[0], deltas[0], delta=1e-9 * deltas[0])
+                for got, want in zip(found, deltas):
+                    self.assertAlmostEqual(got, want, delta=tolerance * want)
 
     def test_models(self):
         for model in ("Kunz", "Merkle"):
