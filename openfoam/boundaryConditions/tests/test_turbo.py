@@ -98,5 +98,87 @@ class MassFlowUniform(BcTestCase):
             self.assertIn(text, run.log)
 
 
+class DirectedInlets(BcTestCase):
+    """Tabulated, pressure-driven and radial inlets on one face of area 0.5 at (0, 0, 1)."""
+
+    def face(self, entry, phi=-1.0, dims="phi", rho=1.0):
+        # Inlet face centred at (0, 0, 1), area 0.5, outward normal (-1 0 0)
+        case = self.box(n=(1, 1, 1), size=(1, 1, 0.5), origin=(0, -0.5, 0.75))
+        self.field(case, "U", "vv", "U", (0, 0, 0), {"inlet": entry})
+        self.field(case, "phi", "ss", dims, 0, {"inlet": "type calculated; value uniform %g;" % phi})
+        self.field(case, "rho", "vs", "rho", rho, {})
+        return case
+
+    def check(self, entry, expected, tol=1e-9, **kw):
+        case = self.face(entry, **{k: v for k, v in kw.items() if k in ("phi", "dims", "rho")})
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"], vs=["rho"], write=True)
+        self.assertValues(run.get("U", "inlet"), [expected], tol=tol, msg=entry)
+        # The written entry reads back to the same velocity
+        shutil.copy(case.path("0", "phi"), case.path("1", "phi"))
+        shutil.copy(case.path("0", "rho"), case.path("1", "rho"))
+        self.controlDict(case, startFrom="latestTime")
+        again = self.drive(case, ["U"], ["inlet"], ss=["phi"], vs=["rho"])
+        self.assertValues(again.get("U", "inlet", 1, 1), [expected], tol=tol, msg=entry)
+        return run
+
+    def test_directions_and_speeds(self):
+        tab = "inletDirection uniform (1 0 0); value uniform (0 0 0); rCoor (0.5 1.5); "
+        c60 = math.cos(math.radians(60))
+        cases = [
+            # tabulated, given speed: circAng 90 at (0 0 1) turns the flow to +y
+            ("type turboDirectedInletVelocity; %s circAng (90 90); merAng (0 0); UMag (2 3);" % tab,
+             (0, 2, 0), {}),
+            # tabulated, constant flow rate over area 0.5
+            ("type turboMassFlowDirectedInletVelocity; flowRate 0.5; %s circAng (0 0); "
+             "merAng (0 0);" % tab, (1, 0, 0), {}),
+            # tabulated, speed from the flux: normal component 2, along the 60 degree direction
+            ("type turboPressureDirectedInletVelocity; %s circAng (60 60); merAng (0 0);" % tab,
+             (2, 2 * math.tan(math.radians(60)), 0), {}),
+            ("type turboPressureDirectedInletVelocity; %s circAng (0 0); merAng (0 0);" % tab,
+             (1, 0, 0), {"dims": "mphi", "rho": 2}),
+            # uniform form turns the opposite way about the axis
+            ("type turboPressureUniformDirectedInletVelocity; axis (1 0 0); circAng 60; merAng 0; "
+             "value uniform (0 0 0);", (2, -2 * math.tan(math.radians(60)), 0), {}),
+            ("type turboPressureUniformDirectedInletVelocity; axis (1 0 0); circAng 0; merAng 0; "
+             "value uniform (0 0 0);", (-2, 0, 0), {"phi": 1.0}),
+            # inlet-outlet: an inflow face takes the directed velocity
+            ("type turboPressureUniformDirectedInletOutletVelocity; axis (1 0 0); circAng 0; "
+             "merAng 0; value uniform (0 0 0);", (2, 0, 0), {}),
+            # radial: towards the centre in the plane normal to x at radAng 90
+            ("type turboRadialPressureDirectedInletVelocity; axis (1 0 0); "
+             "inletDirection uniform (1 0 0); value uniform (0 0 0);", (0, 0, 0), {}),
+        ]
+        del c60
+        for entry, expected, kw in cases:
+            self.check(entry, expected, **kw)
+
+    def test_outflow_face_of_the_inlet_outlet_takes_the_cell_value(self):
+        case = self.face("type turboPressureUniformDirectedInletOutletVelocity; axis (1 0 0); "
+                         "circAng 0; merAng 0; value uniform (0 0 0);", phi=0.0)
+        self.field(case, "U", "vv", "U", (0.3, 0.4, 0),
+                   {"inlet": "type turboPressureUniformDirectedInletOutletVelocity; axis (1 0 0); "
+                             "circAng 0; merAng 0; value uniform (0 0 0);"})
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+        self.assertValues(run.get("U", "inlet"), [(0.3, 0.4, 0)])
+        entry = self.patch_entry(case, 0, "U", "inlet")
+        self.assertNotIn("refValue", entry)
+
+    def test_table_errors(self):
+        for entry, text in [
+                ("rCoor (0.1 0.2); circAng (0); merAng (0 0);",
+                 "Entry 'circAng' holds 1 values but 'rCoor' holds 2 radii"),
+                ("rCoor (0.2 0.2); circAng (0 0); merAng (0 0);",
+                 "Entry 'rCoor' is not strictly ascending")]:
+            case = self.face("type turboPressureDirectedInletVelocity; inletDirection uniform "
+                             "(1 0 0); value uniform (0 0 0); " + entry)
+            run = self.drive(case, ["U"], ["inlet"], ss=["phi"], check=False)
+            self.assertNotEqual(run.code, 0)
+            self.assertIn(text, run.log)
+        case = self.face("type turboRadialPressureDirectedInletVelocity; axis (2 0 0); "
+                         "inletDirection uniform (1 0 0); value uniform (0 0 0);")
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"], check=False)
+        self.assertIn("axis parameter has to be set to (1,0,0) or (0,1,0) or (0,0,1)", run.log)
+
+
 if __name__ == "__main__":
     main()
