@@ -123,7 +123,6 @@ class DirectedInlets(BcTestCase):
 
     def test_directions_and_speeds(self):
         tab = "inletDirection uniform (1 0 0); value uniform (0 0 0); rCoor (0.5 1.5); "
-        c60 = math.cos(math.radians(60))
         cases = [
             # tabulated, given speed: circAng 90 at (0 0 1) turns the flow to +y
             ("type turboDirectedInletVelocity; %s circAng (90 90); merAng (0 0); UMag (2 3);" % tab,
@@ -148,7 +147,6 @@ class DirectedInlets(BcTestCase):
             ("type turboRadialPressureDirectedInletVelocity; axis (1 0 0); "
              "inletDirection uniform (1 0 0); value uniform (0 0 0);", (0, 0, 0), {}),
         ]
-        del c60
         for entry, expected, kw in cases:
             self.check(entry, expected, **kw)
 
