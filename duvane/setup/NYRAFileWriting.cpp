@@ -191,19 +191,23 @@ Inputfile::Log NYRAFile::writeToTokens(const std::string& directory)
     // A value that setup text cannot carry is refused rather than written corrupted.
     Log log;
     for (auto it = keywords.begin(); it != keywords.end();) {
-        const char* reason = nullptr;
-        std::string bad;
-        for (const std::string& value : it->second)
-            if ((reason = unwritable(value))) {
-                bad = value;
-                break;
-            }
-        if (!reason) {
+        const std::string& key = it->first;
+        std::string text;
+        if (key.empty() || key.find_first_of(" \t\v\f\"'#\r\n") != std::string::npos) {
+            text = "The keyword \"" + key + "\" holds a blank, a quote or \"#\", which a setup file cannot hold; "
+                   "it is not written.";
+        } else {
+            for (const std::string& value : it->second)
+                if (const char* reason = unwritable(value)) {
+                    text = "The value \"" + value + "\" of the keyword \"" + key + "\" holds " + reason
+                           + ", which a setup file cannot hold; the keyword is not written.";
+                    break;
+                }
+        }
+        if (text.empty()) {
             ++it;
             continue;
         }
-        const std::string text = "The value \"" + bad + "\" of the keyword \"" + it->first + "\" holds " + reason
-                                 + ", which a setup file cannot hold; the keyword is not written.";
         log.emplace_back('E', text);
         Error(caseSession) << text;
         it = keywords.erase(it);

@@ -2,6 +2,8 @@
 // values that setup text cannot carry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ReadingFixture.hpp"
 #include "TestSupport.hpp"
 
@@ -300,6 +302,19 @@ TEST(SetupWriting, ValuesSetupTextCannotCarryAreRefusedByName)
         EXPECT_EQ(text.find(c.value), std::string::npos);
     }
 
+    // A patch name that cannot be part of a keyword.
+    Read name({});
+    name.model.components.at(0).patches.push_back(NYRAFile::Component::Patch());
+    name.model.components[0].patches.back().name = "bad name";
+    name.model.components[0].patches.back().patchType = 7;
+    name.model.components[0].patches.back().settingsByType = false;
+    const Log log = name.model.writeToTokens("");
+    EXPECT_TRUE(contains(log, 'E',
+                         "The keyword \"1_patch-bad name-refinementSurfaces\" holds a blank, a quote or \"#\", which "
+                         "a setup file cannot hold; it is not written."))
+        << printed(log);
+    EXPECT_FALSE(has(name.model, "1_patch-bad name-refinementSurfaces"));
+
     // Single quotes are plain characters between double quotes.
     Read quote({});
     quote.model.hosts = {"it's"};
@@ -307,6 +322,71 @@ TEST(SetupWriting, ValuesSetupTextCannotCarryAreRefusedByName)
     NYRAFile again;
     again.readFromString(quote.model.tokensToText());
     EXPECT_EQ(again.hosts, std::vector<std::string>{"it's"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupWriting, ExternalMeshComponentsAndRefinementRegions)
+{
+    testsupport::ScratchDir dir("duvane-writing");
+    std::filesystem::create_directories(dir / "case/constant/polyMesh");
+    Written w({{"numberOfRegions", "2"},
+               {"1_componentName", "a"},
+               {"1_2_outletInterface", "out1"},
+               {"1_2_outletInterface-mixingPlanes", "1"},
+               {"1_numberOfRefinementRegions", "3"},
+               {"1_refinementRegion-1_type", "sphere"},
+               {"1_refinementRegion-1_sphere-radius", "0.5"},
+               {"1_refinementRegion-1_level", "2"},
+               {"1_refinementRegion-2_type", "cylinder"},
+               {"1_refinementRegion-2_cylinder-radius", "0.5"},
+               {"1_refinementRegion-2_level", "3"},
+               {"1_refinementRegion-2_mode", "outside"},
+               {"1_refinementRegion-3_type", "box"},
+               {"1_refinementRegion-3_level", "1"},
+               {"1_hub", "hub"},
+               {"1_hub-refinementSurfaces", "1 3"},
+               {"1_patch-hub-gapRefinementLevel", "3"},
+               {"2_meshPath", dir / "case"},
+               {"2_meshRotation", "0 0 90"},
+               {"2_1_inletInterface", "in2"},
+               {"2_wall", "w"},
+               {"2_patch-w-refinementSurfaces", "4 5"}},
+              [](NYRAFile& m) {
+                  m.components[0].refinementRegions[2].mode = 0;
+                  m.components[1].componentName.clear();
+              });
+    EXPECT_EQ(written(w.model, "1_numberOfRefinementRegions"), Values{"3"});
+    EXPECT_EQ(written(w.model, "1_refinementRegion-1_sphere-radius"), Values{"0.5"});
+    EXPECT_EQ(written(w.model, "1_refinementRegion-2_cylinder-radius"), Values{"0.5"});
+    EXPECT_EQ(written(w.model, "1_refinementRegion-2_mode"), Values{"outside"});
+    EXPECT_EQ(written(w.model, "1_refinementRegion-3_level"), Values{"1"});
+    EXPECT_FALSE(has(w.model, "1_refinementRegion-3_mode"));
+    EXPECT_EQ(written(w.model, "1_2_outletInterface"), Values{"out1"});
+    EXPECT_EQ(written(w.model, "1_2_outletInterface-mixingPlanes"), Values{"1"});
+    // A gap level equal to the patch's maximum level adds nothing.
+    EXPECT_FALSE(has(w.model, "1_patch-hub-gapRefinementLevel"));
+
+    // The mesh component: patch lists, frames and mixing planes, no surface meshing keywords.
+    EXPECT_EQ(written(w.model, "2_meshPath"), Values{dir / "case"});
+    EXPECT_FALSE(has(w.model, "2_componentName"));
+    EXPECT_FALSE(has(w.model, "2_meshRegion"));
+    EXPECT_EQ(written(w.model, "2_1_inletInterface"), Values{"in2"});
+    EXPECT_EQ(written(w.model, "2_1_inletInterface-mixingPlanes"), Values{"1"});
+    EXPECT_EQ(written(w.model, "2_wall"), Values{"w"});
+    EXPECT_EQ(written(w.model, "2_1_patchFrame"), (Values{"w", "in2"}));
+    for (const char* key : {"2_numberOfRefinementRegions", "2_patch-w-refinementSurfaces", "2_wall-surfaceLayers",
+                            "2_backgroundMeshSize", "2_internalPoint", "2_meshRotation", "2_filePath",
+                            "2_featureEdgesIncludedAngle"})
+        EXPECT_FALSE(has(w.model, key)) << key;
+    EXPECT_TRUE(has(w.model, "2_castellate-maxGlobalCells"));
+    EXPECT_TRUE(has(w.model, "2_quality-errorReduction"));
+
+    // Paths relative to the directory written to.
+    w.model.writeToTokens(dir / "setup");
+    EXPECT_EQ(written(w.model, "2_meshPath"), Values{"../case"});
 }
 
 }  // namespace
