@@ -22,8 +22,18 @@ double radians(double degrees) { return degrees * pi / 180; }
 int cells(double x)
 {
     const double c = std::ceil(x);
-    return c >= 1 && std::isfinite(c) ? static_cast<int>(c) : 1;
+    return c >= 1 && c < 1e9 ? static_cast<int>(c) : 1;
 }
+
+// A measured range; an empty one (nothing measured) counts as the single point 0.
+std::array<double, 2> measured(const std::array<double, 2>& range)
+{
+    if (std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]) return range;
+    return {0, 0};
+}
+
+// The truncated quotient as a cell count; nothing finite gives one cell.
+int quotient(double x) { return std::isfinite(x) && x >= 1 && x < 1e9 ? static_cast<int>(x) : 1; }
 
 DUVA::BlockMeshDict* newBlockMeshDict(DuvaneCase& session, int component)
 {
@@ -46,14 +56,14 @@ void setup_nyra_blockMeshDict_ortho(DuvaneCase& session, int component, const st
                                     const std::array<double, 3>& /*origin*/, const std::array<double, 3>& angles)
 {
     const DUVA::simpleGeometryExtents& e = extents.total;
-    const std::array<double, 2> range[3] = {{e.x[0], e.x[1]}, {e.y[0], e.y[1]}, {e.z[0], e.z[1]}};
+    const std::array<double, 2> range[3] = {measured(e.x), measured(e.y), measured(e.z)};
     double lo[3], hi[3];
     int n[3];
     for (int i = 0; i < 3; ++i) {
         const double d = cellSize[i];
         lo[i] = (std::floor(range[i][0] / d) - 1) * d;
         hi[i] = (std::ceil(range[i][1] / d) + 1) * d;
-        n[i] = static_cast<int>((hi[i] - lo[i]) / d);
+        n[i] = quotient((hi[i] - lo[i]) / d);
     }
 
     DUVA::BlockMeshDict* dict = newBlockMeshDict(session, component);
@@ -77,9 +87,10 @@ void setup_nyra_blockMeshDict_cyl(DuvaneCase& session, int component, const std:
                                   const std::array<double, 3>& angles)
 {
     const double dr = cellSize[0], dc = cellSize[1], da = cellSize[2];
-    const double R = extents.total.radius[1];
-    const double z0 = (std::floor(extents.total.axial[0] / da) - 1) * da;
-    const double z1 = (std::ceil(extents.total.axial[1] / da) + 1) * da;
+    const double R = measured(extents.total.radius)[1];
+    const std::array<double, 2> axial = measured(extents.total.axial);
+    const double z0 = (std::floor(axial[0] / da) - 1) * da;
+    const double z1 = (std::ceil(axial[1] / da) + 1) * da;
 
     double r0 = cylinder.radii[0], r1 = cylinder.radii[1], r2 = cylinder.radii[2];
     if (!(r2 > 0)) r2 = 1.01 * R;

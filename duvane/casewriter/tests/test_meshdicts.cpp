@@ -157,6 +157,19 @@ TEST(BackgroundMesh, CylinderArcsCountsAndBlocks)
     EXPECT_EQ(edges->children[0]->value, "arc 0 1 (0 -0.170711 -0.5)");
 }
 
+TEST(BackgroundMesh, NothingMeasuredGivesAFiniteMesh)
+{
+    DuvaneCase session;
+    setup_nyra_blockMeshDict_ortho(session, 0, {0.1, 0.1, 0.1}, DUVA::GeometryExtents(), {0, 0, 1}, {0, 0, 0}, {0, 0, 0});
+    DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+    EXPECT_EQ(elements(dict, "blocks"), "hex (0 1 2 3 4 5 6 7) (2 2 2) simpleGrading (1 1 1)");
+    DUVA::setup::CylindricalBackgroundMesh cylinder;
+    setup_nyra_blockMeshDict_cyl(session, 0, {0.1, 0.1, 0.1}, DUVA::GeometryExtents(), cylinder, {0, 0, 1}, {0, 0, 0},
+                                 {0, 0, 0});
+    dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+    EXPECT_EQ(find(dict, "blocks")->children[0]->value, "hex (0 1 2 3 4 5 6 7) (1 1 2) simpleGrading (1 1 1)");
+}
+
 TEST(BackgroundMesh, BlockMeshMeshesBothKinds)
 {
     testsupport::ScratchDir dir("cwmesh-block");
