@@ -6,7 +6,9 @@ import os
 import re
 import unittest
 
-from foamcase import FoamTestCase, main
+import subprocess
+
+from foamcase import FoamTestCase, foam_env, main, program
 from test_rotatingVelocityFields import MRF, ZONES
 
 TRANSPORT = """
@@ -372,6 +374,31 @@ class CavTransientSolver(CavitationCase):
         self.assertNotIn("-correctPressure", log)
         code, _ = case.run("cavTransientSolver", "-postProcess", "-list")
         self.assertEqual(code, 0)
+
+    def test_parallel_run_gives_the_serial_fractions(self):
+        serial = self.moving(name="serial")
+        _, slog = serial.run("cavTransientSolver")
+        case = self.moving(name="parallel")
+        case.write("system/decomposeParDict", "numberOfSubdomains 2;\nmethod simple;\n"
+                   "coeffs { n (2 1 1); }\n")
+        case.run("decomposePar")
+        args = ["-n", "2", "--oversubscribe", "-x", "LD_LIBRARY_PATH", "-x", "WM_PROJECT_DIR",
+                "-x", "PATH"]
+        if os.geteuid() == 0:
+            args.insert(0, "--allow-run-as-root")
+        res = subprocess.run([os.environ.get("DUVANE_MPIEXEC") or "mpiexec", *args,
+                              program("cavTransientSolver"), "-parallel", "-case", case.root],
+                             env=foam_env(), stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             text=True, timeout=240)
+        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
+        self.assertIn("nProcs : 2", res.stdout)
+        # Means, minima and maxima are global: the same as serial up to the solver tolerance.
+        s, p = self.fraction_lines(slog)[0], self.fraction_lines(res.stdout)[0]
+        self.assertEqual(len(s), 3)
+        self.assertEqual(len(p), 3)
+        for a, b in zip(s, p):
+            for u, v in zip(a, b):
+                self.assertAlmostEqual(float(u), float(v), delta=1e-7)
 
 
 if __name__ == "__main__":
