@@ -20,6 +20,8 @@ class File;
 }  // namespace DUVA
 
 // --- Meshing dictionaries, frames, function objects and sampling ---
+// Routines that write names from the setup (components, patches, fields, scalars) into a case
+// file return false, with an error naming the entry, when one is not a plain word; else true.
 
 // Copies of one stationary system dictionary into every transient point ("transient/<s>_<p>/system/<name>").
 void simpleCopyToTransientSystem(DuvaneCase& session, const NYRAInputfile& setup, DUVA::File* source,
