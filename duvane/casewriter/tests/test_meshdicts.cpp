@@ -304,7 +304,7 @@ TEST(SnappyDictionary, PatchNameThatIsNoPlainWordIsRefused)
     EXPECT_NE(errors[0].find("\"casing;\""), std::string::npos) << errors[0];
 }
 
-// The written snappy, feature-extraction and decomposition dictionaries mesh a cube in its component case.
+// The written background, feature-extraction and snappy dictionaries mesh a cube in its component case.
 TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
 {
     Built b({{"numberOfRegions", "1"},
@@ -319,12 +319,11 @@ TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
              {"1_patch-walls-refinementSurfaces", "0 1"},
              {"1_patch-in-refinementSurfaces", "0 0"},
              {"1_patch-out-refinementSurfaces", "0 0"},
-             {"processors", "2"}});
+             {"type", "stator"}});
     NYRAInputfile& setup = *b.setup;
     setup_nyra_blockMeshDict_ortho(b.session, 0, setup.components[0].backgroundMeshSize, box(0, 1), {0, 0, 1},
                                    {0, 0, 0}, {0, 0, 0});
     ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, setup));
-    ASSERT_TRUE(setupDecomposeParDict(b.session, setup));
     ASSERT_TRUE(setupSurfaceFeatureExtractDict(b.session, setup));
     addSystemFiles(b.session, "meshFactory/component1/");
 
@@ -343,13 +342,27 @@ TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
     const std::string boundary = testsupport::read_file(component + "/constant/polyMesh/boundary");
     for (const char* patch : {"cube_in_inlet", "cube_out_outlet", "cube_walls_wall"})
         EXPECT_NE(boundary.find(patch), std::string::npos) << patch << "\n" << boundary;
+}
 
-    // scotch needs the project's real decomposition library (Debian's is a stub).
-    // Looked for in this build, then in the project's main build.
+// The decomposition dictionary splits a background mesh with scotch; that needs the project's real
+// decomposition library (Debian's is a stub), looked for in this build, then in the main build.
+TEST(MeshAuxiliary, DecomposeParSplitsWithScotch)
+{
     std::string scotch;
     for (const std::string dir : {std::string(DUVANE_BINARY_DIR) + "/lib/openfoam", std::string(DUVANE_SOURCE_DIR) + "/build/lib/openfoam"})
         if (scotch.empty() && fs::exists(dir + "/libscotchDecomp.so")) scotch = dir;
     if (scotch.empty()) GTEST_SKIP() << "no scotch decomposition library built";
+
+    Built b(Changes{{"processors", "2"}});
+    setup_nyra_blockMeshDict_ortho(b.session, 0, {0.1, 0.1, 0.1}, box(0.03, 0.27), {0, 0, 1}, {0, 0, 0}, {0, 0, 0});
+    ASSERT_TRUE(setupDecomposeParDict(b.session, *b.setup));
+    addSystemFiles(b.session, "meshFactory/component1/");
+    testsupport::ScratchDir dir("cwmesh-decompose");
+    ASSERT_TRUE(writeAll(b.session, dir.path()));
+    const std::string component = dir / "meshFactory/component1";
+    std::string log;
+    ASSERT_EQ(foam("blockMesh -case " + component, log), 0) << log;
     ASSERT_EQ(foam("env LD_LIBRARY_PATH=" + scotch + " decomposePar -force -case " + component, log), 0) << log;
-    EXPECT_TRUE(fs::exists(component + "/processor1")) << log;
+    EXPECT_NE(log.find("Selecting decompositionMethod scotch [2]"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(component + "/processor1/constant/polyMesh")) << log;
 }
