@@ -110,7 +110,9 @@ std::string NYRAFile::tokensToText() const
 
 bool NYRAFile::write(void* caseHandle, const std::string& directory, Format format)
 {
-    writeToTokens(directory);
+    // A keyword that setup text cannot carry is refused (and reported) by the writer: write nothing.
+    for (const auto& problem : writeToTokens(directory))
+        if (problem.first == 'E') return false;
     value = tokensToText();
     return RawFile::write(caseHandle, directory, format);
 }

@@ -315,6 +315,13 @@ TEST(SetupWriting, ValuesSetupTextCannotCarryAreRefusedByName)
         << printed(log);
     EXPECT_FALSE(has(name.model, "1_patch-bad name-refinementSurfaces"));
 
+    // Writing the setup file with such a value fails and leaves no file behind.
+    testsupport::ScratchDir dir("duvane-refused");
+    Read refused({});
+    refused.model.hosts = {"say \"hi\""};
+    EXPECT_FALSE(refused.model.write(nullptr, dir.path() + "/", DUVA::DEFAULT_FORMAT));
+    EXPECT_FALSE(std::filesystem::exists(dir / refused.model.name));
+
     // Single quotes are plain characters between double quotes.
     Read quote({});
     quote.model.hosts = {"it's"};
