@@ -63,7 +63,7 @@ struct InterfaceGeometry
     std::vector<std::vector<DUVA::simpleGeometryExtents>> outletInterfaces;
     std::vector<std::vector<DUVA::simpleGeometryExtents>> freestreamInterfaces;
 };
-// Without measured extents every block's orientation is "radial".
+// Reads the extents the background-mesh step measured; without them every orientation is "radial".
 bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup);
 bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup, const InterfaceGeometry& geometry);
 bool setupCavitation(DuvaneCase& session, NYRAInputfile& setup);

@@ -34,7 +34,13 @@ std::string orientation(const DUVA::simpleGeometryExtents& e)
 
 bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup)
 {
-    return setupInterfaces(session, setup, InterfaceGeometry());
+    InterfaceGeometry geometry;
+    geometry.inlets = setup.inletExtents;
+    geometry.outlets = setup.outletExtents;
+    geometry.inletInterfaces = setup.inletInterfaceExtents;
+    geometry.outletInterfaces = setup.outletInterfaceExtents;
+    geometry.freestreamInterfaces = setup.freestreamInterfaceExtents;
+    return setupInterfaces(session, setup, geometry);
 }
 
 bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup, const InterfaceGeometry& geometry)

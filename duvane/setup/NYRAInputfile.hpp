@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh/GeometryExtents.hpp"
 #include "setup/NYRAFile.hpp"
 
 // One chart script of a report: drawn in the light report too, the report-section bit that
@@ -47,6 +48,16 @@ public:
     std::uint64_t reportSections = 0;
     int writePrecision = 7;
     int timePrecision = 6;
+
+    // Component geometry measured by the case writer while it sizes the background meshes (one
+    // entry per component; the interface lists one slot per region), read by the later writers.
+    std::vector<DUVA::GeometryExtents> componentExtents;         // global orientation
+    std::vector<DUVA::GeometryExtents> rotatedComponentExtents;  // rotated by the mesh rotation
+    std::vector<DUVA::simpleGeometryExtents> inletExtents;
+    std::vector<DUVA::simpleGeometryExtents> outletExtents;
+    std::vector<std::vector<DUVA::simpleGeometryExtents>> inletInterfaceExtents;
+    std::vector<std::vector<DUVA::simpleGeometryExtents>> outletInterfaceExtents;
+    std::vector<std::vector<DUVA::simpleGeometryExtents>> freestreamInterfaceExtents;
 
     // The chart scripts a report may draw, in table order.
     static const std::vector<GnuplotScriptEntry> gnuplotScripts;
