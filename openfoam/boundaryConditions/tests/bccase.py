@@ -98,7 +98,7 @@ class BcTestCase(FoamTestCase):
         verts = [(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0),
                  (x0, y0, z1), (x1, y0, z1), (x1, y1, z1), (x0, y1, z1)]
         patches = patches or {"inlet": "patch", "outlet": "patch", "walls": "wall"}
-        faces = {"inlet": "(0 4 7 3)", "outlet": "(1 2 6 5)",
+        faces = {"inlet": "(0 4 7 3)", "hot": "(0 4 7 3)", "outlet": "(1 2 6 5)",
                  "walls": "(0 1 5 4) (3 7 6 2) (0 3 2 1) (4 5 6 7)"}
         case.write("system/blockMeshDict", """
 vertices (%s);
@@ -121,6 +121,58 @@ snGradSchemes { default corrected; }
         case.write("system/fvSolution", "solvers {}\n")
         case.run("blockMesh")
         case.patch_names = list(patches)
+        return case
+
+    def strip(self, centres, x0=0.0, z=(-0.5, 0.5), length=1.0, name="case"):
+        """A row of single-cell blocks along y whose inlet faces (at x = x0) have the given y
+        centres; outlet at x0 + length, walls around."""
+        gap = centres[1] - centres[0] if len(centres) > 1 else 1.0
+        for f in (0.5, 0.4, 0.3, 0.2, 0.1, 0.05, 0.02):
+            bounds = [centres[0] - f * gap]
+            for c in centres:
+                bounds.append(2 * c - bounds[-1])
+            if all(b > a for a, b in zip(bounds, bounds[1:])):
+                break
+        else:
+            raise ValueError("centres %s give no strip" % (centres,))
+        case = Case(os.path.join(self.tmp, name))
+        x1 = x0 + length
+        verts = []
+        for y in bounds:
+            verts += [(x0, y, z[0]), (x1, y, z[0]), (x1, y, z[1]), (x0, y, z[1])]
+        blocks, inlet, outlet, walls = [], [], [], []
+        for j in range(len(centres)):
+            a, b = 4 * j, 4 * (j + 1)
+            # hex: bottom (x0,ya,z0) (x1,ya,z0) (x1,yb,z0) (x0,yb,z0), then the same at z1
+            blocks.append("hex (%d %d %d %d %d %d %d %d) (1 1 1) simpleGrading (1 1 1)"
+                          % (a, a + 1, b + 1, b, a + 3, a + 2, b + 2, b + 3))
+            inlet.append("(%d %d %d %d)" % (a, a + 3, b + 3, b))
+            outlet.append("(%d %d %d %d)" % (a + 1, b + 1, b + 2, a + 2))
+            walls.append("(%d %d %d %d)" % (a, b, b + 1, a + 1))
+            walls.append("(%d %d %d %d)" % (a + 3, a + 2, b + 2, b + 3))
+        n = len(centres)
+        walls.append("(0 1 2 3)")
+        walls.append("(%d %d %d %d)" % (4 * n, 4 * n + 3, 4 * n + 2, 4 * n + 1))
+        case.write("system/blockMeshDict", """
+vertices (%s);
+blocks ( %s );
+boundary
+(
+    inlet { type patch; faces (%s); }
+    outlet { type patch; faces (%s); }
+    walls { type wall; faces (%s); }
+);
+""" % (" ".join(fmt(v) for v in verts), " ".join(blocks), " ".join(inlet), " ".join(outlet),
+       " ".join(walls)))
+        self.controlDict(case)
+        case.write("system/fvSchemes", "ddtSchemes { default steadyState; }\n"
+                   "gradSchemes { default Gauss linear; }\ndivSchemes { default none; }\n"
+                   "laplacianSchemes { default Gauss linear corrected; }\n"
+                   "interpolationSchemes { default linear; }\n"
+                   "snGradSchemes { default corrected; }\n")
+        case.write("system/fvSolution", "solvers {}\n")
+        case.run("blockMesh")
+        case.patch_names = ["inlet", "outlet", "walls"]
         return case
 
     @staticmethod
@@ -152,7 +204,7 @@ libs %s;
         case.write("%s/%s" % (time, name), "\n".join(body) + "\n", cls=CLASSES[kind])
 
     def drive(self, case, evaluate, patches, steps=1, updates=1, vs=(), vv=(), ss=(),
-              inputs=(), perturb=None, thermo=False, write=False, check=True):
+              inputs=(), perturb=None, thermo=False, write=False, check=True, assign=None):
         case.write("system/bcDriverDict", """
 thermo %s;
 volScalarFields (%s);
@@ -164,10 +216,12 @@ steps %d;
 updatesPerStep %d;
 inputs (%s);
 perturb { %s }
+assign { %s }
 write %s;
 """ % ("true" if thermo else "false", " ".join(vs), " ".join(vv), " ".join(ss),
        " ".join(evaluate), " ".join(patches), steps, updates, " ".join(inputs),
        " ".join("%s %s;" % (k, fmt(v)) for k, v in (perturb or {}).items()),
+       " ".join("%s %s;" % (k, fmt(v)) for k, v in (assign or {}).items()),
        "true" if write else "false"))
         code, log = case.run("bcDriver", check=check)
         run = Run(log)

@@ -11,11 +11,12 @@
 //   updatesPerStep  1;              // evaluations per time step
 //   inputs          (U phi);        // re-read from a time directory when it holds them
 //   perturb         { p 2; }        // cell values scaled by it before every further update of a step
+//   assign          { U (1 0 0); }  // after the last update: printed patches assigned a value
 //   write           false;          // write the evaluated fields at the end
 //
 // Output lines: "BCGEOM <patch> <face> <centre> <area vector>" once, then
 // "BCVALUE <field> <patch> <time index> <update> <values...>" after every update (update 0: as
-// constructed).
+// constructed; update updatesPerStep + 1 of the last step: after the assignment).
 
 #include "fvCFD.H"
 #include "fluidThermo.H"
@@ -125,6 +126,34 @@ bool perturbField(const fvMesh& mesh, const word& name, const dictionary& dict)
     }
     GeoField& field = mesh.lookupObjectRef<GeoField>(name);
     field.primitiveFieldRef() *= dict.get<scalar>(name);
+    return true;
+}
+
+
+// Assigns a uniform value to the patches through their operator=(const fvPatchField&)
+template<class Type>
+bool assignField
+(
+    const fvMesh& mesh,
+    const word& name,
+    const wordList& patches,
+    const dictionary& dict
+)
+{
+    typedef GeometricField<Type, fvPatchField, volMesh> GeoField;
+    if (!mesh.foundObject<GeoField>(name))
+    {
+        return false;
+    }
+    GeoField& field = mesh.lookupObjectRef<GeoField>(name);
+    const Type value(dict.get<Type>(name));
+    forAll(patches, i)
+    {
+        const label patchi = mesh.boundaryMesh().findPatchID(patches[i]);
+        fvPatchField<Type>& pf = field.boundaryFieldRef()[patchi];
+        const fvPatchField<Type> given(pf.patch(), field.internalField(), value);
+        pf = given;
+    }
     return true;
 }
 
@@ -240,6 +269,17 @@ int main(int argc, char *argv[])
             }
             print(update);
         }
+    }
+
+    const dictionary assign(driverDict.subOrEmptyDict("assign"));
+    if (assign.size())
+    {
+        forAllConstIters(assign, iter)
+        {
+            assignField<scalar>(mesh, iter().keyword(), patches, assign)
+         || assignField<vector>(mesh, iter().keyword(), patches, assign);
+        }
+        print(updatesPerStep + 1);
     }
 
     if (driverDict.lookupOrDefault<bool>("write", false))
