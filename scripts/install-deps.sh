@@ -10,6 +10,7 @@ packages=(
   openmpi-bin libopenmpi-dev
   gnuplot-nox
   libscotch-dev bzip2
+  libcgns-dev hdf5-tools
 )
 
 missing=()

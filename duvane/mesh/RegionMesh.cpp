@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mesh/PolyMeshWriter.hpp"
 #include "runtime/MessageStream.hpp"
 #include "util/Vector.hpp"
 
@@ -13,11 +14,11 @@ const std::vector<std::string> RegionMesh::AllPatches;
 RegionMesh::RegionMesh(const std::string& name) : File(name) {}
 RegionMesh::~RegionMesh() = default;
 
-bool RegionMesh::write(void* session, const std::string& dir, Format)
+bool RegionMesh::write(void* session, const std::string& dir, Format format)
 {
-    Error(session) << "Writing the mesh \"" << name << "\" below \"" << dir
-                   << "\" as an OpenFOAM polyMesh is not available yet.";
-    return false;
+    const bool written = File::write(session, dir, format);
+    if (!written || regions.empty()) return written;
+    return writePolyMesh(session, *this, dir);
 }
 
 bool RegionMesh::writeMesh(void*, const std::string&, Format) { return true; }
