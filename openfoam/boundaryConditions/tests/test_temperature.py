@@ -13,7 +13,7 @@ RR = 1e3 * 6.0221417930e23 * 1.38065e-23
 EPS = 2.0 ** -52
 
 
-def thermo(case, Cp, R=287.0):
+def thermo(case, Cp, R=287.0, mu=1.8e-5):
     """A perfect gas of constant Cp and gas constant R (so Cv = Cp - R)."""
     case.write("constant/thermophysicalProperties", """
 thermoType
@@ -25,9 +25,9 @@ mixture
 {
     specie { molWeight %.17g; }
     thermodynamics { Cp %.17g; Hf 0; }
-    transport { mu 1.8e-05; Pr 0.7; }
+    transport { mu %.17g; Pr 0.7; }
 }
-""" % (RR / R, Cp))
+""" % (RR / R, Cp, mu))
 
 
 class Isentropic(BcTestCase):
