@@ -24,14 +24,14 @@ TEST(ComponentReading, ComponentErrors)
         const char* text;
         int count;
     } cases[] = {
-        {{{"1_referenceFrame-rotating", "yes"}, {"1_rotatingRegion", "yes"}}, 'E',
+        {{{"1_wheelDiameter", ""}}, 'E',
          "The wheel diameter for the rotating component #1 must be positive for 'fan', 'propeller' and 'windTurbine' "
          "simulation types.|RegionInfoList[1]/WheelDiameter",
          1},
         {{{"numberOfReferenceFrames", "2"}, {"1_componentFrame", "3"}}, 'E',
          "Invalid reference frame for component 1|RegionInfoList[1]/ReferenceFrames", 1},
         {{{"1_componentFrame", "-1"}}, 'E', "Invalid reference frame for component 1|RegionInfoList[1]/ReferenceFrames", 1},
-        {{{"1_rotatingRegion", "yes"}}, 'E',
+        {staticComponent() + Changes{{"1_rotatingRegion", "yes"}}, 'E',
          "Don't know which reference frame to associate with component 1|RegionInfoList[1]/ReferenceFrames", 1},
         {with({{"1_componentName", "rotor"}, {"2_componentName", "rotor"}}), 'E',
          "Component names must be unique for each component.|RegionInfoList[2]/RegionName", 1},
@@ -68,21 +68,22 @@ TEST(ComponentReading, ComponentErrors)
 
 TEST(ComponentReading, FramesNamesAndAngles)
 {
-    Read read({{"numberOfRegions", "3"},
-               {"numberOfReferenceFrames", "2"},
-               {"2_referenceFrame-rotating", "yes"},
-               {"revolutions", "100"},
-               {"1_componentName", "\"rotor 1.a\""},
-               {"2_rotatingRegion", "yes"},
-               {"2_wheelDiameter", "0.3"},
-               {"featureEdgesIncludedAngle", "120"},
-               {"2_featureEdgesIncludedAngle", "60"},
-               {"2_filePath", "geometry"},
-               {"2_backgroundMeshSize", "0.1 0.1 0.1"},
-               {"2_internalPoint", "0 0 0"},
-               {"3_filePath", "geometry"},
-               {"3_backgroundMeshSize", "0.1 0.1 0.1"},
-               {"3_internalPoint", "0 0 0"}});
+    // Component 1 static in frame 1, component 2 rotating in frame 2.
+    Read read(staticComponent() + Changes{{"numberOfRegions", "3"},
+                                          {"numberOfReferenceFrames", "2"},
+                                          {"2_referenceFrame-rotating", "yes"},
+                                          {"revolutions", "100"},
+                                          {"1_componentName", "\"rotor 1.a\""},
+                                          {"2_rotatingRegion", "yes"},
+                                          {"2_wheelDiameter", "0.3"},
+                                          {"featureEdgesIncludedAngle", "120"},
+                                          {"2_featureEdgesIncludedAngle", "60"},
+                                          {"2_filePath", "geometry"},
+                                          {"2_backgroundMeshSize", "0.1 0.1 0.1"},
+                                          {"2_internalPoint", "0 0 0"},
+                                          {"3_filePath", "geometry"},
+                                          {"3_backgroundMeshSize", "0.1 0.1 0.1"},
+                                          {"3_internalPoint", "0 0 0"}});
     const NYRAFile& m = read.model;
     EXPECT_EQ(m.components[0].componentName, "rotor_1_a");
     EXPECT_EQ(m.components[0].componentFrame, 0);

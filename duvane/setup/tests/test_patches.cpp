@@ -6,10 +6,16 @@ namespace {
 
 using Patch = NYRAFile::Component::Patch;
 
-// The base setup grown to count components, each with surface geometry.
+// The base setup grown to count components, each with surface geometry: the rotor first, the others
+// static in a static frame 2, the outlet moved to the last one.
 Changes components(int count, Changes extra)
 {
     Changes all = {{"numberOfRegions", std::to_string(count)}};
+    if (count > 1) {
+        all.push_back({"numberOfReferenceFrames", "2"});
+        all.push_back({"1_outlet", ""});
+        all.push_back({std::to_string(count) + "_outlet", "exit"});
+    }
     for (int n = 2; n <= count; ++n) {
         all.push_back({std::to_string(n) + "_filePath", "geometry"});
         all.push_back({std::to_string(n) + "_backgroundMeshSize", "0.1 0.1 0.1"});
@@ -33,9 +39,11 @@ TEST(PatchReading, TypeListsMakePatchesWithTheTypeSettings)
     Read read({{"1_wall", "hub shroud"}, {"1_wall-surfaceLayers", "4"}, {"1_inlet", "in"}});
     EXPECT_EQ(printed(read.log), "");
     const auto& patches = read.model.components[0].patches;
-    ASSERT_EQ(patches.size(), 3u);
-    EXPECT_EQ(patches[0].name, "in");  // types in table order: inlet before wall
-    const Patch& hub = patches[1];
+    std::vector<std::string> names;
+    for (const Patch& patch : patches) names.push_back(patch.name);
+    // Types in table order: inlet, outlet, wall, then the base's blade.
+    ASSERT_EQ(names, (std::vector<std::string>{"in", "out", "hub", "shroud", "blade"}));
+    const Patch& hub = patches[2];
     EXPECT_EQ(hub.name, "hub");
     EXPECT_EQ(hub.patchType, 7);
     EXPECT_EQ(hub.linkedComponent, -1);
@@ -66,9 +74,10 @@ TEST(PatchReading, SlidingPatchesComeInPairs)
     EXPECT_EQ(named(odd.model, 0, "c")->partner, "");
 
     Read invalid({{"1_rotationAMI", "slide :invalid:"}});
-    ASSERT_EQ(invalid.model.components[0].patches.size(), 1u);
-    EXPECT_EQ(invalid.model.components[0].patches[0].partner, ":invalid:");
-    EXPECT_EQ(printed(invalid.log),
+    ASSERT_NE(named(invalid.model, 0, "slide"), nullptr);
+    EXPECT_EQ(named(invalid.model, 0, "slide")->partner, ":invalid:");
+    EXPECT_EQ(named(invalid.model, 0, ":invalid:"), nullptr);
+    EXPECT_EQ(printed(at(invalid.log, {"RegionInfoList[1]/Patches"})),
               "E|Patch \"slide\" is of type \"rotationAMI\", but isn't connected to another patch with the same type. "
               "Please connect the patch by right clicking on its type and selecting the appropriate patch.\\n|"
               "RegionInfoList[1]/Patches\n");
@@ -125,12 +134,14 @@ TEST(PatchReading, NamesAndFrames)
                       "and underscores are allowed!|RegionInfoList[1]/Patches"),
               1);
 
-    Read deprecated({{"1_wall", "hub"}, {"1_rotatingPatches", "hub"}});
-    EXPECT_EQ(deprecated.log.size(), 1u);
+    Read deprecated(staticComponent() + Changes{{"type", "stator"}, {"1_wall", "hub"}, {"1_rotatingPatches", "hub"}});
+    ASSERT_EQ(deprecated.log.size(), 1u) << printed(deprecated.log);
     EXPECT_EQ(deprecated.log[0].second.rfind("Rotating patches in static component 1 specified using a deprecated", 0), 0u);
 
-    const Changes frames = {{"numberOfReferenceFrames", "2"}, {"2_referenceFrame-rotating", "yes"},
-                            {"revolutions", "100"},          {"1_wall", "hub"}};
+    const Changes frames = staticComponent() + Changes{{"numberOfReferenceFrames", "2"},
+                                                       {"2_referenceFrame-rotating", "yes"},
+                                                       {"revolutions", "100"},
+                                                       {"1_wall", "hub"}};
     Changes rotating = frames;
     rotating.push_back({"1_rotatingPatches", "hub"});
     Read single(rotating);

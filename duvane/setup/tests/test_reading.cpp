@@ -44,11 +44,12 @@ TEST(SetupReading, EmptySetupReportsRequiredKeywordsAndTakesDefaults)
 
 TEST(SetupReading, IterationScheduleLinesUpAllPoints)
 {
-    Read read({{"numberOfSpeedlines", "2"},
-               {"1_numberOfPoints", "2"},
-               {"1_iterations", "500 500"},
-               {"2_numberOfPoints", "1"},
-               {"2_iterations", "300"}});
+    Read read(Changes{{"numberOfSpeedlines", "2"},
+                      {"1_numberOfPoints", "2"},
+                      {"1_iterations", "500 500"},
+                      {"2_numberOfPoints", "1"},
+                      {"2_iterations", "300"}} +
+              operatingPoints({2, 1}));
     EXPECT_EQ(printed(read.log), "");
     const NYRAFile& m = read.model;
     EXPECT_EQ(m.iterationGcd, 100);
@@ -89,7 +90,9 @@ TEST(SetupReading, TransientModes)
 TEST(SetupReading, TransientTimes)
 {
     // Two points of a transient speedline with one time: the count error and "1_s" added.
-    Read few({{"transient", "yes"}, {"1_numberOfPoints", "2"}, {"1_iterations", "500 500"}, {"1_transientTimes", "2_s"}});
+    Read few(Changes{{"transient", "yes"}, {"1_numberOfPoints", "2"}, {"1_iterations", "500 500"},
+                     {"1_transientTimes", "2_s"}} +
+             operatingPoints({2}));
     EXPECT_TRUE(contains(few.log, 'E', "Expected 2 times for speedline 1.|TransientTimes")) << printed(few.log);
     ASSERT_EQ(few.model.transientTimes[0].size(), 2u);
     EXPECT_DOUBLE_EQ(few.model.transientTimes[0][1].valueSI(), 1);
@@ -101,24 +104,16 @@ TEST(SetupReading, TransientTimes)
     EXPECT_EQ(steady.model.transientTimes[0].size(), 2u);
 
     // Revolutions convert with the speedline's smallest angular speed (1 revolution at 60 RPM is 1 s).
-    Read revolutions({{"1_referenceFrame-rotating", "yes"},
-                      {"1_rotatingRegion", "yes"},
-                      {"1_wheelDiameter", "0.5"},
-                      {"revolutions", "60"},
-                      {"1_transientRevolutions", "5"}});
+    Read revolutions({{"revolutions", "60"}, {"1_transientRevolutions", "5"}});
     EXPECT_EQ(printed(revolutions.log), "");
     EXPECT_NEAR(revolutions.model.transientTimes[0][0].valueSI(), 5, 1e-6);
 
     // A virtual tunnel's speed-dependent times need a rotating component of the same setup.
     const std::string error =
         "Transient times cannot depend on angular velocity, if there isn't a rotating component.|TransientTimes";
-    Read tunnel({{"type", "virtualTunnel"}, {"1_transientTimes", "3_revolutions"}});
+    Read tunnel(staticComponent() + Changes{{"type", "virtualTunnel"}, {"1_transientTimes", "3_revolutions"}});
     EXPECT_EQ(countOf(tunnel.log, 'E', error), 1) << printed(tunnel.log);
-    Read rotating({{"type", "virtualTunnel"},
-                   {"1_transientTimes", "3_revolutions"},
-                   {"1_referenceFrame-rotating", "yes"},
-                   {"1_rotatingRegion", "yes"},
-                   {"revolutions", "100"}});
+    Read rotating({{"type", "virtualTunnel"}, {"1_transientTimes", "3_revolutions"}});  // the base's rotor
     EXPECT_EQ(countOf(rotating.log, 'E', error), 0) << printed(rotating.log);
     Read stator({{"type", "stator"}, {"1_transientTimes", "3_revolutions"}});
     EXPECT_TRUE(contains(stator.log, 'E',
@@ -130,13 +125,9 @@ TEST(SetupReading, DeltaTIsCheckedAgainstTheComponentsOfTheSameSetup)
 {
     const std::string error = "\"Delta T\" cannot depend on angular velocity, if there isn't a rotating component.|DeltaT";
     const Changes tunnel = {{"type", "virtualTunnel"}, {"transient", "yes"}, {"timeStep", "constant"}, {"deltaT", "1_degrees"}};
-    Read staticTunnel(tunnel);
+    Read staticTunnel(staticComponent() + tunnel);
     EXPECT_EQ(countOf(staticTunnel.log, 'E', error), 1) << printed(staticTunnel.log);
-    Changes rotating = tunnel;
-    rotating.push_back({"1_referenceFrame-rotating", "yes"});
-    rotating.push_back({"revolutions", "100"});
-    rotating.push_back({"1_rotatingRegion", "yes"});
-    Read rotatingTunnel(rotating);
+    Read rotatingTunnel(tunnel);  // the base's rotor
     EXPECT_EQ(countOf(rotatingTunnel.log, 'E', error), 0) << printed(rotatingTunnel.log);
 }
 
@@ -257,8 +248,8 @@ TEST(SetupReading, GeneralSettingChecks)
 
 TEST(SetupReading, AngularVelocities)
 {
-    const Changes rotating = {{"1_referenceFrame-rotating", "yes"}, {"1_rotatingRegion", "yes"}, {"1_wheelDiameter", "0.5"}, {"numberOfSpeedlines", "2"},
-                              {"2_numberOfPoints", "1"}, {"2_iterations", "500"}};
+    const Changes rotating =
+        Changes{{"numberOfSpeedlines", "2"}, {"2_numberOfPoints", "1"}, {"2_iterations", "500"}} + operatingPoints({1, 1});
     Changes one = rotating;
     one.push_back({"revolutions", "3000"});
     Read single(one);
@@ -325,17 +316,18 @@ TEST(SetupReading, MalformedPatternKeywordNeitherThrowsNorStops)
 
 TEST(SetupReading, ReadingTwiceLeavesNoDuplicatedLists)
 {
-    const std::string text = setupText({{"1_wall", "hub shroud"},
-                                        {"hosts", "a:1"},
-                                        {"numberOfSpeedlines", "2"},
-                                        {"2_numberOfPoints", "1"},
-                                        {"2_iterations", "500"}});
+    const std::string text = setupText(Changes{{"1_wall", "hub shroud"},
+                                                {"hosts", "a:1"},
+                                                {"numberOfSpeedlines", "2"},
+                                                {"2_numberOfPoints", "1"},
+                                                {"2_iterations", "500"}} +
+                                        operatingPoints({1, 1}));
     DefaultsFile none("/nonexistent/etc/DuvaneDefaults.nyra");
     NYRAFile model;
     const Log first = model.readFromString(text);
     const Log second = model.readFromString(text);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(model.components[0].patches.size(), 2u);
+    EXPECT_EQ(model.components[0].patches.size(), 5u);  // in, blade and out of the base, hub, shroud
     EXPECT_EQ(model.hosts.size(), 1u);
     EXPECT_EQ(model.allPointEndIterations, (std::vector<int>{500, 1500}));
     EXPECT_EQ(model.referenceFrames.size(), 1u);
