@@ -19,20 +19,6 @@ bool speedDependent(const DimensionedTime& time)
            && DimensionedTime::speedDependent_[unit];
 }
 
-// One error per speedline holding a pressure above the limit.
-void checkPressures(Inputfile::Log& log, const std::vector<std::vector<DimensionedPressure>>& pressures,
-                    double pMax, int index, bool inlet)
-{
-    for (const auto& speedline : pressures)
-        for (const auto& p : speedline)
-            if (p.valueSI() > pMax) {
-                NYRAFile::NYRAInputLog(log, 'E', "MaximalPressure")
-                    << "Maximal pressure is smaller than pressure in " << (inlet ? "inlet" : "outlet")
-                    << " boundary condition " << index + 1 << ". This will completely destroy the calculation.";
-                break;
-            }
-}
-
 }  // namespace
 
 void NYRAFile::readTransientSettings(Log& log)
@@ -369,14 +355,14 @@ void NYRAFile::validatePMax(Log& log)
     for (size_t i = 0; i < inletBoundaryConditions.size(); ++i) {
         const InletBoundaryCondition& bc = inletBoundaryConditions[i];
         if (bc.type == setup::totalPressureBC || bc.type == setup::openingBC)
-            checkPressures(log, bc.totalPressure, limit, static_cast<int>(i), true);
+            checkBoundaryConditionPressure<true>(log, bc.totalPressure, limit, static_cast<int>(i));
     }
     for (size_t i = 0; i < outletBoundaryConditions.size(); ++i) {
         const OutletBoundaryCondition& bc = outletBoundaryConditions[i];
         if (bc.type == setup::fixedPressureBC || bc.type == setup::fixedMeanPressureBC)
-            checkPressures(log, bc.fixedPressure, limit, static_cast<int>(i), false);
+            checkBoundaryConditionPressure<false>(log, bc.fixedPressure, limit, static_cast<int>(i));
         else if (bc.type == setup::openingBC)
-            checkPressures(log, bc.totalPressure, limit, static_cast<int>(i), false);
+            checkBoundaryConditionPressure<false>(log, bc.totalPressure, limit, static_cast<int>(i));
     }
 }
 
