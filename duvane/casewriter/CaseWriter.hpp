@@ -152,3 +152,83 @@ void append_uniform_table(DUVA::Item* list, const std::vector<int>& speedlineSta
 }
 
 // --- end of initial and boundary conditions, properties and time control ---
+
+// --- Case-writing chain: solver controls, numerics, background meshes, field files, change dictionaries ---
+namespace DUVA {
+class NYRAFile;
+}  // namespace DUVA
+// Solver programs by the solver rule: the setup's own name unless "default", else by the physical
+// model (and cavitation for the transient incompressible solver).
+std::string stationarySolver(const DUVA::NYRAFile& setup);
+std::string transientSolver(const DUVA::NYRAFile& setup);
+// A custom solver is a plain program name (no path, no blank), looked up on the runs' PATH.
+bool plainProgramName(const std::string& name);
+bool checkSolverNames(DuvaneCase& session, const DUVA::NYRAFile& setup);
+
+bool setupControlDict(DuvaneCase& session, NYRAInputfile& setup);
+bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup);
+bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup);
+
+// Reads and measures every component, reports its dimensions and writes the background meshes of
+// the surface components; directory ends in '/'. job >= 0: the job's progress shows the component.
+bool setupBlockMeshDict(DuvaneCase& session, NYRAInputfile& setup, int job, std::string directory);
+
+// Field files of every speedline start; the key lists pair with the conditions by index.
+bool setupBoundaryConditions(DuvaneCase& session, NYRAInputfile& setup);
+bool setupVelocityBoundaryConditions(DuvaneCase& session, NYRAInputfile& setup, const std::vector<std::string>& inlets,
+                                     const std::vector<std::string>& outlets);
+bool setupPressureBoundaryConditions(DuvaneCase& session, NYRAInputfile& setup, const std::vector<std::string>& inlets,
+                                     const std::vector<std::string>& outlets, const std::vector<std::string>& sideA,
+                                     const std::vector<std::string>& sideB);
+// Pressure-jump blocks of the interface conditions; the outlet side (true) carries the jump table.
+template <bool outletSide>
+std::vector<std::unique_ptr<DUVA::Block>> setupInterfacePressureConditions(NYRAInputfile& setup,
+                                                                           const std::vector<std::string>& keys);
+// Vector rows "( b+1 ( x y z ) ) ( b+n.5 ( x y z ) )" of every point.
+void append_uniform_table(DUVA::Item* list, const std::vector<int>& speedlineStarts,
+                          const DUVA::setup::PerPoint<int>& iterations,
+                          const DUVA::setup::PerPoint<std::array<double, 3>>& values);
+// Rows "( t v )" (T double) or "( t ( x y z ) )" (T std::array<double, 3>) of a CSV file, values
+// times scale plus shift; false on a line with the wrong number of columns. A missing file adds nothing.
+template <class T>
+bool append_uniform_table_from_csv(DUVA::Item* list, const std::string& path, double scale, double shift);
+
+// system/changeDictionaryDict, and with transient points its copy and the per-point dictionaries.
+bool setupChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, std::string directory);
+bool setupTransientChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* stationary,
+                                        std::string directory);
+// Interface couplings of component (0-based): 0 inlet, 1 outlet, 2 freestream interfaces.
+template <int connection>
+void setupConnectionsChangeDictionary(NYRAInputfile& setup, DUVA::File* dict, int component);
+bool setupBCTransientChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, std::string directory);
+bool setupInletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict, std::string directory,
+                                  int speedline, int point);
+bool setupOutletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict, std::string directory,
+                                   int speedline, int point);
+bool setupWallBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict, std::string directory,
+                                 int speedline, int point);
+// Condition, speedline and point indices from 0; patch is the merged-mesh name.
+bool setupVelocityInletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                          std::string directory, int condition, int speedline, int point,
+                                          std::string patch, int segments);
+bool setupPressureInletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                          std::string directory, int condition, int speedline, int point,
+                                          std::string patch);
+bool setupTemperatureInletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                             std::string directory, int condition, int speedline, int point,
+                                             std::string patch);
+bool setupVelocityOutletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                           std::string directory, int condition, int speedline, int point,
+                                           std::string patch, int segments);
+bool setupPressureOutletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                           std::string directory, int condition, int speedline, int point,
+                                           std::string patch);
+bool setupTemperatureOutletBCChangeDictionary(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* dict,
+                                              std::string directory, int condition, int speedline, int point,
+                                              std::string patch);
+
+// Report scripts: none yet, so the chain goes on.
+bool setupGnuplotScripts(DuvaneCase& session, NYRAInputfile& setup);
+bool setupParaViewScripts(DuvaneCase& session, NYRAInputfile& setup);
+
+// --- end of case-writing chain ---

@@ -1,0 +1,193 @@
+// The background-mesh step: every component's geometry loaded and measured, its dimensions
+// reported, and a block mesh sized for snappyHexMesh for the components meshed from surfaces.
+// The measured extents stay in the setup for the change dictionaries and interface objects.
+#include <algorithm>
+
+#include "casewriter/CaseWriter.hpp"
+#include "casewriter/CaseWriterTools.hpp"
+#include "mesh/RegionMesh.hpp"
+#include "mesh/STLFile.hpp"
+#include "os/Files.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/MessageStream.hpp"
+#include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
+
+using namespace casewriter;
+
+namespace {
+
+using Point = DUVA::RegionMesh::Point;
+
+// Frame f's axis and origin; a frame index outside the list keeps the defaults (z axis, origin 0).
+void frameOf(const NYRAInputfile& setup, int f, Point& axis, Point& origin)
+{
+    axis = {0, 0, 1};
+    origin = {0, 0, 0};
+    if (f < 0 || f >= static_cast<int>(setup.referenceFrames.size())) return;
+    axis = setup.referenceFrames[f].axis;
+    origin = setup.referenceFrames[f].origin;
+}
+
+// Every patch of the mesh gets its setup patch's frame, else the component's.
+void setPatchFrames(const NYRAInputfile& setup, const DUVA::setup::Component& component, DUVA::RegionMesh& mesh)
+{
+    Point axis, origin;
+    frameOf(setup, component.componentFrame, axis, origin);
+    for (auto& region : mesh.patches)
+        for (auto& patch : region) {
+            patch.axis = axis;
+            patch.origin = origin;
+            for (const auto& named : component.patches)
+                if (named.name == patch.name) frameOf(setup, named.patchFrame, patch.axis, patch.origin);
+        }
+}
+
+// A plate of the bounding box as two triangles, measured as one patch in the frame turned by angles.
+DUVA::simpleGeometryExtents plateExtents(const Point& origin, const Point& span, const Point& axis,
+                                         const Point& frameOrigin, const Point& angles)
+{
+    Point a{}, b{};
+    int k = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (span[i] == 0) continue;
+        (k++ == 0 ? a : b)[i] = span[i];
+    }
+    DUVA::STLSurface plate("plate");
+    plate.appendRegion({"", ""});
+    auto add = [](const Point& p, const Point& q) { return Point{p[0] + q[0], p[1] + q[1], p[2] + q[2]}; };
+    plate.points[0] = {origin, add(origin, a), add(add(origin, a), b), add(origin, b)};
+    plate.faces[0] = {{0, 1, 2}, {0, 2, 3}};
+    DUVA::RegionMesh::Patch patch;
+    patch.name = "plate";
+    patch.axis = axis;
+    patch.origin = frameOrigin;
+    patch.nFaces = 2;
+    plate.patches[0].push_back(patch);
+    return plate.getExtents(0, angles[0], angles[1], angles[2], DUVA::RegionMesh::AllPatches).total;
+}
+
+void addPlates(const NYRAInputfile& setup, const DUVA::setup::Component& component, DUVA::GeometryExtents& global,
+               DUVA::GeometryExtents& rotated)
+{
+    for (const auto& patch : component.patches) {
+        auto code = DUVA::NYRAFile::BoundingBoxPatchNames.find(patch.name);
+        if (code == DUVA::NYRAFile::BoundingBoxPatchNames.end()) continue;
+        Point axis, origin;
+        frameOf(setup, patch.patchFrame, axis, origin);
+        const Point o = setup.searchablePlateOrigin(code->second), s = setup.searchablePlateSpan(code->second);
+        const auto plain = plateExtents(o, s, axis, origin, {0, 0, 0});
+        const auto turned = plateExtents(o, s, axis, origin, component.meshRotation);
+        DUVA::RegionMesh::combineExtents(global.patches[patch.name], plain, global.patches[patch.name]);
+        DUVA::RegionMesh::combineExtents(global.total, plain, global.total);
+        DUVA::RegionMesh::combineExtents(rotated.patches[patch.name], turned, rotated.patches[patch.name]);
+        DUVA::RegionMesh::combineExtents(rotated.total, turned, rotated.total);
+    }
+}
+
+// The patch records of extents whose setup patches pass keep, combined.
+template <class Keep>
+DUVA::simpleGeometryExtents combined(const DUVA::GeometryExtents& extents, const DUVA::setup::Component& component,
+                                     Keep keep)
+{
+    DUVA::simpleGeometryExtents out;
+    for (const auto& patch : component.patches) {
+        if (!keep(patch)) continue;
+        auto found = extents.patches.find(patch.name);
+        if (found != extents.patches.end()) DUVA::RegionMesh::combineExtents(out, found->second, out);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool setupBlockMeshDict(DuvaneCase& session, NYRAInputfile& setup, int job, std::string directory)
+{
+    const size_t count = setup.components.size();
+    setup.componentExtents.assign(count, {});
+    setup.rotatedComponentExtents.assign(count, {});
+    setup.inletExtents.assign(count, {});
+    setup.outletExtents.assign(count, {});
+    const size_t regions = std::max<size_t>(count, static_cast<size_t>(std::max(setup.numberOfRegions, 0)));
+    setup.inletInterfaceExtents.assign(count, std::vector<DUVA::simpleGeometryExtents>(regions));
+    setup.outletInterfaceExtents.assign(count, std::vector<DUVA::simpleGeometryExtents>(regions));
+    setup.freestreamInterfaceExtents.assign(count, std::vector<DUVA::simpleGeometryExtents>(regions));
+    if (count == 0) return true;
+
+    for (size_t i = 0; i < count; ++i) {
+        auto& component = setup.components[i];
+        const int N = static_cast<int>(i) + 1;
+        if (job >= 0)
+            if (DuvaneJob* running = session.job(job)) {
+                running->progress.setupItem.store(N);
+                running->progress.setupItems.store(static_cast<std::int32_t>(count));
+            }
+        Point axis, origin;
+        frameOf(setup, component.componentFrame, axis, origin);
+
+        if (!component.meshPath.empty()) {
+            const std::string path = os::is_absolute(component.meshPath) ? component.meshPath
+                                                                         : directory + component.meshPath;
+            Error(session) << "Reading the external mesh \"" << path << "\" of component #" << N
+                           << " is not available yet.";
+            return false;
+        }
+
+        if (!os::is_absolute(component.filePath)) component.filePath = directory + component.filePath;
+        auto* surface = addFile(session, new DUVA::STLSurface(format(
+                                             "meshFactory/component%d/constant/triSurface/surface.stl", N)));
+        const bool plates = i == 0 && setup.boundingBox;
+        auto isPlate = [plates](const std::string& name) {
+            return plates && DUVA::NYRAFile::BoundingBoxPatchNames.count(name) != 0;
+        };
+        for (const auto& patch : component.patches)
+            if (!isPlate(patch.name)) surface->selectedPatches.push_back(patch.name);
+        if (!surface->readMesh(&session, component.filePath, 15)) {
+            Error(session) << "Failed to analyze STL files for component " << N << ".";
+            return false;
+        }
+        // A patch the setup names must have a surface of its own.
+        std::vector<std::string> read;
+        for (const auto& region : surface->patches)
+            for (const auto& patch : region) read.push_back(patch.name);
+        for (const auto& patch : component.patches)
+            if (std::find(read.begin(), read.end(), patch.name) == read.end() && !isPlate(patch.name)) {
+                Error(session) << "The STL files \"" << component.filePath << "\" of component #" << N
+                               << " hold no surface for the patch \"" << patch.name << "\".";
+                Error(session) << "Failed to analyze STL files for component " << N << ".";
+                return false;
+            }
+        setPatchFrames(setup, component, *surface);
+        DUVA::GeometryExtents global = surface->getExtents(-1, 0, 0, 0, DUVA::RegionMesh::AllPatches);
+        const auto& r = component.meshRotation;
+        DUVA::GeometryExtents rotated = surface->getExtents(-1, r[0], r[1], r[2], DUVA::RegionMesh::AllPatches);
+        if (plates) addPlates(setup, component, global, rotated);
+        setup.componentExtents[i] = global;
+        setup.rotatedComponentExtents[i] = rotated;
+
+        DUVA::reportExtents(&session, N, global);
+
+        if (component.cylindricalBackgroundMesh.cylindricalBackgroundMesh)
+            setup_nyra_blockMeshDict_cyl(session, static_cast<int>(i), component.backgroundMeshSize, rotated,
+                                         component.cylindricalBackgroundMesh, axis, origin, r);
+        else
+            setup_nyra_blockMeshDict_ortho(session, static_cast<int>(i), component.backgroundMeshSize, rotated, axis,
+                                           origin, r);
+
+        using Patch = DUVA::setup::Patch;
+        auto ofType = [](int type) { return [type](const Patch& p) { return p.patchType == type; }; };
+        setup.inletExtents[i] = combined(global, component, ofType(0));
+        setup.outletExtents[i] = combined(global, component, ofType(1));
+        // Per partner component: only the interface patches that lead to it.
+        for (size_t k = 0; k < regions; ++k) {
+            auto towards = [k](int type) {
+                return [type, k](const Patch& p) { return p.patchType == type && p.linkedComponent == int(k); };
+            };
+            setup.inletInterfaceExtents[i][k] = combined(global, component, towards(20));
+            setup.outletInterfaceExtents[i][k] = combined(global, component, towards(21));
+            setup.freestreamInterfaceExtents[i][k] = combined(global, component, towards(22));
+        }
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+// Discretisation schemes: no default divergence scheme, one entry per convection term the chosen
+// solver builds, and the Euler copies of the transient points.
+#include "casewriter/CaseWriter.hpp"
+#include "casewriter/CaseWriterTools.hpp"
+#include "dictionary/DefaultDictionaries.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
+
+using namespace casewriter;
+
+bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup)
+{
+    DUVA::File* dict = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        auto found = session.files.find("system/fvSchemes");
+        if (found != session.files.end()) dict = dynamic_cast<DUVA::File*>(found->second.get());
+    }
+    if (!dict) dict = addFile(session, new DUVA::FvSchemes("system/fvSchemes"));
+
+    const bool energy = setup.physicalModel == 2 || setup.physicalModel == 3;
+    const bool compressible = setup.physicalModel == 2;
+    const bool first = setup.numericalOrder == "first" || setup.numericalOrder == "1";
+    const std::string B = compressible ? "" : "bounded ";
+    const std::string C = first ? "Gauss upwind" : "Gauss limitedLinearV 1.0";
+    const std::string upwind = B + "Gauss upwind";
+
+    set(*dict, "divSchemes/default", "none");
+    set(*dict, "divSchemes/div(phi,U)", B + C);
+    for (const char* field : {"k", "omega", "epsilon", "nuTilda"})
+        set(*dict, std::string("divSchemes/div(phi,") + field + ")", upwind);
+    if (energy) {
+        set(*dict, "divSchemes/div(phi,K)", upwind);
+        if (setup.equationOfState == "perfectGas") set(*dict, "divSchemes/div(phi,h)", upwind);
+        if (setup.equationOfState == "Boussinesq") {
+            set(*dict, "divSchemes/div(phi,e)", upwind);
+            set(*dict, "divSchemes/div(phi,Ekp)", upwind);
+        }
+        set(*dict, "divSchemes/div(((rho*nuEff)*dev2(T(grad(U)))))", "Gauss linear");
+    } else {
+        set(*dict, "divSchemes/div((nuEff*dev2(T(grad(U)))))", "Gauss linear");
+    }
+    if (compressible) {
+        set(*dict, "divSchemes/div(phid,p)", "Gauss upwind");
+        set(*dict, "divSchemes/div((p*(U-URel)))", "Gauss linear");
+        set(*dict, "divSchemes/div((-devRhoReff.T()&U))", "Gauss linear");
+    }
+    if (!setup.passiveScalars.empty()) set(*dict, "divSchemes/div(phi,scalars)", upwind);
+    if (setup.calcAge) set(*dict, "divSchemes/div(phi,age)", upwind);
+    set(*dict, "wallDist/method", "meshWave");
+
+    if (setup.transientMode == 0) return true;
+    for (const TransientPoint& at : transientPoints(setup)) {
+        auto* copy = new DUVA::FvSchemes(format("transient/%d_%d/system/fvSchemes", at.speedline, at.point));
+        copy->copy(dict);
+        set(*copy, "ddtSchemes/default", "Euler");
+        if (compressible) set(*copy, "divSchemes/div(phi,e)", "Gauss upwind");
+        if (energy) set(*copy, "divSchemes/div(phiv,p)", "Gauss upwind");
+        if (setup.multiphaseCavitation) {
+            set(*copy, "divSchemes/div(((rho*nuEff)*dev2(T(grad(U)))))", "Gauss linear");
+            set(*copy, "divSchemes/div(phi,alpha)", "Gauss vanLeer");
+            set(*copy, "divSchemes/div(phirb,alpha)", "Gauss linear");
+            set(*copy, "divSchemes/div(rhoPhi,U)", first ? "Gauss upwind grad(U)" : "Gauss limitedLinearV 1.0");
+        }
+        addFile(session, copy);
+    }
+    return true;
+}
