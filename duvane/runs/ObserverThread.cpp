@@ -1,0 +1,35 @@
+#include "runs/ObserverThread.hpp"
+
+#include "runs/TransientObserver.hpp"
+
+ObserverThread::~ObserverThread() { finish(); }
+
+void ObserverThread::startStationary(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir,
+                                     int job, int speedline, const ObserverPacing& pacing)
+{
+    finish();
+    stop = false;
+    const std::string dir = withSeparator(caseDir);
+    thread = std::thread([&session, &setup, dir, job, speedline, pacing, this] {
+        StationaryObserver(session, setup, dir, dir + "logRun/", job, speedline, stop, pacing);
+    });
+}
+
+void ObserverThread::startTransient(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir,
+                                    int job, int speedline, int point, const ObserverPacing& pacing)
+{
+    finish();
+    stop = false;
+    converged = 0.0;
+    const std::string dir = withSeparator(caseDir);
+    thread = std::thread([&session, &setup, dir, job, speedline, point, pacing, this] {
+        TransientObserver(session, setup, dir, dir + "logRun/", job, speedline, point, stop, converged, pacing);
+    });
+}
+
+void ObserverThread::finish()
+{
+    if (!thread.joinable()) return;
+    stop = true;
+    thread.join();
+}
