@@ -92,6 +92,14 @@ struct NoDefaults : DefaultsFile
     NoDefaults() : DefaultsFile("/nonexistent/etc/DuvaneDefaults.nyra") {}
 };
 
+// A model whose table only the test fills (no construction over a defaults file, no reading
+// sequence), for tests that call section readers one by one.
+class Model : public NYRAFile
+{
+public:
+    Model() : Inputfile(nullptr) {}
+};
+
 // A model without defaults file that has read the base fixture with the changes; directory, when
 // given, is taken as the setup's directory (ending with '/').
 struct ReadSetup

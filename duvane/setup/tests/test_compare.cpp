@@ -2,25 +2,15 @@
 
 #include <memory>
 
-#include "setup/NYRAFile.hpp"
+#include "SetupFixture.hpp"
 
 using DUVA::Inputfile;
 using DUVA::NYRAFile;
 using Log = Inputfile::Log;
+using setuptest::Model;
+using setuptest::NoDefaults;
 
 namespace {
-
-class Model : public NYRAFile
-{
-public:
-    Model() : Inputfile(nullptr) {}
-};
-
-struct NoDefaults
-{
-    NoDefaults() { NYRAFile::useDefaultsFile("/nonexistent/etc/DuvaneDefaults.nyra"); }
-    ~NoDefaults() { NYRAFile::useDefaultsFile(""); }
-};
 
 // A setup of n components, each with the typed patch "blade_1" and its typed refinement regions.
 std::unique_ptr<Model> setupOf(const std::string& text, int n)

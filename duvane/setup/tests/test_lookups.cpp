@@ -2,25 +2,14 @@
 
 #include <cmath>
 
-#include "setup/NYRAFile.hpp"
+#include "SetupFixture.hpp"
 
 using DUVA::NYRAFile;
 using vec3 = NYRAFile::vec3;
+using setuptest::Model;
+using setuptest::NoDefaults;
 
 namespace {
-
-// A model built without any defaults file.
-class Model : public NYRAFile
-{
-public:
-    Model() : Inputfile(nullptr) {}
-};
-
-struct NoDefaults
-{
-    NoDefaults() { NYRAFile::useDefaultsFile("/nonexistent/etc/DuvaneDefaults.nyra"); }
-    ~NoDefaults() { NYRAFile::useDefaultsFile(""); }
-};
 
 NYRAFile::Component::Patch patch(const std::string& name, int type, int linked)
 {

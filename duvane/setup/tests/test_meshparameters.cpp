@@ -2,26 +2,16 @@
 
 #include <memory>
 
-#include "setup/NYRAFile.hpp"
+#include "SetupFixture.hpp"
 
 using DUVA::Inputfile;
 using DUVA::NYRAFile;
 using Log = Inputfile::Log;
 using vec3 = NYRAFile::vec3;
+using setuptest::Model;
+using setuptest::NoDefaults;
 
 namespace {
-
-class Model : public NYRAFile
-{
-public:
-    Model() : Inputfile(nullptr) {}
-};
-
-struct NoDefaults
-{
-    NoDefaults() { NYRAFile::useDefaultsFile("/nonexistent/etc/DuvaneDefaults.nyra"); }
-    ~NoDefaults() { NYRAFile::useDefaultsFile(""); }
-};
 
 // A model holding text with its per-component lists sized to n, as the reading sequence leaves them.
 std::unique_ptr<Model> modelOf(const std::string& text, int n)

@@ -3,25 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "setup/NYRAFile.hpp"
+#include "SetupFixture.hpp"
 
 using DUVA::Inputfile;
 using DUVA::NYRAFile;
 using Log = Inputfile::Log;
+using setuptest::Model;
+using setuptest::NoDefaults;
 
 namespace {
-
-class Model : public NYRAFile
-{
-public:
-    Model() : Inputfile(nullptr) {}
-};
-
-struct NoDefaults
-{
-    NoDefaults() { NYRAFile::useDefaultsFile("/nonexistent/etc/DuvaneDefaults.nyra"); }
-    ~NoDefaults() { NYRAFile::useDefaultsFile(""); }
-};
 
 std::unique_ptr<Model> modelOf(const std::string& text, const std::string& machineType = "fan")
 {
