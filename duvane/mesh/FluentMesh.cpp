@@ -1,0 +1,748 @@
+#include "mesh/FluentMesh.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <regex>
+#include <stdexcept>
+
+#include "mesh/MeshChecks.hpp"
+#include "os/FileStream.hpp"
+#include "runtime/MessageStream.hpp"
+
+namespace DUVA {
+
+namespace {
+
+inline int next(std::istream& in) { return in.rdbuf()->sbumpc(); }
+
+// Reads white space; returns the first other character (EOF at the end).
+inline int skipSpace(std::istream& in, int c)
+{
+    while (c != EOF && std::isspace(c)) c = next(in);
+    return c;
+}
+
+inline int skipSpace(std::istream& in) { return skipSpace(in, next(in)); }
+
+bool hexValue(const char* begin, const char* end, long long& value)
+{
+    if (begin == end) return false;
+    bool negative = false;
+    if (*begin == '-' || *begin == '+') {
+        negative = *begin == '-';
+        if (++begin == end) return false;
+    }
+    unsigned long long v = 0;
+    const auto result = std::from_chars(begin, end, v, 16);
+    if (result.ec != std::errc() || result.ptr != end || v > 0x7fffffffULL + negative) return false;
+    value = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return true;
+}
+
+// Header items converted as the standard string-to-integer conversion does (hexadecimal; a
+// missing or unreadable item throws).
+int headerItem(const FluentMSHFile::TokenList& list, size_t i)
+{
+    return int(std::stoll(list.token(i), nullptr, 16));
+}
+
+template <class T>
+bool readBinary(std::istream& in, T& value)
+{
+    return in.rdbuf()->sgetn(reinterpret_cast<char*>(&value), sizeof value) == std::streamsize(sizeof value);
+}
+
+// Reads the rest of a section up to its closing ")" as one more token list.
+bool restOfSection(void* session, std::istream& in, int flags)
+{
+    FluentMSHFile::TokenList rest;
+    return rest.read(session, in, flags);
+}
+
+bool skipBytes(std::istream& in, std::int64_t n)
+{
+    if (n < 0) return false;
+    auto* buffer = in.rdbuf();
+    const auto here = buffer->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    const auto end = buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    if (here == std::streampos(-1) || end == std::streampos(-1) || std::int64_t(end - here) < n) {
+        buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
+        return false;
+    }
+    buffer->pubseekpos(here + std::streamoff(n), std::ios_base::in);
+    return true;
+}
+
+// The common start of the data sections: "(" then the header list, converted by parse.
+template <class Parse>
+bool frame(void* session, std::istream& in, int flags, const char* invalid, const char* unclosed, const char* parameters,
+           FluentMSHFile::TokenList& header, Parse parse)
+{
+    if (skipSpace(in) != '(') {
+        Error(session) << invalid;
+        return false;
+    }
+    if (!header.read(session, in, flags)) {
+        Error(session) << unclosed;
+        return false;
+    }
+    try {
+        parse();
+    } catch (const std::exception&) {
+        Error(session) << parameters;
+        return false;
+    }
+    return true;
+}
+
+// Skips a text data list up to its ")"; false when the file ends first.
+bool skipTextList(std::istream& in)
+{
+    int c;
+    while ((c = next(in)) != EOF)
+        if (c == ')') return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TokenList
+
+int FluentMSHFile::TokenList::type(size_t i) const
+{
+    if (i >= size()) throw std::out_of_range("Index out of range.");
+    return types[i];
+}
+
+const std::string& FluentMSHFile::TokenList::token(size_t i) const
+{
+    if (i >= size()) throw std::out_of_range("Index out of range.");
+    if (types[i] != 0) throw std::invalid_argument("Cannot return token list as a token.");
+    return tokens[i];
+}
+
+const FluentMSHFile::TokenList& FluentMSHFile::TokenList::list(size_t i) const
+{
+    if (i >= size()) throw std::out_of_range("Index out of range.");
+    if (types[i] != 1) throw std::invalid_argument("Cannot return token as a token list.");
+    return lists[i];
+}
+
+bool FluentMSHFile::TokenList::convert(const std::string& text, int& value)
+{
+    long long v;
+    if (!hexValue(text.data(), text.data() + text.size(), v)) return false;
+    value = int(v);
+    return true;
+}
+
+bool FluentMSHFile::TokenList::convert(const std::string& text, double& value)
+{
+    if (text.empty()) return false;
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+    const auto result = std::from_chars(begin, text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+void FluentMSHFile::TokenList::addTokenIfNotEmpty(std::string& pending)
+{
+    if (pending.empty()) return;
+    types.push_back(0);
+    tokens.push_back(pending);
+    lists.emplace_back();
+    pending.clear();
+}
+
+bool FluentMSHFile::TokenList::read(void* session, std::istream& in, int flags)
+{
+    std::string pending;
+    bool quoted = false;
+    int c = EOF;
+    while ((c = next(in)) != EOF) {
+        if (quoted) {
+            if (c == '"') {
+                types.push_back(0);
+                tokens.push_back(pending);
+                lists.emplace_back();
+                pending.clear();
+                quoted = false;
+            } else {
+                pending += char(c);
+            }
+            continue;
+        }
+        if (c == ')') break;
+        if (c == '"') {
+            quoted = true;
+        } else if (c == '(') {
+            addTokenIfNotEmpty(pending);
+            TokenList nested;
+            nested.read(session, in, flags);
+            types.push_back(1);
+            tokens.emplace_back();
+            lists.push_back(std::move(nested));
+        } else if (std::isspace(c)) {
+            addTokenIfNotEmpty(pending);
+        } else {
+            pending += char(c);
+        }
+    }
+    addTokenIfNotEmpty(pending);
+    return c == ')';
+}
+
+template <class T>
+bool FluentMSHFile::TokenList::readNext(std::istream& in, int& last, T& value)
+{
+    int c = skipSpace(in);
+    if (c == EOF) {
+        last = EOF;
+        return false;
+    }
+    char word[32];
+    size_t n = 0;
+    bool tooLong = false;
+    while (c != EOF && c != ')' && !std::isspace(c)) {
+        if (n < sizeof word) word[n++] = char(c);
+        else tooLong = true;
+        c = next(in);
+    }
+    last = c;
+    long long v;
+    if (tooLong || !hexValue(word, word + n, v)) return false;
+    value = T(v);
+    return true;
+}
+
+template bool FluentMSHFile::TokenList::readNext<int>(std::istream&, int&, int&);
+
+// ---------------------------------------------------------------------------------------------
+// Sections
+
+bool FluentMSHFile::DimensionSection::read(void* session, std::istream& in, int flags)
+{
+    if (!TokenList::read(session, in, flags)) return false;
+    if (size() == 0 || types[0] != 0) {
+        Warning(session) << "Failed to read dimensionality of mesh, assuming 3D.";
+        dimension = 3;
+        return true;
+    }
+    const std::string& text = tokens[0];
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        Warning(session) << "Failed to convert mesh dimension \"" << text << "\" to number, assuming 3D.";
+        value = 3;
+    }
+    dimension = value;
+    return true;
+}
+
+FluentMSHFile::NodesSection::NodesSection(int series, int dimension)
+    : elementSize(std::uint64_t(1) << std::clamp(series, 0, 62)), defaultDimension(dimension)
+{
+}
+
+bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flags)
+{
+    TokenList header;
+    if (!frame(session, in, flags, "Invalid format of the MSH file when reading nodes.",
+               "Failed to read nodes section from MSH file.", "Failed to parse node zone parameters.", header, [&] {
+                   zoneId = headerItem(header, 0);
+                   firstIndex = headerItem(header, 1);
+                   lastIndex = headerItem(header, 2);
+                   type = headerItem(header, 3);
+                   dimension = header.size() >= 5 ? headerItem(header, 4) : defaultDimension;
+               }))
+        return false;
+    if (zoneId == 0) return restOfSection(session, in, flags);
+    if (skipSpace(in) != '(') {
+        Error(session) << "Failed to locate node zone coordinates list.";
+        return false;
+    }
+    const std::int64_t n = std::int64_t(lastIndex) - firstIndex + 1;
+    // Coordinates beyond the third have no place in a point; they are read and dropped.
+    if (n < 0 || dimension < 0 || dimension > 64) {
+        Error(session) << "Failed to parse node zone parameters.";
+        return false;
+    }
+    const bool text = elementSize < 2;
+    if (flags & 3) {
+        coordinates.clear();
+        coordinates.reserve(size_t(std::min<std::int64_t>(n, 1 << 20)));
+        if (text) {
+            int last = 0;
+            char word[64];
+            for (std::int64_t i = 1; i <= n; ++i) {
+                Point p{0, 0, 0};
+                for (int j = 0; j < dimension; ++j) {
+                    int c = last == ')' ? EOF : skipSpace(in);
+                    size_t len = 0;
+                    bool tooLong = false;
+                    while (c != EOF && c != ')' && !std::isspace(c)) {
+                        if (len < sizeof word) word[len++] = char(c);
+                        else tooLong = true;
+                        c = next(in);
+                    }
+                    last = c;
+                    double value;
+                    const char* begin = word + (len > 0 && word[0] == '+' ? 1 : 0);
+                    const auto result = std::from_chars(begin, word + len, value);
+                    if (len == 0 || tooLong || result.ec != std::errc() || result.ptr != word + len) {
+                        Error(session) << "Failed to read coordinates for node #" << i << " of node zone " << zoneId
+                                       << ".";
+                        return false;
+                    }
+                    if (j < 3) p[size_t(j)] = value;
+                }
+                coordinates.push_back(p);
+            }
+            if (skipSpace(in, last == ')' ? ')' : next(in)) != ')') {
+                Error(session) << "Node list not terminated after " << n * dimension << " coordinates.";
+                return false;
+            }
+        } else {
+            for (std::int64_t i = 1; i <= n; ++i) {
+                Point p{0, 0, 0};
+                for (int j = 0; j < dimension; ++j) {
+                    double value;
+                    bool ok;
+                    if (elementSize == 8) {
+                        ok = readBinary(in, value);
+                    } else {
+                        float f;
+                        ok = elementSize == 4 && readBinary(in, f);
+                        value = f;
+                    }
+                    if (!ok) {
+                        Error(session) << "Failed to read coordinates for node #" << i << " of node zone " << zoneId
+                                       << ".";
+                        return false;
+                    }
+                    if (j < 3) p[size_t(j)] = value;
+                }
+                coordinates.push_back(p);
+            }
+            if (skipSpace(in) != ')') {
+                Error(session) << "Binary node list not terminated after " << n * dimension << " coordinates.";
+                return false;
+            }
+        }
+    } else if (text) {
+        if (!skipTextList(in)) {
+            Error(session) << "Node list reading error.";
+            return false;
+        }
+    } else if (!skipBytes(in, n * dimension * std::int64_t(elementSize)) || skipSpace(in) != ')') {
+        Error(session) << "Binary node list has wrong size.";
+        return false;
+    }
+    return restOfSection(session, in, flags);
+}
+
+FluentMSHFile::CellsSection::CellsSection(int series) : elementSize(std::uint64_t(1) << std::clamp(series, 0, 62)) {}
+
+bool FluentMSHFile::CellsSection::read(void* session, std::istream& in, int flags)
+{
+    TokenList header;
+    if (!frame(session, in, flags, "Invalid format of the MSH file when reading cells.",
+               "Failed to read cells section from MSH file.", "Failed to parse cell zone parameters.", header, [&] {
+                   zoneId = headerItem(header, 0);
+                   firstIndex = headerItem(header, 1);
+                   lastIndex = headerItem(header, 2);
+                   type = headerItem(header, 3);
+                   elementType = header.size() >= 5 ? headerItem(header, 4) : 1;
+               }))
+        return false;
+    if (zoneId == 0 || elementType != 0) return restOfSection(session, in, flags);
+    if (skipSpace(in) != '(') {
+        Error(session) << "Failed to locate cell element type list.";
+        return false;
+    }
+    if (elementSize < 2) {
+        if (!skipTextList(in)) {
+            Error(session) << "Element type list reading error.";
+            return false;
+        }
+    } else if (!skipBytes(in, (std::int64_t(lastIndex) - firstIndex + 1) * 4) || skipSpace(in) != ')') {
+        Error(session) << "Binary element type list has wrong size.";
+        return false;
+    }
+    return restOfSection(session, in, flags);
+}
+
+FluentMSHFile::FacesSection::FacesSection(int series, int dimension)
+    : elementSize(std::uint64_t(1) << std::clamp(series, 0, 62)), defaultDimension(dimension)
+{
+}
+
+bool FluentMSHFile::FacesSection::read(void* session, std::istream& in, int flags)
+{
+    TokenList header;
+    if (!frame(session, in, flags, "Invalid format of the MSH file when reading faces.",
+               "Failed to read face section from MSH file.", "Failed to parse face zone parameters.", header, [&] {
+                   zoneId = headerItem(header, 0);
+                   firstIndex = headerItem(header, 1);
+                   lastIndex = headerItem(header, 2);
+                   bcType = headerItem(header, 3);
+                   faceType = header.size() >= 5 && header.types[4] == 0 ? headerItem(header, 4) : defaultDimension;
+               }))
+        return false;
+    if (zoneId == 0) return restOfSection(session, in, flags);
+    if (skipSpace(in) != '(') {
+        Error(session) << "Failed to locate face list in face zone " << zoneId << ".";
+        return false;
+    }
+    const std::int64_t n = std::int64_t(lastIndex) - firstIndex + 1;
+    const bool counted = faceType == 0 || faceType == 5;
+    if (!counted && (faceType < 0 || faceType > 64)) {
+        Error(session) << "Failed to parse face zone parameters.";
+        return false;
+    }
+    const bool keepAll = flags & 7;
+    const size_t reserve = size_t(std::clamp<std::int64_t>(keepAll ? n : 1, 0, 1 << 20));
+    faceNodes.reserve(reserve);
+    rightCells.reserve(reserve);
+    leftCells.reserve(reserve);
+    std::vector<std::int32_t> nodes;
+    int last = 0;
+    if (elementSize < 2) {
+        for (std::int64_t k = 1; k <= n; ++k) {
+            int count = faceType;
+            if (counted && (!TokenList::readNext(in, last, count) || count < 0)) {
+                Error(session) << "Cannot read mixed face type for face " << k << ".";
+                return false;
+            }
+            nodes.clear();
+            for (int j = 0; j < count; ++j) {
+                int node;
+                if ((j == 0 && last == ')') || !TokenList::readNext(in, last, node) || (last == ')' && j + 1 < count)) {
+                    Error(session) << "Cannot read point indices for face " << k << ".";
+                    return false;
+                }
+                nodes.push_back(node);
+            }
+            int c0, c1;
+            if (last == ')' || !TokenList::readNext(in, last, c0) || last == ')' || !TokenList::readNext(in, last, c1)) {
+                Error(session) << "Cannot read right/left for face " << k << ".";
+                return false;
+            }
+            if (k == 1 || keepAll) {
+                faceNodes.push_back(nodes);
+                rightCells.push_back(c0);
+                leftCells.push_back(c1);
+            }
+        }
+        const int c = n > 0 ? skipSpace(in, last) : skipSpace(in);
+        if (c != ')') {
+            Error(session) << "Element type list reading error.";
+            return false;
+        }
+    } else {
+        for (std::int64_t k = 1; k <= n; ++k) {
+            std::int32_t count = faceType;
+            if (counted && (!readBinary(in, count) || count < 0)) {
+                Error(session) << "Cannot read mixed face type for face " << k << " in binary list.";
+                return false;
+            }
+            nodes.resize(size_t(std::min(count, 1 << 16)));
+            if (count > (1 << 16) || in.rdbuf()->sgetn(reinterpret_cast<char*>(nodes.data()), std::streamsize(count) * 4) !=
+                                         std::streamsize(count) * 4) {
+                Error(session) << "Cannot read face point indices for face " << k << " in binary list.";
+                return false;
+            }
+            std::int32_t c0, c1;
+            if (!readBinary(in, c0) || !readBinary(in, c1)) {
+                Error(session) << "Cannot read face left/right cell for face " << k << " in binary list.";
+                return false;
+            }
+            if (k == 1 || keepAll) {
+                faceNodes.push_back(nodes);
+                rightCells.push_back(c0);
+                leftCells.push_back(c1);
+            }
+        }
+        if (skipSpace(in) != ')') {
+            Error(session) << "Binary element type list has wrong size.";
+            return false;
+        }
+    }
+    return restOfSection(session, in, flags);
+}
+
+FluentMSHFile::PeriodicMappingSection::PeriodicMappingSection(int series)
+    : elementSize(std::uint64_t(1) << std::clamp(series, 0, 62))
+{
+}
+
+bool FluentMSHFile::PeriodicMappingSection::read(void* session, std::istream& in, int flags)
+{
+    TokenList header;
+    if (!frame(session, in, flags, "Invalid format of the MSH file when reading periodic mapping.",
+               "Failed to read periodic mapping section from MSH file.",
+               "Failed to parse periodic mapping section parameters.", header, [&] {
+                   firstIndex = headerItem(header, 0);
+                   lastIndex = headerItem(header, 1);
+                   periodicZone = header.size() >= 4 ? headerItem(header, 2) : 0;
+                   shadowZone = header.size() >= 4 ? headerItem(header, 3) : 0;
+               }))
+        return false;
+    if (skipSpace(in) != '(') {
+        Error(session) << "Failed to locate face list in periodic mapping zone.";
+        return false;
+    }
+    if (elementSize < 2) {
+        if (!skipTextList(in)) {
+            Error(session) << "Periodic mapping list reading error.";
+            return false;
+        }
+    } else if (!skipBytes(in, (std::int64_t(lastIndex) - firstIndex + 1) * std::int64_t(elementSize)) ||
+               skipSpace(in) != ')') {
+        Error(session) << "Binary element type list has wrong size.";
+        return false;
+    }
+    return restOfSection(session, in, flags);
+}
+
+bool FluentMSHFile::ZoneSection::read(void* session, std::istream& in, int flags)
+{
+    if (!TokenList::read(session, in, flags)) return false;
+    try {
+        const TokenList& items = list(0);
+        const std::string& id = items.token(0);
+        const auto result = std::from_chars(id.data(), id.data() + id.size(), zoneId, 10);
+        if (result.ec != std::errc() || result.ptr != id.data() + id.size()) throw std::invalid_argument(id);
+        zoneType = items.token(1);
+        zoneName = items.token(2);
+    } catch (const std::exception&) {
+        Error(session) << "Failed to parse zone parameters.";
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File
+
+FluentMSHFile::FluentMSHFile(const std::string& name) : RegionMesh(name) {}
+FluentMSHFile::~FluentMSHFile() = default;
+
+bool FluentMSHFile::canRead(const std::string& path)
+{
+    static const std::regex pattern(".*\\.[mM][sS][hH]$", std::regex::ECMAScript);
+    return std::regex_match(path, pattern);
+}
+
+bool FluentMSHFile::readMesh(void* session, const std::string& path, int flags)
+{
+    return readRegionMesh(session, path, "", flags);
+}
+
+bool FluentMSHFile::readSection(void* session, std::istream& in, std::unique_ptr<Section>& section, int dimension,
+                                int flags)
+{
+    section.reset();
+    const int c = skipSpace(in);
+    if (c != '(') {
+        if (c == EOF) return true;
+        Error(session) << "Invalid format of the MSH file.";
+        return false;
+    }
+    int digit = skipSpace(in);
+    bool negative = false;
+    if (digit == '-') {
+        negative = true;
+        digit = next(in);
+    }
+    if (digit == EOF || !std::isdigit(digit)) return false;
+    long long id = 0;
+    while (digit != EOF && std::isdigit(digit)) {
+        id = id * 10 + (digit - '0');
+        if (id > 0x7fffffff) return false;
+        digit = in.rdbuf()->sgetc();
+        if (digit != EOF && std::isdigit(digit)) next(in);
+    }
+    if (negative) id = -id;
+    const int series = int(id / 1000);
+    switch (int(id % 1000)) {
+    case 2: section = std::make_unique<DimensionSection>(); break;
+    case 10: section = std::make_unique<NodesSection>(series, dimension); break;
+    case 12: section = std::make_unique<CellsSection>(series); break;
+    case 13: section = std::make_unique<FacesSection>(series, dimension); break;
+    case 18: section = std::make_unique<PeriodicMappingSection>(series); break;
+    case 39:
+    case 45: section = std::make_unique<ZoneSection>(); break;
+    case 0:
+    case 1: section = std::make_unique<Section>(); break;
+    default:
+        if (id > 1000) {
+            Error(session) << "Unknown binary MSH file section ID = " << id << ".";
+            return false;
+        }
+        section = std::make_unique<Section>();
+    }
+    return section->read(session, in, flags);
+}
+
+namespace {
+
+// One face of a region's working list; the nodes stay in their section.
+struct WorkFace
+{
+    std::int32_t zone, owner, neighbour;
+    const std::vector<std::int32_t>* nodes;
+    bool reversed;
+    size_t order;  // position in the file, for a fixed order among equal keys
+};
+
+}  // namespace
+
+bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const std::string& region, int flags)
+{
+    os::file in(path, std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open()) {
+        Error(session) << "Failed to open the file \"" << path << "\".";
+        return false;
+    }
+    std::vector<std::unique_ptr<Section>> sections;
+    int dimension = 3;
+    for (;;) {
+        std::unique_ptr<Section> section;
+        if (!readSection(session, in, section, dimension, flags)) return false;
+        if (!section) break;
+        if (auto* d = dynamic_cast<DimensionSection*>(section.get())) dimension = d->dimension;
+        sections.push_back(std::move(section));
+    }
+
+    std::map<int, std::pair<std::string, std::string>> zoneTable;
+    std::vector<const NodesSection*> blocks;
+    std::map<int, std::pair<int, int>> cellZones;
+    std::map<int, const FacesSection*> faceZones;
+    for (const auto& s : sections) {
+        if (auto* z = dynamic_cast<const ZoneSection*>(s.get())) zoneTable[z->zoneId] = {z->zoneType, z->zoneName};
+        if (auto* n = dynamic_cast<const NodesSection*>(s.get()); n && n->zoneId != 0) blocks.push_back(n);
+        if (auto* c = dynamic_cast<const CellsSection*>(s.get()); c && c->zoneId != 0)
+            cellZones[c->zoneId] = {c->firstIndex, c->lastIndex};
+        if (auto* f = dynamic_cast<const FacesSection*>(s.get()); f && f->zoneId != 0) faceZones[f->zoneId] = f;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const NodesSection* a, const NodesSection* b) { return a->firstIndex < b->firstIndex; });
+    std::int64_t expected = 1;
+    for (const auto* b : blocks) {
+        if (b->firstIndex != expected) {
+            Error(session) << "MSH nodes have not consecutive numbering!";
+            return false;
+        }
+        expected += std::int64_t(b->coordinates.size());
+    }
+    const std::int64_t N = expected - 1;
+    // Node numbers of every face lie in 1 .. N, so that no face reaches outside the points.
+    for (const auto& [id, zone] : faceZones)
+        for (size_t k = 0; k < zone->faceNodes.size(); ++k)
+            for (const auto node : zone->faceNodes[k])
+                if (node < 1 || node > N) {
+                    Error(session) << "Face " << k + 1 << " of face zone " << id << " in \"" << path
+                                   << "\" refers to node " << node << ", but the file has " << N << " nodes.";
+                    return false;
+                }
+
+    clearRegions();
+    for (const auto& [id, range] : cellZones) {
+        const std::string name = zoneTable.count(id) ? zoneTable[id].second : std::string();
+        if (!region.empty() && region != name) continue;
+        const std::int32_t a = range.first, b = range.second;
+        appendRegion(Region{"fluid", name});
+        auto& pts = points.back();
+        pts.reserve(size_t(N));
+        for (const auto* block : blocks) pts.insert(pts.end(), block->coordinates.begin(), block->coordinates.end());
+        std::vector<std::int32_t> mark(size_t(N), 0);
+
+        std::vector<WorkFace> work;
+        size_t total = 0;
+        for (const auto& zone : faceZones) total += zone.second->faceNodes.size();
+        work.reserve(total);
+        auto inside = [&](std::int32_t c) { return c != 0 && c >= a && c <= b; };
+        size_t order = 0;
+        for (const auto& [zoneId, zone] : faceZones) {
+            for (size_t k = 0; k < zone->faceNodes.size(); ++k, ++order) {
+                const std::int32_t c0 = zone->rightCells[k], c1 = zone->leftCells[k];
+                std::int32_t X, Y, faceZone;
+                if (inside(c0) && inside(c1)) {
+                    faceZone = -1;
+                    X = c1 - a;
+                    Y = c0 - a;
+                } else if (inside(c0)) {
+                    // c1 empty, or a cell of another zone: the face bounds this region.
+                    faceZone = zoneId;
+                    X = -1;
+                    Y = c0 - a;
+                } else if (inside(c1)) {
+                    faceZone = zoneId;
+                    X = c1 - a;
+                    Y = -1;
+                } else {
+                    continue;
+                }
+                for (const auto node : zone->faceNodes[k]) mark[size_t(node - 1)] = 1;
+                WorkFace f{faceZone, X, Y, &zone->faceNodes[k], false, order};
+                if (X == -1 || (Y != -1 && Y < X)) {
+                    f.owner = Y;
+                    f.neighbour = X;
+                    f.reversed = true;
+                }
+                work.push_back(f);
+            }
+        }
+        std::int32_t j = 0;
+        for (std::int64_t k = 0; k < N; ++k)
+            if (mark[size_t(k)]) {
+                mark[size_t(k)] = j;
+                pts[size_t(j)] = pts[size_t(k)];
+                ++j;
+            }
+        pts.resize(size_t(j));
+        // Internal faces first, by owner then neighbour (upper-triangular order), then every
+        // face zone in turn, by owner.
+        std::sort(work.begin(), work.end(), [](const WorkFace& x, const WorkFace& y) {
+            if (x.zone != y.zone) return x.zone < y.zone;
+            if (x.owner != y.owner) return x.owner < y.owner;
+            if (x.neighbour != y.neighbour) return x.neighbour < y.neighbour;
+            return x.order < y.order;
+        });
+        auto& f = faces.back();
+        auto& o = owner.back();
+        auto& nb = neighbour.back();
+        auto& p = patches.back();
+        f.reserve(work.size());
+        o.reserve(work.size());
+        for (size_t i = 0; i < work.size(); ++i) {
+            const WorkFace& w = work[i];
+            std::vector<std::int32_t> face(w.nodes->size());
+            for (size_t q = 0; q < face.size(); ++q) face[q] = mark[size_t((*w.nodes)[q] - 1)];
+            if (w.reversed) std::reverse(face.begin(), face.end());
+            f.push_back(std::move(face));
+            o.push_back(w.owner);
+            if (w.zone == -1) {
+                nb.push_back(w.neighbour);
+            } else if (p.empty() || i == 0 || work[i - 1].zone != w.zone) {
+                Patch patch;
+                patch.name = zoneTable.count(w.zone) ? zoneTable[w.zone].second : std::string();
+                patch.startFace = std::int32_t(i);
+                patch.nFaces = 1;
+                p.push_back(patch);
+            } else {
+                ++p.back().nFaces;
+            }
+        }
+    }
+    if (!region.empty() && regions.empty()) {
+        Error(session) << "The mesh zone \"" << region << "\" is not present in file \"" << path << "\".";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace DUVA
