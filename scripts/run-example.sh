@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and sets up the axial fan example study:
+# Duvane -setup examples/axialFan/axialFan.nyra -dir <case> -write
+# The case directory is the first argument (default: build/axialFan-case).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+source scripts/build-env.sh
+jobs=$(nproc)
+
+foam_src=$(bash scripts/fetch-openfoam-src.sh)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_FOAM_SRC="$foam_src"
+cmake --build build -j"$jobs"
+
+python3 examples/axialFan/make-geometry.py
+case_dir=${1:-build/axialFan-case}
+export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
+build/bin/Duvane -setup examples/axialFan/axialFan.nyra -dir "$case_dir" -write
