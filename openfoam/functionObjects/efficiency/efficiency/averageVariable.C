@@ -3,37 +3,6 @@
 #include "surfaceFields.H"
 #include "linear.H"
 
-// * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * * //
-
-template<class Visit>
-void Foam::functionObjects::efficiency::forZoneFaces
-(
-    const faceZone& zone,
-    const Visit& visit
-)
-{
-    const polyMesh& mesh = zone.zoneMesh().mesh();
-    const label nInternal = mesh.nInternalFaces();
-    const boolList& flip = zone.flipMap();
-
-    forAll(zone, i)
-    {
-        const label facei = zone[i];
-        if (facei < nInternal)
-        {
-            visit(facei, -1, -1);
-        }
-        else if (i < flip.size() && flip[i])
-        {
-            // A processor-boundary face lies in both processors' zones with
-            // opposite flips: it counts once
-            const label patchi = mesh.boundaryMesh().whichPatch(facei);
-            visit(facei, patchi, facei - mesh.boundaryMesh()[patchi].start());
-        }
-    }
-}
-
-
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::functionObjects::efficiency::calcFlow

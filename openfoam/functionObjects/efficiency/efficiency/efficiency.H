@@ -163,11 +163,6 @@ private:
             const label facei
         );
 
-        //- Calls visit(facei) for every zone face that counts: internal
-        //  faces, and boundary faces with a true flip entry
-        template<class Visit>
-        static void forZoneFaces(const faceZone& zone, const Visit& visit);
-
         efficiency(const efficiency&) = delete;
         void operator=(const efficiency&) = delete;
 

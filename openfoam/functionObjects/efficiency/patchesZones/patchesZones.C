@@ -175,22 +175,3 @@ void Foam::functionObjects::patchesZones::checkConsistent() const
         }
     }
 }
-
-
-Foam::label Foam::functionObjects::getPatchFromFace
-(
-    const polyMesh& mesh,
-    const label facei
-)
-{
-    const polyBoundaryMesh& patches = mesh.boundaryMesh();
-    forAll(patches, patchi)
-    {
-        const polyPatch& pp = patches[patchi];
-        if (facei >= pp.start() && facei < pp.start() + pp.size())
-        {
-            return patchi;
-        }
-    }
-    return -1;
-}

@@ -119,7 +119,49 @@ public:
 
 
 //- Index of the boundary patch holding mesh face facei; -1 for an internal face
-label getPatchFromFace(const polyMesh& mesh, const label facei);
+inline label getPatchFromFace(const polyMesh& mesh, const label facei)
+{
+    const polyBoundaryMesh& patches = mesh.boundaryMesh();
+    forAll(patches, patchi)
+    {
+        const polyPatch& pp = patches[patchi];
+        if (facei >= pp.start() && facei < pp.start() + pp.size())
+        {
+            return patchi;
+        }
+    }
+    return -1;
+}
+
+
+//- Calls visit(facei, patchi, patch face) for every face of a zone that
+//  counts: internal faces (patchi -1), and boundary faces whose flip-map
+//  entry is true. A processor-boundary face lies in both processors' zones
+//  with opposite flips, so it counts once.
+template<class Visit>
+void forZoneFaces(const faceZone& zone, const Visit& visit)
+{
+    const polyMesh& mesh = zone.zoneMesh().mesh();
+    const label nInternal = mesh.nInternalFaces();
+    const boolList& flip = zone.flipMap();
+
+    forAll(zone, i)
+    {
+        const label facei = zone[i];
+        if (facei < nInternal)
+        {
+            visit(facei, -1, -1);
+        }
+        else if (i < flip.size() && flip[i])
+        {
+            const label patchi = getPatchFromFace(mesh, facei);
+            if (patchi >= 0)
+            {
+                visit(facei, patchi, facei - mesh.boundaryMesh()[patchi].start());
+            }
+        }
+    }
+}
 
 
 } // End namespace functionObjects
