@@ -611,7 +611,10 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
     int dimension = 3;
     for (;;) {
         std::unique_ptr<Section> section;
-        if (!readSection(session, in, section, dimension, flags)) return false;
+        if (!readSection(session, in, section, dimension, flags)) {
+            Error(session) << "Failed to read the MSH file \"" << path << "\".";
+            return false;
+        }
         if (!section) break;
         if (auto* d = dynamic_cast<DimensionSection*>(section.get())) dimension = d->dimension;
         sections.push_back(std::move(section));
