@@ -285,12 +285,12 @@ TEST_F(Jobs, BackgroundSetupIsFollowedAndItsSlotReused)
     EXPECT_EQ(duva_progress(session, -1, nullptr), 1);
     EXPECT_EQ(drain(session), (std::vector<Message>{{3, "No such job -1"}}));
 
-    // The routines still missing refuse with an error, never a success.
+    // A setup that does not read, and the routines still missing, refuse with an error, never a success.
     int job = -1;
     EXPECT_EQ(duva_setup_from_string(session, "type fan\n", "", &job, 0x20), 1);
     EXPECT_EQ(duva_exec_case(session, &job, ".", nullptr, 0x30, nullptr), 1);
     const auto messages = drain(session);
-    EXPECT_TRUE(has_message(messages, 3, "Writing the case of class nyra is not available yet."));
+    EXPECT_TRUE(has_message(messages, 3, "Initialization failed."));
     EXPECT_TRUE(has_message(messages, 3, "The report is not available yet."));
     EXPECT_EQ(duva_check_completition(session, job), 0) << "a synchronous job is gone after the call";
 }
