@@ -209,7 +209,9 @@ bool CGNSFile::readGrid(void* session, int file, int base, int zone, int indexDi
     CGNS_ENUMT(TimeUnits_t) time = CGNS_ENUMV(Second);
     CGNS_ENUMT(TemperatureUnits_t) temperature = CGNS_ENUMV(Kelvin);
     CGNS_ENUMT(AngleUnits_t) angle = CGNS_ENUMV(Degree);
-    status = cg_units_read(&mass, &length, &time, &temperature, &angle);
+    // The library has no current node after opening: read the units of the zone itself.
+    status = cg_goto(file, base, "Zone_t", zone, "end");
+    if (status == CG_OK) status = cg_units_read(&mass, &length, &time, &temperature, &angle);
     Debug(session) << "CGNS:     - length unit name: " << cg_LengthUnitsName(length) << " (status " << status << ")";
     double scale = 1;
     CGNS_ENUMT(DataType_t) exponentType = CGNS_ENUMV(DataTypeNull);
