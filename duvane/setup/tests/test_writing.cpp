@@ -107,7 +107,8 @@ TEST(SetupWriting, ConditionalGeneralAndPhysicsKeywords)
     EXPECT_EQ(written(steady.model, "calcComfort"), Values{"no"});
     EXPECT_FALSE(has(steady.model, "comfort-clothing"));
     EXPECT_EQ(written(steady.model, "numericalOrder"), Values{"1"});
-    EXPECT_EQ(written(steady.model, "streamPath"), Values{});
+    // The base setup has one path from inlet to outlet, through component 1.
+    EXPECT_EQ(written(steady.model, "streamPath"), Values{"1"});
 
     const struct
     {
@@ -162,7 +163,8 @@ TEST(SetupWriting, PatchListsAndPerTypeSettings)
     // A coupled pair once, from the side that sorts first; an unconnected patch with its marker.
     EXPECT_EQ(written(w.model, "1_rotationAMI"), (Values{"a", "b"}));
     EXPECT_EQ(written(w.model, "1_translationAMI"), (Values{"t", ":invalid:"}));
-    EXPECT_EQ(written(w.model, "1_1_patchFrame"), (Values{"t", "b", "a", "hub", "casing"}));
+    // Every patch of the component's frame, the base setup's own in, out and blade included.
+    EXPECT_EQ(written(w.model, "1_1_patchFrame"), (Values{"in", "out", "t", "b", "a", "hub", "casing", "blade"}));
     EXPECT_EQ(written(w.model, "1_filePath"), Values{"geometry"});
     EXPECT_FALSE(has(w.model, "1_meshPath"));
 }
