@@ -6,6 +6,7 @@
 
 #include "MeshingFixture.hpp"
 #include "os/Files.hpp"
+#include "runtime/Duvane.h"
 #include "runtime/FoamLookup.hpp"
 
 using namespace meshingtest;
@@ -133,7 +134,12 @@ TEST_P(MeshingRunReal, TwoCubesMeshedMergedAndInstalled)
                std::string(header("dictionary", "changeDictionaryDict")) +
                    "dictionaryReplacement { boundary { left_walls { type wall; } } }\n");
 
-    const int result = mc.run();
+    // Serially through the exported interface, as "Duvane -mesh" calls it (real programs on PATH).
+    int job = -1;
+    ASSERT_EQ(duva_init(), 0);
+    const int result = processors > 1 ? mc.run()
+                                      : duva_exec_case(&mc.session, &job, mc.dir.c_str(), "/usr/share/openfoam",
+                                                       0x24, nullptr);
     const auto messages = mc.texts(0);
     ASSERT_EQ(result, 0) << read_file(mc.dir + "logRun/all.log");
     EXPECT_TRUE(contains(messages, "\nMesh DONE!"));
