@@ -1,0 +1,573 @@
+/*---------------------------------------------------------------------------*\
+Application
+    efficiencyUnitTest
+
+Description
+    In-process checks of the efficiency function object's parts on the case's
+    mesh (a 1 x 0.2 x 0.5 box with a face zone "mid" across x = 0.5 and a
+    face zone "outletZone" of the outlet faces with false flips): the
+    averager, patch and zone sets, flow rates, weighted averages, forces and
+    the machine formulas of all nine types. Runs serial or -parallel; prints
+    one line per failed check and "failures: N"; exits with N > 0 as 1.
+
+\*---------------------------------------------------------------------------*/
+
+#include "fvCFD.H"
+#include "IStringStream.H"
+#include "efficiency.H"
+#include "machineFormulas.H"
+
+using namespace Foam;
+using namespace Foam::functionObjects;
+
+static label failures = 0;
+
+static void check(bool ok, const std::string& what)
+{
+    if (!ok)
+    {
+        ++failures;
+        Info<< "FAIL: " << what.c_str() << endl;
+    }
+}
+
+static void near(scalar a, scalar b, scalar tol, const std::string& what)
+{
+    const bool ok = std::isfinite(a) && mag(a - b) <= tol*max(scalar(1), mag(b));
+    if (!ok)
+    {
+        ++failures;
+        Info<< "FAIL: " << what.c_str() << ": got " << a << ", expected " << b << endl;
+    }
+}
+
+static dictionary parse(const std::string& text)
+{
+    IStringStream is(text);
+    return dictionary(is);
+}
+
+//- The text of the fatal error that the call raises, or "" without one
+template<class Call>
+static std::string fatalText(const Call& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const Foam::error& err)
+    {
+        return err.message();
+    }
+    return "";
+}
+
+
+static void testAverager()
+{
+    averager<dimensionedScalar> a;
+    a.reset(3, 1, 0);
+    const scalar expected[] = {1, 1.5, 2, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        dimensionedScalar v("v", dimPressure, i + 1);
+        dimensionedScalar mean("v", dimPressure, -1);
+        a.addTimeLayer(&v, i + 1);
+        a.calcAverages(&mean);
+        near(mean.value(), expected[i], 1e-14, "window 3 mean after layer " + std::to_string(i + 1));
+    }
+
+    // Span 0.5: the layer exactly one span older stays
+    averager<scalar> t;
+    t.reset(0, 1, 0.5);
+    const scalar times[] = {1, 1.25, 1.5, 1.75};
+    const scalar spanMeans[] = {1, 1.5, 2, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        scalar v = i + 1;
+        scalar mean = -1;
+        t.addTimeLayer(&v, times[i]);
+        t.calcAverages(&mean);
+        near(mean, spanMeans[i], 1e-14, "span 0.5 mean at " + std::to_string(times[i]));
+    }
+    check(t.nLayers() == 3, "span window keeps three layers");
+
+    // A layer count wins over a span
+    averager<scalar> both;
+    both.reset(5, 1, 1);
+    for (int i = 0; i < 7; ++i)
+    {
+        scalar v = i;
+        both.addTimeLayer(&v, i*10);
+    }
+    check(both.nLayers() == 5, "layer count wins over span");
+
+    // Never enabled: averages stay as they were
+    averager<scalar> off;
+    off.reset(0, 1, 0);
+    scalar v = 4;
+    scalar mean = 7;
+    off.addTimeLayer(&v, 1);
+    off.calcAverages(&mean);
+    check(!off.enabled() && mean == 7, "disabled averager leaves the averages");
+
+    // Enabled once, a later reset(0, n, 0) keeps only the newest time
+    averager<scalar> once;
+    once.reset(10, 1, 0);
+    once.reset(0, 1, 0);
+    for (int i = 1; i <= 3; ++i)
+    {
+        scalar x = i;
+        once.addTimeLayer(&x, i);
+    }
+    once.calcAverages(&mean);
+    check(once.enabled() && mean == 3, "reset to 0 after enabling averages the newest value");
+}
+
+
+static void testSets(const fvMesh& mesh)
+{
+    const dictionary dict(parse("inlet 1; outlet 2.5; mid 12;"));
+    const patchesZones set(mesh, dict, false);
+    check(set.patches().size() == 2 && set.faceZones().size() == 1, "dictionary form members");
+    check
+    (
+        set.patches().size() == 2 && set.patches()[0]->name() == "inlet"
+     && set.patches()[1]->name() == "outlet" && set.patchMultipliers()[1] == 2.5
+     && set.faceZoneMultipliers()[0] == 12,
+        "dictionary form order and multipliers"
+    );
+
+    const patchesZones list(mesh, parse("inletPatches (inlet mid);"), "inlet", true);
+    check
+    (
+        list.patchMultipliers().size() == 1 && list.patchMultipliers()[0] == 1
+     && list.faceZoneMultipliers().size() == 1 && list.faceZoneMultipliers()[0] == 1,
+        "list form default multiplier 1"
+    );
+    const patchesZones list3(mesh, parse("torquePatches (walls); torqueMultiplier 3;"), "torque", false);
+    check(list3.patchMultipliers()[0] == 3, "list form multiplier");
+
+    const patchesZones empty(mesh, parse("inletPatches ();"), "inlet", true);
+    check(empty.empty(), "empty list form accepted where allowed");
+
+    const std::string emptyError = fatalText([&]{ patchesZones(mesh, parse(""), false); });
+    check(emptyError.find(" is empty.") != std::string::npos, "empty dictionary refused: " + emptyError);
+
+    const std::string unknown = fatalText([&]{ patchesZones(mesh, parse("nothing 1;"), false); });
+    check
+    (
+        unknown == "Found neither patch nor faceZone matching \"nothing\" in region region0",
+        "unknown name message: " + unknown
+    );
+
+    const label firstOutletFace = mesh.boundaryMesh()["outlet"].start();
+    check(getPatchFromFace(mesh, 0) == -1, "internal face has no patch");
+    check
+    (
+        mesh.boundaryMesh()["outlet"].size() == 0
+     || getPatchFromFace(mesh, firstOutletFace) == mesh.boundaryMesh().findPatchID("outlet"),
+        "first face of a patch"
+    );
+}
+
+
+static void testFlows(const fvMesh& mesh, const Time& runTime)
+{
+    // x velocity 1 where y < 0.1, 3 above; the inlet area is 0.1 m2
+    volVectorField U
+    (
+        IOobject("U", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh,
+        dimensionedVector("U", dimVelocity, vector(1, 0, 0)),
+        "calculated"
+    );
+    forAll(U.boundaryField(), patchi)
+    {
+        const vectorField& C = mesh.C().boundaryField()[patchi];
+        forAll(C, facei)
+        {
+            U.boundaryFieldRef()[patchi][facei] = vector(C[facei].y() < 0.1 ? 1 : 3, 0, 0);
+        }
+    }
+    forAll(U, celli)
+    {
+        U[celli] = vector(mesh.C()[celli].y() < 0.1 ? 1 : 3, 0, 0);
+    }
+
+    volScalarField p
+    (
+        IOobject("p", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh,
+        dimensionedScalar("p", dimPressure/dimDensity, 5),
+        "calculated"
+    );
+
+    // Uniform 1 m/s flux for the flow rates: 0.1 m3/s through every cross-section
+    surfaceScalarField phi
+    (
+        IOobject("phi", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh.Sf() & dimensionedVector("U", dimVelocity, vector(1, 0, 0))
+    );
+
+    const word base =
+        "type efficiency; rhoName rhoInf; rhoInf 1000; pRef 100; axis (0 0 1);"
+        " omega 10; origin (0 0 0);";
+    const word torque = " torquePatchesDict { walls 1; }";
+
+    functionObjects::efficiency eff
+    (
+        "eff",
+        runTime,
+        parse(base + torque + " machineType pump; inletPatchesDict { inlet 3; }"
+              " outletPatchesDict { mid 1; } log false;")
+    );
+    check(eff.active(), "object active");
+
+    dimensionedScalar mass("m", dimless, 7);
+    dimensionedScalar vol("v", dimless, 7);
+    eff.calcFlow(eff.inletSet(), mass, vol);
+    near(vol.value(), 0.3, 1e-12, "inlet multiplier 3 x 0.1 m3/s");
+    near(mass.value(), 300, 1e-9, "mass flow with rhoInf 1000");
+    check(vol.dimensions() == dimVolume/dimTime && mass.dimensions() == dimMass/dimTime, "flow dimensions");
+
+    // The mid-plane zone crosses the processor boundary of the 2-rank run
+    eff.calcFlow(eff.outletSet(), mass, vol);
+    near(vol.value(), 0.1, 1e-12, "zone flow counts every face once");
+
+    // Zone faces on the outlet patch with false flips do not count
+    const patchesZones outletZone(mesh, parse("outletZone 1;"), false);
+    eff.calcFlow(outletZone, mass, vol);
+    near(vol.value(), 0, 1e-15, "zone boundary faces with false flips");
+
+    // Patch-only backflow: net magnitude; with a zone in the set: magnitudes
+    surfaceScalarField& phiRef = phi;
+    scalarField& phiIn = phiRef.boundaryFieldRef()[mesh.boundaryMesh().findPatchID("inlet")];
+    const vectorField& Cin = mesh.C().boundaryField()[mesh.boundaryMesh().findPatchID("inlet")];
+    forAll(phiIn, facei)
+    {
+        if (Cin[facei].y() < 0.1)
+        {
+            phiIn[facei] = -0.5*phiIn[facei];
+        }
+    }
+    const patchesZones inletOnly(mesh, parse("inlet 1;"), false);
+    const patchesZones inletAndZone(mesh, parse("inlet 1; outletZone 1;"), false);
+    eff.calcFlow(inletOnly, mass, vol);
+    near(vol.value(), 0.05 - 0.025, 1e-12, "patch backflow gives the net magnitude");
+    eff.calcFlow(inletAndZone, mass, vol);
+    near(vol.value(), 0.05 + 0.025, 1e-12, "patch with a zone gives the face magnitudes");
+
+    // Averages: uniform 5; root mean square speed half at 1, half at 3
+    near(eff.average(p, inletAndZone).value(), 5, 1e-12, "uniform field mean");
+    near(std::sqrt(eff.average(magSqr(U)(), inletOnly).value()), std::sqrt(5.0), 1e-12, "rms inlet speed");
+    near(eff.average(p, eff.outletSet()).value(), 5, 1e-12, "uniform field mean over a zone");
+    near(eff.average(p, patchesZones(mesh, parse("inletPatches ();"), "inlet", true)).value(), 0, 0, "empty set mean");
+
+    // Flux weights through a zone against its orientation stay a mean
+    functionObjects::efficiency fluxWeighted
+    (
+        "effFlux",
+        runTime,
+        parse(base + " machineType stator; inletPatchesDict { mid 1; }"
+              " outletPatchesDict { outlet 1; } fluxWeights true; log false;")
+    );
+    phiRef *= -1;
+    near(fluxWeighted.average(p, fluxWeighted.inletSet()).value(), 5, 1e-12, "backflow zone flux-weighted mean");
+    phiRef *= -1;
+
+    // Forces: the pressure force on one flat patch with the reference
+    // pressure, the propeller without it, multipliers
+    p == dimensionedScalar("p", dimPressure/dimDensity, 0);
+    const label outleti = mesh.boundaryMesh().findPatchID("outlet");
+    const scalar A = gSum(mesh.magSf().boundaryField()[outleti]);
+    const dictionary forceDict(parse("outlet 1;"));
+    const efficiency::forcesMoments fm = eff.calcForcesMoment(patchesZones(mesh, forceDict, false));
+    near(fm.first().first().value().x(), 100*A, 1e-12, "pressure force from pRef only");
+    near(mag(fm.second().first().value()), 0, 1e-12, "pressure moment without pRef");
+    const efficiency::forcesMoments fm12 = eff.calcForcesMoment(patchesZones(mesh, parse("outlet 12;"), false));
+    near(fm12.first().first().value().x(), 1200*A, 1e-12, "multiplier 12 on the force");
+    check(mag(fm.first().second().value()) < 1e-12, "no viscosity model, no viscous force");
+
+    functionObjects::efficiency prop
+    (
+        "effProp",
+        runTime,
+        parse(base + torque + " machineType propeller; refDimension 1; inletPatchesDict { inlet 1; }"
+              " outletPatchesDict { outlet 1; } log false;")
+    );
+    const efficiency::forcesMoments fmP = prop.calcForcesMoment(patchesZones(mesh, forceDict, false));
+    near(mag(fmP.first().first().value()), 0, 1e-15, "propeller force without pRef");
+
+    // A closed surface under uniform pressure
+    p == dimensionedScalar("p", dimPressure/dimDensity, 3);
+    const efficiency::forcesMoments closed =
+        eff.calcForcesMoment(patchesZones(mesh, parse("inlet 1; outlet 1; walls 1;"), false));
+    near(mag(closed.first().first().value()), 0, 1e-9, "closed surface force");
+    near(mag(closed.second().first().value()), 0, 1e-9, "closed surface moment");
+
+    // A stator reads no rotation and has no torque
+    functionObjects::efficiency stator
+    (
+        "effStator",
+        runTime,
+        parse("type efficiency; rhoName rhoInf; rhoInf 1000; machineType stator;"
+              " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;")
+    );
+    check(!stator.useTorque() && stator.torqueSet().empty(), "stator without torque");
+    functionObjects::efficiency tunnel
+    (
+        "effTunnel",
+        runTime,
+        parse(base + " machineType virtualTunnel; torquePatchesDict {}"
+              " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;")
+    );
+    check(!tunnel.useTorque(), "virtual tunnel with an empty torque set");
+
+    const std::string mismatch = fatalText([&]
+    {
+        functionObjects::efficiency("effNoRef", runTime,
+            parse("type efficiency; machineType stator; rhoName rho;"
+                  " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; }"));
+    });
+    check(mismatch.find("Not found field rho and rhoInf not specified or zero!") == 0,
+          "missing density message: " + mismatch);
+    const std::string noD = fatalText([&]
+    {
+        functionObjects::efficiency("effNoD", runTime,
+            parse(base + torque + " machineType windTurbine; inletPatchesDict { inlet 1; }"
+                  " outletPatchesDict { outlet 1; }"));
+    });
+    check(noD == "No refDimension found. Entry refDimension is mandatory forwindTurbine.\n",
+          "missing refDimension message: " + noD);
+    const std::string noInlet = fatalText([&]
+    {
+        functionObjects::efficiency("effNoIn", runTime,
+            parse(base + torque + " machineType fan; outletPatchesDict { outlet 1; }"));
+    });
+    check(noInlet == "Not found inletPatchesDict nor inletPatches, one of these is required",
+          "missing inlet message: " + noInlet);
+}
+
+
+static machineFormulas::inputs baseInputs(const word& type)
+{
+    machineFormulas::inputs in;
+    in.machineType = type;
+    in.logging = true;
+    in.volFlowIn = in.volFlowOut = 0.1;
+    in.massFlowIn = in.massFlowOut = 100;
+    in.MdotOmega = -2000;
+    in.omegaMag = 100;
+    in.MdotAxis = -20;
+    in.axialForce = 50;
+    in.magSqrUIn = in.magSqrUOut = 4;
+    in.pIn = 10;
+    in.pOut = 20;
+    in.pTotIn = 12;
+    in.pTotOut = 22;
+    in.rhoMean = 1000;
+    in.pScale = 1000;
+    in.rhoInf = 1000;
+    return in;
+}
+
+
+static void testFormulas()
+{
+    using namespace machineFormulas;
+    const scalar tol = 1e-9;
+
+    // fan: never negative; no coefficients without a diameter; zero outlet pressure
+    {
+        inputs in = baseInputs("fan");
+        in.rhoMean = 1;
+        outputs out = evaluate(in);
+        check(out.thrown.empty() && out.values[EFFICIENCY] > 0, "fan efficiency positive");
+        check(out.values[PHI] == 0 && out.values[PSI] == 0, "fan without refDimension has no phi, psi");
+        const scalar f = 1 - 0.36*10/20.0;
+        near(out.values[EFFICIENCY], mag(f*10*0.1*1000/-2000), tol, "fan efficiency");
+        in.refDimension = 0.5;
+        out = evaluate(in);
+        near(out.values[PHI], 2.545*0.1/(100*0.125), tol, "fan phi with the constant 2.545");
+        in.omegaMag = 0;
+        in.MdotOmega = 0;
+        out = evaluate(in);
+        check(out.thrown == "power = 0" && out.values[PHI] == 0, "fan at rest: no coefficients, power = 0");
+        in = baseInputs("fan");
+        in.pOut = 0;
+        check(evaluate(in).thrown == "result[P_OUT] = 0", "fan zero outlet pressure");
+    }
+    // pump: head 1 m from 9810 Pa; sign kept
+    {
+        inputs in = baseInputs("pump");
+        in.pTotIn = 0;
+        in.pTotOut = 9.81;
+        in.g = 9.81;
+        outputs out = evaluate(in);
+        near(out.values[HEAD], 1, tol, "pump head");
+        near(out.values[DELTA_P_TOT], 9810, tol, "pump pressure rise in Pa");
+        near(out.values[EFFICIENCY], 1000*(-9.81)*0.1/-2000, tol, "pump efficiency sign");
+        in.MdotOmega = 0;
+        check(evaluate(in).thrown == "power = 0", "pump at rest");
+    }
+    // compressor: 0.821; at rest after the efficiency
+    {
+        inputs in = baseInputs("compressor");
+        in.TTotIn = 300;
+        in.TTotOut = 380;
+        in.pTotIn = 1e5;
+        in.pTotOut = 2e5;
+        in.kappa = 1.4;
+        in.pScale = 1;
+        outputs out = evaluate(in);
+        near(out.values[EFFICIENCY], (300*std::pow(2.0, 0.4/1.4) - 300)/80, tol, "compressor efficiency");
+        check(mag(out.values[EFFICIENCY] - 0.821) < 1e-3, "compressor efficiency about 0.821");
+        in.MdotOmega = 0;
+        out = evaluate(in);
+        check(out.thrown == "power = 0", "compressor at rest");
+        in.pTotIn = 0;
+        check(evaluate(in).thrown == "result[P_TOT_IN] = 0", "compressor zero inlet total pressure");
+        in.pTotIn = 1e5;
+        in.TTotOut = 300;
+        check(evaluate(in).thrown == "TTotDelta = 0", "compressor zero temperature rise");
+    }
+    // propeller: n = 1, J = 2; at rest no row instead of infinities
+    {
+        inputs in = baseInputs("propeller");
+        in.omegaMag = 6.283185307179586;
+        in.MdotOmega = -20*in.omegaMag;
+        in.refDimension = 1;
+        in.magSqrUIn = 4;
+        in.rhoMean = 1000;
+        outputs out = evaluate(in);
+        near(out.values[ADV_RATIO], 2, tol, "propeller advance ratio");
+        near(out.values[THRUST_CO], 50/1000.0, tol, "propeller thrust coefficient");
+        near(out.values[TORQUE_CO], 20/1000.0, tol, "propeller torque coefficient");
+        near(out.values[EFFICIENCY], 2*0.05/(6.283185307179586*0.02), tol, "propeller efficiency");
+        check(out.lines.size() > 1 && out.lines[1].label == " UIn ", "propeller prints UIn first");
+        in.omegaMag = 0;
+        in.MdotOmega = 0;
+        check(evaluate(in).thrown == "RPS = 0", "propeller at rest");
+    }
+    // hydroTurbine: head 10 m, efficiency 0.9, zero flow
+    {
+        inputs in = baseInputs("hydroTurbine");
+        in.pTotIn = 98.1;
+        in.pTotOut = 0;
+        in.g = 9.81;
+        const scalar E = 98.1*0.1;
+        in.MdotOmega = 0.9*E*1000;
+        outputs out = evaluate(in);
+        near(out.values[HEAD], 10, tol, "hydro turbine head");
+        near(out.values[EFFICIENCY], 0.9, tol, "hydro turbine efficiency");
+        in.volFlowIn = in.volFlowOut = 0;
+        check(evaluate(in).thrown == "deltaE = 0", "hydro turbine without flow");
+    }
+    // turbine: 0.835, uncapped 1.113, guarded divisors
+    {
+        inputs in = baseInputs("turbine");
+        in.TTotIn = 1000;
+        in.TTotOut = 850;
+        in.pTotIn = 2e5;
+        in.pOut = 1e5;
+        in.kappa = 1.4;
+        in.Cp = 1005;
+        in.pScale = 1;
+        outputs out = evaluate(in);
+        const scalar dTs = 1000 - 1000*std::pow(0.5, 0.4/1.4);
+        near(dTs, 179.66, 1e-4, "turbine isentropic drop");
+        near(out.values[EFFICIENCY], 150/dTs, tol, "turbine efficiency");
+        near(out.values[EFFIC_TT], 150/(dTs - 0.5*4/1005), tol, "turbine total-to-total");
+        in.TTotOut = 800;
+        near(evaluate(in).values[EFFICIENCY], 200/dTs, tol, "turbine efficiency not capped");
+        in.pTotIn = 0;
+        check(!evaluate(in).thrown.empty(), "turbine zero inlet total pressure gives no row");
+        in.pTotIn = 1e5;
+        check(!evaluate(in).thrown.empty(), "turbine zero isentropic drop gives no row");
+    }
+    // windTurbine: reference power 27944.5 W
+    {
+        inputs in = baseInputs("windTurbine");
+        in.rhoMean = 1.2;
+        in.refDimension = 10;
+        in.magSqrUIn = 100;
+        const scalar Pref = 0.2965*1.2*3.141592653589793*25*1000;
+        near(Pref, 27944.5, 1e-5, "wind turbine reference power");
+        in.MdotOmega = Pref;
+        near(evaluate(in).values[EFFICIENCY], 1, tol, "wind turbine efficiency");
+    }
+    // stator and virtualTunnel: efficiency is the pressure ratio; no torque
+    for (const word& type : {word("stator"), word("virtualTunnel")})
+    {
+        inputs in = baseInputs(type);
+        in.useTorque = false;
+        in.MdotOmega = in.MdotAxis = in.axialForce = 0;
+        outputs out = evaluate(in);
+        near(out.values[EFFICIENCY], out.values[P_TOT_RATIO], tol, type + " efficiency is the ratio");
+        near(out.values[P_TOT_RATIO], 22/12.0, tol, type + " pressure ratio");
+        check(out.values[TORQUE] == 0 && out.values[POWER] == 0 && out.values[AX_FORCE] == 0,
+              type + " has no torque, power or axial force");
+    }
+    // Only turbine fills effic_TT; only pump and hydroTurbine the head
+    for (const word type : {"fan", "pump", "compressor", "propeller", "hydroTurbine",
+                            "windTurbine", "stator", "virtualTunnel"})
+    {
+        inputs in = baseInputs(type);
+        in.TTotIn = 300; in.TTotOut = 380; in.refDimension = 1; in.pScale = 1;
+        const outputs out = evaluate(in);
+        check(out.values[EFFIC_TT] == 0, type + " leaves effic_TT at 0");
+        if (type != "pump" && type != "hydroTurbine")
+        {
+            check(out.values[HEAD] == 0, type + " leaves head at 0");
+        }
+        for (const scalar v : out.values)
+        {
+            check(std::isfinite(v), type + " values finite");
+        }
+    }
+    // Log lines: logging off prints nothing; debug only with debug
+    {
+        inputs in = baseInputs("pump");
+        in.logging = false;
+        check(evaluate(in).lines.empty(), "no lines with logging off");
+        in.logging = true;
+        bool anyDebug = false;
+        for (const logLine& l : evaluate(in).lines) anyDebug = anyDebug || l.debug;
+        check(!anyDebug, "no debug lines without debug");
+    }
+    // Zero angular velocity: the torque about the axis, never NaN
+    {
+        inputs in = baseInputs("pump");
+        in.omegaMag = 0;
+        in.MdotOmega = 0;
+        in.MdotAxis = -20;
+        const outputs out = evaluate(in);
+        check(out.thrown == "power = 0", "pump at zero speed skips the row");
+        near(out.values[TORQUE], 20, tol, "torque at zero speed");
+    }
+
+    const std::string wrong = fatalText([]{ evaluate(baseInputs("mixer")); });
+    check(wrong.find("Wrong machine type mixer. Machine types implemented are fan, pump,") == 0,
+          "unknown machine type: " + wrong);
+}
+
+
+int main(int argc, char *argv[])
+{
+    argList::noFunctionObjects();
+    #include "setRootCase.H"
+    #include "createTime.H"
+    #include "createMesh.H"
+
+    FatalError.throwExceptions();
+    FatalIOError.throwExceptions();
+
+    testAverager();
+    testSets(mesh);
+    testFlows(mesh, runTime);
+    testFormulas();
+
+    Info<< "failures: " << failures << endl;
+    return failures > 0;
+}

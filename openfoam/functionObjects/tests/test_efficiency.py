@@ -1,0 +1,131 @@
+"""The efficiency function object in real simpleFoam runs on the box, with the three
+function-object files included: table formats, rows, log lines, skipped rows, 2 ranks, and the
+flow and torque against OpenFOAM's own surfaceFieldValue and forces."""
+
+import os
+import re
+
+from machinecase import (EFFICIENCY, FORCES, INTERFACES, REFERENCE, FoamTestCase, csv_rows,
+                         include_functions, machine_box, main, mpirun)
+
+NAMES = ["efficiency", "massFlowIn", "massFlowOut", "volFlowIn", "volFlowOut", "torque", "power",
+         "pIn", "pOut", "pTotIn", "pTotOut", "TIn", "TOut", "TTotIn", "TTotOut", "PTotRatio",
+         "deltaPTot", "magUOut", "magUIn", "phi", "psi", "circAng", "head", "TTotRatio",
+         "DeltaTTot", "effic_TT", "ax_force", "adv_ratio", "thrust_co", "torque_co"]
+UNITS = ["[-]", "[kg/s]", "[kg/s]", "[m3/s]", "[m3/s]", "[N.m]", "[W]", "[Pa]", "[Pa]", "[Pa]",
+         "[Pa]", "[K]", "[K]", "[K]", "[K]", "[-]", "[Pa]", "[m/s]", "[m/s]", "[-]", "[-]",
+         "[deg]", "[m]", "[-]", "[K]", "[-]", "[N]", "[-]", "[-]", "[-]"]
+
+
+def efficiency_files():
+    return {
+        # A pump on the walls; a fan whose outlet mean pressure is 0 (skipped rows); a propeller
+        # at rest (no row rather than infinite coefficients)
+        "system/efficiency-0.fun": EFFICIENCY % dict(i=0, outlet="outlet", omega=100, type="pump", pRef=0),
+        "system/efficiency-1.fun": EFFICIENCY % dict(i=1, outlet="outlet", omega=100, type="fan", pRef=0),
+        "system/efficiency-2.fun": EFFICIENCY % dict(i=2, outlet="mid", omega=0, type="propeller", pRef=0),
+        "system/interfaces.fun": INTERFACES,
+        "system/forces-0.fun": FORCES,
+        "system/reference.fun": REFERENCE,
+    }
+
+
+def table(case, name="efficiency-0", file="efficiency.csv"):
+    return csv_rows(case.path("postProcessing", name, "0", file))
+
+
+def values(row):
+    cells = row.split(",")
+    return [float(c) for c in cells[:-1]]
+
+
+class EfficiencyRunTest(FoamTestCase):
+
+    def run_case(self, name="pipe"):
+        case = machine_box(self, name=name)
+        include_functions(case, efficiency_files())
+        _, log = case.run("simpleFoam")
+        return case, log
+
+    def test_tables_rows_and_log_lines(self):
+        case, log = self.run_case()
+        header, rows = table(case)
+        expected = "#" + "time".rjust(11) + "," + "".join(
+            (n + u).rjust(30) + "," + (n + "-avg" + u).rjust(30) + "," for n, u in zip(NAMES, UNITS))
+        self.assertEqual(header, expected)
+        self.assertEqual(len(rows), 4)
+        for t, row in enumerate(rows, 1):
+            cells = row.split(",")
+            self.assertEqual(len(cells), 62)
+            self.assertEqual(cells[-1], "")
+            self.assertEqual(cells[0], str(t).rjust(12))
+            self.assertTrue(all(len(c) == 30 for c in cells[1:-1]), row)
+        v = [values(r) for r in rows]
+        for r in v:
+            self.assertAlmostEqual(r[1 + 2 * 3], 0.1, places=12)  # volFlowIn
+            self.assertAlmostEqual(r[1 + 2 * 1], 100, places=9)  # massFlowIn, rhoInf 1000
+        # averagingWindow 3: the efficiency average is the mean of the last three rows
+        self.assertAlmostEqual(v[3][2], sum(r[1] for r in v[1:4]) / 3, delta=1e-9 * abs(v[3][2]))
+        final_header, final_rows = table(case, file="efficiency-final.csv")
+        self.assertEqual(final_header, header)
+        self.assertEqual([r.split(",")[0].strip() for r in final_rows], ["2", "4"])
+        self.assertEqual(final_rows[1], rows[3])
+
+        # Log: first word the quantity, fourth its value
+        flows = [l.split() for l in log.splitlines() if l.startswith(" volumetricFlowIn ")]
+        self.assertEqual(len(flows), 4 * 3)
+        self.assertEqual(flows[0][1:3], ["[m3/s]", "="])
+        self.assertAlmostEqual(float(flows[0][3]), 0.1, places=12)
+        self.assertIn(" head(pTot) [m] = ", log)
+        self.assertRegex(log, r"\n efficiency \[-\] = [-+0-9.e]+\n")
+        self.assertIn("efficiency efficiency-0:\n machineType = pump\n omega = (0 0 100)\n"
+                      " CofR = (0 0 0)\n averagingWindow = 3\n", log)
+
+        # The fan's outlet mean pressure is 0 and the propeller is at rest: no rows, no NaN
+        for name, word in (("efficiency-1", "result[P_OUT] = 0"), ("efficiency-2", "RPS = 0")):
+            self.assertEqual(log.count("Atempt to divide by zero: %s. Function object %s for this "
+                                       "timestep will be skiped.\n" % (word, name)), 4)
+            h, r = table(case, name)
+            self.assertEqual((h, r), (header, []))
+        self.assertFalse(any("nan" in r or "inf" in r for r in rows))
+
+    def test_cross_check_with_surfaceFieldValue_and_forces(self):
+        case, _ = self.run_case()
+        rows = [values(r) for r in table(case)[1]]
+        with open(case.path("postProcessing/inletFlow/0/surfaceFieldValue.dat")) as f:
+            flows = [float(l.split()[1]) for l in f if not l.startswith("#") and l.strip()]
+        with open(case.path("postProcessing/wallForces/0/moment.dat")) as f:
+            moments = [[float(x) for x in re.sub(r"[()]", " ", l).split()]
+                       for l in f if not l.startswith("#") and l.strip()]
+        self.assertEqual(len(flows), 4)
+        self.assertEqual(len(moments), 4)
+        for r, q, m in zip(rows, flows, moments):
+            self.assertAlmostEqual(r[1 + 2 * 3], abs(q), delta=1e-8 * abs(q))
+            torque = r[1 + 2 * 5]
+            self.assertGreater(abs(m[3]), 1e-6)
+            self.assertAlmostEqual(torque, abs(m[3]), delta=1e-8 * abs(m[3]))
+
+    def test_two_ranks_give_the_serial_values(self):
+        serial, _ = self.run_case("serial")
+        case = machine_box(self, name="parallel")
+        include_functions(case, efficiency_files())
+        log = mpirun(case, "simpleFoam")
+        self.assertFalse(os.path.exists(case.path("processor0", "postProcessing")))
+        for name, file in (("efficiency-0", "efficiency.csv"), ("efficiency-0", "efficiency-final.csv"),
+                           ("pipe-in", "interfaces.csv"), ("pipe-mid", "interfaces.csv"),
+                           ("forces-0", "NYRAForceCoeffs.csv")):
+            sh, srows = table(serial, name, file)
+            ph, prows = table(case, name, file)
+            self.assertEqual(sh, ph)
+            self.assertEqual(len(prows), len(srows), name + "/" + file)
+            sep = None if file.endswith("NYRAForceCoeffs.csv") else ","
+            for s, p in zip(srows, prows):
+                for a, b in zip(s.split(sep), p.split(sep)):
+                    if a.strip():
+                        a, b = float(a.strip(",")), float(b.strip(","))
+                        self.assertAlmostEqual(a, b, msg=name, delta=1e-7 * abs(a) + 1e-9)
+        self.assertEqual(log.count("\n volumetricFlowIn "), 4 * 3)
+
+
+if __name__ == "__main__":
+    main()
