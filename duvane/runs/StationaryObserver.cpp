@@ -180,10 +180,14 @@ void StationaryObserverState::convergenceStep()
     // A window of no iterations holds no evidence: such a setup never ends a point early.
     if (W < 1 || W + 1 >= N) return;
     if (progress.pointIteration == progress.pointIterations) return;
+    // The window must hold this point's own iterations: right after a point change it would judge
+    // the previous point's settled samples. A point that was sent "next" is not sent it again.
+    if (progress.pointIteration <= W || progress.point == nextSentForPoint) return;
     const unsigned first = static_cast<unsigned>((N - W - 2) * P), end = static_cast<unsigned>((N - 2) * P);
     if (converged<int>(times, setup.convergenceCheckTolerance, mask, first, end, efficiency, inflow, outflow)) {
         Info(session) << "Working point #" << progress.point + 1 << " converged after " << progress.pointIteration
                       << " iterations!";
+        nextSentForPoint = progress.point;
         if (command)
             command(session, jobIndex, caseDir, "next");
         else

@@ -76,6 +76,7 @@ public:
     std::vector<double> efficiency, inflow, outflow;
     std::vector<bool> mask;
     int lastTested = 0;
+    int nextSentForPoint = -1;
 
 private:
     DuvaneCase& session;

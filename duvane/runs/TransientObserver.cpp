@@ -97,6 +97,8 @@ void TransientObserverState::writeEstimate()
 void TransientObserverState::convergenceStep()
 {
     if (std::find(mask.begin(), mask.end(), true) == mask.end()) return;
+    // Converged once: a later test would move the reported time of convergence.
+    if (hasConverged) return;
     const double t = static_cast<double>(job.progress.transientPointTime.load());
     if (t == lastTested) return;
     const size_t M = times.size(), P = mask.size();
@@ -111,6 +113,7 @@ void TransientObserverState::convergenceStep()
     const unsigned a = static_cast<unsigned>((j - 1) * P), b = static_cast<unsigned>((M - 2) * P);
     if (converged<double>(times, setup.convergenceCheckTolerance, mask, a, b, efficiency, inflow, outflow)) {
         convergedTime = t;
+        hasConverged = true;
         Info(session) << "Working point #" << point + 1 << " converged after " << convergedTime
                       << " simulated seconds!";
         if (command)

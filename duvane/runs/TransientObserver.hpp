@@ -29,6 +29,7 @@ public:
     std::vector<bool> mask;
     std::vector<double> speedlineSums;
     double lastTested = 0.0;
+    bool hasConverged = false;
 
 private:
     double endTime(size_t speedline, size_t point) const;

@@ -23,10 +23,23 @@ inline std::string fixture(const std::string& name)
 }
 
 // A setup model without defaults file; the test sets the values it needs.
-class Setup : public DUVA::NYRAFile
+class TestSetup : public DUVA::NYRAFile
 {
 public:
-    Setup() : Inputfile(nullptr) {}
+    // The values the observers read start empty, whatever the installed defaults hold.
+    TestSetup() : Inputfile(nullptr)
+    {
+        efficiencyProbes.clear();
+        forcesProbes.clear();
+        probes.clear();
+        convergenceCheck = false;
+        convergenceCheckTolerance = 0;
+        averagingWindow = 0;
+        nonOrthoCorrectors = 0;
+        transientWindow = DimensionedTime(0.0);
+        transientTimes.clear();
+        schedule({});
+    }
 
     // Iteration schedule of the setup model from the iteration counts per speedline and point.
     void schedule(const std::vector<std::vector<int>>& counts)
