@@ -1,0 +1,60 @@
+"""The interfaces function object in a simpleFoam run on the box: table header and cells,
+kinematic pressure in Pa, flow with its multiplier, a face-zone set, flow angles, final rows."""
+
+import os
+
+from machinecase import FoamTestCase, csv_rows, include_functions, machine_box, main
+from test_efficiency import efficiency_files
+
+
+class InterfacesRunTest(FoamTestCase):
+
+    def test_tables_values_and_log(self):
+        case = machine_box(self)
+        include_functions(case, efficiency_files())
+        _, log = case.run("simpleFoam")
+
+        header, rows = csv_rows(case.path("postProcessing/pipe-in/0/interfaces.csv"))
+        columns = [("p", " [Pa]"), ("phi", " [m3s-1]"), ("magU", " [m/s]"), ("circAng", " [deg]"),
+                   ("meriAng", " [deg]")]
+        self.assertEqual(header, "#" + "time [s]".rjust(11) + "," + "".join(
+            (n + u).rjust(20) + "," + ("average" + u).rjust(20) + "," for n, u in columns))
+        self.assertEqual(len(rows), 4)
+        for t, row in enumerate(rows, 1):
+            cells = row.split(",")
+            self.assertEqual(cells[0], str(t).rjust(12))
+            self.assertEqual(cells[-1], "")
+            self.assertTrue(all(len(c) == 20 for c in cells[1:-1]), row)
+            v = [float(c) for c in cells[:-1]]
+            self.assertGreater(v[1], 100000)           # kinematic p x 1000 + pRef
+            self.assertAlmostEqual(v[3], 0.2, places=12)   # multiplier 2 x 0.1 m3/s
+            self.assertAlmostEqual(v[5], 1, places=9)     # uniform inlet speed
+            self.assertAlmostEqual(v[7], 90, places=6)    # axial flow along the axis: no swirl
+            self.assertAlmostEqual(v[9], 0, places=6)
+        first = [float(c) for c in rows[0].split(",")[:-1]]
+        self.assertEqual(first[2], first[1])
+        last = [[float(c) for c in r.split(",")[:-1]] for r in rows[1:]]
+        self.assertAlmostEqual(last[-1][2], sum(r[1] for r in last) / 3, delta=1e-6)
+
+        _, mid = csv_rows(case.path("postProcessing/pipe-mid/0/interfaces.csv"))
+        self.assertAlmostEqual(float(mid[0].split(",")[3]), 0.1, places=12)
+        _, final = csv_rows(case.path("postProcessing/pipe-in/0/interfaces-final.csv"))
+        self.assertEqual(final, [rows[1], rows[3]])
+
+        self.assertIn("interfaces pipe-in:\n region: region0\n patches: inlet \n faceZones: \n"
+                      " weight field: phi\n fields: 5(p phi magU circAng meriAng)\n", log)
+        self.assertRegex(log, r"Field averages: p = [0-9.e+]+ phi = 0.2 magU = [0-9.e+-]+ "
+                              r"circAng = [0-9.e+-]+ meriAng = [-0-9.e+]+ \n")
+
+    def test_unknown_set_member_is_named(self):
+        case = machine_box(self)
+        include_functions(case, {"system/interfaces.fun":
+                                 efficiency_files()["system/interfaces.fun"].replace("( inlet )", "( nowhere )")})
+        # OpenFOAM's function-object list reports the error and runs on without the object
+        _, log = case.run("simpleFoam", check=False)
+        self.assertIn('Found neither patch nor faceZone matching "nowhere" in region region0', log)
+        self.assertFalse(os.path.exists(case.path("postProcessing", "pipe-in")))
+
+
+if __name__ == "__main__":
+    main()
