@@ -129,6 +129,11 @@ bool MeshingRun::meshComponent(int c)
     Info(session) << "\nCreate mesh for component " << n;
     for (const char* zones : {"pointZones", "faceZones", "cellZones"})
         os::remove_file(&session, cdir + "/constant/polyMesh/" + zones);
+    // A new background mesh does not match the refinement history of an earlier snappyHexMesh run,
+    // which snappyHexMesh would read and stop on.
+    if (meshedFromGeometry(c))
+        for (const char* history : {"cellLevel", "pointLevel", "level0Edge", "surfaceIndex"})
+            os::remove_file(&session, cdir + "/constant/polyMesh/" + history);
 
     if (!meshedFromGeometry(c)) {
         // The region mesh the case writer registered writes the whole polyMesh; its result is not tested.

@@ -171,3 +171,52 @@ TEST_P(MeshingRunReal, TwoCubesMeshedMergedAndInstalled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, MeshingRunReal, testing::Values(1, 2));
+
+// "Duvane -write" then "-mesh" on the example study; then, with snappyHexMesh told to do nothing in
+// component 1, its background boundary reaches the merged mesh and the meshing fails. The second
+// run also re-meshes components that an earlier snappyHexMesh run left with a refinement history.
+TEST(MeshingRunReal, ExampleStudyThroughTheProgram)
+{
+    const std::string program = std::string(DUVANE_BINARY_DIR) + "/bin/Duvane";
+    const std::string study = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra";
+    if (!haveProjectPrograms() || !os::path_exists(program)) GTEST_SKIP() << "Duvane, meshStage or gridUnion not built";
+    if (!os::path_exists(study)) GTEST_SKIP() << "no example study " << study;
+    testsupport::ScratchDir scratch("duvane-example");
+    const std::string caseDir = scratch / "case";
+    const std::string base = "WM_PROJECT_DIR=/usr/share/openfoam " + testsupport::shell_quote(program) + " -setup " +
+                             testsupport::shell_quote(study) + " -dir " + testsupport::shell_quote(caseDir);
+    std::string output;
+    ASSERT_EQ(testsupport::run_command(base + " -write 2>&1", &output), 0) << output;
+    ASSERT_EQ(testsupport::run_command(base + " -mesh 2>&1", &output), 0) << output;
+    EXPECT_NE(output.find("\nMesh DONE!\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("Mesh successfully created."), std::string::npos);
+    for (const char* log : {"mesh-out-01-blockMesh-component1.log", "mesh-out-04-meshStage-component1.log",
+                            "mesh-out-08-meshStage-component2.log", "mesh-out-09-gridUnion.log",
+                            "mesh-out-10-changeDictionary-stationary.log", "mesh-err-10-changeDictionary-stationary.log"})
+        EXPECT_TRUE(os::path_exists(caseDir + "/logRun/" + log)) << log;
+    std::istringstream counts(read_file(caseDir + "/cells.txt"));
+    int a = 0, ca = 0, b = 0, cb = 0;
+    counts >> a >> ca >> b >> cb;
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_GT(ca, 0);
+    EXPECT_GT(cb, 0);
+
+    const std::string snappy = caseDir + "/meshFactory/component1/system/snappyHexMeshDict";
+    for (const char* step : {"castellatedMesh", "snap", "addLayers"})
+        ASSERT_EQ(testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -entry " +
+                                               std::string(step) + " -set false " + testsupport::shell_quote(snappy) +
+                                               " >/dev/null 2>&1"),
+                  0);
+    EXPECT_EQ(testsupport::run_command(base + " -mesh 2>&1", &output), 1) << output;
+    EXPECT_NE(output.find("Meshed boundary of component 1 contains the \"defaultPatch\" patch!"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Meshed boundary of the final mesh contains the \"defaultPatch\" patch!"), std::string::npos);
+    EXPECT_NE(output.find("  4. There is not enough space on your disk drive."), std::string::npos);
+    EXPECT_NE(output.find("Mesh creation FAILED!"), std::string::npos);
+    EXPECT_EQ(output.find("Mesh DONE!"), std::string::npos);
+    // all.log starts anew with every run: no changeDictionary in this one.
+    const std::string all = read_file(caseDir + "/logRun/all.log");
+    EXPECT_NE(all.find("/gridUnion -mergeCases"), std::string::npos);
+    EXPECT_EQ(all.find("/changeDictionary"), std::string::npos);
+}

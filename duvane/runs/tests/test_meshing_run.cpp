@@ -33,7 +33,11 @@ TEST(MeshingRun, WholeRunOfTwoComponents)
     MeshingCase mc;
     mc.control("cells-component1", "5000");
     mc.control("cells-component2", "7000");
+    for (const char* stale : {"cellZones", "cellLevel", "pointLevel"})
+        write_file(mc.dir + "meshFactory/component1/constant/polyMesh/" + stale, "old");
     ASSERT_EQ(mc.run(), 0);
+    for (const char* stale : {"cellZones", "cellLevel", "pointLevel"})
+        EXPECT_FALSE(os::path_exists(mc.dir + "meshFactory/component1/constant/polyMesh/" + stale)) << stale;
 
     const std::vector<std::string> expected = {
         "blockMesh <case>/meshFactory/component1 ",
