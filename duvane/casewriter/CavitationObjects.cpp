@@ -5,20 +5,14 @@
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 using namespace casewriter;
 
 namespace {
 
-enum { inletType = 0, outletType = 1 };
-const int wallLike = 8;
-
-bool wallType(int type)
-{
-    return type >= 0 && type < static_cast<int>(DUVA::NYRAFile::PatchProperties.size()) &&
-           (DUVA::NYRAFile::PatchProperties[type] & wallLike);
-}
+using namespace DUVA::patchtypes;
 
 }  // namespace
 
@@ -36,7 +30,7 @@ bool setupCavitation(DuvaneCase& session, NYRAInputfile& setup)
             const bool rotating = patch.patchFrame >= 0 &&
                                   patch.patchFrame < static_cast<int>(setup.referenceFrames.size()) &&
                                   setup.referenceFrames[patch.patchFrame].rotating;
-            if (wallType(patch.patchType) && rotating) cavitating.push_back(name);
+            if (hasProperty(patch.patchType, wallLike) && rotating) cavitating.push_back(name);
         }
 
     const auto& g = setup.gravitationalAcceleration;

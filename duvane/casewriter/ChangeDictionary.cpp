@@ -131,7 +131,7 @@ bool setupChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, std::s
         const auto& component = setup.components[c];
         for (const auto& patch : component.patches) {
             const int type = patch.patchType;
-            if (hasProperty(type, 8)) {
+            if (hasProperty(type, DUVA::patchtypes::wallLike)) {
                 set(*dict, "boundary/" + setup.suffixPatch(patch.name, component.componentName, 7) + "/type", "wall");
             } else if (type >= 2 && type <= 4) {
                 const std::string key = "boundary/" + setup.suffixPatch(patch.name, component.componentName, type) + "/";

@@ -3,13 +3,14 @@
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 using namespace casewriter;
 
 namespace {
 
-enum { inletType = 0, outletType = 1, inletInterfaceType = 20, outletInterfaceType = 21, freestreamInterfaceType = 22 };
+using namespace DUVA::patchtypes;
 
 const DUVA::simpleGeometryExtents& at(const std::vector<DUVA::simpleGeometryExtents>& list, size_t i)
 {

@@ -3,13 +3,14 @@
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 using namespace casewriter;
 
 namespace {
 
-enum { inletInterfaceType = 20, outletInterfaceType = 21, freestreamInterfaceType = 22 };
+using namespace DUVA::patchtypes;
 
 bool geometryComponent(const DUVA::NYRAFile::Component& component) { return component.meshPath.empty(); }
 

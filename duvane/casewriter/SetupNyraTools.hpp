@@ -9,16 +9,11 @@
 #include "dictionary/CaseFiles.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 
 namespace casewriter {
 
-// Patch-type property bits: 1 inlet side, 2 outlet side, 4 paired sliding patch, 8 wall-like,
-// 32 interface.
-inline bool hasProperty(int patchType, int bit)
-{
-    return patchType >= 0 && patchType < static_cast<int>(DUVA::NYRAFile::PatchProperties.size()) &&
-           (DUVA::NYRAFile::PatchProperties[patchType] & bit) != 0;
-}
+using DUVA::patchtypes::hasProperty;
 
 // The dictionary file of the map at path, else a new F stored there.
 template <class F>

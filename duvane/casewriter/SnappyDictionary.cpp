@@ -6,14 +6,14 @@
 #include "casewriter/CaseWriterTools.hpp"
 #include "dictionary/DefaultDictionaries.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 using namespace casewriter;
 
 namespace {
 
-enum { bladeLeadingEdgeType = 14, bladeTrailingEdgeType = 15, bladeCapType = 18 };
-const int wallLike = 8;
+using namespace DUVA::patchtypes;
 
 std::string truth(bool on) { return on ? "true" : "false"; }
 std::string pair(int a, int b) { return "(" + std::to_string(a) + " " + std::to_string(b) + ")"; }
@@ -163,9 +163,7 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     set(*add, "nRelaxedIter", std::to_string(layers.nRelaxIter));
     if (c.addLayers)
         for (const auto& patch : c.patches) {
-            const bool wall = patch.patchType >= 0 &&
-                              patch.patchType < static_cast<int>(DUVA::NYRAFile::PatchProperties.size()) &&
-                              (DUVA::NYRAFile::PatchProperties[patch.patchType] & wallLike);
+            const bool wall = hasProperty(patch.patchType, wallLike);
             if (wall && patch.surfaceLayers > 0)
                 set(*add, "layers/" + setup.suffixPatch(patch.name, c.componentName, patch.patchType) + "/nSurfaceLayers",
                     std::to_string(patch.surfaceLayers));

@@ -5,28 +5,16 @@
 #include <cstdint>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
 
 namespace {
 
-constexpr int interfacePatch = 0x20;
+using namespace patchtypes;
 
-constexpr int inletType = 0;
-constexpr int outletType = 1;
-constexpr int translationAMIType = 3;
-constexpr int rotationAMIType = 4;
-constexpr int emptyType = 5;
-constexpr int symmetryType = 6;
-constexpr int wallType = 7;
-constexpr int wallSlipType = 8;
-
-bool isInterface(int patchType)
-{
-    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
-           && (NYRAFile::PatchProperties[patchType] & interfacePatch);
-}
+bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch); }
 
 bool sameAxis(const setup::vec3& a, const setup::vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 

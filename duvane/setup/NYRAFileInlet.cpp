@@ -5,6 +5,7 @@
 
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "setup/SubstanceProperties.hpp"
 #include "util/Text.hpp"
 
@@ -14,9 +15,7 @@ namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-constexpr int inletPatchType = 0;
-
-bool isInletPatch(int patchType) { return patchType == inletPatchType; }
+bool isInletPatch(int patchType) { return patchType == patchtypes::inletType; }
 
 struct TypeName
 {

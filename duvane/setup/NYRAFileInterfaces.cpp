@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
 
 namespace {
 
-constexpr int inletInterfaceType = 20;
-constexpr int outletInterfaceType = 21;
+using namespace patchtypes;
 
 bool isInterfacePatch(int patchType) { return patchType == inletInterfaceType || patchType == outletInterfaceType; }
 

@@ -8,6 +8,7 @@
 
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
@@ -56,8 +57,7 @@ bool NYRAFile::findPatch(std::string reference, int& patchType, std::string& pat
     for (const auto& patch : components[componentIndex].patches) {
         if (patch.name != patchName) continue;
         patchType = patch.patchType;
-        if (patch.patchType >= 0 && patch.patchType < static_cast<int>(PatchProperties.size())
-            && (PatchProperties[patch.patchType] & 0x20))
+        if (patchtypes::hasProperty(patch.patchType, patchtypes::interfacePatch))
             linkedComponent = patch.linkedComponent;
         break;
     }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 #include "util/Vector.hpp"
 
@@ -10,22 +11,12 @@ namespace DUVA {
 
 namespace {
 
-constexpr int wallLike = 8;
-constexpr int inletType = 0;
-constexpr int outletType = 1;
-constexpr int outletInterfaceType = 21;
-constexpr int freestreamInterfaceType = 22;
+using namespace patchtypes;
 
 // Above this a count is taken as a typing error, not as a wish for that many records.
 constexpr int maximumCount = 10000;
 // The path search stops after this many chains; the shortest ones are found first anyway.
 constexpr size_t maximumChains = 100000;
-
-bool hasProperty(int patchType, int bit)
-{
-    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
-           && (NYRAFile::PatchProperties[patchType] & bit);
-}
 
 bool sameAxis(const setup::vec3& a, const setup::vec3& b)
 {

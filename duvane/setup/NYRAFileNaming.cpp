@@ -4,6 +4,7 @@
 
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 
 namespace DUVA {
 
@@ -22,8 +23,7 @@ std::string NYRAFile::suffixPatch(std::string name, std::string prefix, int patc
     if (name.compare(0, prefix.size(), prefix) != 0) name = prefix + name;
 
     std::string suffix;
-    const int properties =
-        patchType >= 0 && patchType < static_cast<int>(PatchProperties.size()) ? PatchProperties[patchType] : 0;
+    const int properties = patchtypes::properties(patchType);
     if (properties & 1) suffix = "_inlet";
     if (properties & 2) suffix = "_outlet";
     if (properties & 4) suffix = "_ami";

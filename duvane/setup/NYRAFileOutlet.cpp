@@ -5,6 +5,7 @@
 
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
@@ -13,9 +14,9 @@ namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-constexpr int outletPatchType = 1;
+using namespace patchtypes;
 
-bool isOutletPatch(int patchType) { return patchType == outletPatchType; }
+bool isOutletPatch(int patchType) { return patchType == outletType; }
 
 struct TypeName
 {
@@ -49,8 +50,7 @@ void NYRAFile::readAllOutletBoundaryConditions(Log& log)
     bool mixingPlanes = false;
     for (const Component& component : components)
         for (const Component::Patch& patch : component.patches)
-            if (patch.patchType >= 0 && patch.patchType < static_cast<int>(PatchProperties.size())
-                && (PatchProperties[patch.patchType] & 0x20) && patch.mixingPlanes >= 1)
+            if (hasProperty(patch.patchType, interfacePatch) && patch.mixingPlanes >= 1)
                 mixingPlanes = true;
     if (mixingPlanes)
         for (int i = 0; i < count; ++i)

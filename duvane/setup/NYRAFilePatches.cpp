@@ -5,26 +5,14 @@
 #include <queue>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
 
 namespace {
 
-constexpr int inletSide = 1;
-constexpr int outletSide = 2;
-constexpr int sliding = 4;
-constexpr int wallLike = 8;
-constexpr int interfacePatch = 0x20;
-
-constexpr int inletType = 0;
-constexpr int outletType = 1;
-constexpr int bladeLeadingEdgeType = 14;
-constexpr int bladeTrailingEdgeType = 15;
-constexpr int bladeCapType = 18;
-constexpr int inletInterfaceType = 20;
-constexpr int outletInterfaceType = 21;
-constexpr int freestreamInterfaceType = 22;
+using namespace patchtypes;
 
 const std::string invalidPartner = ":invalid:";
 
@@ -246,8 +234,7 @@ void NYRAFile::checkComponentTopology(Log& log)
 {
     const int N = static_cast<int>(components.size());
     auto isInterface = [](const Component::Patch& patch) {
-        return patch.patchType >= 0 && patch.patchType < static_cast<int>(PatchProperties.size())
-               && (PatchProperties[patch.patchType] & interfacePatch);
+        return hasProperty(patch.patchType, interfacePatch);
     };
 
     bool anyInterface = false;

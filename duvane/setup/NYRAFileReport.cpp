@@ -1,31 +1,16 @@
 // The last step of reading a setup: report quantity and units, efficiency probes with their
 // automatic patch lists, blade-to-blade views, report sections and output switches.
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
 
 namespace {
 
-constexpr int inletSide = 1;
-constexpr int outletSide = 2;
-constexpr int wallLike = 8;
-constexpr int blade = 0x10;
-constexpr int interfacePatch = 0x20;
-
-constexpr int inletType = 0;
-constexpr int outletType = 1;
-constexpr int hubType = 9;
-constexpr int shroudType = 10;
-constexpr int freestreamInterfaceType = 22;
+using namespace patchtypes;
 
 constexpr int maximumCount = 10000;
-
-bool hasProperty(int patchType, int bit)
-{
-    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
-           && (NYRAFile::PatchProperties[patchType] & bit);
-}
 
 bool sameAxis(const setup::vec3& a, const setup::vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 

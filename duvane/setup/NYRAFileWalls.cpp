@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
@@ -11,11 +12,7 @@ namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-bool isWallPatch(int patchType)
-{
-    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
-           && (NYRAFile::PatchProperties[patchType] & 8);
-}
+bool isWallPatch(int patchType) { return patchtypes::hasProperty(patchType, patchtypes::wallLike); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Setup writing of components, their patches and their mesh-parameter sections.
 #include "setup/NYRAFile.hpp"
 #include "setup/NYRAFileWriters.hpp"
+#include "setup/PatchTypes.hpp"
 
 namespace DUVA {
 
@@ -9,20 +10,9 @@ namespace {
 using setupwriting::word;
 using Entry = Inputfile::Entry;
 
-constexpr int sliding = 4;
-constexpr int wallLike = 8;
-constexpr int interfacePatch = 0x20;
-constexpr int inletInterfaceType = 20;
-constexpr int outletInterfaceType = 21;
+using namespace patchtypes;
 
 const std::string invalidPartner = ":invalid:";
-
-int properties(int patchType)
-{
-    return patchType >= 0 && patchType < static_cast<int>(NYRAFile::PatchProperties.size())
-               ? NYRAFile::PatchProperties[patchType]
-               : 0;
-}
 
 bool hasType(const NYRAFile::Component::Patch& patch)
 {
