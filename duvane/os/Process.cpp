@@ -555,11 +555,29 @@ bool resume_child(long long process, long long group) { return signal_group(proc
 
 bool kill_child(long long process)
 {
+    // SIGTERM first: a launcher such as mpiexec then ends its ranks, which lead groups of their own.
+    // Whatever still runs after the grace period gets SIGKILL.
     Registry& reg = registry();
-    std::lock_guard<std::mutex> guard(reg.lock);
-    auto found = reg.children.find(process);
-    if (found == reg.children.end()) return false;
-    return ::kill(-found->second, SIGKILL) == 0;
+    const std::set<long long> one{process};
+    {
+        std::lock_guard<std::mutex> guard(reg.lock);
+        if (reg.children.count(process) == 0) return false;
+        signal_children(reg, one, SIGTERM);
+        signal_children(reg, one, SIGCONT);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + terminateGrace;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(reg.lock);
+            auto child = reg.children.find(process);
+            if (child == reg.children.end()) return true;  // reaped meanwhile: nothing left to signal
+            if (has_exited(child->second, false) != 0 || std::chrono::steady_clock::now() >= deadline) {
+                signal_children(reg, one, SIGKILL);
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 bool wait_for(long long handle)

@@ -364,7 +364,7 @@ TEST(MeshingRun, KilledChildLeavesNoProcess) { killChildWhileSnapping("1"); }
 
 // Open MPI gives every rank a process group of its own: a SIGKILL to mpiexec's group leaves the
 // ranks running. Enabled once the runner ends a child with SIGTERM before SIGKILL.
-TEST(MeshingRun, DISABLED_KilledParallelChildLeavesNoRank) { killChildWhileSnapping("2"); }
+TEST(MeshingRun, KilledParallelChildLeavesNoRank) { killChildWhileSnapping("2"); }
 
 TEST(MeshingRun, SecondFinalStepRewritesTheEmptyMerge)
 {
