@@ -358,7 +358,8 @@ TEST_F(Jobs, OpenFoamLookup)
                                     {1, "    root: /usr/share/openfoam"},
                                     {1, "    bin: /usr/bin"},
                                     {1, "    lib: /usr/lib"}}));
-    EXPECT_TRUE(has_message(messages, 3, "Meshing is not available yet."));
+    // Found: the meshing routine itself then refuses a case without a case setup.
+    EXPECT_TRUE(has_message(messages, 3, "Call setup routine first."));
     EXPECT_EQ(duva_exec_case(session, &job, "no/such/dir", nullptr, 0x30, nullptr), 1);
     EXPECT_EQ(drain(session), (std::vector<Message>{{3, "Unable to expand path \"no/such/dir\"."}}));
 }
