@@ -16,8 +16,6 @@ using namespace patchtypes;
 
 bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch); }
 
-bool sameAxis(const setup::vec3& a, const setup::vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
-
 }  // namespace
 
 void NYRAFile::checkBoundingBox(Log& log)
@@ -145,7 +143,7 @@ void NYRAFile::checkComponentsTogether(Log& log)
                 if (cell == -1) {
                     cell = patch.patchFrame;
                 } else if (cell != patch.patchFrame
-                           && !sameAxis(referenceFrames[cell].axis, referenceFrames[patch.patchFrame].axis)) {
+                           && !setup::sameAxis(referenceFrames[cell].axis, referenceFrames[patch.patchFrame].axis)) {
                     NYRAInputLog(log, 'E', format("RegionInfoList[%d]/Patches", a + 1))
                         << "Patches forming interface between components " << a + 1 << " and " << b + 1
                         << " must all use the same axis!";

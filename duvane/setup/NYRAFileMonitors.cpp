@@ -18,12 +18,6 @@ constexpr int maximumCount = 10000;
 // The path search stops after this many chains; the shortest ones are found first anyway.
 constexpr size_t maximumChains = 100000;
 
-bool sameAxis(const setup::vec3& a, const setup::vec3& b)
-{
-    // NaN never compares equal, so it counts as a different axis.
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-}
-
 }  // namespace
 
 const NYRAFile::Component::Patch* NYRAFile::resolvePatch(const std::string& reference, int& componentIndex) const
@@ -183,7 +177,8 @@ void NYRAFile::readCircMeans(Log& log, const std::vector<std::string>& rotatingC
                 continue;
             }
             const int f = frameOf(c);
-            if (mean.frame >= 0 && frames > 0 && !sameAxis(referenceFrames[f].axis, referenceFrames[mean.frame].axis))
+            if (mean.frame >= 0 && frames > 0
+                && !setup::sameAxis(referenceFrames[f].axis, referenceFrames[mean.frame].axis))
                 NYRAInputLog(log, 'E', "CircMeans") << "Mesh " << c + 1 << " in circ mean #" << i
                                                     << " has revolution axis incompatible with others.";
             mean.frame = f;

@@ -12,8 +12,6 @@ using namespace patchtypes;
 
 constexpr int maximumCount = 10000;
 
-bool sameAxis(const setup::vec3& a, const setup::vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
-
 }  // namespace
 
 void NYRAFile::readReportSettings(Log& log)
@@ -232,8 +230,8 @@ std::vector<std::string> NYRAFile::readBladeToBladeViews(Log& log)
         // The frame and periodicity checks of one unwrap mesh; what it names is used either way.
         auto takeMesh = [&](int c, int frame, const std::string& axisText, const std::string& periodicityText) {
             const double segments = components[c].numberOfPeriodicSegments;
-            if (view.frame >= 0 && frames > 0 && !sameAxis(referenceFrames[frameOf(frame)].axis,
-                                                           referenceFrames[frameOf(view.frame)].axis))
+            if (view.frame >= 0 && frames > 0
+                && !setup::sameAxis(referenceFrames[frameOf(frame)].axis, referenceFrames[frameOf(view.frame)].axis))
                 NYRAInputLog(log, 'E', "BladeToBladeViews") << axisText;
             if (view.segments > 0 && view.segments != segments)
                 NYRAInputLog(log, 'E', "BladeToBladeViews") << periodicityText;

@@ -25,6 +25,9 @@ struct ReferenceFrame
     std::vector<DimensionedAngularVelocity> angularVelocity;  // one per speedline
 };
 
+// NaN never compares equal, so an axis with a NaN component differs from every axis.
+inline bool sameAxis(const vec3& a, const vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+
 struct CylindricalBackgroundMesh
 {
     bool cylindricalBackgroundMesh = false;
