@@ -5,6 +5,7 @@ checked with OpenFOAM's own surfaceFieldValue at every write."""
 import os
 
 from bccase import LIBS, BcTestCase, main
+from foamcase import dat_table
 
 FUNCTIONS = """
 functions
@@ -23,15 +24,6 @@ functions
     }
 }
 """
-
-
-def table(path):
-    rows = []
-    with open(path) as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                rows.append([float(v) for v in line.split()])
-    return rows
 
 
 class PipeRun(BcTestCase):
@@ -82,8 +74,8 @@ relaxationFactors { equations { U 0.9; } fields { p 1; } }
         _, log = case.run(solver)
         self.assertIn("Computing inletVelocityDirection distribution on patch: inlet ... done",
                       log)
-        flux = table(case.path("postProcessing", "inletFlux", "0", "surfaceFieldValue.dat"))
-        pressure = table(case.path("postProcessing", "outletPressure", "0",
+        flux = dat_table(case.path("postProcessing", "inletFlux", "0", "surfaceFieldValue.dat"))
+        pressure = dat_table(case.path("postProcessing", "outletPressure", "0",
                                    "surfaceFieldValue.dat"))
         self.assertEqual([r[0] for r in flux], [2, 4, 6])
         self.assertEqual([r[0] for r in pressure], [2, 4, 6])

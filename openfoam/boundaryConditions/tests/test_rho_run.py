@@ -6,6 +6,7 @@ uniform total temperature at the outlet."""
 import math
 
 from bccase import LIBS, BcTestCase, main
+from foamcase import dat_rows
 from test_temperature import thermo
 
 CP, R = 1005.0, 287.0
@@ -93,8 +94,7 @@ relaxationFactors { fields { p 1; } equations { U 0.9; h 0.9; } }
         self.assertGreater(min(T5), 299.5)
         self.assertLess(max(T5), T0)
         # wall heat flux into the fluid is the prescribed one: min, max and integral over 16 m2
-        with open(case.path("postProcessing", "wallHeatFlux", "0", "wallHeatFlux.dat")) as f:
-            rows = [l.split() for l in f if l.strip() and not l.startswith("#")]
+        rows = dat_rows(case.path("postProcessing", "wallHeatFlux", "0", "wallHeatFlux.dat"))
         self.assertEqual([(r[0], r[1]) for r in rows], [(str(t), "walls") for t in range(1, 6)])
         for r in ([float(v) for v in r[:1] + r[2:]] for r in rows):
             self.assertAlmostEqual(r[1], Q, delta=1e-6 * Q)

@@ -3,10 +3,10 @@ function-object files included: table formats, rows, log lines, skipped rows, 2 
 flow and torque against OpenFOAM's own surfaceFieldValue and forces."""
 
 import os
-import re
 
 from machinecase import (EFFICIENCY, FORCES, INTERFACES, REFERENCE, FoamTestCase, csv_rows,
                          include_functions, machine_box, main, mpirun)
+from foamcase import dat_table
 
 NAMES = ["efficiency", "massFlowIn", "massFlowOut", "volFlowIn", "volFlowOut", "torque", "power",
          "pIn", "pOut", "pTotIn", "pTotOut", "TIn", "TOut", "TTotIn", "TTotOut", "PTotRatio",
@@ -92,11 +92,9 @@ class EfficiencyRunTest(FoamTestCase):
     def test_cross_check_with_surfaceFieldValue_and_forces(self):
         case, _ = self.run_case()
         rows = [values(r) for r in table(case)[1]]
-        with open(case.path("postProcessing/inletFlow/0/surfaceFieldValue.dat")) as f:
-            flows = [float(l.split()[1]) for l in f if not l.startswith("#") and l.strip()]
-        with open(case.path("postProcessing/wallForces/0/moment.dat")) as f:
-            moments = [[float(x) for x in re.sub(r"[()]", " ", l).split()]
-                       for l in f if not l.startswith("#") and l.strip()]
+        flows = [r[1] for r in
+                 dat_table(case.path("postProcessing/inletFlow/0/surfaceFieldValue.dat"))]
+        moments = dat_table(case.path("postProcessing/wallForces/0/moment.dat"))
         self.assertEqual(len(flows), 4)
         self.assertEqual(len(moments), 4)
         for r, q, m in zip(rows, flows, moments):

@@ -2,9 +2,9 @@
 coefficients from OpenFOAM's forces, averages, the final table and a restart's own table."""
 
 import os
-import re
 
 from machinecase import FoamTestCase, include_functions, machine_box, main
+from foamcase import dat_table
 from test_efficiency import efficiency_files
 
 
@@ -31,12 +31,8 @@ class ForceCoeffsRunTest(FoamTestCase):
         self.assertTrue(header.startswith(" " * 23 + "# time,"))
         self.assertEqual(len(main_rows), 4)
 
-        with open(case.path("postProcessing/wallForces/0/force.dat")) as f:
-            forces = [[float(x) for x in re.sub(r"[()]", " ", l).split()]
-                      for l in f if not l.startswith("#") and l.strip()]
-        with open(case.path("postProcessing/wallForces/0/moment.dat")) as f:
-            moments = [[float(x) for x in re.sub(r"[()]", " ", l).split()]
-                       for l in f if not l.startswith("#") and l.strip()]
+        forces = dat_table(case.path("postProcessing/wallForces/0/force.dat"))
+        moments = dat_table(case.path("postProcessing/wallForces/0/moment.dat"))
         q = 0.5 * 1000 * 1 * 1
         table = []
         for row, F, M in zip(main_rows, forces, moments):

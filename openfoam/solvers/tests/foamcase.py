@@ -196,6 +196,18 @@ boundaryField
         return case
 
 
+def dat_rows(path):
+    """The rows of a postProcessing .dat table as words: comment and blank lines dropped,
+    vectors' parentheses removed."""
+    with open(path) as f:
+        return [re.sub(r"[()]", " ", l).split() for l in f if l.strip() and not l.startswith("#")]
+
+
+def dat_table(path):
+    """The rows of a postProcessing .dat table of numbers."""
+    return [[float(v) for v in row] for row in dat_rows(path)]
+
+
 def solver_lines(log):
     """The linear-solver lines of a log, in order."""
     return [l for l in log.splitlines() if "Solving for" in l]
