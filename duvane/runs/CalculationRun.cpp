@@ -1,0 +1,365 @@
+#include "runs/CalculationRun.hpp"
+
+#include <cctype>
+#include <mutex>
+#include <sstream>
+
+#include "casewriter/CaseWriter.hpp"
+#include "dictionary/CaseFiles.hpp"
+#include "mesh/CGNSFile.hpp"
+#include "mesh/MeshConverter.hpp"
+#include "mesh/OpenFOAMMesh.hpp"
+#include "os/FileStream.hpp"
+#include "os/Files.hpp"
+#include "os/Platform.hpp"
+#include "runs/MonitoredQuantities.hpp"
+#include "runs/ObserverThread.hpp"
+#include "runs/ResultTables.hpp"
+#include "runtime/CaseEditing.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/FoamLookup.hpp"
+#include "runtime/MessageStream.hpp"
+#include "runtime/NyraRoutines.hpp"
+#include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
+
+namespace {
+
+constexpr int beforeCalculationHook = 16;
+constexpr int afterCalculationHook = 32;
+constexpr int beforeEverySpeedlineHook = 256;
+constexpr int afterEverySpeedlineHook = 512;
+
+std::string read_whole(const std::string& path)
+{
+    os::file in(path, std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open()) return "";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class T>
+T at(const std::vector<T>& list, int i, T fallback = T())
+{
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : fallback;
+}
+
+}  // namespace
+
+void cutSolverLog(const std::string& path, const std::string& time)
+{
+    const std::string text = read_whole(path);
+    size_t cut = 0;
+    if (!time.empty()) {
+        const std::string marker = "Time = " + time;
+        cut = std::string::npos;
+        for (size_t found = text.find(marker, 1); found != std::string::npos; found = text.find(marker, found + 1)) {
+            const size_t after = found + marker.size();
+            // "Time = 101" is not the line of iteration 1010.
+            const bool wholeNumber = after >= text.size() || !std::isdigit(static_cast<unsigned char>(text[after]));
+            if (std::isspace(static_cast<unsigned char>(text[found - 1])) && wholeNumber) {
+                cut = found;
+                break;
+            }
+        }
+        if (cut == std::string::npos) return;
+    }
+    os::init_file(nullptr, path, text.substr(0, cut) + "\n");
+}
+
+CalculationRun::CalculationRun(DuvaneCase& session, DuvaneJob& job, int jobIndex, const NYRAInputfile& setup,
+                               std::string dir, const std::map<std::string, std::string>& env,
+                               const CalculationOptions& options)
+    : session(session), job(job), setup(setup), dir(std::move(dir)), env(env), options(options), jobIndex(jobIndex)
+{
+}
+
+bool CalculationRun::running() const { return job.running.load(); }
+
+bool CalculationRun::serial(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& workDir, const std::string& logName)
+{
+    return job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
+                             L + "solve-err-" + logName, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
+}
+
+bool CalculationRun::parallel(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& workDir, const std::string& logName, bool append, bool capture)
+{
+    return job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir, L + "all.log",
+                               L + "solve-out-" + logName, L + "solve-err-" + logName,
+                               append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
+                               capture ? DuvaneJob::OutCapture : DuvaneJob::OutDiscard);
+}
+
+bool CalculationRun::editCaseFile(const std::string& key,
+                                  const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+    auto found = session.files.find(key);
+    if (found == session.files.end() || !found->second) {
+        Error(session) << "The case file \"" << key << "\" was not yet created.";
+        return false;
+    }
+    for (const auto& entry : entries) {
+        DUVA::Item* item = found->second->getItem(entry.first, 0);
+        if (!item) return false;
+        item->value = entry.second;
+    }
+    return found->second->write(&session, dir, DUVA::DEFAULT_FORMAT);
+}
+
+std::string CalculationRun::stopAt(const std::string& key)
+{
+    std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+    auto found = session.files.find(key);
+    if (found == session.files.end() || !found->second) return "";
+    DUVA::Item* item = find_existing_item(found->second.get(), "stopAt");
+    return item ? item->value : "";
+}
+
+void CalculationRun::clearOutput()
+{
+    std::lock_guard<std::mutex> guard(job.outputLock);
+    job.output.str("");
+    job.output.clear();
+}
+
+int CalculationRun::speedlineStart(int s) const { return at(setup.speedlineStartIterations, s - 1); }
+int CalculationRun::speedlineEnd(int s) const { return at(setup.speedlineEndIterations, s - 1); }
+int CalculationRun::pointEnd(int s, int p) const
+{
+    return at(at(setup.pointEndIterations, s - 1), p - 1);
+}
+int CalculationRun::pointsOf(int s) const { return static_cast<int>(at(setup.iterations, s - 1).size()); }
+
+void CalculationRun::setSpeedlineOmega(int s)
+{
+    for (int k = 1; k <= setup.numberOfReferenceFrames && k <= static_cast<int>(setup.referenceFrames.size()); ++k) {
+        const auto& frame = setup.referenceFrames[k - 1];
+        bool used = false;
+        for (const auto& component : setup.components) used = used || component.componentFrame == k - 1;
+        if (!frame.rotating || !used) continue;
+        const std::string w =
+            tostring(s - 1 < static_cast<int>(frame.angularVelocity.size()) ? frame.angularVelocity[s - 1].valueSI()
+                                                                            : 0.0);
+        editCaseFile("constant/MRFProperties", {{format("MRF%d/omega", k), w}});
+        for (size_t j = 0; j < setup.efficiencyProbes.size(); ++j) {
+            if (setup.efficiencyProbes[j].torqueFrame != k - 1) continue;
+            const std::string name = format("efficiency-%d", int(j));
+            editCaseFile("system/" + name + ".fun", {{name + "/omega", w}});
+        }
+    }
+}
+
+void CalculationRun::packStationary()
+{
+    const std::string C = dir + "case_stationary.cgns";
+    if (os::path_exists(C)) os::remove_file(&session, C);
+    Info(session) << " * packing stationary results to \"" << C << "\"";
+    DUVA::meshConvertor<DUVA::OpenFOAMMesh, DUVA::CGNSFile> convertor;
+    // The readers and writers report their own failures; fields go only into a written mesh.
+    if (!convertor.readMesh(&session, dir, 15) || !convertor.writeMesh(&session, C, DUVA::DEFAULT_FORMAT)) return;
+    for (int s = 1; s <= S; ++s) {
+        const int points = at(setup.numberOfPoints, s - 1);
+        for (int p = 1; p <= points; ++p)
+            if (convertor.readFields(&session, dir + std::to_string(pointEnd(s, p)), 0))
+                convertor.writeFields(&session, C, format("%d_%d", s, p));
+    }
+}
+
+int CalculationRun::runSpeedline(int s)
+{
+    Info(session) << "";
+    const int start = speedlineStart(s), end = speedlineEnd(s);
+    int T = start;
+    for (int p = 1; p <= pointsOf(s); ++p) {
+        const int low = p == 1 ? start : pointEnd(s, p - 1), high = pointEnd(s, p);
+        int a = -1, b = -1;
+        for (int t : A)
+            if (t > low && t <= high) a = t;
+        for (int t : B)
+            if (t > low && t <= high) b = t;
+        if (a < 0 && b < 0) continue;
+        if (a >= 0 && a >= b) {
+            T = a;
+            continue;
+        }
+        T = b;
+        if (running()) {
+            Info(session) << " * run reconstructPar";
+            if (!serial("reconstructPar", {"-time", std::to_string(b)}, dir,
+                        format("0-reconstructPar-%d-%d.log", s, p)))
+                return 1;
+        }
+    }
+
+    if (T == 0) {
+        for (size_t j = 0; j < setup.forcesProbes.size(); ++j) {
+            const std::string forces = dir + format("postProcessing/forces-%d/0/", int(j));
+            os::remove_file(&session, forces + "NYRAForceCoeffs.csv");
+            os::remove_file(&session, forces + "NYRAForceCoeffs-final.csv");
+        }
+    }
+
+    if (!editCaseFile("system/controlDict", {{"startTime", std::to_string(T)},
+                                             {"stopAt", "endTime"},
+                                             {"endTime", std::to_string(end)}}) ||
+        !editCaseFile("system/fvSolution", {}))
+        return 1;
+    setSpeedlineOmega(s);
+
+    Info(session) << "\nRun the stationary calculation for speedline #" << s;
+    session.execure_udfs(dir, beforeEverySpeedlineHook);
+
+    bool request = false;
+    if (T == end) {
+        N += P < 2 ? 3 : 5;
+        if (running() && s == S && setup.writeCGNS) packStationary();
+    } else {
+        const auto& initial = at(setup.initialConditions, s - 1);
+        if (running() && !initial.caseDir.empty()) {
+            Info(session) << " * run mapFields";
+            if (!serial("mapFields",
+                        {"-consistent", "-mapMethod", "mapNearest", "-sourceTime", initial.time, initial.caseDir}, dir,
+                        format("00-mapFields-%d.log", s)))
+                return 1;
+        }
+        if (running() && P > 1) {
+            Info(session) << " * run decomposePar";
+            if (!serial("decomposePar", {"-force", "-time", std::to_string(T)}, dir,
+                        format("%02d-decomposePar-%d.log", N, s)))
+                return 1;
+            ++N;
+        }
+        if (running()) {
+            Info(session) << " * run renumberMesh mesh (" << P << " processes)";
+            std::vector<std::string> args = {"-time", std::to_string(T), "-overwrite"};
+            if (P > 1) args.push_back("-parallel");
+            if (!parallel("renumberMesh", args, dir, format("%02d-renumberMesh-%d.log", N, s))) return 1;
+            ++N;
+        }
+        const std::string program = stationarySolver(setup);
+        if (running()) {
+            // The command routine reads these while the solver runs, before the observer's first batch.
+            int point = 0;
+            while (point + 1 < pointsOf(s) && pointEnd(s, point + 1) <= T) ++point;
+            job.progress.speedline = s - 1;
+            job.progress.point = point;
+            job.progress.totalIteration = T;
+
+            clearOutput();
+            ObserverThread observer;
+            observer.startStationary(session, setup, dir, jobIndex, s - 1, options.pacing);
+            const std::string logName = format("%02d-%s-%d.log", N, program, s);
+            cutSolverLog(L + "solve-out-" + logName, T == start ? "" : std::to_string(T + 1));
+            Info(session) << " * run " << program << " (" << P << " processes)";
+            std::vector<std::string> args;
+            if (P > 1) args.push_back("-parallel");
+            args.push_back("-rotatingVelocityFields");
+            bool good = parallel(program, args, dir, logName, true, true);
+            good = good && foamLog(&session, dir, L + "solve-out-" + logName, format("%d_", s));
+            ++N;
+            observer.finish();
+            if (!good) return 1;
+        }
+        request = stopAt("system/controlDict") == "writeNow" && !running();
+        const std::string E = simplevec(at(setup.pointEndIterations, s - 1), -1, "", "", ",");
+        if (P > 1 && (running() || request)) {
+            Info(session) << " * run reconstructPar";
+            if (!serial("reconstructPar", {"-time", E}, dir, format("%02d-reconstructPar-%d.log", N, s))) return 1;
+            ++N;
+            for (int k = 0; k < P; ++k) {
+                const std::string processor = dir + "processor" + std::to_string(k);
+                os::clean_path(&session, processor, {});
+                os::remove_directory(&session, processor);
+            }
+        }
+        if (running() || request) {
+            Info(session) << " * run yPlus";
+            if (!serial(program, {"-postProcess", "-func", "yPlus", "-time", E}, dir, format("%02d-yPlus-%d.log", N, s)))
+                return 1;
+            ++N;
+        }
+        if (setup.writeCGNS && ((running() && s == S) || request)) packStationary();
+    }
+
+    session.execure_udfs(dir, afterEverySpeedlineHook);
+    if (setup.writeSurfaceQuantities) {
+        Info(session) << " * run faceLoadExport";
+        if (!serial("faceLoadExport", {}, dir, format("%02d-faceLoadExport.log", N))) return 1;
+        ++N;
+    }
+    if (request) return 0;
+    if (!running()) return 3;
+    return -1;
+}
+
+int CalculationRun::run()
+{
+    job.zero_progress();
+    job.progress.calcPhase = 1;
+    if (!dir.empty() && dir.back() != os::pathsep) dir += os::pathsep;
+    P = setup.processors;
+    S = setup.numberOfSpeedlines;
+    L = dir + "logRun" + os::pathsep;
+    if (!os::is_directory(L)) os::create_directory(&session, L);
+
+    for (const std::string& program : {stationarySolver(setup), transientSolver(setup)}) {
+        if (!plainProgramName(program)) {
+            Error(session) << "The solver program \"" << program << "\" is not a plain program name.";
+            return 1;
+        }
+    }
+
+    session.execure_udfs(dir, beforeCalculationHook);
+    getTimeDirectories<int>(&session, P, dir, A, B);
+    N = 1;
+
+    for (int s = 1; s <= S; ++s) {
+        const int result = runSpeedline(s);
+        if (result >= 0) return result;
+    }
+
+    if (setup.transientMode != 0) {
+        const int result = runTransientPoints();
+        if (result >= 0) return result;
+    }
+
+    session.execure_udfs(dir, afterCalculationHook);
+    if (running()) {
+        Info(session) << "\nCalculation DONE!";
+        return 0;
+    }
+    Info(session) << "\nCalculation ABORTED!";
+    return 3;
+}
+
+int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,
+                  const CalculationOptions& options)
+{
+    NYRAInputfile* setup = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        setup = dynamic_cast<NYRAInputfile*>(session.setup);
+    }
+    if (!setup) {
+        Error(session) << "Call setup routine first.";
+        return 1;
+    }
+    DuvaneJob* found = job >= 0 && job < session.jobSlots() ? session.job(job) : nullptr;
+    if (!found) {
+        Error(session) << "The session has no job " << job;
+        return 1;
+    }
+    CalculationRun run(session, *found, job, *setup, std::move(dir), env, options);
+    return run.run();
+}
+
+int calc_nyra(DuvaneCase& session, int job, std::string dir, std::string root, std::string bin, std::string lib,
+              void*)
+{
+    return calc_nyra_run(session, job, std::move(dir), foam_environment(root, bin, lib));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The calculation run of case class "nyra": one steady solver run per speedline over all its
+// operating points, then one transient run per point in transient/<s>_<p>, each followed by an
+// observer thread; mapping, decomposition, renumbering, reconstruction, y+ and face loads around
+// them, and the results packed into CGNS files. The run resumes from the time directories on disk.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runs/StationaryObserver.hpp"
+
+class DuvaneCase;
+class DuvaneJob;
+class NYRAInputfile;
+
+// What a caller may change of a run: how often its observers wake (tests pace them).
+struct CalculationOptions
+{
+    ObserverPacing pacing;
+};
+
+// The run with an explicit child environment (tests put their own programs first on its PATH).
+// Result 0 done (or ended by "quitwrite" after packing), 3 stopped (running flag cleared), 1 failure.
+int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,
+                  const CalculationOptions& options = {});
+
+// Rewrites the solver log at path as the text before the first "Time = <time>" preceded by white
+// space (and ended by a non-digit), followed by one line end; an empty time cuts at the start.
+// A log without such a line stays as it is.
+void cutSolverLog(const std::string& path, const std::string& time);
+
+// One call of the calculation run: its setup, job, environment, log directory and run number.
+class CalculationRun
+{
+public:
+    CalculationRun(DuvaneCase& session, DuvaneJob& job, int jobIndex, const NYRAInputfile& setup, std::string dir,
+                   const std::map<std::string, std::string>& env, const CalculationOptions& options);
+
+    int run();
+
+private:
+    bool running() const;
+    // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
+    bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                const std::string& logName);
+    bool parallel(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                  const std::string& logName, bool append = false, bool capture = false);
+    // Edits entries (path, value) of a case file of the session and writes it into the case directory.
+    bool editCaseFile(const std::string& key, const std::vector<std::pair<std::string, std::string>>& entries);
+    // The stopAt entry of a case file, empty when there is none.
+    std::string stopAt(const std::string& key);
+    // Empties the job's output, so that an observer sees only its own solver's lines.
+    void clearOutput();
+
+    int speedlineStart(int s) const;
+    int speedlineEnd(int s) const;
+    int pointEnd(int s, int p) const;
+    int pointsOf(int s) const;
+
+    // Returns -1 to go on with the next speedline, else the result of the call.
+    int runSpeedline(int s);
+    void setSpeedlineOmega(int s);
+    void packStationary();
+    // The transient points; -1 when the calculation goes on to its end.
+    int runTransientPoints();
+    // One transient point (s, p from 1): -1 to go on, else the result of the call.
+    int runTransientPoint(int s, int p);
+    void packTransient();
+
+    DuvaneCase& session;
+    DuvaneJob& job;
+    const NYRAInputfile& setup;
+    std::string dir;
+    std::string L;
+    const std::map<std::string, std::string>& env;
+    const CalculationOptions& options;
+    int jobIndex;
+    int P = 1;
+    int S = 0;
+    int N = 1;
+    std::set<int> A, B;
+};

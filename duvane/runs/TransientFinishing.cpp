@@ -1,0 +1,153 @@
+#include "runs/TransientFinishing.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "os/FileStream.hpp"
+#include "os/Files.hpp"
+#include "os/Platform.hpp"
+#include "runtime/MessageStream.hpp"
+#include "setup/NYRAFile.hpp"
+#include "util/Text.hpp"
+
+namespace {
+
+constexpr int inletType = 0, outletType = 1, inletInterfaceType = 20, outletInterfaceType = 21,
+              freestreamInterfaceType = 22;
+
+// A directory name's value: the number its start reads as, positive infinity when it reads none.
+double nameValue(const std::string& name)
+{
+    const char* begin = name.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? std::numeric_limits<double>::infinity() : value;
+}
+
+std::string joined(const std::string& dir, const std::string& name)
+{
+    if (!dir.empty() && dir.back() == os::pathsep) return dir + name;
+    return dir + os::pathsep + name;
+}
+
+std::string chomp(std::string line)
+{
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+bool hasPatchType(const DUVA::NYRAFile::Component& component, int type, int linked = -1)
+{
+    for (const auto& patch : component.patches)
+        if (patch.patchType == type && (linked < 0 || patch.linkedComponent == linked)) return true;
+    return false;
+}
+
+}  // namespace
+
+void moveLatestTime(DuvaneCase* session, const std::string& dir, double t)
+{
+    std::vector<std::string> names;
+    os::list_files(session, dir, names, false, true, false);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return nameValue(a) < nameValue(b); });
+    while (!names.empty() && std::atof(names.back().c_str()) == 0) names.pop_back();
+    if (names.empty()) {
+        Error(session) << "No written results in \"" << dir << "\".";
+        return;
+    }
+    const std::string from = joined(dir, names.back()), to = joined(dir, tostring(t));
+    Info(session) << "Rename \"" << from << "\" to \"" << to << "\"...";
+    if (from != to) os::rename_file(session, from, to);
+}
+
+void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t)
+{
+    const std::string table = stem + extension, final = stem + "-final" + extension;
+    os::file in(table, std::ios_base::in | std::ios_base::binary);
+
+    std::string header;
+    {
+        os::file old(final, std::ios_base::in | std::ios_base::binary);
+        std::string first;
+        if (old.is_open() && std::getline(old, first)) {
+            first = chomp(first);
+            const size_t text = first.find_first_not_of(" \t");
+            if (text != std::string::npos && first[text] == '#') header = first;
+        }
+    }
+    os::file out(final, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+    if (out.is_open() && !header.empty()) out << header << '\n';
+    if (!in.is_open()) {
+        Warning(session) << "Missing file \"" << table;
+        return;
+    }
+    if (!out.is_open()) {
+        Warning(session) << "Missing file \"" << final;
+        return;
+    }
+
+    std::string line, last;
+    bool endsWithFeed = true;
+    while (std::getline(in, line)) {
+        endsWithFeed = !in.eof();
+        line = chomp(line);
+        if (!line.empty()) last = line;
+    }
+    in.close();
+    const size_t separator = last.find_first_of(",\t");
+    if (separator == std::string::npos) return;
+    const std::string row = format("%.6g", t) + last.substr(separator);
+    os::file append(table, std::ios_base::out | std::ios_base::binary | std::ios_base::app);
+    // A table without a final line end would otherwise get the row glued to its last line.
+    if (!endsWithFeed) append << '\n';
+    append << row << '\n';
+    out << row << '\n';
+}
+
+void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, const std::string& TC, int s, int p,
+                            int P, const std::string& startTime, double t)
+{
+    (void)s;
+    (void)p;
+    if (P == 1) {
+        moveLatestTime(session, TC + os::pathsep, t);
+    } else {
+        for (int k = 0; k < P; ++k) moveLatestTime(session, TC + os::pathsep + format("processor%d", k), t);
+    }
+
+    const std::string post = TC + "/postProcessing/";
+    for (size_t j = 0; j < setup.efficiencyProbes.size(); ++j)
+        finishTableRow(session, post + format("efficiency-%d/%s/efficiency", int(j), startTime), ".csv", t);
+    for (size_t j = 0; j < setup.forcesProbes.size(); ++j)
+        finishTableRow(session, post + format("forces-%d/%s/NYRAForceCoeffs", int(j), startTime), ".csv", t);
+    const auto& components = setup.components;
+    for (size_t c = 0; c < components.size(); ++c) {
+        const std::string& name = components[c].componentName;
+        if (hasPatchType(components[c], inletType))
+            finishTableRow(session, post + format("%s-in/%s/interfaces", name, startTime), ".csv", t);
+        for (size_t d = 0; d < components.size(); ++d)
+            if (hasPatchType(components[c], inletInterfaceType, int(d)))
+                finishTableRow(session,
+                               post + format("%s-from-%s/%s/interfaces", name, components[d].componentName, startTime),
+                               ".csv", t);
+        for (size_t d = 0; d < components.size(); ++d)
+            if (hasPatchType(components[c], outletInterfaceType, int(d)))
+                finishTableRow(session,
+                               post + format("%s-to-%s/%s/interfaces", name, components[d].componentName, startTime),
+                               ".csv", t);
+        for (size_t d = 0; d < components.size(); ++d)
+            if (hasPatchType(components[c], freestreamInterfaceType, int(d)))
+                finishTableRow(session,
+                               post + format("%s-frs-%s/%s/interfaces", name, components[d].componentName, startTime),
+                               ".csv", t);
+        if (hasPatchType(components[c], outletType))
+            finishTableRow(session, post + format("%s-out/%s/interfaces", name, startTime), ".csv", t);
+    }
+    if (setup.multiphaseCavitation)
+        finishTableRow(session, post + format("phases/%s/volFieldValue", startTime), ".dat", t);
+    else if (setup.cavitationRisk)
+        finishTableRow(session, post + format("cavitation/%s/cavitation", startTime), ".csv", t);
+}

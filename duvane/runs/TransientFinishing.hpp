@@ -1,0 +1,22 @@
+#pragma once
+// Filing the results of a transient point under its nominal time: the latest time directory that
+// the solver wrote is renamed after the point's transient time, and every function-object table
+// of the point gets a final row at that time (with its "-final" companion rewritten).
+#include <string>
+
+class DuvaneCase;
+namespace DUVA {
+class NYRAFile;
+}
+
+// Renames the latest numbered sub-directory of dir (time 0 and non-numbers excluded) to
+// tostring(t); an error when there is none.
+void moveLatestTime(DuvaneCase* session, const std::string& dir, double t);
+
+// Appends to stem + extension a copy of its last data row with the first column replaced by t,
+// and rewrites stem + "-final" + extension with its header line and that row.
+void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t);
+
+// Both steps for the transient case TC of point (s, p) (from 1) run on P processes from startTime.
+void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, const std::string& TC, int s, int p,
+                            int P, const std::string& startTime, double t);

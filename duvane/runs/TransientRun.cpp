@@ -1,0 +1,261 @@
+#include "runs/TransientRun.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "casewriter/CaseWriter.hpp"
+#include "dictionary/CaseFiles.hpp"
+#include "mesh/CGNSFile.hpp"
+#include "mesh/MeshConverter.hpp"
+#include "mesh/OpenFOAMMesh.hpp"
+#include "os/Files.hpp"
+#include "os/Platform.hpp"
+#include "runs/CalculationRun.hpp"
+#include "runs/MonitoredQuantities.hpp"
+#include "runs/ObserverThread.hpp"
+#include "runs/ResultTables.hpp"
+#include "runs/TransientFinishing.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/MessageStream.hpp"
+#include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
+
+namespace {
+
+constexpr int beforeEverySpeedlineHook = 256;
+constexpr int afterEverySpeedlineHook = 512;
+constexpr int beforeTransientHook = 1024;
+
+// The value of a name that is wholly a number, or a negative value for any other name.
+double timeValue(const std::string& name)
+{
+    if (name.empty()) return -1;
+    const char* begin = name.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return *end == '\0' ? value : -1;
+}
+
+}  // namespace
+
+std::string transientStartTime(const std::set<std::string>& serial, const std::set<std::string>& decomposed,
+                               bool& fromDecomposed)
+{
+    std::string best = "0";
+    double bestValue = 0;
+    fromDecomposed = false;
+    for (const std::string& name : serial) {
+        const double value = timeValue(name);
+        if (value > bestValue) best = name, bestValue = value;
+    }
+    for (const std::string& name : decomposed) {
+        const double value = timeValue(name);
+        if (value > bestValue) best = name, bestValue = value, fromDecomposed = true;
+    }
+    return best;
+}
+
+std::vector<std::string> transientFieldList(const DUVA::NYRAFile& setup)
+{
+    std::vector<std::string> fields = {"k", "nut", "nuTilda", "epsilon", "omega", "p", "U"};
+    if (setup.physicalModel == 2 || setup.physicalModel == 3) fields.insert(fields.end(), {"alphat", "T"});
+    if (setup.physicalModel == 3) fields.push_back("p_rgh");
+    for (const auto& scalar : setup.passiveScalars) fields.push_back(scalar.name);
+    return fields;
+}
+
+void CalculationRun::packTransient()
+{
+    const std::string C = dir + "case_transient.cgns";
+    if (os::path_exists(C)) os::remove_file(&session, C);
+    Info(session) << " * packing transient results to \"" << C << "\"";
+    DUVA::meshConvertor<DUVA::OpenFOAMMesh, DUVA::CGNSFile> convertor;
+    if (!convertor.readMesh(&session, dir, 15) || !convertor.writeMesh(&session, C, DUVA::DEFAULT_FORMAT)) return;
+    for (int s = 1; s <= S; ++s) {
+        const int points = s - 1 < static_cast<int>(setup.numberOfPoints.size()) ? setup.numberOfPoints[s - 1] : 0;
+        for (int p = 1; p <= points; ++p) {
+            const double t = s - 1 < static_cast<int>(setup.transientTimes.size()) &&
+                                     p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
+                                 ? setup.transientTimes[s - 1][p - 1].valueSI()
+                                 : 0.0;
+            const std::string R = dir + format("transient/%d_%d/", s, p) + foamTimeName(t, setup.timePrecision);
+            if (convertor.readFields(&session, R, 0)) convertor.writeFields(&session, C, format("%d_%d", s, p));
+        }
+    }
+}
+
+int CalculationRun::runTransientPoints()
+{
+    job.progress.calcPhase = 2;
+    session.execure_udfs(dir, beforeTransientHook);
+    for (int s = 1; s <= S; ++s)
+        for (int p = 1; p <= pointsOf(s); ++p) {
+            const int result = runTransientPoint(s, p);
+            if (result >= 0) return result;
+        }
+    return -1;
+}
+
+int CalculationRun::runTransientPoint(int s, int p)
+{
+    Info(session) << "\nRun the transient calculation for speedline #" << s << ", point #" << p;
+    // The command routine finds the point's controlDict by these, also before its observer starts.
+    job.progress.transientSpeedline = s - 1;
+    job.progress.transientPoint = p - 1;
+
+    const std::string point = format("transient/%d_%d", s, p);
+    const std::string controlDict = point + "/system/controlDict";
+    const std::string TC = dir + point;
+    if (!editCaseFile(controlDict, {{"stopAt", "endTime"}})) return 1;
+    const std::string program = transientSolver(setup);
+    const bool cavitation = setup.multiphaseCavitation;
+    const double t = s - 1 < static_cast<int>(setup.transientTimes.size()) &&
+                             p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
+                         ? setup.transientTimes[s - 1][p - 1].valueSI()
+                         : 0.0;
+    const std::string R = TC + os::pathsep + foamTimeName(t, setup.timePrecision);
+    const int points = s - 1 < static_cast<int>(setup.numberOfPoints.size()) ? setup.numberOfPoints[s - 1] : 0;
+    const bool last = s == S && p == points;
+
+    bool request = false;
+    if (os::is_directory(R)) {
+        N += 4 + (cavitation ? 1 : 0) + (P > 1 ? 2 : 0) + (setup.writeSurfaceQuantities ? 1 : 0);
+        if (running() && last && setup.writeCGNS) packTransient();
+    } else {
+        std::set<std::string> serialTimes, decomposedTimes;
+        getTimeDirectories<std::string>(&session, P, TC, serialTimes, decomposedTimes);
+        bool fromDecomposed = false;
+        const std::string startTime = transientStartTime(serialTimes, decomposedTimes, fromDecomposed);
+        const bool fresh = startTime == "0";
+
+        if (fresh) {
+            os::remove_file(&session, TC + "/postProcessing/phases/0/volFieldValue.dat");
+            for (size_t j = 0; j < setup.forcesProbes.size(); ++j) {
+                const std::string forces = TC + format("/postProcessing/forces-%d/0/", int(j));
+                os::remove_file(&session, forces + "NYRAForceCoeffs.csv");
+                os::remove_file(&session, forces + "NYRAForceCoeffs-final.csv");
+            }
+        }
+        std::vector<std::string> fields = transientFieldList(setup);
+
+        const std::string zero = TC + "/0";
+        if (running() && fresh) {
+            Info(session) << " * copy initial state from stationary case";
+            const std::string Q = dir + std::to_string(pointEnd(s, p));
+            if (!os::is_directory(zero) && !os::create_directory(&session, zero)) {
+                Error(session) << "Cannot create \"" << zero << "\"";
+                return 1;
+            }
+            for (const std::string& field : fields) {
+                const std::string from = Q + os::pathsep + field;
+                if (!os::path_exists(from)) continue;
+                if (!os::copy_file(&session, from, zero + os::pathsep + field)) {
+                    Error(session) << "Cannot copy mesh files to \"" << zero << "\"";
+                    return 1;
+                }
+            }
+        }
+
+        session.execure_udfs(dir, beforeEverySpeedlineHook);
+
+        if (running() && P > 1 && fromDecomposed) {
+            Info(session) << " * run reconstructPar";
+            if (!serial("reconstructPar", {"-time", startTime}, TC,
+                        format("%02db-reconstructPar-transient-%d-%d.log", N, s, p)))
+                return 1;
+        }
+        if (running() && fresh) {
+            Info(session) << " * run changeDictionary";
+            if (!serial("changeDictionary", {"-dict", "system/changeDictionaryDict.bc"}, TC,
+                        format("%02d-changeDictionary-transient-%d-%d.log", N, s, p)))
+                return 1;
+            ++N;
+        }
+        if (running() && cavitation && fresh) {
+            Info(session) << " * run densityRescale";
+            if (!serial("densityRescale",
+                        {"-rho", tostring(setup.referenceDensity.valueSI()), "-pRef",
+                         tostring(setup.referencePressure.valueSI())},
+                        TC, format("%02d-densityRescale-transient-%d-%d.log", N, s, p)))
+                return 1;
+            ++N;
+            fields.insert(fields.end(), {"p_rgh", "alpha.vapour", "alpha.water"});
+        }
+        if (running()) {
+            std::vector<std::string> entries;
+            os::list_files(&session, zero, entries, true, true, false);
+            for (const std::string& entry : entries)
+                if (std::find(fields.begin(), fields.end(), entry) == fields.end())
+                    os::remove_file(&session, zero + os::pathsep + entry);
+        }
+        if (running() && P > 1) {
+            Info(session) << " * run decomposePar";
+            if (!serial("decomposePar", {"-force", "-time", startTime}, TC,
+                        format("%02d-decomposePar-transient-%d-%d.log", N, s, p)))
+                return 1;
+            ++N;
+        }
+        if (!editCaseFile(controlDict, {{"startFrom", "latestTime"}})) return 1;
+        if (running()) {
+            Info(session) << " * run renumberMesh mesh (" << P << " processes)";
+            if (fresh) {
+                std::vector<std::string> args = {"-overwrite"};
+                if (P > 1) args.push_back("-parallel");
+                if (!parallel("renumberMesh", args, TC, format("%02d-renumberMesh-transient-%d-%d.log", N, s, p)))
+                    return 1;
+                ++N;
+            } else {
+                N += 2;
+            }
+        }
+        if (running()) {
+            clearOutput();
+            ObserverThread observer;
+            observer.startTransient(session, setup, dir, jobIndex, s - 1, p - 1, options.pacing);
+            const std::string logName = format("%02d-%s-transient-%d-%d.log", N, program, s, p);
+            if (!fresh) cutSolverLog(L + "solve-out-" + logName, startTime);
+            Info(session) << " * run " << program << " (" << P << " processes)";
+            std::vector<std::string> args;
+            if (P > 1) args.push_back("-parallel");
+            args.push_back("-rotatingVelocityFields");
+            bool good = parallel(program, args, TC, logName, !fresh, true);
+            good = good && foamLog(&session, dir, L + "solve-out-" + logName, format("%d_%d_", s, p));
+            ++N;
+            observer.finish();
+            if (!good) return 1;
+            if (running()) finishTransientResults(&session, setup, TC, s, p, P, startTime, t);
+        }
+        request = stopAt(controlDict) == "writeNow" && !running();
+        if (running() || request) {
+            if (P > 1) {
+                Info(session) << " * run reconstructPar";
+                if (!serial("reconstructPar", {}, TC, format("%02d-reconstructPar-transient-%d-%d.log", N, s, p)))
+                    return 1;
+                ++N;
+                for (int k = 0; k < P; ++k) {
+                    const std::string processor = TC + format("/processor%d", k);
+                    os::clean_path(&session, processor, {});
+                    os::remove_directory(&session, processor);
+                }
+            }
+            Info(session) << " * run yPlus";
+            if (!serial(program, {"-postProcess", "-func", "yPlus", "-latestTime"}, TC,
+                        format("%02d-yPlus-transient-%d-%d.log", N, s, p)))
+                return 1;
+            ++N;
+        }
+        if (setup.writeSurfaceQuantities) {
+            Info(session) << " * run faceLoadExport";
+            if (!serial("faceLoadExport", {}, TC, format("%02d-faceLoadExport.log", N))) return 1;
+            ++N;
+        }
+        if (setup.writeCGNS && ((running() && last) || request)) packTransient();
+    }
+
+    session.execure_udfs(dir, afterEverySpeedlineHook);
+    if (request) return 0;
+    if (!running()) return 3;
+    return -1;
+}

@@ -1,0 +1,176 @@
+// The calculation run of the speedlines with fake OpenFOAM programs: program order and arguments,
+// log numbering, resumption from disk, the case files it edits, failures and the solver-log cut.
+#include <gtest/gtest.h>
+
+#include "CalcFixture.hpp"
+
+using namespace calctest;
+using testsupport::read_file;
+using testsupport::write_file;
+
+TEST(CalculationRun, TwoSpeedlinesThenNothingLeftToRun)
+{
+    CalcCase cc;
+    ASSERT_EQ(cc.run(), 0);
+
+    const std::vector<std::string> expected = {
+        "renumberMesh <case> -time 0 -overwrite",
+        "incSteadySolver <case> -rotatingVelocityFields",
+        "incSteadySolver <case> -postProcess -func yPlus -time 100,200",
+        "renumberMesh <case> -time 250 -overwrite",
+        "incSteadySolver <case> -rotatingVelocityFields",
+        "incSteadySolver <case> -postProcess -func yPlus -time 300,350",
+    };
+    EXPECT_EQ(cc.trace(), expected);
+    EXPECT_EQ(cc.logs(), (std::vector<std::string>{
+                             "solve-out-01-renumberMesh-1.log",
+                             "solve-out-02-incSteadySolver-1.log",
+                             "solve-out-03-yPlus-1.log",
+                             "solve-out-04-renumberMesh-2.log",
+                             "solve-out-05-incSteadySolver-2.log",
+                             "solve-out-06-yPlus-2.log",
+                         }));
+    EXPECT_EQ(cc.logs("solve-err-").size(), 6u);
+    // A fresh speedline's solver log starts with one empty line, then the solver's output.
+    EXPECT_EQ(cc.fileText("logRun/solve-out-05-incSteadySolver-2.log").rfind("\nincSteadySolver running", 0), 0u);
+    EXPECT_NE(cc.fileText("logRun/all.log").find("Time = 350"), std::string::npos);
+    for (const char* time : {"50", "100", "150", "200", "250", "300", "350"})
+        EXPECT_TRUE(std::filesystem::is_directory(cc.dir + time)) << time;
+    EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/2_Ux")) << "foamLog series of speedline 2";
+    EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_p"));
+
+    // The case files of the last speedline: its start, end and the frame's speed.
+    const std::string control = cc.fileText("system/controlDict");
+    EXPECT_NE(control.find("startTime 250;"), std::string::npos) << control;
+    EXPECT_NE(control.find("endTime 350;"), std::string::npos) << control;
+    EXPECT_NE(cc.fileText("constant/MRFProperties").find("150"), std::string::npos);
+    EXPECT_NE(cc.fileText("system/efficiency-0.fun").find("150"), std::string::npos);
+    EXPECT_EQ(cc.job->progress.calcPhase.load(), 1);
+
+    const auto messages = cc.texts();
+    for (const char* text : {"\nRun the stationary calculation for speedline #1", " * run renumberMesh mesh (1 processes)",
+                             " * run incSteadySolver (1 processes)", " * run yPlus",
+                             "\nRun the stationary calculation for speedline #2", "\nCalculation DONE!"})
+        EXPECT_TRUE(contains(messages, text)) << text;
+
+    // Everything is on disk: a second call runs no program.
+    std::filesystem::remove(cc.bin + "/trace.log");
+    ASSERT_EQ(cc.run(), 0);
+    EXPECT_TRUE(cc.trace().empty());
+    EXPECT_TRUE(contains(cc.texts(), "\nCalculation DONE!"));
+}
+
+TEST(CalculationRun, CompleteSpeedlineSkippedAndRunNumbersKept)
+{
+    struct Row
+    {
+        int processors;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Row> rows = {
+        {1,
+         {"renumberMesh <case> -time 250 -overwrite", "incSteadySolver <case> -rotatingVelocityFields",
+          "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+        {2,
+         {"reconstructPar <case> -time 300", "decomposePar <case> -force -time 300",
+          "renumberMesh <case> -time 300 -overwrite -parallel", "incSteadySolver <case> -parallel -rotatingVelocityFields",
+          "reconstructPar <case> -time 300,350", "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.processors);
+        CalcCase cc({{"processors", std::to_string(row.processors)}});
+        CalcCase::initialFields(cc.dir + "100");
+        CalcCase::initialFields(cc.dir + "200");
+        write_file(cc.dir + "system/decomposeParDict", "numberOfSubdomains 2;\n");
+        if (row.processors == 2) {
+            for (const char* k : {"processor0", "processor1"}) CalcCase::initialFields(cc.dir + k + "/300");
+            write_file(cc.dir + "logRun/solve-out-08-incSteadySolver-2.log",
+                       "old start\nTime = 300\nTime = 3010\nxTime = 301\nTime = 301\nmore\n");
+        }
+        ASSERT_EQ(cc.run(), 0);
+        EXPECT_EQ(cc.trace(), row.expected);
+        if (row.processors == 1) {
+            EXPECT_TRUE(contains(cc.logs(), "solve-out-04-renumberMesh-2.log"));
+            EXPECT_TRUE(contains(cc.logs(), "solve-out-06-yPlus-2.log"));
+            continue;
+        }
+        EXPECT_TRUE(contains(cc.logs(), "solve-out-0-reconstructPar-2-1.log"));
+        EXPECT_TRUE(contains(cc.logs(), "solve-out-06-decomposePar-2.log"));
+        EXPECT_TRUE(contains(cc.logs(), "solve-out-09-reconstructPar-2.log"));
+        EXPECT_TRUE(contains(cc.logs(), "solve-out-10-yPlus-2.log"));
+        // The resumed log keeps its iterations up to 300; the solver appends its new output.
+        const std::string log = cc.fileText("logRun/solve-out-08-incSteadySolver-2.log");
+        EXPECT_EQ(log.rfind("old start\nTime = 300\nTime = 3010\nxTime = 301\n\nincSteadySolver running", 0), 0u)
+            << log;
+        EXPECT_FALSE(std::filesystem::exists(cc.dir + "processor0")) << "removed after reconstruction";
+        EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "350"));
+    }
+}
+
+TEST(CalculationRun, SolverLogCutBeforeTheResumedIteration)
+{
+    struct Row
+    {
+        std::string text, time, expected;
+    };
+    const std::vector<Row> rows = {
+        {"a\nTime = 301\nb\n", "", "\n"},
+        {"a\nTime = 300\nTime = 301\nb\n", "301", "a\nTime = 300\n\n"},
+        {"Time = 301\nxTime = 301\n Time = 3010\n Time = 301\n", "301", "Time = 301\nxTime = 301\n Time = 3010\n \n"},
+        {"a\nTime = 299\n", "301", "a\nTime = 299\n"},
+        {"a\n\tTime = 0.06\nrest\n", "0.06", "a\n\t\n"},
+    };
+    testsupport::ScratchDir scratch("duvane-cut");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::string path = scratch / "log";
+        write_file(path, row.text);
+        cutSolverLog(path, row.time);
+        EXPECT_EQ(read_file(path), row.expected);
+    }
+    cutSolverLog(scratch / "missing", "");
+    EXPECT_EQ(read_file(scratch / "missing"), "\n");
+}
+
+TEST(CalculationRun, MappingAndFaceLoadsAndForceTables)
+{
+    CalcCase cc({{"1_initialConditionsCase", "/source/case"},
+                 {"1_initialConditionsTime", "42"},
+                 {"writeSurfaceQuantities", "yes"},
+                 {"numberOfForcesProbes", "1"}});
+    for (const char* name : {"NYRAForceCoeffs.csv", "NYRAForceCoeffs-final.csv"})
+        write_file(cc.dir + "postProcessing/forces-0/0/" + name, "old\n");
+    ASSERT_EQ(cc.run(), 0);
+    const auto calls = cc.trace();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "mapFields <case> -consistent -mapMethod mapNearest -sourceTime 42 /source/case");
+    EXPECT_TRUE(contains(calls, "faceLoadExport <case>"));
+    EXPECT_TRUE(contains(cc.logs(), "solve-out-00-mapFields-1.log"));
+    EXPECT_TRUE(contains(cc.logs(), "solve-out-04-faceLoadExport.log"));
+    EXPECT_TRUE(contains(cc.logs(), "solve-out-05-renumberMesh-2.log"));
+    EXPECT_TRUE(contains(cc.logs(), "solve-out-08-faceLoadExport.log"));
+    EXPECT_FALSE(std::filesystem::exists(cc.dir + "postProcessing/forces-0/0/NYRAForceCoeffs.csv"));
+    EXPECT_FALSE(std::filesystem::exists(cc.dir + "postProcessing/forces-0/0/NYRAForceCoeffs-final.csv"));
+}
+
+TEST(CalculationRun, FailuresEndTheRunAtOnce)
+{
+    {
+        CalcCase cc;
+        cc.control("incSteadySolver.fail");
+        EXPECT_EQ(cc.run(), 1);
+        EXPECT_EQ(cc.trace().size(), 2u) << "no yPlus and no second speedline";
+        EXPECT_FALSE(contains(cc.texts(), "\nCalculation DONE!"));
+    }
+    {
+        CalcCase cc;
+        cc.session.setup = nullptr;
+        EXPECT_EQ(cc.run(), 1);
+        EXPECT_TRUE(contains(cc.texts(3), "Call setup routine first."));
+        cc.session.setup = cc.setup;
+        cc.jobIndex = 7;
+        EXPECT_EQ(cc.run(), 1);
+        EXPECT_TRUE(contains(cc.texts(3), "The session has no job 7"));
+        EXPECT_TRUE(cc.trace().empty());
+    }
+}
