@@ -1,4 +1,5 @@
 #include "cavitation.H"
+#include "resultTables.H"
 #include "volFields.H"
 #include "surfaceFields.H"
 #include "wallPolyPatch.H"
@@ -415,13 +416,7 @@ void Foam::functionObjects::cavitation::makeFile
         Info<< "Creating cavitation file." << endl;
     }
 
-    // From a processor directory the case directory is its parent.
-    const Foam::fileName casePath =
-        Pstream::parRun() ? time_.path()/".." : time_.path();
-    const Foam::fileName dir =
-        casePath/"postProcessing"/name()/time_.timeName(time_.startTime().value());
-
-    mkDir(dir, 0777);
+    const fileName dir = tableDirectory(time_, name());
     file.reset(new OFstream(dir/fname));
     writeFileHeader(file);
 }

@@ -1,4 +1,5 @@
 #include "NYRAForceCoeffs.H"
+#include "resultTables.H"
 #include "addToRunTimeSelectionTable.H"
 
 #include <iomanip>
@@ -113,24 +114,7 @@ bool Foam::functionObjects::NYRAForceCoeffs::read(const dictionary& dict)
         createFiles();
     }
 
-    if (dict.found("finalWriteTimes"))
-    {
-        finalWrite_ = true;
-        for (const scalar t : dict.get<scalarList>("finalWriteTimes"))
-        {
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
-    if (dict.found("finalWriteIntervals"))
-    {
-        finalWrite_ = true;
-        scalar t = 0;
-        for (const scalar dt : dict.get<scalarList>("finalWriteIntervals"))
-        {
-            t += dt;
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
+    readFinalTimes(dict, finalWrite_, finalTimes_);
 
     return true;
 }

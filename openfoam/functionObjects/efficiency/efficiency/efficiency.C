@@ -1,4 +1,5 @@
 #include "efficiency.H"
+#include "resultTables.H"
 #include "volFields.H"
 #include "surfaceFields.H"
 #include "IOdictionary.H"
@@ -299,24 +300,7 @@ bool Foam::functionObjects::efficiency::read(const dictionary& dict)
     averagingWindow_ = dict.lookupOrDefault<label>("averagingWindow", 0);
     transientWindow_ = dict.lookupOrDefault<scalar>("transientWindow", 0);
 
-    if (dict.found("finalWriteTimes"))
-    {
-        finalWrite_ = true;
-        for (const scalar t : dict.get<scalarList>("finalWriteTimes"))
-        {
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
-    if (dict.found("finalWriteIntervals"))
-    {
-        finalWrite_ = true;
-        scalar t = 0;
-        for (const scalar dt : dict.get<scalarList>("finalWriteIntervals"))
-        {
-            t += dt;
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
+    readFinalTimes(dict, finalWrite_, finalTimes_);
 
     readPatches(dict);
 
@@ -457,12 +441,7 @@ void Foam::functionObjects::efficiency::makeFile
         return;
     }
 
-    // A processor directory's tables go to the undecomposed case
-    const fileName casePath =
-        Pstream::parRun() ? time_.path()/".." : time_.path();
-    const fileName dir =
-        casePath/"postProcessing"/name_/time_.timeName(time_.startTime().value());
-    mkDir(dir, 0777);
+    const fileName dir = tableDirectory(time_, name_);
 
     file.reset(new OFstream(dir/tableName));
     file->precision(IOstream::defaultPrecision());

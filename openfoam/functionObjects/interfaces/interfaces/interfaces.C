@@ -1,4 +1,5 @@
 #include "interfaces.H"
+#include "resultTables.H"
 #include "volFields.H"
 #include "surfaceFields.H"
 #include "linear.H"
@@ -184,24 +185,7 @@ bool Foam::functionObjects::interfaces::read(const dictionary& dict)
     debugLog_ = logWord == "debug";
     log_ = debugLog_ || logWord == "true";
 
-    if (dict.found("finalWriteTimes"))
-    {
-        finalWrite_ = true;
-        for (const scalar t : dict.get<scalarList>("finalWriteTimes"))
-        {
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
-    if (dict.found("finalWriteIntervals"))
-    {
-        finalWrite_ = true;
-        scalar t = 0;
-        for (const scalar dt : dict.get<scalarList>("finalWriteIntervals"))
-        {
-            t += dt;
-            finalTimes_.insert(Time::timeName(t));
-        }
-    }
+    readFinalTimes(dict, finalWrite_, finalTimes_);
 
     set_ = readPatchesZones("patches", "region", dict);
 
@@ -729,12 +713,7 @@ void Foam::functionObjects::interfaces::makeFile
         return;
     }
 
-    // A processor directory's tables go to the undecomposed case
-    const fileName casePath =
-        Pstream::parRun() ? time_.path()/".." : time_.path();
-    const fileName dir =
-        casePath/"postProcessing"/name_/time_.timeName(time_.startTime().value());
-    mkDir(dir, 0777);
+    const fileName dir = tableDirectory(time_, name_);
 
     file.reset(new OFstream(dir/tableName));
     writeFileHeader(file());
