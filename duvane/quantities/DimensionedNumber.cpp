@@ -127,12 +127,18 @@ double DimensionedTime::scale() const
     const int row = unit();
     if (row < 0 || static_cast<std::size_t>(row) >= unitTable_.size())
         return 0;
-    if (static_cast<std::size_t>(row) < speedDependent_.size() && speedDependent_[row] && refValue() > 0)
+    if (speedDependent() && refValue() > 0)
         return factor * (1 / refValue());
     return factor;
 }
 
 double DimensionedTime::shift() const { return DimensionedNumber::shift(); }
+
+bool DimensionedTime::speedDependent() const
+{
+    const int row = unit();
+    return row >= 0 && static_cast<std::size_t>(row) < speedDependent_.size() && speedDependent_[row];
+}
 
 #define DUVA_KIND_MEMBERS(Kind)                                                                                \
     bool Kind::reset(const std::string& text)                                                                  \

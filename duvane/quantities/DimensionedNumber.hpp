@@ -67,6 +67,8 @@ public:
     // Speed-dependent rows are divided by the rotor speed held as the reference value.
     double scale() const override;
     double shift() const override;
+    // A time in revolutions or degrees needs a rotor speed to become seconds.
+    bool speedDependent() const;
 
     static const UnitTable unitTable_;
     // One flag per row of unitTable_: the factor is an angle, not a time.

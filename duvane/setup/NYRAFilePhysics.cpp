@@ -11,14 +11,6 @@ namespace {
 
 bool isStator(const std::string& machineType) { return machineType == "stator"; }
 
-// A time step in revolutions or degrees needs a rotor speed to become seconds.
-bool speedDependent(const DimensionedTime& time)
-{
-    const int unit = time.unit();
-    return unit >= 0 && unit < static_cast<int>(DimensionedTime::speedDependent_.size())
-           && DimensionedTime::speedDependent_[unit];
-}
-
 }  // namespace
 
 void NYRAFile::readTransientSettings(Log& log)
@@ -55,7 +47,7 @@ void NYRAFile::readTimeStep(Log& log)
         optional("deltaT", deltaT, log, defaultDeltaT);
         // The check against rotating components waits for the components of this setup
         // (checkTimeStepWithComponents).
-        if (speedDependent(deltaT) && isStator(machineType))
+        if (deltaT.speedDependent() && isStator(machineType))
             NYRAInputLog(log, 'E', "DeltaT")
                 << "\"Delta T\" cannot depend on angular velocity, if \"stator\" machine is chosen.";
     } else if (mode == "adaptive") {
@@ -69,7 +61,7 @@ void NYRAFile::readTimeStep(Log& log)
 
 void NYRAFile::checkTimeStepWithComponents(Log& log)
 {
-    if (transientMode == 0 || timeStepMode != 1 || machineType != "virtualTunnel" || !speedDependent(deltaT))
+    if (transientMode == 0 || timeStepMode != 1 || machineType != "virtualTunnel" || !deltaT.speedDependent())
         return;
     for (const auto& component : components) {
         const int frame = component.componentFrame;

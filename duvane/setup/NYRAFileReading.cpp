@@ -22,13 +22,6 @@ const double notANumber = std::numeric_limits<double>::quiet_NaN();
 // Above this a count is taken as a typing error, not as a wish for that many records.
 constexpr int maximumCount = 10000;
 
-bool speedDependent(const DimensionedTime& time)
-{
-    const int unit = time.unit();
-    return unit >= 0 && unit < static_cast<int>(DimensionedTime::speedDependent_.size())
-           && DimensionedTime::speedDependent_[unit];
-}
-
 std::string numberText(double value)
 {
     std::ostringstream text;
@@ -389,7 +382,7 @@ void NYRAFile::readSpeedlines(Log& log)
                     NYRAInputLog(log, 'E', "TransientTimes") << "Transient times must be absolute.";
                     time.unit() = 0;
                 }
-                if (speedDependent(time)) {
+                if (time.speedDependent()) {
                     if (machineType == "stator")
                         NYRAInputLog(log, 'E', "TransientTimes")
                             << "Transient times cannot depend on angular velocity, if \"stator\" machine is chosen.";
