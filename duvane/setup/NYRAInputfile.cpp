@@ -146,54 +146,51 @@ void invalidOption(DUVA::Inputfile::Log& log, int option)
     DUVA::NYRAFile::NYRAInputLog(log, 'E', "TurbulenceInletQuantities") << "Invalid option \"" << option << "\". ";
 }
 
+// k and its second quantity at every inlet, the second from a length scale (option 0: a fraction
+// of the hydraulic diameter, 1: the turbulent length scale) or from the eddy viscosity given by
+// the viscosity ratio (2); option 4 keeps the values of the setup.
+template <class FromLength, class FromEddyViscosity>
+void calculateTwoEquation(NYRAInputfile& setup, DUVA::Inputfile::Log& log,
+                          double DUVA::setup::InletBoundaryCondition::*second, FromLength fromLength,
+                          FromEddyViscosity fromEddyViscosity)
+{
+    const int option = setup.turbulenceInletQuantities;
+    if (option == 4) return;
+    if (option < 0 || option > 2) {
+        invalidOption(log, option);
+        return;
+    }
+    const double nu = setup.dynamicViscosity.valueSI() / setup.referenceDensity.valueSI();
+    for (DUVA::setup::InletBoundaryCondition& inlet : setup.inletBoundaryConditions) {
+        const double U = inlet.referenceVelocity.valueSI();
+        const double I = inlet.turbulentEnergyIntensity;
+        const double k = setup.computeK(U, I);
+        inlet.turbulentKineticEnergy = k;
+        if (option == 0)
+            inlet.*second = fromLength(k, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
+        else if (option == 1)
+            inlet.*second = fromLength(k, inlet.turbulentLengthScale.valueSI());
+        else
+            inlet.*second = fromEddyViscosity(k, inlet.turbulentViscosityRatio * nu);
+    }
+}
+
 }  // namespace
 
 void NYRAInputfile::calculateTurbCondKOmegaSST(Log& log)
 {
-    const int option = turbulenceInletQuantities;
-    if (option == 4) return;
-    if (option < 0 || option > 2) {
-        invalidOption(log, option);
-        return;
-    }
-    const double nu = dynamicViscosity.valueSI() / referenceDensity.valueSI();
-    for (InletBoundaryCondition& inlet : inletBoundaryConditions) {
-        const double U = inlet.referenceVelocity.valueSI();
-        const double I = inlet.turbulentEnergyIntensity;
-        const double k = computeK(U, I);
-        inlet.turbulentKineticEnergy = k;
-        if (option == 0)
-            inlet.turbulentDissipationRate =
-                computeOmegaFromLengthScale(k, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
-        else if (option == 1)
-            inlet.turbulentDissipationRate = computeOmegaFromLengthScale(k, inlet.turbulentLengthScale.valueSI());
-        else
-            inlet.turbulentDissipationRate = k / (inlet.turbulentViscosityRatio * nu);
-    }
+    calculateTwoEquation(
+        *this, log, &InletBoundaryCondition::turbulentDissipationRate,
+        [this](double k, double L) { return computeOmegaFromLengthScale(k, L); },
+        [](double k, double nut) { return k / nut; });
 }
 
 void NYRAInputfile::calculateTurbCondKEpsilon(Log& log)
 {
-    const int option = turbulenceInletQuantities;
-    if (option == 4) return;
-    if (option < 0 || option > 2) {
-        invalidOption(log, option);
-        return;
-    }
-    const double nu = dynamicViscosity.valueSI() / referenceDensity.valueSI();
-    for (InletBoundaryCondition& inlet : inletBoundaryConditions) {
-        const double U = inlet.referenceVelocity.valueSI();
-        const double I = inlet.turbulentEnergyIntensity;
-        const double k = computeK(U, I);
-        inlet.turbulentKineticEnergy = k;
-        if (option == 0)
-            inlet.turbulentDissipation =
-                computeEpsilonFromLengthScale(k, lengthScaleOfDiameter * inlet.hydraulicDiameter.valueSI());
-        else if (option == 1)
-            inlet.turbulentDissipation = computeEpsilonFromLengthScale(k, inlet.turbulentLengthScale.valueSI());
-        else
-            inlet.turbulentDissipation = kEpsilonCmu * k * k / (inlet.turbulentViscosityRatio * nu);
-    }
+    calculateTwoEquation(
+        *this, log, &InletBoundaryCondition::turbulentDissipation,
+        [this](double k, double L) { return computeEpsilonFromLengthScale(k, L); },
+        [this](double k, double nut) { return kEpsilonCmu * k * k / nut; });
 }
 
 void NYRAInputfile::calculateTurbCondSpalartAllmaras(Log& log)
