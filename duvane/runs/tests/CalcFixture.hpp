@@ -76,7 +76,7 @@ struct CalcCase
         job = session.createJob(jobIndex);
         drain();
 
-        auto* control = addFile(new DUVA::File("system/controlDict"));
+        auto* control = addFile(new DUVA::FileWithHeader("system/controlDict", "dictionary"));
         set(control, "application", "incSteadySolver");
         set(control, "startFrom", "startTime");
         set(control, "startTime", "0");
@@ -84,7 +84,7 @@ struct CalcCase
         set(control, "endTime", "0");
         set(control, "deltaT", "1");
         set(control, "writeInterval", std::to_string(setup->iterationGcd));
-        addFile(new DUVA::File("system/fvSolution"));
+        addFile(new DUVA::FileWithHeader("system/fvSolution", "dictionary"));
         auto* mrf = addFile(new DUVA::FileWithHeader("constant/MRFProperties", "dictionary"));
         set(mrf, "MRF2/omega", "100");
         for (size_t j = 0; j < setup->efficiencyProbes.size(); ++j) {
