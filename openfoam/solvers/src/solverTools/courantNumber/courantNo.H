@@ -1,4 +1,4 @@
-// Courant number of phi over the current time step.
+// Courant number of phi over the current time step (also on meshes without internal faces).
 {
     const scalarField sumPhi(fvc::surfaceSum(mag(phi))().primitiveField());
     CoNum = 0.5*gMax(sumPhi/mesh.V().field())*runTime.deltaTValue();
