@@ -1,10 +1,14 @@
 // The background-mesh step: every component's geometry loaded and measured, its dimensions
-// reported, and a block mesh sized for snappyHexMesh for the components meshed from surfaces.
+// reported, and a block mesh sized for snappyHexMesh for the components meshed from surfaces; an
+// existing mesh (OpenFOAM, CGNS, Fluent) becomes the component's polyMesh with the case's patch names.
 // The measured extents stay in the setup for the change dictionaries and interface objects.
 #include <algorithm>
 
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
+#include "mesh/CGNSFile.hpp"
+#include "mesh/FluentMesh.hpp"
+#include "mesh/OpenFOAMMesh.hpp"
 #include "mesh/RegionMesh.hpp"
 #include "mesh/STLFile.hpp"
 #include "os/Files.hpp"
@@ -100,6 +104,117 @@ DUVA::simpleGeometryExtents combined(const DUVA::GeometryExtents& extents, const
     return out;
 }
 
+// The reader of a component's existing mesh: the format the setup recorded, else the one that
+// recognises the path (OpenFOAM case directory, CGNS file, otherwise a Fluent mesh).
+DUVA::RegionMesh* meshReader(const DUVA::setup::Component& component, const std::string& path, const std::string& name)
+{
+    int source = component.geometrySource;
+    if (source < 2 || source > 4)
+        source = DUVA::OpenFOAMMesh::canRead(path) ? 2 : DUVA::CGNSFile::canRead(path) ? 4 : 3;
+    if (source == 2) return new DUVA::OpenFOAMMesh(name);
+    if (source == 4) return new DUVA::CGNSFile(name);
+    return new DUVA::FluentMSHFile(name);
+}
+
+// Reads the existing mesh of component i into the file map as its polyMesh, measures it and
+// gives its patches the case names; false (with the reason reported) when it does not fit the setup.
+bool readExistingMesh(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std::string& path,
+                      DUVA::GeometryExtents& global)
+{
+    auto& component = setup.components[i];
+    const int N = static_cast<int>(i) + 1;
+    DUVA::RegionMesh* mesh =
+        addFile(session, meshReader(component, path, format("meshFactory/component%d/constant/polyMesh/boundary", N)));
+    if (!mesh->readRegionMesh(&session, path, component.meshRegion, 15)) return false;
+    setPatchFrames(setup, component, *mesh);
+    global = mesh->getExtents(-1, 0, 0, 0, DUVA::RegionMesh::AllPatches);
+
+    std::vector<std::string> meshNames;
+    for (const auto& region : mesh->patches)
+        for (const auto& patch : region)
+            if (std::find(meshNames.begin(), meshNames.end(), patch.name) == meshNames.end())
+                meshNames.push_back(patch.name);
+    auto named = [&component](const std::string& name) {
+        return std::any_of(component.patches.begin(), component.patches.end(),
+                           [&name](const DUVA::setup::Patch& p) { return p.name == name; });
+    };
+    std::string missing;
+    for (const auto& patch : component.patches)
+        if (std::find(meshNames.begin(), meshNames.end(), patch.name) == meshNames.end())
+            missing += (missing.empty() ? "" : " ") + patch.name;
+    if (!missing.empty()) {
+        Error(session) << "The following patches defined in NYRA setup do not exist in mesh of component #" << N
+                       << ": " << missing;
+        return false;
+    }
+    std::string unused;
+    for (const auto& name : meshNames)
+        if (!named(name)) unused += (unused.empty() ? "" : " ") + name;
+    if (!unused.empty()) {
+        Error(session) << "The following patches defined in mesh of component #" << N
+                       << " are not used in NYRA setup: " << unused;
+        return false;
+    }
+    for (auto& region : mesh->patches)
+        for (auto& patch : region)
+            for (const auto& setupPatch : component.patches)
+                if (setupPatch.name == patch.name) {
+                    patch.name = setup.suffixPatch(patch.name, component.componentName, setupPatch.patchType);
+                    break;
+                }
+    return true;
+}
+
+// Reads the surfaces of component i, measures them unturned and turned by its mesh rotation, and
+// creates its background mesh dictionary; false (with the reason reported) when they do not read.
+bool readSurfaces(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std::string& directory,
+                  const Point& axis, const Point& origin, DUVA::GeometryExtents& global)
+{
+    auto& component = setup.components[i];
+    const int N = static_cast<int>(i) + 1;
+    if (!os::is_absolute(component.filePath)) component.filePath = directory + component.filePath;
+    auto* surface = addFile(session, new DUVA::STLSurface(format(
+                                         "meshFactory/component%d/constant/triSurface/surface.stl", N)));
+    const bool plates = i == 0 && setup.boundingBox;
+    auto isPlate = [plates](const std::string& name) {
+        return plates && DUVA::NYRAFile::BoundingBoxPatchNames.count(name) != 0;
+    };
+    for (const auto& patch : component.patches)
+        if (!isPlate(patch.name)) surface->selectedPatches.push_back(patch.name);
+    if (!surface->readMesh(&session, component.filePath, 15)) {
+        Error(session) << "Failed to analyze STL files for component " << N << ".";
+        return false;
+    }
+    // A patch the setup names must have a surface of its own.
+    std::vector<std::string> read;
+    for (const auto& region : surface->patches)
+        for (const auto& patch : region) read.push_back(patch.name);
+    for (const auto& patch : component.patches)
+        if (std::find(read.begin(), read.end(), patch.name) == read.end() && !isPlate(patch.name)) {
+            Error(session) << "The STL files \"" << component.filePath << "\" of component #" << N
+                           << " hold no surface for the patch \"" << patch.name << "\".";
+            Error(session) << "Failed to analyze STL files for component " << N << ".";
+            return false;
+        }
+    setPatchFrames(setup, component, *surface);
+    global = surface->getExtents(-1, 0, 0, 0, DUVA::RegionMesh::AllPatches);
+    const auto& r = component.meshRotation;
+    DUVA::GeometryExtents rotated = surface->getExtents(-1, r[0], r[1], r[2], DUVA::RegionMesh::AllPatches);
+    if (plates) addPlates(setup, component, global, rotated);
+    setup.componentExtents[i] = global;
+    setup.rotatedComponentExtents[i] = rotated;
+
+    DUVA::reportExtents(&session, N, global);
+
+    if (component.cylindricalBackgroundMesh.cylindricalBackgroundMesh)
+        setup_nyra_blockMeshDict_cyl(session, static_cast<int>(i), component.backgroundMeshSize, rotated,
+                                     component.cylindricalBackgroundMesh, axis, origin, r);
+    else
+        setup_nyra_blockMeshDict_ortho(session, static_cast<int>(i), component.backgroundMeshSize, rotated, axis,
+                                       origin, r);
+    return true;
+}
+
 }  // namespace
 
 bool setupBlockMeshDict(DuvaneCase& session, NYRAInputfile& setup, int job, std::string directory)
@@ -126,54 +241,17 @@ bool setupBlockMeshDict(DuvaneCase& session, NYRAInputfile& setup, int job, std:
         Point axis, origin;
         frameOf(setup, component.componentFrame, axis, origin);
 
+        DUVA::GeometryExtents global;
         if (!component.meshPath.empty()) {
+            // A relative mesh path lies in the setup directory; the setup keeps it as it was.
             const std::string path = os::is_absolute(component.meshPath) ? component.meshPath
                                                                          : directory + component.meshPath;
-            Error(session) << "Reading the external mesh \"" << path << "\" of component #" << N
-                           << " is not available yet.";
+            if (!readExistingMesh(session, setup, i, path, global)) return false;
+            setup.componentExtents[i] = global;
+            DUVA::reportExtents(&session, N, global);
+        } else if (!readSurfaces(session, setup, i, directory, axis, origin, global)) {
             return false;
         }
-
-        if (!os::is_absolute(component.filePath)) component.filePath = directory + component.filePath;
-        auto* surface = addFile(session, new DUVA::STLSurface(format(
-                                             "meshFactory/component%d/constant/triSurface/surface.stl", N)));
-        const bool plates = i == 0 && setup.boundingBox;
-        auto isPlate = [plates](const std::string& name) {
-            return plates && DUVA::NYRAFile::BoundingBoxPatchNames.count(name) != 0;
-        };
-        for (const auto& patch : component.patches)
-            if (!isPlate(patch.name)) surface->selectedPatches.push_back(patch.name);
-        if (!surface->readMesh(&session, component.filePath, 15)) {
-            Error(session) << "Failed to analyze STL files for component " << N << ".";
-            return false;
-        }
-        // A patch the setup names must have a surface of its own.
-        std::vector<std::string> read;
-        for (const auto& region : surface->patches)
-            for (const auto& patch : region) read.push_back(patch.name);
-        for (const auto& patch : component.patches)
-            if (std::find(read.begin(), read.end(), patch.name) == read.end() && !isPlate(patch.name)) {
-                Error(session) << "The STL files \"" << component.filePath << "\" of component #" << N
-                               << " hold no surface for the patch \"" << patch.name << "\".";
-                Error(session) << "Failed to analyze STL files for component " << N << ".";
-                return false;
-            }
-        setPatchFrames(setup, component, *surface);
-        DUVA::GeometryExtents global = surface->getExtents(-1, 0, 0, 0, DUVA::RegionMesh::AllPatches);
-        const auto& r = component.meshRotation;
-        DUVA::GeometryExtents rotated = surface->getExtents(-1, r[0], r[1], r[2], DUVA::RegionMesh::AllPatches);
-        if (plates) addPlates(setup, component, global, rotated);
-        setup.componentExtents[i] = global;
-        setup.rotatedComponentExtents[i] = rotated;
-
-        DUVA::reportExtents(&session, N, global);
-
-        if (component.cylindricalBackgroundMesh.cylindricalBackgroundMesh)
-            setup_nyra_blockMeshDict_cyl(session, static_cast<int>(i), component.backgroundMeshSize, rotated,
-                                         component.cylindricalBackgroundMesh, axis, origin, r);
-        else
-            setup_nyra_blockMeshDict_ortho(session, static_cast<int>(i), component.backgroundMeshSize, rotated, axis,
-                                           origin, r);
 
         using Patch = DUVA::setup::Patch;
         auto ofType = [](int type) { return [type](const Patch& p) { return p.patchType == type; }; };

@@ -161,7 +161,9 @@ TEST(SetupNyra, StopsAtTheFirstFailingStep)
         testsupport::write_file(mesh / "constant/polyMesh/boundary", "0\n(\n)\n");
         CaseSetUp s(Changes{{"1_meshPath", mesh.path()}, {"1_filePath", ""}});
         EXPECT_EQ(s.result, 1);
-        EXPECT_TRUE(contains(s.errors(), "is not available yet.")) << s.errors();
+        // A mesh that does not read stops the chain with the reader's message.
+        EXPECT_TRUE(contains(s.errors(), "contains no patch section.")) << s.errors();
+        EXPECT_FALSE(s.has("0/U"));
     }
 }
 
