@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "SetupText.hpp"
 #include "TestSupport.hpp"
 #include "setup/NYRAFile.hpp"
 
@@ -17,8 +18,7 @@ namespace setuptest {
 
 using DUVA::NYRAFile;
 using Log = DUVA::Inputfile::Log;
-// Keyword and its value text; an empty value text removes the keyword.
-using Changes = std::vector<std::pair<std::string, std::string>>;
+using Changes = testsupport::SetupChanges;
 
 // Changes followed by more changes (the later ones win).
 inline Changes operator+(Changes a, const Changes& b)
@@ -36,24 +36,9 @@ inline std::string fixturePath(const std::string& name)
 // The fixture setup base (below fixtures/) with the changes applied, as setup text in keyword order.
 inline std::string changedSetup(const std::string& base, const Changes& changes)
 {
-    std::map<std::string, std::string> lines;
     std::ifstream in(fixturePath(base));
     EXPECT_TRUE(in.good()) << "missing fixture " << base;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-    }
-    for (const auto& change : changes) {
-        if (change.second.empty())
-            lines.erase(change.first);
-        else
-            lines[change.first] = change.second;
-    }
-    std::string text;
-    for (const auto& entry : lines) text += entry.first + " " + entry.second + "\n";
-    return text;
+    return testsupport::changedSetupText(in, changes);
 }
 
 // The values that the base fixtures' pressure-driven inlet and outlet and their rotating frame 1 need
