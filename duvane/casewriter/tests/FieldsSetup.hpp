@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "CaseFileViews.hpp"
+#include "SetupText.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"
@@ -20,30 +22,16 @@
 
 namespace fieldstest {
 
-// Keyword and its value text; an empty value text removes the keyword.
-using Changes = std::vector<std::pair<std::string, std::string>>;
+using namespace casefileviews;
+
+using Changes = testsupport::SetupChanges;
 
 inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duvane/casewriter/tests/fixtures/cwfields/"; }
 
 inline std::string setupText(const Changes& changes, const std::string& base = "base.nyra")
 {
-    std::map<std::string, std::string> lines;
     std::ifstream in(fixtureDir() + base);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-    }
-    for (const auto& change : changes) {
-        if (change.second.empty())
-            lines.erase(change.first);
-        else
-            lines[change.first] = change.second;
-    }
-    std::string text;
-    for (const auto& entry : lines) text += entry.first + " " + entry.second + "\n";
-    return text;
+    return testsupport::changedSetupText(in, changes);
 }
 
 // A session with the setup read from the base fixture and the changes; the setup directory is
@@ -156,56 +144,6 @@ inline std::string joined(const std::vector<std::string>& texts)
     std::string out;
     for (const auto& t : texts) out += t + "\n";
     return out;
-}
-
-// The entries of an item (a file, a block) as they are written, without the banner and header.
-inline std::string entries(DUVA::Item* item)
-{
-    std::ostringstream out;
-    if (!item) return "<none>";
-    for (DUVA::Item* child : item->children)
-        if (child->name != "FoamFile") child->write(out, DUVA::Format{0, 0, true});
-    return out.str();
-}
-
-// The entry at path without creating anything; null when missing.
-inline DUVA::Item* find(DUVA::Item* root, const std::string& path)
-{
-    DUVA::Item* current = root;
-    size_t begin = 0;
-    while (current && begin <= path.size()) {
-        const size_t end = path.find('/', begin);
-        const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        DUVA::Item* next = nullptr;
-        for (DUVA::Item* child : current->children)
-            if (child->name == part) next = child;
-        current = next;
-        if (end == std::string::npos) break;
-        begin = end + 1;
-    }
-    return current;
-}
-
-inline std::string value(DUVA::Item* root, const std::string& path)
-{
-    DUVA::Item* item = find(root, path);
-    return item ? item->value : "<missing>";
-}
-
-// Writes every file of the session below dir; false when one fails.
-inline bool writeAll(DuvaneCase& session, const std::string& dir)
-{
-    for (auto& entry : session.files)
-        if (!entry.second->write(&session, dir + "/", DUVA::DEFAULT_FORMAT)) return false;
-    return true;
-}
-
-// foamDictionary's exit status on a written file, with its output for the failure message.
-inline int foamDictionary(const std::string& path, std::string& output)
-{
-    return testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -expand " +
-                                        testsupport::shell_quote(path) + " 2>&1",
-                                    &output);
 }
 
 }  // namespace fieldstest

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "CaseFileViews.hpp"
+#include "SetupText.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"
@@ -20,30 +22,16 @@
 
 namespace meshtest {
 
-// Keyword and its value text; an empty value text removes the keyword.
-using Changes = std::vector<std::pair<std::string, std::string>>;
+using namespace casefileviews;
+
+using Changes = testsupport::SetupChanges;
 
 inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duvane/casewriter/tests/fixtures/cwmesh/"; }
 
 inline std::string setupText(const Changes& changes)
 {
-    std::map<std::string, std::string> lines;
     std::ifstream in(fixtureDir() + "mesh.nyra");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-    }
-    for (const auto& change : changes) {
-        if (change.second.empty())
-            lines.erase(change.first);
-        else
-            lines[change.first] = change.second;
-    }
-    std::string text;
-    for (const auto& entry : lines) text += entry.first + " " + entry.second + "\n";
-    return text;
+    return testsupport::changedSetupText(in, changes);
 }
 
 // A session holding the setup read from the base fixture with the changes.
@@ -88,40 +76,6 @@ struct Built
     std::unique_ptr<NYRAInputfile> setup;
 };
 
-// The entries of an item as they are written (without the FoamFile header).
-inline std::string entries(DUVA::Item* item)
-{
-    if (!item) return "<none>";
-    std::ostringstream out;
-    for (DUVA::Item* child : item->children)
-        if (child->name != "FoamFile") child->write(out, DUVA::Format{0, 0, true});
-    return out.str();
-}
-
-// The entry at a '/'-separated path without creating anything; null when missing.
-inline DUVA::Item* find(DUVA::Item* root, const std::string& path)
-{
-    DUVA::Item* current = root;
-    size_t begin = 0;
-    while (current) {
-        const size_t end = path.find('/', begin);
-        const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        DUVA::Item* next = nullptr;
-        for (DUVA::Item* child : current->children)
-            if (child->name == part) next = child;
-        current = next;
-        if (end == std::string::npos) break;
-        begin = end + 1;
-    }
-    return current;
-}
-
-inline std::string value(DUVA::Item* root, const std::string& path)
-{
-    DUVA::Item* item = find(root, path);
-    return item ? item->value : "<missing>";
-}
-
 // Element values of a list entry joined by blanks.
 inline std::string elements(DUVA::Item* root, const std::string& path)
 {
@@ -130,24 +84,6 @@ inline std::string elements(DUVA::Item* root, const std::string& path)
     std::string out;
     for (DUVA::Item* child : list->children) out += (out.empty() ? "" : " ") + (child->name.empty() ? child->value : child->name);
     return out;
-}
-
-inline bool writeAll(DuvaneCase& session, const std::string& dir)
-{
-    for (auto& entry : session.files)
-        if (!entry.second->write(&session, dir + "/", DUVA::DEFAULT_FORMAT)) return false;
-    return true;
-}
-
-// Runs an OpenFOAM command line; exit status, output into output.
-inline int foam(const std::string& command, std::string& output)
-{
-    return testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam " + command + " 2>&1", &output);
-}
-
-inline int foamDictionary(const std::string& path, std::string& output)
-{
-    return foam("foamDictionary -expand " + testsupport::shell_quote(path), output);
 }
 
 }  // namespace meshtest

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "CaseFileViews.hpp"
+#include "SetupText.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "runtime/CaseEditing.hpp"
@@ -18,8 +20,7 @@
 
 namespace setupnyratest {
 
-// Keyword and its value text; an empty value text removes the keyword.
-using Changes = std::vector<std::pair<std::string, std::string>>;
+using Changes = testsupport::SetupChanges;
 
 inline Changes operator+(Changes a, const Changes& b)
 {
@@ -31,23 +32,8 @@ inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duva
 
 inline std::string setupText(const Changes& changes, const std::string& base = "duct.nyra")
 {
-    std::map<std::string, std::string> lines;
     std::ifstream in(fixtureDir() + base);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-    }
-    for (const auto& change : changes) {
-        if (change.second.empty())
-            lines.erase(change.first);
-        else
-            lines[change.first] = change.second;
-    }
-    std::string text;
-    for (const auto& entry : lines) text += entry.first + " " + entry.second + "\n";
-    return text;
+    return testsupport::changedSetupText(in, changes);
 }
 
 // A session set up synchronously (setup_nyra on this thread) from setup text.
@@ -117,10 +103,7 @@ struct CaseSetUp
     std::vector<std::pair<int, std::string>> messages;
 };
 
-inline int foam(const std::string& command, std::string& output)
-{
-    return testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam " + command + " 2>&1", &output);
-}
+using casefileviews::foam;
 
 // Writes the case into dir; then every dictionary of it (not the surfaces, setup, log and lists)
 // must be read by foamDictionary. Returns the failures, one line each.
