@@ -138,3 +138,14 @@ Foam::tmp<Foam::vectorField> Foam::inletDirectionFromAxis
 
     return tdir;
 }
+
+
+Foam::tmp<Foam::scalarField> Foam::inverseNormalArea
+(
+    const fvPatch& p,
+    const vectorField& d
+)
+{
+    const scalarField ndA((p.nf() & d)*p.magSf());
+    return pos(mag(ndA) - SMALL*p.magSf())/stabilise(ndA, VSMALL);
+}

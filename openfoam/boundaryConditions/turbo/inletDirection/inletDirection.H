@@ -5,6 +5,7 @@
 #include "point.H"
 #include "scalarList.H"
 #include "dictionary.H"
+#include "fvPatch.H"
 
 namespace Foam
 {
@@ -50,6 +51,10 @@ tmp<vectorField> inletDirectionFromAxis
     const scalar merAng,
     const bool normalise
 );
+
+//- Per face of the patch 1/(n & d |Sf|) for the directions d, the factor from a face flux
+//  to the speed along d; a direction in the plane of a face carries no flux: 0 there
+tmp<scalarField> inverseNormalArea(const fvPatch& p, const vectorField& d);
 
 } // End namespace Foam
 

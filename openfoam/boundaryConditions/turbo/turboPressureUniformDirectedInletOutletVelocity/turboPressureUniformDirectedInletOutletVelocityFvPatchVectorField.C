@@ -158,9 +158,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
     const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
-    const scalarField ndA((patch().nf() & inletDirection_)*patch().magSf());
-    // A direction in the plane of a face carries no flux: that face gets no velocity
-    const scalarField invNdA(pos(mag(ndA) - SMALL*patch().magSf())/stabilise(ndA, VSMALL));
+    const scalarField invNdA(inverseNormalArea(patch(), inletDirection_));
 
     vectorField Uin;
     if (phi.dimensions() == dimVelocity*dimArea)
