@@ -377,7 +377,9 @@ bool setupVelocityBoundaryConditions(DuvaneCase& session, NYRAInputfile& setup, 
                     set(f, key + "type", "slip");
                     continue;
                 }
-                if (!hasProperty(patch.patchType, DUVA::patchtypes::wallLike) || patch.patchFrame == component.componentFrame) continue;
+                if (!hasProperty(patch.patchType, DUVA::patchtypes::wallLike)
+                    || patch.patchFrame == component.componentFrame)
+                    continue;
                 const int fr = patch.patchFrame;
                 if (fr < 0 || fr >= static_cast<int>(setup.referenceFrames.size())) continue;
                 const auto& frame = setup.referenceFrames[fr];

@@ -58,6 +58,12 @@ double transientTimeSeconds(const DUVA::NYRAFile& setup, int speedline, int poin
     return secondsAtSpeedline(setup, setup.transientTimes[s][p], speedline);
 }
 
+double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline)
+{
+    const size_t s = static_cast<size_t>(speedline - 1);
+    return s < frame.angularVelocity.size() ? frame.angularVelocity[s].valueSI() : 0.0;
+}
+
 std::string finalWriteTime(double seconds) { return format("( %.6g )", seconds); }
 
 bool plainWord(const std::string& text)

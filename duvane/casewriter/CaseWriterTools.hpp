@@ -36,6 +36,8 @@ std::vector<TransientPoint> transientPoints(const DUVA::NYRAFile& setup);
 double transientTimeSeconds(const DUVA::NYRAFile& setup, int speedline, int point);
 // A time in seconds at the smallest rotation speed of speedline s (from 1).
 double secondsAtSpeedline(const DUVA::NYRAFile& setup, DimensionedTime time, int speedline);
+// The angular velocity of a frame in rad/s at speedline s (from 1); 0 when the frame gives none.
+double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline);
 // "( %.6g )" of a time: the final write time of a transient point.
 std::string finalWriteTime(double seconds);
 

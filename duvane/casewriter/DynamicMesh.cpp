@@ -8,16 +8,6 @@
 
 using namespace casewriter;
 
-namespace {
-
-double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline)
-{
-    const size_t s = static_cast<size_t>(speedline - 1);
-    return s < frame.angularVelocity.size() ? frame.angularVelocity[s].valueSI() : 0.0;
-}
-
-}  // namespace
-
 bool setupDynamicMeshDict(DuvaneCase& session, NYRAInputfile& setup)
 {
     if (setup.transientMode == 0) return true;

@@ -13,12 +13,6 @@ using namespace casewriter;
 
 namespace {
 
-double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline)
-{
-    const size_t s = static_cast<size_t>(speedline - 1);
-    return s < frame.angularVelocity.size() ? frame.angularVelocity[s].valueSI() : 0.0;
-}
-
 bool rotatingFrame(const DUVA::NYRAFile& setup, int frame)
 {
     return frame >= 0 && frame < static_cast<int>(setup.referenceFrames.size()) && setup.referenceFrames[frame].rotating;
