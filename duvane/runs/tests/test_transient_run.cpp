@@ -1,0 +1,218 @@
+// The transient points of a calculation with fake programs: order after the speedlines, initial
+// state, change dictionary, result filing, resumption, convergence and quitwrite; and the result
+// finishing on its own (latest time moved, final table rows).
+#include <gtest/gtest.h>
+
+#include "CalcFixture.hpp"
+#include "runs/TransientFinishing.hpp"
+#include "runs/TransientRun.hpp"
+
+using namespace calctest;
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+Changes onePoint(const std::string& transientTime, Changes more = {})
+{
+    Changes changes = {{"transient", "yes"},
+                       {"numberOfSpeedlines", "1"},
+                       {"2_referenceFrame-angularVelocity", "100_rad/s"},
+                       {"1_numberOfPoints", "1"},
+                       {"1_iterations", "20"},
+                       {"1_inletBoundaryCondition-1_totalPressure", "0"},
+                       {"1_outletBoundaryCondition-1_fixedPressure", "0"},
+                       {"1_transientTimes", transientTime}};
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
+}  // namespace
+
+TEST(TransientRun, PointRunsAfterItsSpeedline)
+{
+    CalcCase cc(onePoint("0.05_s"));
+    ASSERT_EQ(cc.run(), 0);
+    const std::vector<std::string> expected = {
+        "renumberMesh <case> -time 0 -overwrite",
+        "incSteadySolver <case> -rotatingVelocityFields",
+        "incSteadySolver <case> -postProcess -func yPlus -time 20",
+        "changeDictionary <case>/transient/1_1 -dict system/changeDictionaryDict.bc",
+        "renumberMesh <case>/transient/1_1 -overwrite",
+        "incTransientSolver <case>/transient/1_1 -rotatingVelocityFields",
+        "incTransientSolver <case>/transient/1_1 -postProcess -func yPlus -latestTime",
+    };
+    EXPECT_EQ(cc.trace(), expected);
+    for (const char* log : {"solve-out-04-changeDictionary-transient-1-1.log", "solve-out-05-renumberMesh-transient-1-1.log",
+                            "solve-out-06-incTransientSolver-transient-1-1.log", "solve-out-07-yPlus-transient-1-1.log"})
+        EXPECT_TRUE(contains(cc.logs(), log)) << log;
+    // The initial state: the stationary result's fields; unlisted entries are removed.
+    EXPECT_EQ(cc.subdirs("transient/1_1"), (std::vector<std::string>{"0", "0.05", "constant", "postProcessing", "system"}));
+    std::vector<std::string> zero;
+    for (const auto& entry : std::filesystem::directory_iterator(cc.dir + "transient/1_1/0"))
+        zero.push_back(entry.path().filename().string());
+    std::sort(zero.begin(), zero.end());
+    EXPECT_EQ(zero, (std::vector<std::string>{"U", "k", "p"}));
+    // The table's final row at the point's time; the companion has no header before its first finishing.
+    const std::string table = cc.fileText("transient/1_1/postProcessing/efficiency-0/0/efficiency.csv");
+    const std::string final = cc.fileText("transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv");
+    EXPECT_EQ(final.rfind("0.05,", 0), 0u) << final;
+    EXPECT_EQ(table.substr(table.size() - final.size()), final);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 7) << "header, five steps, final row";
+    EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_1_Ux"));
+    EXPECT_EQ(cc.job->progress.calcPhase.load(), 2);
+    EXPECT_NE(cc.fileText("transient/1_1/system/controlDict").find("startFrom latestTime;"), std::string::npos);
+    const auto messages = cc.texts();
+    EXPECT_TRUE(contains(messages, "\nRun the transient calculation for speedline #1, point #1"));
+    EXPECT_TRUE(contains(messages, " * copy initial state from stationary case"));
+    EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
+
+    std::filesystem::remove(cc.bin + "/trace.log");
+    ASSERT_EQ(cc.run(), 0);
+    EXPECT_TRUE(cc.trace().empty()) << "the point's result directory exists";
+}
+
+TEST(TransientRun, ResumedParallelPoint)
+{
+    CalcCase cc(onePoint("0.1_s", {{"processors", "2"}}));
+    write_file(cc.dir + "system/decomposeParDict", "numberOfSubdomains 2;\n");
+    write_file(cc.dir + "transient/1_1/system/decomposeParDict", "numberOfSubdomains 2;\n");
+    CalcCase::initialFields(cc.dir + "20");
+    const std::string TC = cc.dir + "transient/1_1/";
+    CalcCase::initialFields(TC + "0.05");
+    for (const char* k : {"processor0", "processor1"}) CalcCase::initialFields(TC + k + "/0.06");
+    // Speedline 1 is complete (N = 6); the solver keeps the number of a fresh point's solver run.
+    write_file(cc.dir + "logRun/solve-out-09-incTransientSolver-transient-1-1.log", "old\nTime = 0.06\nnew\n");
+    ASSERT_EQ(cc.run(), 0);
+    const std::vector<std::string> expected = {
+        "reconstructPar <case>/transient/1_1 -time 0.06",
+        "decomposePar <case>/transient/1_1 -force -time 0.06",
+        "incTransientSolver <case>/transient/1_1 -parallel -rotatingVelocityFields",
+        "reconstructPar <case>/transient/1_1",
+        "incTransientSolver <case>/transient/1_1 -postProcess -func yPlus -latestTime",
+    };
+    EXPECT_EQ(cc.trace(), expected);
+    for (const char* log : {"solve-out-06b-reconstructPar-transient-1-1.log", "solve-out-06-decomposePar-transient-1-1.log",
+                            "solve-out-10-reconstructPar-transient-1-1.log", "solve-out-11-yPlus-transient-1-1.log"})
+        EXPECT_TRUE(contains(cc.logs(), log)) << log;
+    EXPECT_EQ(cc.fileText("logRun/solve-out-09-incTransientSolver-transient-1-1.log").rfind("old\n\nincTransientSolver", 0),
+              0u);
+    EXPECT_TRUE(std::filesystem::is_directory(TC + "0.1"));
+    EXPECT_FALSE(std::filesystem::exists(TC + "processor0"));
+}
+
+TEST(TransientRun, SettledPointEndsEarlyAndIsFiledUnderItsTime)
+{
+    CalcCase cc(onePoint("1_s", {{"convergenceCheck", "yes"},
+                                 {"convergenceCheck-tolerance", "0.001"},
+                                 {"transientWindow", "0.05_s"}}));
+    cc.control("efficiency", "0.8");
+    cc.control("incTransientSolver.delay", "0.02");
+    ASSERT_EQ(cc.run(), 0);
+    const auto messages = cc.texts();
+    EXPECT_TRUE(containsPart(messages, "Working point #1 converged after ")) << "simulated seconds";
+    EXPECT_TRUE(containsPart(messages, " simulated seconds!"));
+    EXPECT_TRUE(containsPart(messages, "Skipping rest of transient calculation of point 1"));
+    EXPECT_TRUE(containsPart(messages, "\" to \"" + cc.dir + "transient/1_1/1\"..."));
+    EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "transient/1_1/1"));
+    EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
+}
+
+TEST(TransientRun, QuitwriteDuringAPointSkipsTheFinishing)
+{
+    CalcCase cc(onePoint("1_s"));
+    cc.control("incTransientSolver.delay", "0.02");
+    auto result = cc.start();
+    ASSERT_TRUE(cc.waitFor([&] { return cc.job->progress.transientPointTime.load() > 0.05f; }));
+    EXPECT_EQ(command_nyra(cc.session, cc.jobIndex, cc.dir, "quitwrite"), 0);
+    ASSERT_EQ(result.get(), 0);
+    const auto calls = cc.trace();
+    EXPECT_EQ(calls.back(), "incTransientSolver <case>/transient/1_1 -postProcess -func yPlus -latestTime");
+    EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/1")) << "not filed under the point's time";
+    EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv"));
+    EXPECT_FALSE(contains(cc.texts(), "\nCalculation DONE!"));
+}
+
+TEST(TransientRun, StartTimeAndFieldList)
+{
+    bool decomposed = false;
+    EXPECT_EQ(transientStartTime({"0", "0.05", "constant", "1e-3x"}, {"0.06"}, decomposed), "0.06");
+    EXPECT_TRUE(decomposed);
+    EXPECT_EQ(transientStartTime({"2"}, {"2", "10"}, decomposed), "10");
+    EXPECT_TRUE(decomposed);
+    EXPECT_EQ(transientStartTime({"0.06"}, {"0.060"}, decomposed), "0.06");
+    EXPECT_FALSE(decomposed);
+    EXPECT_EQ(transientStartTime({"0", "constant"}, {}, decomposed), "0");
+
+    CalcCase cc(onePoint("0.05_s", {{"physicalModel", "heatTransfer"}}));
+    EXPECT_EQ(transientFieldList(*cc.setup),
+              (std::vector<std::string>{"k", "nut", "nuTilda", "epsilon", "omega", "p", "U", "alphat", "T", "p_rgh"}));
+}
+
+TEST(TransientFinishing, LatestTimeMovedToThePointTime)
+{
+    testsupport::ScratchDir scratch("duvane-finish");
+    DuvaneCase session;
+    struct Row
+    {
+        std::vector<std::string> dirs;
+        double t;
+        std::vector<std::string> after;
+    };
+    const std::vector<Row> rows = {
+        {{"0", "0.0499999", "constant"}, 0.05, {"0", "0.05", "constant"}},
+        {{"0", "constant"}, 0.05, {"0", "constant"}},
+        {{"0", "0.02", "0.0100001", "system"}, 1e-05, {"0", "0.0100001", "1e-05", "system"}},
+    };
+    for (const Row& row : rows) {
+        const std::string dir = scratch / "d";
+        std::filesystem::remove_all(dir);
+        for (const auto& name : row.dirs) std::filesystem::create_directories(dir + "/" + name);
+        moveLatestTime(&session, dir, row.t);
+        std::vector<std::string> after;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) after.push_back(entry.path().filename().string());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, row.after);
+    }
+    std::vector<std::string> errors;
+    std::pair<int, std::string> message;
+    while (session.pop_message(message))
+        if (message.first == 3) errors.push_back(message.second);
+    EXPECT_EQ(errors, (std::vector<std::string>{"No written results in \"" + scratch / "d" + "\"."}));
+}
+
+TEST(TransientFinishing, FinalRows)
+{
+    testsupport::ScratchDir scratch("duvane-finish");
+    DuvaneCase session;
+    struct Row
+    {
+        std::string table, final, tableAfter, finalAfter;
+        double t;
+    };
+    const std::vector<Row> rows = {
+        {"# h\n0.0499,1.5,2.5\n\n", "  # header\nold\n", "# h\n0.0499,1.5,2.5\n\n0.05,1.5,2.5\n", "  # header\n0.05,1.5,2.5\n",
+         0.05},
+        {"0.01\t3\t4\n", "no header\n", "0.01\t3\t4\n1e-05\t3\t4\n", "1e-05\t3\t4\n", 1e-05},
+        {"0.01,1\n0.02,2", "", "0.01,1\n0.02,2\n0.05,2\n", "0.05,2\n", 0.05},
+        {"0.01 1\n", "# h\n", "0.01 1\n", "# h\n", 0.05},
+        {"", "# h\nx\n", "", "# h\n", 0.05},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.table);
+        const std::string stem = scratch / "efficiency";
+        write_file(stem + ".csv", row.table);
+        write_file(stem + "-final.csv", row.final);
+        finishTableRow(&session, stem, ".csv", row.t);
+        EXPECT_EQ(read_file(stem + ".csv"), row.tableAfter);
+        EXPECT_EQ(read_file(stem + "-final.csv"), row.finalAfter);
+    }
+    write_file(scratch / "missing-final.csv", "# h\nrow\n");
+    finishTableRow(&session, scratch / "missing", ".csv", 0.05);
+    EXPECT_EQ(read_file(scratch / "missing-final.csv"), "# h\n");
+    std::vector<std::string> warnings;
+    std::pair<int, std::string> message;
+    while (session.pop_message(message))
+        if (message.first == 2) warnings.push_back(message.second);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Missing file \"" + scratch / "missing.csv"}));
+}
