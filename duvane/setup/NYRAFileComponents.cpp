@@ -1,8 +1,9 @@
 // Components of a setup: count, bounding box, names, frames, geometry source, background mesh and
 // the per-component mesh settings.
 #include <cctype>
-#include <fstream>
 
+#include "mesh/CGNSFile.hpp"
+#include "mesh/OpenFOAMMesh.hpp"
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
@@ -17,16 +18,6 @@ constexpr int maximumComponents = 10000;
 bool nameCharacter(char c)
 {
     return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// A CGNS file is an HDF5 or an ADF database; their signatures open the file.
-bool isCGNSFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    char head[16] = {};
-    in.read(head, sizeof head);
-    const std::string text(head, static_cast<size_t>(in.gcount()));
-    return text.compare(0, 8, "\x89HDF\r\n\x1a\n") == 0 || text.compare(0, 16, "@(#)ADF Database") == 0;
 }
 
 }  // namespace
@@ -140,9 +131,9 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         if (!os::path_exists(path))
             NYRAInputLog(log, 'E', regionInfo + "ExternalFluentMesh")
                 << "The mesh path \"" << path << "\" given for component #" << n << " does not exist.";
-        else if (os::is_directory(path))
+        else if (OpenFOAMMesh::canRead(path))
             component.geometrySource = 2;
-        else if (isCGNSFile(path))
+        else if (CGNSFile::canRead(path))
             component.geometrySource = 4;
         else
             component.geometrySource = 3;

@@ -3,6 +3,7 @@
 
 #include "ReadingFixture.hpp"
 #include "TestSupport.hpp"
+#include "mesh/CGNSFile.hpp"
 
 using namespace readingtest;
 
@@ -103,8 +104,10 @@ TEST(ComponentReading, GeometrySourceFromTheMeshPath)
     std::filesystem::create_directories(dir / "meshes/case");
     std::filesystem::create_directories(dir / "surfaces");
     {
-        std::ofstream cgns(dir / "meshes/rotor.cgns", std::ios::binary);
-        cgns.write("\x89HDF\r\n\x1a\n\0\0\0\0", 12);
+        // A CGNS file as the library writes it, and one that only starts like an HDF5 file.
+        ASSERT_TRUE(DUVA::CGNSFile("").writeMesh(nullptr, dir / "meshes/rotor.cgns", DUVA::DEFAULT_FORMAT));
+        std::ofstream fake(dir / "meshes/fake.cgns", std::ios::binary);
+        fake.write("\x89HDF\r\n\x1a\n\0\0\0\0", 12);
         std::ofstream other(dir / "meshes/rotor.msh");
         other << "(0 \"mesh\")\n";
     }
@@ -116,6 +119,7 @@ TEST(ComponentReading, GeometrySourceFromTheMeshPath)
     } cases[] = {
         {{{"1_meshPath", "meshes\\\\case"}}, 2, dir / "meshes/case"},
         {{{"1_meshPath", "meshes\\\\rotor.cgns"}}, 4, dir / "meshes/rotor.cgns"},
+        {{{"1_meshPath", "meshes/fake.cgns"}}, 3, dir / "meshes/fake.cgns"},
         {{{"1_meshPath", "meshes/rotor.msh"}}, 3, dir / "meshes/rotor.msh"},
         {{{"1_filePath", "surfaces"}}, 0, dir / "surfaces"},
         {{{"1_filePath", "missing.stl"}}, 1, dir / "missing.stl"},
