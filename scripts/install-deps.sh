@@ -11,6 +11,7 @@ packages=(
   gnuplot-nox
   libscotch-dev bzip2
   libcgns-dev hdf5-tools
+  paraview python3-paraview xvfb
 )
 
 missing=()
