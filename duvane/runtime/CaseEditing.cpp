@@ -104,6 +104,27 @@ int edit_entry(DuvaneCase* session, const char* file, const char* entry, const c
     });
 }
 
+// A copy of one of the job's value tables, taken under its lock, into the caller's buffers.
+int job_values(DuvaneCase* session, const char* function, int job, std::map<std::string, float> DuvaneJob::*table,
+               std::mutex DuvaneJob::*lock, size_t* count, char* names, size_t namesSize, float* values,
+               size_t maxValues)
+{
+    if (!require_session(session, function)) return 1;
+    return guarded(session, function, [&] {
+        DuvaneJob* found = session->job(job);
+        if (!found) {
+            Error(session) << "No such job " << job;
+            return 1;
+        }
+        std::map<std::string, float> copy;
+        {
+            std::lock_guard<std::mutex> guard(found->*lock);
+            copy = found->*table;
+        }
+        return convertStringMapToBuffers(copy, count, names, namesSize, values, maxValues) ? 0 : 1;
+    });
+}
+
 }  // namespace
 
 extern "C" {
@@ -274,39 +295,15 @@ int duva_get_next_message(DuvaneCase* session, size_t size, char* buf)
 int duva_get_monitored_quantities(DuvaneCase* session, int job, size_t* count, char* names, size_t namesSize,
                                   float* values, size_t maxValues)
 {
-    if (!require_session(session, "duva_get_monitored_quantities")) return 1;
-    return guarded(session, "duva_get_monitored_quantities", [&] {
-        DuvaneJob* found = session->job(job);
-        if (!found) {
-            Error(session) << "No such job " << job;
-            return 1;
-        }
-        std::map<std::string, float> copy;
-        {
-            std::lock_guard<std::mutex> guard(found->monitoredLock);
-            copy = found->monitored;
-        }
-        return convertStringMapToBuffers(copy, count, names, namesSize, values, maxValues) ? 0 : 1;
-    });
+    return job_values(session, "duva_get_monitored_quantities", job, &DuvaneJob::monitored,
+                      &DuvaneJob::monitoredLock, count, names, namesSize, values, maxValues);
 }
 
 int duva_get_residuals(DuvaneCase* session, int job, size_t* count, char* names, size_t namesSize, float* values,
                        size_t maxValues)
 {
-    if (!require_session(session, "duva_get_residuals")) return 1;
-    return guarded(session, "duva_get_residuals", [&] {
-        DuvaneJob* found = session->job(job);
-        if (!found) {
-            Error(session) << "No such job " << job;
-            return 1;
-        }
-        std::map<std::string, float> copy;
-        {
-            std::lock_guard<std::mutex> guard(found->residualsLock);
-            copy = found->residuals;
-        }
-        return convertStringMapToBuffers(copy, count, names, namesSize, values, maxValues) ? 0 : 1;
-    });
+    return job_values(session, "duva_get_residuals", job, &DuvaneJob::residuals, &DuvaneJob::residualsLock, count,
+                      names, namesSize, values, maxValues);
 }
 
 }  // extern "C"
