@@ -14,8 +14,6 @@ namespace {
 
 using namespace patchtypes;
 
-const std::string invalidPartner = ":invalid:";
-
 bool nameCharacter(char c)
 {
     return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');

@@ -12,8 +12,6 @@ using Entry = Inputfile::Entry;
 
 using namespace patchtypes;
 
-const std::string invalidPartner = ":invalid:";
-
 bool hasType(const NYRAFile::Component::Patch& patch)
 {
     return patch.patchType >= 0 && patch.patchType < static_cast<int>(NYRAFile::PatchNames.size());

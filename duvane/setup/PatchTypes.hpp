@@ -1,5 +1,7 @@
 #pragma once
 // Patch types (indices into NYRAFile::PatchNames) and the property bits of NYRAFile::PatchProperties.
+#include <string>
+
 #include "setup/NYRAFile.hpp"
 
 namespace DUVA {
@@ -28,6 +30,9 @@ constexpr int bladeCapType = 18;
 constexpr int inletInterfaceType = 20;
 constexpr int outletInterfaceType = 21;
 constexpr int freestreamInterfaceType = 22;
+
+// The partner of a paired sliding patch that has none in the setup; written back as it was read.
+inline const std::string invalidPartner = ":invalid:";
 
 // The property bits of a patch type; none for a type outside the table.
 inline int properties(int patchType)
