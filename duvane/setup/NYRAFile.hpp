@@ -277,6 +277,8 @@ public:
     // --- end of writing and comparing ---
 
     // Static vocabulary of the setup model.
+    // Above this a count is taken as a typing error, not as a wish for that many records.
+    static constexpr int maximumCount = 10000;
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;
     static const std::map<std::string, std::map<int, std::pair<int, int>>> MachinePatchRefinementDefaults;

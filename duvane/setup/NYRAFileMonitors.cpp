@@ -13,8 +13,6 @@ namespace {
 
 using namespace patchtypes;
 
-// Above this a count is taken as a typing error, not as a wish for that many records.
-constexpr int maximumCount = 10000;
 // The path search stops after this many chains; the shortest ones are found first anyway.
 constexpr size_t maximumChains = 100000;
 

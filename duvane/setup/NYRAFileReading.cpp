@@ -19,9 +19,6 @@ namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-// Above this a count is taken as a typing error, not as a wish for that many records.
-constexpr int maximumCount = 10000;
-
 std::string numberText(double value)
 {
     std::ostringstream text;

@@ -10,8 +10,6 @@ namespace {
 
 using namespace patchtypes;
 
-constexpr int maximumCount = 10000;
-
 }  // namespace
 
 void NYRAFile::readReportSettings(Log& log)
