@@ -4,6 +4,7 @@
 #include <memory>
 #include <regex>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "dictionary/FoamReader.hpp"
@@ -17,15 +18,9 @@ using testsupport::read_file;
 using testsupport::ScratchDir;
 using testsupport::write_file;
 
-namespace {
+using testsupport::drain;
 
-std::vector<std::pair<int, std::string>> drain(DuvaneCase& session)
-{
-    std::vector<std::pair<int, std::string>> all;
-    std::pair<int, std::string> m;
-    while (session.pop_message(m)) all.push_back(m);
-    return all;
-}
+namespace {
 
 bool hasMessage(DuvaneCase& session, int level, const std::string& text)
 {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "SessionMessages.hpp"
 #include "input/Inputfile.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
@@ -11,15 +12,9 @@
 using DUVA::Inputfile;
 using Values = std::vector<std::string>;
 
-namespace {
+using testsupport::drain;
 
-std::vector<std::pair<int, std::string>> drain(DuvaneCase& session)
-{
-    std::vector<std::pair<int, std::string>> all;
-    std::pair<int, std::string> message;
-    while (session.pop_message(message)) all.push_back(message);
-    return all;
-}
+namespace {
 
 std::string unterminated(const std::string& keyword)
 {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "os/Files.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -20,7 +21,7 @@ using testsupport::write_file;
 
 namespace {
 
-using Messages = std::vector<std::pair<int, std::string>>;
+using testsupport::Messages;
 
 // A session whose case log lives in its own scratch directory, away from the directories under test.
 struct Session
@@ -29,13 +30,7 @@ struct Session
     DuvaneCase session;
     Session() { session.reset_log(logDir.path()); }
     void* ptr() { return &session; }
-    Messages drain()
-    {
-        Messages all;
-        std::pair<int, std::string> m;
-        while (session.pop_message(m)) all.push_back(m);
-        return all;
-    }
+    Messages drain() { return testsupport::drain(session); }
 };
 
 // Restores the process's current directory when a test changed it.

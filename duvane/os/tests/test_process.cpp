@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
@@ -23,17 +24,10 @@ using testsupport::write_file;
 namespace {
 
 using Env = std::map<std::string, std::string>;
-using Messages = std::vector<std::pair<int, std::string>>;
+using testsupport::drain;
+using testsupport::Messages;
 
 const std::string python = "/usr/bin/python3";
-
-Messages drain(DuvaneCase& session)
-{
-    Messages all;
-    std::pair<int, std::string> m;
-    while (session.pop_message(m)) all.push_back(m);
-    return all;
-}
 
 // One run with the output files in a scratch directory.
 struct ChildRun

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "os/Console.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -14,15 +15,9 @@
 using testsupport::CoutCapture;
 using testsupport::ScratchDir;
 
-namespace {
+using testsupport::drain;
 
-std::vector<std::pair<int, std::string>> drain(DuvaneCase& session)
-{
-    std::vector<std::pair<int, std::string>> all;
-    std::pair<int, std::string> m;
-    while (session.pop_message(m)) all.push_back(m);
-    return all;
-}
+namespace {
 
 struct ConsoleCase
 {

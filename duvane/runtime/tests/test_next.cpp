@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"
@@ -15,15 +16,9 @@
 #include "runtime/NyraRoutines.hpp"
 #include "setup/NYRAInputfile.hpp"
 
-namespace {
+using testsupport::drain;
 
-std::vector<std::pair<int, std::string>> drained(DuvaneCase& session)
-{
-    std::vector<std::pair<int, std::string>> messages;
-    std::pair<int, std::string> message;
-    while (session.pop_message(message)) messages.push_back(message);
-    return messages;
-}
+namespace {
 
 // A session holding the case setup of speedlines of (500, 500) and (300) iterations, which end their
 // points at 500, 1000 and 1400, and an fvSolution to take the skipped iterations.
@@ -39,7 +34,7 @@ struct NyraSession
         session.files["setup-nyra.nyra"] = std::move(setup);
         session.files["system/fvSolution"] = std::make_unique<DUVA::File>("system/fvSolution");
         job = session.createJob(index);
-        drained(session);
+        drain(session);
     }
     DuvaneCase session;
     int index = -1;
@@ -77,7 +72,7 @@ TEST(NextCommand, StationaryPointSkipsToItsEndIteration)
     s.job->set_progress(progressSpeedline, 0);
     s.job->set_progress(progressPoint, 1);
     EXPECT_EQ(command_nyra(s.session, s.index, dir.path() + "/", "next"), 0);
-    const auto messages = drained(s.session);
+    const auto messages = drain(s.session);
     EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(1, std::string("Skipping iterations 621 to 1000"))),
               messages.end());
     const std::string written = testsupport::read_file(dir / "system/fvSolution");
