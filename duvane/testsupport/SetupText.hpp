@@ -11,6 +11,14 @@ namespace testsupport {
 // Keyword and its value text; an empty value text removes the keyword.
 using SetupChanges = std::vector<std::pair<std::string, std::string>>;
 
+// Changes followed by more changes (the later ones win); more may be a braced list.
+inline SetupChanges with(SetupChanges base, const SetupChanges& more)
+{
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+inline SetupChanges operator+(SetupChanges a, const SetupChanges& b) { return with(std::move(a), b); }
+
 // The setup read from in (blank lines and '#' comments dropped) with the changes applied, one
 // "keyword value" line per keyword in keyword order.
 inline std::string changedSetupText(std::istream& in, const SetupChanges& changes)

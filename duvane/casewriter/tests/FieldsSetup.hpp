@@ -25,6 +25,7 @@ namespace fieldstest {
 using namespace casefileviews;
 
 using Changes = testsupport::SetupChanges;
+using testsupport::operator+;
 
 inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duvane/casewriter/tests/fixtures/cwfields/"; }
 
@@ -112,12 +113,6 @@ inline const Changes twoSpeedlines = {{"numberOfSpeedlines", "2"},
                                       {"1_inletBoundaryCondition-2_totalPressure", "3_bar"},
                                       {"1_outletBoundaryCondition-1_fixedPressure", "0 0"},
                                       {"1_outletBoundaryCondition-2_fixedPressure", "0"}};
-
-inline Changes operator+(Changes a, const Changes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The boundaryField keys of conditions as the case writer builds them: the single case patch
 // name, several joined in a quoted group, or the quoted catch-all pattern.

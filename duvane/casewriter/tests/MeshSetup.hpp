@@ -25,6 +25,7 @@ namespace meshtest {
 using namespace casefileviews;
 
 using Changes = testsupport::SetupChanges;
+using testsupport::with;
 
 inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duvane/casewriter/tests/fixtures/cwmesh/"; }
 

@@ -21,12 +21,7 @@
 namespace setupnyratest {
 
 using Changes = testsupport::SetupChanges;
-
-inline Changes operator+(Changes a, const Changes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testsupport::operator+;
 
 inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duvane/casewriter/tests/fixtures/setupnyra/"; }
 

@@ -22,12 +22,6 @@ Changes twoSpeedlines(const std::string& transient)
             {"1_outletBoundaryCondition-2_fixedPressure", "0"}};
 }
 
-Changes with(Changes base, const Changes& more)
-{
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
-
 const std::vector<std::string> threePoints = {"transient/1_1/", "transient/1_2/", "transient/2_1/"};
 
 }  // namespace

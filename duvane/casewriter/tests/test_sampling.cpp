@@ -23,12 +23,6 @@ Changes transientSetup(const std::string& transient)
             {"snapshotFields", "U PMV p age"}};
 }
 
-Changes with(Changes base, const Changes& more)
-{
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
-
 }  // namespace
 
 TEST(Snapshots, FieldsIntervalAndPoints)

@@ -12,6 +12,7 @@ namespace reporttest {
 
 using setuptest::at;
 using setuptest::Changes;
+using testsupport::with;
 using setuptest::Log;
 using setuptest::NoDefaults;
 using setuptest::NYRAFile;

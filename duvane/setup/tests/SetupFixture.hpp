@@ -19,13 +19,7 @@ namespace setuptest {
 using DUVA::NYRAFile;
 using Log = DUVA::Inputfile::Log;
 using Changes = testsupport::SetupChanges;
-
-// Changes followed by more changes (the later ones win).
-inline Changes operator+(Changes a, const Changes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testsupport::operator+;
 
 // A file below the fixtures folder, e.g. "bc/base.nyra".
 inline std::string fixturePath(const std::string& name)

@@ -6,12 +6,6 @@ using namespace reporttest;
 
 namespace {
 
-Changes with(Changes changes, const Changes& more)
-{
-    changes.insert(changes.end(), more.begin(), more.end());
-    return changes;
-}
-
 const std::string wrongType = " has wrong type ";
 const std::string allowedTypes =
     ". Allowed types are Inlet for \"bb_inlet\" patch, Outlet for \"bb_outlet\" and "

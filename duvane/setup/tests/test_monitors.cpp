@@ -18,12 +18,6 @@ const std::string pathWarning =
 // Removes every wall-like patch of the machine.
 const Changes noWalls = {{"1_wall", ""}, {"2_hub", ""}, {"2_shroud", ""}, {"2_blade", ""}};
 
-Changes with(Changes changes, const Changes& more)
-{
-    changes.insert(changes.end(), more.begin(), more.end());
-    return changes;
-}
-
 }  // namespace
 
 TEST(Monitors, MachineFixtureReadsCleanly)

@@ -46,12 +46,6 @@ struct PlainModel : DUVA::NYRAFile
     }
 };
 
-Changes with(Changes changes, const Changes& more)
-{
-    changes.insert(changes.end(), more.begin(), more.end());
-    return changes;
-}
-
 }  // namespace
 
 TEST(NYRAInputfile, CleanSetupIsValidAndQuiet)

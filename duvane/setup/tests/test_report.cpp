@@ -6,12 +6,6 @@ using namespace reporttest;
 
 namespace {
 
-Changes with(Changes changes, const Changes& more)
-{
-    changes.insert(changes.end(), more.begin(), more.end());
-    return changes;
-}
-
 const std::string E7 =
     "No inlet patches found for efficiency probe #1. Either explicitly select inlet patches for calculation of the "
     "efficiency, or define inlet patches in the components setup.|Efficiencies";
