@@ -10,22 +10,10 @@
 
 namespace DUVA {
 
-namespace {
-
-// Above this a component count is taken as a typing error.
-constexpr int maximumComponents = 10000;
-
-bool nameCharacter(char c)
-{
-    return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-}  // namespace
-
 void NYRAFile::readComponents(Log& log)
 {
     required("numberOfRegions", numberOfRegions, log, 1, 1);
-    if (numberOfRegions < 0 || numberOfRegions > maximumComponents) {
+    if (numberOfRegions < 0 || numberOfRegions > maximumCount) {
         NYRAInputLog(log, 'E', "RegionInfoList")
             << "Invalid number of components (" << numberOfRegions << "), using 0 instead.";
         numberOfRegions = 0;
@@ -101,7 +89,7 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
 
     bool replaced = false;
     for (char& c : component.componentName)
-        if (!nameCharacter(c)) {
+        if (!setup::nameCharacter(c)) {
             if (!replaced)
                 NYRAInputLog(log, 'W', "")
                     << "The name of a component should consist of alphanumerical characters, dashes and underscores only.";

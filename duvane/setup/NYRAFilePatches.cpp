@@ -14,11 +14,6 @@ namespace {
 
 using namespace patchtypes;
 
-bool nameCharacter(char c)
-{
-    return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // Mixing planes between two components given from both sides: the side that gives a count wins,
 // the larger count when both do.
 int mixingPlanes(int a, int b, int otherwise)
@@ -185,7 +180,7 @@ void NYRAFile::readComponentPatches(Log& log, int i)
 
     // Names and frames of patches.
     for (const Component::Patch& patch : component.patches)
-        if (!std::all_of(patch.name.begin(), patch.name.end(), nameCharacter))
+        if (!std::all_of(patch.name.begin(), patch.name.end(), setup::nameCharacter))
             NYRAInputLog(log, 'E', patchesLocation)
                 << "The patch name \"" << patch.name
                 << "\" contains invalid characters - only alphanumerical characters, dashes and underscores are allowed!";

@@ -12,6 +12,12 @@ namespace setup {
 
 using vec3 = std::array<double, 3>;
 
+// The characters of component and patch names: ASCII letters, digits, '_' and '-'.
+inline bool nameCharacter(char c)
+{
+    return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 // Values per speedline, inside them one per operating point.
 template <class T>
 using PerPoint = std::vector<std::vector<T>>;
