@@ -40,6 +40,14 @@ std::string read_whole(const std::string& path)
     return text.str();
 }
 
+}  // namespace
+
+// OpenFOAM notices a dictionary change only once it is newer than the last read by this skew
+// (30 s by default): the commands' edits of a running solver's dictionaries must count at once.
+const std::pair<std::string, std::string> liveEdits{"OptimisationSwitches/fileModificationSkew", "0"};
+
+namespace {
+
 template <class T>
 T at(const std::vector<T>& list, int i, T fallback = T())
 {
@@ -206,7 +214,8 @@ int CalculationRun::runSpeedline(int s)
 
     if (!editCaseFile("system/controlDict", {{"startTime", std::to_string(T)},
                                              {"stopAt", "endTime"},
-                                             {"endTime", std::to_string(end)}}) ||
+                                             {"endTime", std::to_string(end)},
+                                             liveEdits}) ||
         !editCaseFile("system/fvSolution", {}))
         return 1;
     setSpeedlineOmega(s);

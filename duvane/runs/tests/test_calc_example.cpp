@@ -1,0 +1,116 @@
+// The axial fan example study end to end with the real programs: written, meshed and calculated
+// by the command-line program (a few iterations per point, results packed), a second calculation
+// that runs no program, and a longer run ended by Ctrl+C with "quitwrite" in the command file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "TestSupport.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+
+std::string exampleSetup(const std::string& iterations)
+{
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    text = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations " + iterations);
+    return text + "writeCGNS yes\n";
+}
+
+// Runs the program with arguments in dir; output into log. SIGINT is sent once ready() holds.
+int duvane(const std::vector<std::string>& args, const std::string& log,
+           const std::function<bool()>& ready = nullptr)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        std::vector<char*> argv;
+        std::string program = binDir + "Duvane";
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (auto& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    if (ready) {
+        for (int i = 0; i < 6000 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(pid, SIGINT);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool programRunning(const std::string& name)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string comm = read_file(entry.path().string() + "/comm");
+        const std::string stat = read_file(entry.path().string() + "/stat");
+        if (comm == name + "\n" && stat.find(") Z") == std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(CalculationExample, AxialFanWithTheRealPrograms)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("5 5"));
+    const std::string dir = scratch / "case";
+
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "exec.log"), 0)
+        << read_file(scratch / "exec.log");
+    const std::string out = read_file(scratch / "exec.log");
+    for (const char* text : {"Mesh DONE!", "Calculation DONE!", "Calculation successfully done."})
+        EXPECT_NE(out.find(text), std::string::npos) << text;
+    for (const char* file : {"logRun/solve-out-01-renumberMesh-1.log", "logRun/solve-out-02-incSteadySolver-1.log",
+                             "logRun/solve-out-03-yPlus-1.log", "5/U", "10/U", "logs/1_p", "case_stationary.cgns"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
+    EXPECT_NE(read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 10\n"), std::string::npos);
+
+    // Everything is on disk: the second calculation starts no program.
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log"), 0);
+    const std::string again = read_file(scratch / "again.log");
+    EXPECT_EQ(again.find(" * run "), std::string::npos) << again;
+    EXPECT_NE(again.find("Calculation successfully done."), std::string::npos);
+
+    // A longer second point, ended by Ctrl+C with "quitwrite" in the command file: it is written,
+    // post-processed and packed, and the program ends with 0.
+    write_file(scratch / "long.nyra", exampleSetup("5 2000"));
+    write_file(dir + "/duva-command.txt", "quitwrite\n");
+    const int result = duvane({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, scratch / "quit.log", [&] {
+        return read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 12\n") != std::string::npos;
+    });
+    const std::string quit = read_file(scratch / "quit.log");
+    EXPECT_EQ(result, 0) << quit;
+    EXPECT_NE(quit.find("Calculation successfully done."), std::string::npos);
+    EXPECT_EQ(quit.find("Calculation DONE!"), std::string::npos);
+    EXPECT_NE(quit.find(" * run yPlus"), std::string::npos);
+    EXPECT_NE(quit.find(" * packing stationary results"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/2005")) << "the point was not completed";
+    EXPECT_FALSE(programRunning("incSteadySolver"));
+}
