@@ -72,6 +72,20 @@ std::string join(const std::string& dir, const std::string& name)
     return dir + "/" + name;
 }
 
+// The file key and entry path of an entry call; false, with the error sent, when either is refused.
+bool entry_address(DuvaneCase* session, const char* file, const char* entry, std::string& key, std::string& path)
+{
+    key = interface::text(file);
+    if (refuse_key(session, key)) return false;
+    path = interface::text(entry);
+    // The empty path names the file itself, whose name is its key in the session.
+    if (path.empty()) {
+        Error(session) << "Invalid entry specification \"" << path << "\"";
+        return false;
+    }
+    return true;
+}
+
 int edit_entry(DuvaneCase* session, const char* file, const char* entry, const char* text, int kind, bool rename,
                const char* function)
 {
@@ -82,14 +96,8 @@ int edit_entry(DuvaneCase* session, const char* file, const char* entry, const c
             Error(session) << "Invalid entry type.";
             return 1;
         }
-        const std::string key = interface::text(file);
-        if (refuse_key(session, key)) return 1;
-        const std::string path = interface::text(entry);
-        // The empty path names the file itself, whose name is its key in the session.
-        if (path.empty()) {
-            Error(session) << "Invalid entry specification \"" << path << "\"";
-            return 1;
-        }
+        std::string key, path;
+        if (!entry_address(session, file, entry, key, path)) return 1;
         std::lock_guard<std::recursive_mutex> guard(session->filesLock);
         DUVA::Item* item = file_for_editing(*session, key)->getItem(path, kind);
         if (!item) {
@@ -144,13 +152,8 @@ int duva_delete_file_entry(DuvaneCase* session, const char* file, const char* en
     if (!require_session(session, "duva_delete_file_entry")) return 1;
     return guarded(session, "duva_delete_file_entry", [&] {
         if (!require_initialized(session)) return 1;
-        const std::string key = interface::text(file);
-        if (refuse_key(session, key)) return 1;
-        const std::string path = interface::text(entry);
-        if (path.empty()) {
-            Error(session) << "Invalid entry specification \"" << path << "\"";
-            return 1;
-        }
+        std::string key, path;
+        if (!entry_address(session, file, entry, key, path)) return 1;
         // Deleting what is not there creates nothing: neither the file nor the entry.
         std::lock_guard<std::recursive_mutex> guard(session->filesLock);
         auto found = session->files.find(key);
