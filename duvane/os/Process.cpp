@@ -1,5 +1,6 @@
 #include "os/Process.hpp"
 
+
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -7,8 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <thread>
+#include <vector>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -54,12 +60,57 @@ Registry& registry()
     return *instance;
 }
 
-// Sends sig to the process group of every child in handles; the caller holds the lock.
+// The process groups of every live descendant of pid, its own group included. A launcher such as
+// mpiexec puts each rank into a group of its own, so signalling the child's group alone misses them.
+std::set<pid_t> descendant_groups(pid_t pid)
+{
+    std::multimap<pid_t, pid_t> childrenOf;  // parent -> child
+    std::map<pid_t, pid_t> groupOf;
+    if (DIR* proc = ::opendir("/proc")) {
+        while (dirent* entry = ::readdir(proc)) {
+            char* end = nullptr;
+            const long id = std::strtol(entry->d_name, &end, 10);
+            if (id <= 0 || *end != '\0') continue;
+            std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+            std::string text;
+            if (!std::getline(stat, text)) continue;
+            // Fields after the command name in parentheses: state, ppid, pgrp.
+            const auto close = text.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(text.substr(close + 1));
+            char state;
+            long parent, group;
+            if (!(rest >> state >> parent >> group)) continue;
+            childrenOf.emplace(static_cast<pid_t>(parent), static_cast<pid_t>(id));
+            groupOf[static_cast<pid_t>(id)] = static_cast<pid_t>(group);
+        }
+        ::closedir(proc);
+    }
+    std::set<pid_t> groups{pid};  // the child leads its own group
+    std::vector<pid_t> pending{pid};
+    std::set<pid_t> seen{pid};
+    while (!pending.empty()) {
+        const pid_t current = pending.back();
+        pending.pop_back();
+        auto range = childrenOf.equal_range(current);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (!seen.insert(it->second).second) continue;
+            groups.insert(groupOf[it->second]);
+            pending.push_back(it->second);
+        }
+    }
+    return groups;
+}
+
+// Sends sig to the process group of every child in handles and to the groups of their descendants;
+// the caller holds the lock, so no handle is reaped meanwhile.
 void signal_children(Registry& reg, const std::set<long long>& handles, int sig)
 {
     for (long long handle : handles) {
         auto child = reg.children.find(handle);
-        if (child != reg.children.end()) ::kill(-child->second, sig);
+        if (child == reg.children.end()) continue;
+        for (pid_t group : descendant_groups(static_cast<pid_t>(child->second)))
+            if (group > 1) ::kill(-group, sig);
     }
 }
 

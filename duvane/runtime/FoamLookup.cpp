@@ -85,7 +85,7 @@ bool find_foam_directories(DuvaneCase& session, const char* foamRoot, int flags,
 }
 
 std::string project_foam_bin() { return installation_root() + "bin"; }
-std::string project_foam_lib() { return installation_root() + "lib"; }
+std::string project_foam_lib() { return installation_root() + "lib/openfoam"; }
 
 std::map<std::string, std::string> foam_environment(const std::string& root, const std::string& bin,
                                                     const std::string& lib)

@@ -137,13 +137,8 @@ TEST(CalculationCommands, SuspendStopsEveryRankAndContinueResumes)
     const long launcher = mpiexecOf(ranks[0]);
     EXPECT_EQ(command(cc, "suspend"), 0);
     ASSERT_TRUE(cc.waitFor([&] { return stateOf(launcher) == 'T'; })) << "mpiexec " << launcher;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    if (stateOf(ranks[0]) != 'T' || stateOf(ranks[1]) != 'T') {
-        command(cc, "continue");
-        command(cc, "abort");
-        result.get();
-        GTEST_SKIP() << "Open MPI's ranks lead process groups of their own: the job's suspend stops mpiexec only";
-    }
+    // Open MPI's ranks lead process groups of their own: the suspend reaches them too.
+    for (long pid : ranks) EXPECT_TRUE(cc.waitFor([&] { return stateOf(pid) == 'T'; })) << pid;
     const int before = cc.job->progress.totalIteration.load();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(cc.job->progress.totalIteration.load(), before) << "no iteration while suspended";
