@@ -42,7 +42,7 @@ bool twoEquationModel(const std::string& model)
 void NYRAFile::readPassiveScalars(Log& log)
 {
     optional("numberOfPassiveScalars", numberOfPassiveScalars, log, 0);
-    if (numberOfPassiveScalars < 0) {
+    if (numberOfPassiveScalars < 0 || numberOfPassiveScalars > maximumCount) {
         NYRAInputLog(log, 'E', "Field") << "Invalid number of passive scalars (" << numberOfPassiveScalars
                                         << "), using 0 instead.";
         numberOfPassiveScalars = 0;

@@ -48,7 +48,7 @@ void NYRAFile::readAllInletBoundaryConditions(Log& log)
 {
     int count = 1;
     optional("numberOfInletBoundaryConditions", count, log, 1);
-    if (count < 0) {
+    if (count < 0 || count > maximumCount) {
         NYRAInputLog(log, 'E', "InletBC") << "Invalid number of inlet boundary conditions (" << count
                                           << "), using 0 instead.";
         count = 0;

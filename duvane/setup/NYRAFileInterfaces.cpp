@@ -19,7 +19,7 @@ void NYRAFile::readInterfaceConditions(Log& log)
 {
     int count = 0;
     optional("numberOfInterfaceConditions", count, log, 0);
-    if (count < 0) {
+    if (count < 0 || count > maximumCount) {
         NYRAInputLog(log, 'E', "InterfaceCondition")
             << "Invalid number of interface conditions (" << count << "), using 0 instead.";
         count = 0;

@@ -39,7 +39,7 @@ void NYRAFile::readAllOutletBoundaryConditions(Log& log)
 {
     int count = 1;
     optional("numberOfOutletBoundaryConditions", count, log, 1);
-    if (count < 0) {
+    if (count < 0 || count > maximumCount) {
         NYRAInputLog(log, 'E', "OutletBC") << "Invalid number of outlet boundary conditions (" << count
                                            << "), using 0 instead.";
         count = 0;

@@ -20,7 +20,7 @@ void NYRAFile::readAllWallBoundaryConditions(Log& log)
 {
     int count = 0;
     optional("numberOfWallBoundaryConditions", count, log, 0);
-    if (count < 0) {
+    if (count < 0 || count > maximumCount) {
         NYRAInputLog(log, 'E', "WallBC") << "Invalid number of wall boundary conditions (" << count
                                          << "), using 0 instead.";
         count = 0;
