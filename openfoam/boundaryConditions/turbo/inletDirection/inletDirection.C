@@ -1,5 +1,6 @@
 #include "inletDirection.H"
 #include "error.H"
+#include "volFields.H"
 
 Foam::scalar Foam::radialTableValue
 (
@@ -148,4 +149,72 @@ Foam::tmp<Foam::scalarField> Foam::inverseNormalArea
 {
     const scalarField ndA((p.nf() & d)*p.magSf());
     return pos(mag(ndA) - SMALL*p.magSf())/stabilise(ndA, VSMALL);
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::inverseNormal
+(
+    const fvPatch& p,
+    const vectorField& d
+)
+{
+    const scalarField nd(p.nf() & d);
+    return pos(mag(nd) - SMALL)/stabilise(nd, SMALL);
+}
+
+
+const Foam::vectorField& Foam::patchFaceCentres(const fvPatch& p)
+{
+    return p.boundaryMesh().mesh().Cf().boundaryField()
+    [
+        p.boundaryMesh().findPatchID(p.name())
+    ];
+}
+
+
+Foam::tmp<Foam::vectorField> Foam::fluxVelocity
+(
+    const fvPatch& p,
+    const surfaceScalarField& phi,
+    const vectorField& d
+)
+{
+    const fvsPatchField<scalar>& phip = p.patchField<surfaceScalarField, scalar>(phi);
+    const scalarField invNdA(inverseNormalArea(p, d));
+    return d*phip*invNdA;
+}
+
+
+Foam::tmp<Foam::vectorField> Foam::uniformFlowVelocity
+(
+    const fvPatch& p,
+    const vectorField& d,
+    const scalar flowRate
+)
+{
+    const scalarField invNd(inverseNormal(p, d));
+    const scalar A = gSum(p.magSf());
+    const scalar a = A > 0 ? -flowRate/A : 0;
+    return d*a*invNd;
+}
+
+
+bool Foam::perDensity
+(
+    const fvPatch& p,
+    const surfaceScalarField& phi,
+    const word& rhoName,
+    vectorField& U
+)
+{
+    if (phi.dimensions() == dimVelocity*dimArea)
+    {
+        return true;
+    }
+    if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
+    {
+        U /= p.lookupPatchField<volScalarField, scalar>(rhoName);
+        return true;
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 #include "scalarList.H"
 #include "dictionary.H"
 #include "fvPatch.H"
+#include "surfaceFields.H"
 
 namespace Foam
 {
@@ -55,6 +56,39 @@ tmp<vectorField> inletDirectionFromAxis
 //- Per face of the patch 1/(n & d |Sf|) for the directions d, the factor from a face flux
 //  to the speed along d; a direction in the plane of a face carries no flux: 0 there
 tmp<scalarField> inverseNormalArea(const fvPatch& p, const vectorField& d);
+
+//- Per face of the patch 1/(n & d) for the directions d; 0 where d lies in the plane of a face
+tmp<scalarField> inverseNormal(const fvPatch& p, const vectorField& d);
+
+//- Face centres of the patch as the mesh holds them
+const vectorField& patchFaceCentres(const fvPatch& p);
+
+//- Velocity along d that carries the face flux phi through each face of the patch
+tmp<vectorField> fluxVelocity
+(
+    const fvPatch& p,
+    const surfaceScalarField& phi,
+    const vectorField& d
+);
+
+//- Velocity along d whose normal part is the same on every face and carries flowRate
+//  into the patch; none on a patch without area
+tmp<vectorField> uniformFlowVelocity
+(
+    const fvPatch& p,
+    const vectorField& d,
+    const scalar flowRate
+);
+
+//- Divides U by the density field rhoName where phi is a mass flux and leaves it where phi
+//  is a volumetric one; false where phi is neither, for the caller to report
+bool perDensity
+(
+    const fvPatch& p,
+    const surfaceScalarField& phi,
+    const word& rhoName,
+    vectorField& U
+);
 
 } // End namespace Foam
 

@@ -129,10 +129,7 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         Info<< "Computing inletVelocityDirection distribution on patch: "
             << patch().name() << " ... ";
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
         inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
         directionComputed_ = true;
 
@@ -140,20 +137,9 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
     }
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
-    const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
-    const scalarField invNdA(inverseNormalArea(patch(), inletDirection_));
 
-    if (phi.dimensions() == dimVelocity*dimArea)
-    {
-        operator==(inletDirection_*phip*invNdA);
-    }
-    else if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-    {
-        const fvPatchScalarField& rhop =
-            patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-        operator==(inletDirection_*phip*invNdA/rhop);
-    }
-    else
+    vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
+    if (!perDensity(patch(), phi, rhoName_, Uin))
     {
         FatalErrorInFunction
             << "dimensions of phi are not correct" << nl
@@ -162,6 +148,7 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
             << " in file " << internalField().objectPath()
             << exit(FatalError);
     }
+    operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
 }

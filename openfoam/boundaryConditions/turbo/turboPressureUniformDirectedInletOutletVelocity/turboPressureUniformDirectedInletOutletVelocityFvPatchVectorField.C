@@ -145,10 +145,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
         Info<< "Computing inletVelocityDirection distribution on patch: "
             << patch().name() << " ... ";
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
         inletDirection_ =
             inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
         directionComputed_ = true;
@@ -157,21 +154,9 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
     }
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
-    const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
-    const scalarField invNdA(inverseNormalArea(patch(), inletDirection_));
 
-    vectorField Uin;
-    if (phi.dimensions() == dimVelocity*dimArea)
-    {
-        Uin = inletDirection_*phip*invNdA;
-    }
-    else if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-    {
-        const fvPatchScalarField& rhop =
-            patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-        Uin = inletDirection_*phip*invNdA/rhop;
-    }
-    else
+    vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
+    if (!perDensity(patch(), phi, rhoName_, Uin))
     {
         FatalErrorInFunction
             << "dimensions of phi are not correct" << nl
@@ -181,7 +166,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
             << exit(FatalError);
     }
     refValue() = Uin;
-    valueFraction() = 1.0 - pos0(phip);
+    valueFraction() = 1.0 - pos0(patch().patchField<surfaceScalarField, scalar>(phi));
 
     mixedFvPatchVectorField::updateCoeffs();
 }

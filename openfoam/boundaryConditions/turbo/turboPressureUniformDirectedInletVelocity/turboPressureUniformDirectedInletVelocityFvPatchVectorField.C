@@ -137,10 +137,7 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::updateCo
         Info<< "Computing inletVelocityDirection distribution on patch: "
             << patch().name() << " ... ";
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
         inletDirection_ =
             inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
         directionComputed_ = true;
@@ -149,21 +146,9 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::updateCo
     }
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
-    const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
-    const scalarField invNdA(inverseNormalArea(patch(), inletDirection_));
 
-    vectorField Uin;
-    if (phi.dimensions() == dimVelocity*dimArea)
-    {
-        Uin = inletDirection_*phip*invNdA;
-    }
-    else if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-    {
-        const fvPatchScalarField& rhop =
-            patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-        Uin = inletDirection_*phip*invNdA/rhop;
-    }
-    else
+    vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
+    if (!perDensity(patch(), phi, rhoName_, Uin))
     {
         FatalErrorInFunction
             << "dimensions of phi are not correct" << nl
