@@ -143,10 +143,7 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         Info<< "Computing inletVelocityDirection distribution on patch: "
             << patch().name() << " ... ";
         Info<< "rCoor_ = " << rCoor_ << endl;
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
         inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
         directionComputed_ = true;
 
@@ -154,23 +151,9 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::updateCoeffs()
     }
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
-    const scalarField nd(patch().nf() & inletDirection_);
-    // A direction in the plane of a face carries no flux: that face gets no velocity
-    const scalarField invNd(pos(mag(nd) - SMALL)/stabilise(nd, SMALL));
-    const scalar A = gSum(patch().magSf());
-    const scalar a = A > 0 ? -flowRate_/A : 0;
 
-    if (phi.dimensions() == dimVelocity*dimArea)
-    {
-        operator==(inletDirection_*a*invNd);
-    }
-    else if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-    {
-        const fvPatchScalarField& rhop =
-            patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-        operator==(inletDirection_*a*invNd/rhop);
-    }
-    else
+    vectorField Uin(uniformFlowVelocity(patch(), inletDirection_, flowRate_));
+    if (!perDensity(patch(), phi, rhoName_, Uin))
     {
         FatalErrorInFunction
             << "dimensions of phi are not correct" << nl
@@ -179,6 +162,7 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::updateCoeffs()
             << " in file " << internalField().objectPath()
             << exit(FatalError);
     }
+    operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
 }

@@ -139,11 +139,7 @@ computeDirection()
     Info<< "Computing inletVelocityDirection distribution on patch: "
         << patch().name() << " ... ";
 
-    const vectorField& Cf =
-        patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+    const vectorField& Cf = patchFaceCentres(patch());
 
     inletDirection_ =
         inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, true);
@@ -173,28 +169,10 @@ updateCoeffs()
     const fvsPatchField<scalar>& phip =
         patch().patchField<surfaceScalarField, scalar>(phi);
 
-    const vectorField n(patch().nf());
-    const scalarField nd(n & inletDirection_);
-
-    // A direction in the plane of a face carries no flux: that face gets no velocity
-    const scalarField invNd(pos(mag(nd) - SMALL)/stabilise(nd, SMALL));
-
     if (!dynamic_)
     {
-        const scalar A = gSum(patch().magSf());
-        const scalar a = A > 0 ? -Q/A : 0;
-
-        if (phi.dimensions() == dimVelocity*dimArea)
-        {
-            operator==(inletDirection_*a*invNd);
-        }
-        else if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-        {
-            const fvPatchField<scalar>& rhop =
-                patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-            operator==(inletDirection_*a*invNd/rhop);
-        }
-        else
+        vectorField Uin(uniformFlowVelocity(patch(), inletDirection_, Q));
+        if (!perDensity(patch(), phi, rhoName_, Uin))
         {
             FatalErrorInFunction
                 << "dimensions of phi are not correct" << nl
@@ -203,16 +181,17 @@ updateCoeffs()
                 << " in file " << internalField().objectPath()
                 << exit(FatalError);
         }
+        operator==(Uin);
     }
     else
     {
-        const scalarField Un(n & *this);
+        const scalarField Un(patch().nf() & *this);
         const scalar F = gSum(phip);
 
         if (F != 0)
         {
             const scalar s = -Q/F;
-            operator==(inletDirection_*s*Un*invNd);
+            operator==(inletDirection_*s*Un*inverseNormal(patch(), inletDirection_));
 
             if (debug)
             {
@@ -227,14 +206,10 @@ updateCoeffs()
         {
             // A profile without flux (for example a field at rest) cannot be scaled:
             // impose the uniform normal velocity of the volumetric flow rate instead
-            const scalar A = gSum(patch().magSf());
-            const scalar a = A > 0 ? -Q/A : 0;
-            scalarField rhop(patch().size(), 1.0);
-            if (phi.dimensions() == dimDensity*dimVelocity*dimArea)
-            {
-                rhop = patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-            }
-            operator==(inletDirection_*a*invNd/rhop);
+            // (any other flux is taken as volumetric here)
+            vectorField Uin(uniformFlowVelocity(patch(), inletDirection_, Q));
+            perDensity(patch(), phi, rhoName_, Uin);
+            operator==(Uin);
         }
     }
 
