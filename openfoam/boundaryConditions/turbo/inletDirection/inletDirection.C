@@ -26,6 +26,24 @@ Foam::scalar Foam::radialTableValue
 }
 
 
+Foam::tmp<Foam::scalarField> Foam::radialTableValues
+(
+    const vectorField& Cf,
+    const scalarList& rCoor,
+    const scalarList& values
+)
+{
+    tmp<scalarField> tv(new scalarField(Cf.size()));
+    scalarField& v = tv.ref();
+    forAll(Cf, facei)
+    {
+        const scalar y = Cf[facei].y(), z = Cf[facei].z();
+        v[facei] = radialTableValue(Foam::sqrt(y*y + z*z), rCoor, values);
+    }
+    return tv;
+}
+
+
 void Foam::checkRadialTable
 (
     const dictionary& dict,

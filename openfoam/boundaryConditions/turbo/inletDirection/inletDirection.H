@@ -20,6 +20,14 @@ inline scalar inletDirectionRad(const scalar deg)
 //- Value of a table over radius at r: end values outside, linear in between
 scalar radialTableValue(const scalar r, const scalarList& rCoor, const scalarList& values);
 
+//- The table over radius at each of the points Cf, radius measured from the x axis
+tmp<scalarField> radialTableValues
+(
+    const vectorField& Cf,
+    const scalarList& rCoor,
+    const scalarList& values
+);
+
 //- Checks a table over radius read from dict: at least one radius, strictly ascending,
 //  and as many values as radii; a fatal error names the offending entry
 void checkRadialTable

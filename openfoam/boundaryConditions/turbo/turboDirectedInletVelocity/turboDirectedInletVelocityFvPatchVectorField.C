@@ -141,10 +141,7 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::updateCoeffs()
             << patch().name() << " ... ";
         Info<< "rCoor_ = " << rCoor_ << endl;
         Info<< "magU_ = " << magU_ << endl;
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
         inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
         directionComputed_ = true;
 

@@ -138,10 +138,7 @@ void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::updateCoe
         Info<< "axis   = " << axis_ << endl;
         Info<< "radAng = " << radAng_ << endl;
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
+        const vectorField& Cf = patchFaceCentres(patch());
 
         const scalar pi = 3.141592653589793;
         forAll(Cf, facei)

@@ -146,15 +146,7 @@ void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs(const vectorField&
     {
         Info<< "Computing totalPressure distribution on patch: " << patch().name() << " ... ";
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
-        forAll(Cf, facei)
-        {
-            const scalar y = Cf[facei].y(), z = Cf[facei].z();
-            p0_[facei] = radialTableValue(Foam::sqrt(y*y + z*z), rCoor_, pTot0_);
-        }
+        p0_ = radialTableValues(patchFaceCentres(patch()), rCoor_, pTot0_);
 
         Info<< "done" << endl;
         computed_ = true;

@@ -135,15 +135,7 @@ void Foam::turboTotalTemperatureFvPatchScalarField::updateCoeffs()
     {
         Info<< "Computing totalTemperature distribution on patch: " << patch().name() << " ... ";
 
-        const vectorField& Cf = patch().boundaryMesh().mesh().Cf().boundaryField()
-        [
-            patch().boundaryMesh().findPatchID(patch().name())
-        ];
-        forAll(Cf, facei)
-        {
-            const scalar y = Cf[facei].y(), z = Cf[facei].z();
-            T0_[facei] = radialTableValue(Foam::sqrt(y*y + z*z), rCoor_, TTot0_);
-        }
+        T0_ = radialTableValues(patchFaceCentres(patch()), rCoor_, TTot0_);
 
         Info<< "done" << endl;
         computed_ = true;
