@@ -154,6 +154,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
     }
 
     const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
 
     vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
     if (!perDensity(patch(), phi, rhoName_, Uin))
@@ -166,7 +167,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
             << exit(FatalError);
     }
     refValue() = Uin;
-    valueFraction() = 1.0 - pos0(patch().patchField<surfaceScalarField, scalar>(phi));
+    valueFraction() = 1.0 - pos0(phip);
 
     mixedFvPatchVectorField::updateCoeffs();
 }
