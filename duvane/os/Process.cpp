@@ -521,7 +521,9 @@ bool execute_parallel(void* session, long long& process, long long group, std::s
         return execute(session, process, group, program, args, env, workDir, logFile, "", stdoutFile, stderrFile,
                        truncate, out, lock);
 
-    std::vector<std::string> launch = {"-n", std::to_string(nprocs)};
+    // Started by its full path, mpiexec would put its own prefix's bin and lib before the child's
+    // PATH and LD_LIBRARY_PATH on the ranks (and Debian's stub scotch before the project's).
+    std::vector<std::string> launch = {"-n", std::to_string(nprocs), "--noprefix"};
     if (nprocs > available_cores()) launch.push_back("--oversubscribe");
     if (::geteuid() == 0) launch.push_back("--allow-run-as-root");
     std::string& path = env["PATH"];

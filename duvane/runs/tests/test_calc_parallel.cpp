@@ -1,0 +1,215 @@
+// The axial fan example on two processors with the real programs: decomposed, meshed and
+// calculated under mpiexec and reconstructed; then suspend/continue of every rank of a running
+// parallel solver, and exit or kill leaving no process of the run behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "TestSupport.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+
+std::string exampleSetup(const std::string& iterations)
+{
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    text = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations " + iterations);
+    return std::regex_replace(text, std::regex("\nprocessors [^\n]*"), "\nprocessors 2");
+}
+
+pid_t start(const std::vector<std::string>& args, const std::string& log)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        const int none = ::open("/dev/null", O_RDONLY);
+        dup2(none, 0);
+        std::vector<char*> argv;
+        std::string program = binDir + "Duvane";
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (auto& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int finish(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool waitFor(const std::function<bool()>& ready, int seconds = 30)
+{
+    for (int i = 0; i < seconds * 100; ++i) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ready();
+}
+
+// Name, state ('T' stopped, 0 gone or zombie) and parent of a process.
+struct ProcState
+{
+    std::string name;
+    char state = 0;
+    long parent = 0;
+};
+
+ProcState procState(long pid)
+{
+    ProcState result;
+    const std::string text = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 2 >= text.size()) return result;
+    result.name = text.substr(open + 1, close - open - 1);
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    fields >> state >> result.parent;
+    result.state = state == "Z" ? 0 : state[0];
+    return result;
+}
+
+// Every living descendant of a process.
+std::set<long> descendants(long root)
+{
+    std::set<long> found{root};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            const long pid = std::stol(name);
+            const ProcState proc = procState(pid);
+            if (proc.state && !found.count(pid) && found.count(proc.parent)) grown = found.insert(pid).second;
+        }
+    }
+    found.erase(root);
+    return found;
+}
+
+std::set<long> ranks(long root)
+{
+    std::set<long> result;
+    for (long pid : descendants(root))
+        if (procState(pid).name == "incSteadySolver") result.insert(pid);
+    return result;
+}
+
+// A command given through the command file on Ctrl+C.
+void command(pid_t duvane, const std::string& dir, const std::string& word)
+{
+    write_file(dir + "/duva-command.txt", word + "\n");
+    kill(duvane, SIGINT);
+}
+
+bool allInState(const std::set<long>& pids, bool stopped)
+{
+    for (long pid : pids)
+        if ((procState(pid).state == 'T') != stopped) return false;
+    return true;
+}
+
+bool noneLeft(const std::set<long>& pids)
+{
+    for (long pid : pids)
+        if (procState(pid).state) return false;
+    return true;
+}
+
+std::string logsWith(const std::string& dir, const std::string& part)
+{
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(part) != std::string::npos) names += name + " ";
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(CalculationParallel, AxialFanOnTwoProcessors)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-parallel");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("3 3"));
+    const std::string dir = scratch / "case";
+
+    ASSERT_EQ(finish(start({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "exec.log")), 0)
+        << read_file(scratch / "exec.log");
+    const std::string out = read_file(scratch / "exec.log");
+    for (const char* text : {"Mesh DONE!", "Calculation DONE!", "Calculation successfully done."})
+        EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+    for (const char* program : {"decomposePar", "snappyHexMesh", "reconstructParMesh", "incSteadySolver", "reconstructPar"})
+        EXPECT_FALSE(logsWith(dir, program).empty()) << program;
+    for (const char* file : {"constant/polyMesh/owner", "3/U", "6/U", "6/p"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
+    EXPECT_NE(read_file(dir + "/logRun/solve-out-03-incSteadySolver-1.log").find("\nTime = 6\n"), std::string::npos)
+        << logsWith(dir, "");
+    // The controlDict overrides the skew: the solver sees the commands' dictionary edits at once.
+    EXPECT_NE(read_file(dir + "/logRun/solve-out-03-incSteadySolver-1.log").find("fileModificationSkew 0;"),
+              std::string::npos);
+
+    // A long second point on a copy of the case: suspended, continued, then ended by exit or kill.
+    // Each ending gets its own copy: a run ended during a write leaves a partial time directory.
+    write_file(scratch / "long.nyra", exampleSetup("3 5000"));
+    for (const std::string ending : {"exit", "kill"}) {
+        SCOPED_TRACE(ending);
+        const std::string log = scratch / ("long-" + ending + ".log");
+        const std::string dir = scratch / ("case-" + ending);
+        std::filesystem::copy(scratch / "case", dir, std::filesystem::copy_options::recursive);
+        const std::string solverLog = dir + "/logRun/solve-out-03-incSteadySolver-1.log";
+        std::filesystem::remove(solverLog);
+        const pid_t duvane = start({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, log);
+        // Two iterations of this run in its log: the ranks are up.
+        ASSERT_TRUE(waitFor([&] {
+            const std::string text = read_file(solverLog);
+            const size_t first = text.find("\nTime = ");
+            return first != std::string::npos && text.find("\nTime = ", first + 1) != std::string::npos;
+        })) << read_file(log);
+        const std::set<long> solvers = ranks(duvane), all = descendants(duvane);
+        ASSERT_EQ(solvers.size(), 2u);
+
+        if (ending == "exit") {
+            command(duvane, dir, "suspend");
+            EXPECT_TRUE(waitFor([&] { return allInState(solvers, true); }, 10)) << "every rank stopped";
+            const size_t before = read_file(solverLog).size();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_EQ(read_file(solverLog).size(), before) << "no iteration while suspended";
+            command(duvane, dir, "continue");
+            EXPECT_TRUE(waitFor([&] { return allInState(solvers, false); }, 10)) << "every rank running";
+            EXPECT_TRUE(waitFor([&] { return read_file(solverLog).size() > before; }, 10));
+        }
+        command(duvane, dir, ending);
+        EXPECT_NE(finish(duvane), 0) << read_file(log);
+        EXPECT_TRUE(waitFor([&] { return noneLeft(all); }, 10)) << "a process of the run is left";
+    }
+}
