@@ -96,6 +96,9 @@ bool setupControlDict(DuvaneCase& session, NYRAInputfile& setup)
     set(*dict, "timeFormat", "general");
     set(*dict, "timePrecision", tostring(setup.timePrecision));
     set(*dict, "runTimeModifiable", "true");
+    // A dictionary change counts only once newer than the last read by this skew (30 s by default):
+    // the commands' edits of a running solver's dictionaries must count at once.
+    set(*dict, "OptimisationSwitches/fileModificationSkew", "0");
 
     casewriter::removeChild(*dict, "libs");
     int k = 0;

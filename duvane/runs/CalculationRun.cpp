@@ -42,10 +42,6 @@ std::string read_whole(const std::string& path)
 
 }  // namespace
 
-// OpenFOAM notices a dictionary change only once it is newer than the last read by this skew
-// (30 s by default): the commands' edits of a running solver's dictionaries must count at once.
-const std::pair<std::string, std::string> liveEdits{"OptimisationSwitches/fileModificationSkew", "0"};
-
 namespace {
 
 template <class T>
@@ -214,8 +210,7 @@ int CalculationRun::runSpeedline(int s)
 
     if (!editCaseFile("system/controlDict", {{"startTime", std::to_string(T)},
                                              {"stopAt", "endTime"},
-                                             {"endTime", std::to_string(end)},
-                                             liveEdits}) ||
+                                             {"endTime", std::to_string(end)}}) ||
         !editCaseFile("system/fvSolution", {}))
         return 1;
     setSpeedlineOmega(s);

@@ -31,9 +31,6 @@ int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<
 // A log without such a line stays as it is.
 void cutSolverLog(const std::string& path, const std::string& time);
 
-// The controlDict entry that lets a running solver see the commands' edits at once.
-extern const std::pair<std::string, std::string> liveEdits;
-
 // One call of the calculation run: its setup, job, environment, log directory and run number.
 class CalculationRun
 {

@@ -108,7 +108,7 @@ int CalculationRun::runTransientPoint(int s, int p)
     const std::string point = format("transient/%d_%d", s, p);
     const std::string controlDict = point + "/system/controlDict";
     const std::string TC = dir + point;
-    if (!editCaseFile(controlDict, {{"stopAt", "endTime"}, liveEdits})) return 1;
+    if (!editCaseFile(controlDict, {{"stopAt", "endTime"}})) return 1;
     const std::string program = transientSolver(setup);
     const bool cavitation = setup.multiphaseCavitation;
     const double t = s - 1 < static_cast<int>(setup.transientTimes.size()) &&

@@ -61,6 +61,8 @@ TEST(SetupNyra, TwoSpeedlinesIncompressible)
     EXPECT_EQ(s.value(control, "endTime"), "800");  // 300 + 500; speedline 2 starts at 900
     EXPECT_EQ(s.value(control, "writeInterval"), "100");
     EXPECT_EQ(s.value(control, "purgeWrite"), "0");
+    // Commands edit a running solver's dictionaries: the edits must count at once.
+    EXPECT_EQ(s.value(control, "OptimisationSwitches/fileModificationSkew"), "0");
     EXPECT_EQ(s.elements(control, "libs"),
               "\"libfiniteVolume.so\" \"libNYRAturboBoundaryConditions.so\" \"libNYRAmixingPlaneBoundaryConditions.so\" "
               "\"libNYRAtemperatureBoundaryConditions.so\" \"libNYRApressureBoundaryConditions.so\" "

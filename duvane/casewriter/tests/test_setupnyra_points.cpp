@@ -65,6 +65,7 @@ TEST(TransientPoints, ControlsAndChangeDictionariesOfEveryPoint)
         EXPECT_TRUE(s.has(base + "changeDictionaryDict.bc"));
         EXPECT_EQ(s.value(base + "controlDict", "application"), "incTransientSolver");
         EXPECT_EQ(s.value(base + "controlDict", "writeControl"), "adjustableRunTime");
+        EXPECT_EQ(s.value(base + "controlDict", "OptimisationSwitches/fileModificationSkew"), "0");
         EXPECT_EQ(s.value(base + "fvSchemes", "ddtSchemes/default"), "Euler");
         EXPECT_TRUE(s.has(base + "fvSolution"));
     }
