@@ -1,0 +1,67 @@
+// The axial fan example with one transient point and the real programs: the transient solver
+// loads the project's function-object libraries and writes the efficiency and interface tables,
+// whose final rows the run then adds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "TestSupport.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+
+std::string transientSetup()
+{
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    const std::pair<const char*, const char*> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1"},
+        {"\n1_iterations [^\n]*", "\n1_iterations 3\n1_transientTimes 0.0003_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    return text;
+}
+
+}  // namespace
+
+TEST(TransientExample, FunctionObjectTablesOfTheRealSolver)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", transientSetup());
+    const std::string dir = scratch / "case";
+    const std::string log = scratch / "exec.log";
+    const std::string command = "WM_PROJECT_DIR=/usr/share/openfoam " + testsupport::shell_quote(binDir + "Duvane") +
+                                " -setup " + testsupport::shell_quote(scratch / "fan.nyra") + " -dir " +
+                                testsupport::shell_quote(dir) + " -write -exec < /dev/null > " +
+                                testsupport::shell_quote(log) + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << read_file(log);
+    const std::string out = read_file(log);
+    EXPECT_NE(out.find("Calculation DONE!"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Missing file"), std::string::npos) << out;
+
+    const std::string solverLog = read_file(dir + "/logRun/solve-out-06-incTransientSolver-transient-1-1.log");
+    for (const char* library : {"libNYRAefficiency.so", "libNYRAinterfaces.so"})
+        EXPECT_EQ(solverLog.find(std::string("Could not load \"") + library), std::string::npos) << library;
+    const std::string post = dir + "/transient/1_1/postProcessing/";
+    for (const char* table : {"efficiency-0/0/efficiency", "duct-in/0/interfaces", "duct-to-rotor/0/interfaces",
+                              "rotor-from-duct/0/interfaces", "rotor-out/0/interfaces"}) {
+        SCOPED_TRACE(table);
+        const std::string final = read_file(post + table + "-final.csv");
+        // The final row at the point's time, also the table's last row.
+        EXPECT_NE(final.find("0.0003,"), std::string::npos) << final;
+        const std::string rows = read_file(post + table + ".csv");
+        EXPECT_GT(rows.size(), final.size());
+    }
+}
