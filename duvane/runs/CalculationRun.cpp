@@ -14,6 +14,7 @@
 #include "os/Platform.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
+#include "runs/ResumeTimes.hpp"
 #include "runs/ResultTables.hpp"
 #include "runtime/CaseEditing.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -320,6 +321,9 @@ int CalculationRun::run()
 
     session.execure_udfs(dir, beforeCalculationHook);
     getTimeDirectories<int>(&session, P, dir, A, B);
+    // Each speedline resumes from its own latest time: the one a stopped run may have left half-written.
+    for (int s = 1; s <= S; ++s)
+        dropIncompleteLatestTimes<int>(&session, P, dir, std::to_string(speedlineStart(s)), speedlineEnd(s), A, B);
     N = 1;
 
     for (int s = 1; s <= S; ++s) {

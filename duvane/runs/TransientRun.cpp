@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 #include "casewriter/CaseWriter.hpp"
@@ -14,6 +15,7 @@
 #include "runs/CalculationRun.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
+#include "runs/ResumeTimes.hpp"
 #include "runs/ResultTables.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -126,6 +128,12 @@ int CalculationRun::runTransientPoint(int s, int p)
     } else {
         std::set<std::string> serialTimes, decomposedTimes;
         getTimeDirectories<std::string>(&session, P, TC, serialTimes, decomposedTimes);
+        {
+            std::vector<std::string> runFields = transientFieldList(setup);
+            if (cavitation) runFields.insert(runFields.end(), {"p_rgh", "alpha.vapour", "alpha.water"});
+            dropIncompleteLatestTimes<std::string>(&session, P, TC, "0", std::numeric_limits<double>::infinity(),
+                                                   serialTimes, decomposedTimes, runFields);
+        }
         bool fromDecomposed = false;
         const std::string startTime = transientStartTime(serialTimes, decomposedTimes, fromDecomposed);
         const bool fresh = startTime == "0";
