@@ -139,8 +139,10 @@ TEST(CalculationCommands, SuspendStopsEveryRankAndContinueResumes)
     ASSERT_TRUE(cc.waitFor([&] { return stateOf(launcher) == 'T'; })) << "mpiexec " << launcher;
     // Open MPI's ranks lead process groups of their own: the suspend reaches them too.
     for (long pid : ranks) EXPECT_TRUE(cc.waitFor([&] { return stateOf(pid) == 'T'; })) << pid;
+    // The observer wakes once a second and may still parse output written before the stop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const int before = cc.job->progress.totalIteration.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(cc.job->progress.totalIteration.load(), before) << "no iteration while suspended";
 
     EXPECT_EQ(command(cc, "continue"), 0);
