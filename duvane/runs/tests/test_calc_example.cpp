@@ -60,12 +60,16 @@ int duvane(const std::vector<std::string>& args, const std::string& log,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool programRunning(const std::string& name)
+// A live process of that name working below dir (other tests may run the same program meanwhile).
+bool programRunning(const std::string& name, const std::string& dir)
 {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string comm = read_file(entry.path().string() + "/comm");
         const std::string stat = read_file(entry.path().string() + "/stat");
-        if (comm == name + "\n" && stat.find(") Z") == std::string::npos) return true;
+        if (comm != name + "\n" || stat.find(") Z") != std::string::npos) continue;
+        std::error_code ec;
+        const std::string cwd = std::filesystem::read_symlink(entry.path() / "cwd", ec).string();
+        if (!ec && cwd.rfind(dir, 0) == 0) return true;
     }
     return false;
 }
@@ -112,5 +116,5 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
     EXPECT_NE(quit.find(" * run yPlus"), std::string::npos);
     EXPECT_NE(quit.find(" * packing stationary results"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir + "/2005")) << "the point was not completed";
-    EXPECT_FALSE(programRunning("incSteadySolver"));
+    EXPECT_FALSE(programRunning("incSteadySolver", dir));
 }
