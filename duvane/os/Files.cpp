@@ -1,7 +1,9 @@
 // Paths, files and directories over std::filesystem; every file-system error becomes a result.
 #include "os/Files.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -147,6 +149,14 @@ bool rename_file(void* session, const std::string& from, const std::string& to)
     fs::rename(from, to, ec);
     if (ec) Error(session) << "Failed to rename file " << in_quotes(from) << " to " << in_quotes(to);
     return !ec;
+}
+
+bool claim_file(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 bool move_file(const std::string& from, const std::string& to)

@@ -22,6 +22,8 @@ bool remove_file(void* session, const std::string& path);
 bool rename_file(void* session, const std::string& from, const std::string& to);
 // Quiet move: rename, else (another file system) copy then remove. False when the entry stays.
 bool move_file(const std::string& from, const std::string& to);
+// Creates an empty file only when no entry of that name exists; false when another process has it.
+bool claim_file(const std::string& path);
 bool init_file(void* session, std::string path, std::string text);
 bool copy_file(void* session, std::string from, std::string to);
 bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive);

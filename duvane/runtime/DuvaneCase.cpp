@@ -105,8 +105,10 @@ void DuvaneCase::reset_log(std::string dir)
     // Same directory within the same second: the log keeps its name.
     if (logPath.size() >= stem.size() && logPath.compare(0, stem.size(), stem) == 0) return;
     // Another session's log of the same second gets a numbered sibling, so no two logs mix.
+    // The name is claimed atomically: sessions of other processes may pick names at the same moment.
     std::string name = stem + ".log";
-    for (int n = 1; os::path_exists(name); ++n) name = stem + "-" + std::to_string(n) + ".log";
+    for (int n = 1; !os::claim_file(name) && os::path_exists(name); ++n)
+        name = stem + "-" + std::to_string(n) + ".log";
     if (log.is_open()) {
         log.close();
         // When the move fails the old file keeps its lines and the log goes on in the new file.
