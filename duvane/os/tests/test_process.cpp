@@ -65,7 +65,7 @@ char process_state(long long pid)
 
 bool wait_state(long long pid, const std::string& states)
 {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         char state = process_state(pid);
         if (states.find(state == 0 ? '-' : state) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -201,6 +201,8 @@ TEST(CalculationParallel, AxialFanOnTwoProcessors)
         if (ending == "exit") {
             command(duvane, dir, "suspend");
             EXPECT_TRUE(waitFor([&] { return allInState(solvers, true); }, 10)) << "every rank stopped";
+            // Output the ranks wrote before the stop may still be on its way through mpiexec.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             const size_t before = read_file(solverLog).size();
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             EXPECT_EQ(read_file(solverLog).size(), before) << "no iteration while suspended";

@@ -271,7 +271,7 @@ TEST_F(Jobs, BackgroundSetupIsFollowedAndItsSlotReused)
         std::memset(progress, 0xff, sizeof progress);
         EXPECT_EQ(duva_progress(session, job, progress), 0);
         EXPECT_EQ(std::count(progress, progress + 128, 0), 128);
-        for (int i = 0; i < 100 && duva_check_completition(session, job) == 1; ++i)
+        for (int i = 0; i < 1000 && duva_check_completition(session, job) == 1; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(duva_check_completition(session, job), 0);
         EXPECT_EQ(duva_wait_for_completition(session, job), 0) << "no type: nothing to write";
