@@ -398,6 +398,7 @@ bool execute(void* session, long long& process, long long group, std::string com
     Registry& reg = registry();
     const pid_t parent = ::getpid();
     long long handle = 0;
+    bool assigned = group == 0;
     pid_t pid;
     {
         // Registered under the lock, so that kill_all_children never misses a new child.
@@ -410,6 +411,15 @@ bool execute(void* session, long long& process, long long group, std::string com
             ::setpgid(pid, pid);
             handle = reg.nextId++;
             reg.children[handle] = pid;
+            // Published before the child can run, so a command sent at its start is not lost.
+            if (group != 0) {
+                auto found = reg.groups.find(group);
+                if (found != reg.groups.end()) {
+                    found->second.insert(handle);
+                    assigned = true;
+                }
+            }
+            store_handle(process, handle);
         }
     }
     if (pid < 0) {
@@ -429,21 +439,12 @@ bool execute(void* session, long long& process, long long group, std::string com
     close_fd(statusPipe[0]);
     if (got > 0) {
         finish_child(handle, pid);
+        store_handle(process, 0);
         report_start_failure(session, line, childError, workDir, envText);
         closeAll();
         return false;
     }
 
-    store_handle(process, handle);
-    bool assigned = true;
-    if (group != 0) {
-        std::lock_guard<std::mutex> guard(reg.lock);
-        auto found = reg.groups.find(group);
-        if (found != reg.groups.end())
-            found->second.insert(handle);
-        else
-            assigned = false;
-    }
     if (!assigned) Warning(session) << "Failed to assign the child process to the job object.";
 
     ::fcntl(outPipe[0], F_SETFL, O_NONBLOCK);

@@ -331,6 +331,25 @@ TEST(Process, SuspendResumeAndKillTheWholeGroup)
     EXPECT_FALSE(os::suspend_child(handle, group));
 }
 
+TEST(Process, AChildIsInItsGroupOnceItRuns)
+{
+    // A suspend sent the moment the child shows a sign of life must reach it.
+    for (int round = 0; round < 20; ++round) {
+        ChildRun run;
+        const long long group = os::create_group();
+        auto result = std::async(std::launch::async, [&] {
+            return run("/bin/sh", {"-c", "echo $$; exec sleep 30"}, {{"PATH", "/usr/bin:/bin"}}, "", group);
+        });
+        const long long pid = std::stoll(wait_line(run.out));
+        ASSERT_TRUE(os::suspend_child(0, group));
+        EXPECT_TRUE(wait_state(pid, "T")) << "round " << round;
+        const long long handle = wait_for_handle(run.process);
+        ASSERT_TRUE(os::kill_child(handle));
+        EXPECT_FALSE(result.get());
+        EXPECT_EQ(os::delete_group(group), 1);
+    }
+}
+
 TEST(Process, UnknownGroupWarnsAndRuns)
 {
     ChildRun run;
