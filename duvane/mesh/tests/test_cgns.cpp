@@ -5,6 +5,7 @@
 #include <cgnslib.h>
 
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "MeshTestSupport.hpp"
@@ -313,4 +314,179 @@ TEST(CGNSFile, NamesAndElementTables)
     EXPECT_EQ(CGNSFile::elementDimension(CGNS_ENUMV(QUAD_9)), 2);
     EXPECT_EQ(CGNSFile::elementDimension(CGNS_ENUMV(MIXED)), -1);
     EXPECT_EQ(CGNSFile::elementDimension(CGNS_ENUMV(PENTA_6)), 3);
+}
+
+TEST(CGNSFile, MovingGridResultSetsReplaceTheGridCoordinates)
+{
+    ScratchDir dir;
+    const std::string path = dir / "case_transient.cgns";
+    CGNSFile mesh("");
+    meshtest::twoHexes(mesh);
+    mesh.zones[0].push_back({"all", {0, 1}});
+    mesh.cellScalarFields[0]["p"] = {1, 2};
+    auto& moved = mesh.pointVectorFields[0]["points"];
+    moved = mesh.points[0];
+    for (auto& p : moved) p[2] += 0.1;
+    DuvaneCase session;
+    ASSERT_TRUE(mesh.writeMesh(&session, path, DUVA::DEFAULT_FORMAT));
+    for (const char* title : {"1_1", "1_2", "1_3"}) ASSERT_TRUE(mesh.writeFields(&session, path, title));
+
+    const std::string tree = h5ls(path);
+    EXPECT_FALSE(has(tree, "/region1/all/GridCoordinates/")) << tree;
+    EXPECT_TRUE(has(tree, "/region1/all/Grid_1_1/CoordinateX")) << tree;
+    EXPECT_TRUE(has(tree, "/region1/all/Grid_1_3/CoordinateZ")) << tree;
+    EXPECT_TRUE(has(tree, "/region1/all/1_3/p")) << tree;
+
+    int fn, steps = 0;
+    char name[64];
+    ASSERT_EQ(cg_open(path.c_str(), CG_MODE_READ, &fn), CG_OK);
+    ASSERT_EQ(cg_biter_read(fn, 1, name, &steps), CG_OK);
+    EXPECT_EQ(steps, 3);
+    ASSERT_EQ(cg_gopath(fn, "/region1/TimeSteps"), CG_OK);
+    double values[3] = {-1, -1, -1};
+    ASSERT_EQ(cg_array_read(1, values), CG_OK);
+    EXPECT_EQ(std::vector<double>(values, values + 3), (std::vector<double>{0, 1, 2}));
+    ASSERT_EQ(cg_gopath(fn, "/region1/all/StationarySolution"), CG_OK);
+    int narrays = 0;
+    ASSERT_EQ(cg_narrays(&narrays), CG_OK);
+    std::map<std::string, std::string> pointers;
+    for (int a = 1; a <= narrays; ++a) {
+        CGNS_ENUMT(DataType_t) type;
+        int ndims = 0;
+        cgsize_t dims[12];
+        ASSERT_EQ(cg_array_info(a, name, &type, &ndims, dims), CG_OK);
+        ASSERT_EQ(ndims, 2);
+        EXPECT_EQ(dims[0], 32);
+        std::string text(size_t(dims[0] * dims[1]), ' ');
+        ASSERT_EQ(cg_array_read(a, text.data()), CG_OK);
+        pointers[name] = text;
+    }
+    auto entry = [](const std::string& s) { return s + std::string(32 - s.size(), ' '); };
+    EXPECT_EQ(pointers["FlowSolutionPointers"], entry("1_1") + entry("1_2") + entry("1_3"));
+    EXPECT_EQ(pointers["GridCoordinatesPointers"], entry("Grid_1_1") + entry("Grid_1_2") + entry("Grid_1_3"));
+    // The moved positions, in single precision, at the zone's point numbers.
+    ASSERT_EQ(cg_gopath(fn, "/region1/all/Grid_1_2"), CG_OK);
+    float z[12];
+    for (int a = 1; a <= 3; ++a) {
+        CGNS_ENUMT(DataType_t) type;
+        int ndims = 0;
+        cgsize_t dims[12];
+        ASSERT_EQ(cg_array_info(a, name, &type, &ndims, dims), CG_OK);
+        if (std::string(name) != "CoordinateZ") continue;
+        EXPECT_EQ(type, CGNS_ENUMV(RealSingle));
+        ASSERT_EQ(dims[0], 12);
+        ASSERT_EQ(cg_array_read(a, z), CG_OK);
+    }
+    for (size_t p = 0; p < 12; ++p) EXPECT_EQ(z[p], float(moved[p][2])) << p;
+    cg_close(fn);
+}
+
+namespace {
+
+// Two tetrahedra sharing the face of nodes 2 3 4, with TRI_3 sections for the outer faces of B
+// first, then of A; a HEXA_20 and a BAR_2 section in between. In MIXED sections when mixed.
+void writeTetFile(const std::string& path, bool mixed)
+{
+    int fn, B, Z, C, S;
+    ASSERT_EQ(cg_open(path.c_str(), CG_MODE_WRITE, &fn), CG_OK);
+    cg_base_write(fn, "tets", 3, 3, &B);
+    cgsize_t size[3] = {5, 2, 0};
+    cg_zone_write(fn, B, "pair", size, CGNS_ENUMV(Unstructured), &Z);
+    double x[5] = {0, 1, 0, 0, 1}, y[5] = {0, 0, 1, 0, 1}, z[5] = {0, 0, 0, 1, 1};
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateX", x, &C);
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateY", y, &C);
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateZ", z, &C);
+    const std::vector<std::vector<cgsize_t>> cells = {{1, 2, 3, 4}, {2, 3, 4, 5}};
+    const std::vector<std::vector<cgsize_t>> outerB = {{2, 3, 5}, {3, 4, 5}, {5, 4, 2}};
+    const std::vector<std::vector<cgsize_t>> outerA = {{1, 2, 4}, {4, 3, 1}, {3, 2, 1}};
+    cgsize_t next = 1;
+    auto section = [&](const char* name, CGNS_ENUMT(ElementType_t) type, const std::vector<std::vector<cgsize_t>>& elements) {
+        const cgsize_t first = next, last = next + cgsize_t(elements.size()) - 1;
+        next = last + 1;
+        std::vector<cgsize_t> data, offsets{0};
+        for (const auto& e : elements) {
+            if (mixed) data.push_back(type);
+            data.insert(data.end(), e.begin(), e.end());
+            offsets.push_back(cgsize_t(data.size()));
+        }
+        if (mixed)
+            cg_poly_section_write(fn, B, Z, name, CGNS_ENUMV(MIXED), first, last, 0, data.data(), offsets.data(), &S);
+        else
+            cg_section_write(fn, B, Z, name, type, first, last, 0, data.data(), &S);
+    };
+    section("outer B", CGNS_ENUMV(TRI_3), outerB);
+    if (!mixed) {
+        std::vector<cgsize_t> twenty(20);
+        std::iota(twenty.begin(), twenty.end(), 1);
+        for (auto& n : twenty) n = (n - 1) % 5 + 1;
+        section("curved", CGNS_ENUMV(HEXA_20), {twenty});
+        section("edges", CGNS_ENUMV(BAR_2), {{1, 2}});
+    }
+    section("cells", CGNS_ENUMV(TETRA_4), cells);
+    section("outerA", CGNS_ENUMV(TRI_3), outerA);
+    cg_close(fn);
+}
+
+}  // namespace
+
+TEST(CGNSFile, TetrahedraWithATriangleSectionPerPatch)
+{
+    ScratchDir dir;
+    for (bool mixed : {false, true}) {
+        const std::string path = dir / (mixed ? "mixed.cgns" : "tets.cgns");
+        writeTetFile(path, mixed);
+        CGNSFile mesh("");
+        DuvaneCase session;
+        ASSERT_TRUE(mesh.readMesh(&session, path, 15)) << testing::PrintToString(meshtest::messages(session, 3));
+        ASSERT_EQ(mesh.regions.size(), 1u);
+        EXPECT_EQ(mesh.faces[0].size(), 7u);
+        EXPECT_EQ(mesh.neighbour[0], std::vector<std::int32_t>{1});
+        EXPECT_EQ(mesh.owner[0], (std::vector<std::int32_t>{0, 1, 1, 1, 0, 0, 0}));
+        ASSERT_EQ(mesh.patches[0].size(), 2u);
+        EXPECT_EQ(mesh.patches[0][0].name, "outer_B");  // section order
+        EXPECT_EQ(mesh.patches[0][0].startFace, 1);
+        EXPECT_EQ(mesh.patches[0][0].nFaces, 3);
+        EXPECT_EQ(mesh.patches[0][1].name, "outerA");
+        EXPECT_EQ(mesh.patches[0][1].startFace, 4);
+        EXPECT_EQ(mesh.patches[0][1].nFaces, 3);
+        const auto warnings = meshtest::messages(session, 2);
+        if (mixed)
+            EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
+        else
+            EXPECT_EQ(warnings, std::vector<std::string>{"The CGNS file contains non-linear elements. These will be skipped."});
+        expectCheckMeshOK(mesh, 0);
+    }
+    // Surfaces alone: the volume sections are passed over with a warning each, the triangles kept.
+    CGNSFile surface("");
+    DuvaneCase session;
+    ASSERT_TRUE(surface.readMesh(&session, dir / "tets.cgns", 0));
+    EXPECT_EQ(surface.faces[0].size(), 6u);
+    EXPECT_TRUE(meshtest::contains(meshtest::messages(session, 2), "Skipping section \"cells\" with non-planar elements."));
+}
+
+TEST(CGNSFile, StructuredTwoDimensionalZoneGivesPointsOnly)
+{
+    ScratchDir dir;
+    const std::string path = dir / "plane.cgns";
+    int fn, B, Z, C;
+    ASSERT_EQ(cg_open(path.c_str(), CG_MODE_WRITE, &fn), CG_OK);
+    cg_base_write(fn, "plane", 2, 3, &B);
+    cgsize_t size[6] = {3, 3, 2, 2, 0, 0};
+    cg_zone_write(fn, B, "sheet", size, CGNS_ENUMV(Structured), &Z);
+    double x[9], y[9], z[9] = {};
+    for (int n = 0; n < 9; ++n) {
+        x[n] = n % 3;
+        y[n] = n / 3;
+    }
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateX", x, &C);
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateY", y, &C);
+    cg_coord_write(fn, B, Z, CGNS_ENUMV(RealDouble), "CoordinateZ", z, &C);
+    cg_close(fn);
+    CGNSFile mesh("");
+    ASSERT_TRUE(mesh.readMesh(nullptr, path, 15));
+    ASSERT_EQ(mesh.regions.size(), 1u);
+    ASSERT_EQ(mesh.points[0].size(), 9u);
+    EXPECT_EQ(mesh.points[0][8], (RegionMesh::Point{2, 2, 0}));
+    EXPECT_TRUE(mesh.faces[0].empty());
+    EXPECT_TRUE(mesh.patches[0].empty());
 }
