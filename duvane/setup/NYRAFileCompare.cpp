@@ -9,10 +9,13 @@ namespace DUVA {
 namespace {
 
 // Component keywords compared as they stand. The default surface refinement, the default wall
-// layer count and (below) a region's level change the mesh too.
+// layer count and (below) a region's level change the mesh too, and so do the cylindrical
+// background mesh and the surface's feature edges under the names the setup gives them.
 const char* const componentKeywords[] = {
     "componentName", "internalPoint", "backgroundMeshSize", "numberOfPeriodicSegments", "cylindricalBackgroundMesh",
     "castellatedMesh", "castellatedMeshWarp", "castellatedMeshRadii", "castellatedMeshGrading",
+    "cylindricalBackgroundMeshWarp", "cylindricalBackgroundMeshRadii", "cylindricalBackgroundMeshGrading",
+    "surfaceHookUp", "featureEdgesIncludedAngle",
     "castellate-maxGlobalCells", "castellate-maxLocalCells", "castellate-minRefinementCells",
     "castellate-maxLoadUnbalance", "castellate-nCellsBetweenLevels", "castellate-resolveFeatureAngle",
     "castellate-featureEdgesLevel", "castellate-defaultRefinement", "snap", "snap-nSmoothPatch", "snap-tolerance",
@@ -94,7 +97,10 @@ bool NYRAFile::compareMeshSettings(int component, const NYRAFile& other) const
 
         for (const std::string type : meshPatchTypes) {
             if (sorted((*this)(i, type)) != sorted(other(i, type))) return false;
-            if (differs(type + "-refinementSurfaces") || differs(type + "-nSurfaceLayers")) return false;
+            // The type's layer count is read and written as "-surfaceLayers".
+            if (differs(type + "-refinementSurfaces") || differs(type + "-nSurfaceLayers")
+                || differs(type + "-surfaceLayers"))
+                return false;
             if (type == "bladeCap" && differs(type + "-clearance")) return false;
             if ((type == "bladeLeadingEdge" || type == "bladeTrailingEdge") && differs(type + "-toInterfaceDistance"))
                 return false;
