@@ -117,6 +117,13 @@ TEST(CGNSFile, MeshAndTwoSolutionsWrittenAndReadBack)
     ASSERT_TRUE(mesh.writeFields(&session, path, "1_1"));
     ASSERT_TRUE(mesh.writeFields(&session, path, std::string(40, 't')));
     EXPECT_TRUE(CGNSFile::canRead(path));
+    // The CGNS library's own checker (cgns-convert) finds no error; it only warns of data classes.
+    if (testsupport::run_command("command -v cgnscheck > /dev/null") == 0) {
+        std::string check;
+        testsupport::run_command("cgnscheck '" + path + "' 2>&1", &check);
+        EXPECT_FALSE(has(check, "ERROR")) << check;
+        EXPECT_TRUE(has(check, "checking solution \"1_1\"")) << check;
+    }
 
     const std::string tree = h5ls(path);
     EXPECT_TRUE(has(tree, "/region1/TimeSteps/TimeValues")) << tree;

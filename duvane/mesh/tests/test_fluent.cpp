@@ -374,3 +374,40 @@ TEST(FluentMesh, TruncatedAndCorruptedFilesGiveErrors)
         }
     }
 }
+
+TEST(FluentMesh, FaceOrientationByRightAndLeftCells)
+{
+    // Internal faces with c0 < c1 (reversed) and c0 > c1 (kept); boundary faces with c1 = 0
+    // (reversed, owner c0) and c0 = 0 (kept, owner c1).
+    ScratchDir dir;
+    write_file(dir / "turns.msh", "(10 (0 1 4 0 3))\n(10 (1 1 4 1 3)(0 0 0 1 0 0 0 1 0 0 0 1))\n(12 (2 1 2 1 2))\n"
+                                  "(13 (3 1 2 2 3)(1 2 4 1 2\n2 3 4 2 1))\n(13 (4 3 4 3 3)(1 2 3 1 0\n1 2 3 0 2))\n"
+                                  "(39 (2 fluid box)())(39 (3 interior int)())(39 (4 wall walls)())\n");
+    FluentMSHFile mesh("");
+    ASSERT_TRUE(mesh.readMesh(nullptr, dir / "turns.msh", 15));
+    ASSERT_EQ(mesh.regions.size(), 1u);
+    EXPECT_EQ(mesh.regions[0].group, "fluid");
+    EXPECT_EQ(mesh.faces[0], (std::vector<std::vector<std::int32_t>>{{3, 1, 0}, {1, 2, 3}, {2, 1, 0}, {0, 1, 2}}));
+    EXPECT_EQ(mesh.owner[0], (std::vector<std::int32_t>{0, 0, 0, 1}));
+    EXPECT_EQ(mesh.neighbour[0], (std::vector<std::int32_t>{1, 1}));
+    ASSERT_EQ(mesh.patches[0].size(), 1u);
+    EXPECT_EQ(mesh.patches[0][0].name, "walls");
+    EXPECT_EQ(mesh.patches[0][0].startFace, 2);
+    EXPECT_EQ(mesh.patches[0][0].nFaces, 2);
+
+    // The same nodes as 4-byte floats (2010); faces of the 3000 series as 4-byte integers.
+    std::string floats;
+    for (float v : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f}) floats += bytes(v);
+    std::string ints;
+    for (std::int32_t v : {1, 2, 4, 1, 2, 2, 3, 4, 2, 1}) ints += bytes(v);
+    std::string walls;
+    for (std::int32_t v : {1, 2, 3, 1, 0, 1, 2, 3, 0, 2}) walls += bytes(v);
+    write_file(dir / "turnsb.msh", "(10 (0 1 4 0 3))\n(2010 (1 1 4 1 3)(" + floats + ")End of Binary Section 2010)\n"
+                                   "(12 (2 1 2 1 2))\n(3013 (3 1 2 2 3)(" + ints + ")End of Binary Section 3013)\n"
+                                   "(3013 (4 3 4 3 3)(" + walls + ")End of Binary Section 3013)\n"
+                                   "(39 (2 fluid box)())(39 (3 interior int)())(39 (4 wall walls)())\n");
+    FluentMSHFile binary("");
+    DuvaneCase session;
+    ASSERT_TRUE(binary.readMesh(&session, dir / "turnsb.msh", 15)) << testing::PrintToString(meshtest::messages(session, 3));
+    meshtest::expectSameRegion(mesh, 0, binary, 0);
+}
