@@ -155,6 +155,26 @@ TEST(CGNSFile, MeshAndTwoSolutionsWrittenAndReadBack)
     ASSERT_EQ(cg_array_read(1, pointers), CG_OK);
     EXPECT_EQ(std::string(pointers, 32), "1_1" + std::string(29, ' '));
     EXPECT_EQ(std::string(pointers + 32, 32), std::string(32, 't'));
+    // Zone "first" holds cell 0: its six faces, its cell, then "left" and the four "sides" faces of
+    // that cell ("right" lies in the other zone), each section exactly as long as its faces.
+    std::map<std::string, std::pair<cgsize_t, cgsize_t>> ranges;
+    int nsections = 0, first = 0;
+    for (int z = 1; z <= 3; ++z) {
+        cgsize_t zsize[3];
+        cg_zone_read(fn, 1, z, name, zsize);
+        if (std::string(name) == "first") first = z;
+    }
+    ASSERT_EQ(cg_nsections(fn, 1, first, &nsections), CG_OK);
+    for (int s = 1; s <= nsections; ++s) {
+        CGNS_ENUMT(ElementType_t) type;
+        cgsize_t start, end;
+        int nbndry, parent;
+        ASSERT_EQ(cg_section_read(fn, 1, first, s, name, &type, &start, &end, &nbndry, &parent), CG_OK);
+        ranges[name] = {start, end};
+    }
+    using Range = std::pair<cgsize_t, cgsize_t>;
+    EXPECT_EQ(ranges, (std::map<std::string, Range>{
+                          {"MeshFaces", {1, 6}}, {"MeshCells", {7, 7}}, {"left", {8, 8}}, {"patch3", {9, 12}}}));
     double p[1];
     cgsize_t one = 1;
     int second = 0;  // the library lists zones by name
