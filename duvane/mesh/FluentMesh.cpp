@@ -61,9 +61,12 @@ bool restOfSection(void* session, std::istream& in, int flags)
     return rest.read(session, in, flags);
 }
 
-bool skipBytes(std::istream& in, std::int64_t n)
+// Moves count items of size bytes forward; false when the file holds fewer (or the product overflows).
+bool skipBytes(std::istream& in, std::int64_t count, std::uint64_t size)
 {
-    if (n < 0) return false;
+    std::int64_t n;
+    if (count < 0 || size > std::uint64_t(INT64_MAX) || __builtin_mul_overflow(count, std::int64_t(size), &n))
+        return false;
     auto* buffer = in.rdbuf();
     const auto here = buffer->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
     const auto end = buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
@@ -336,7 +339,7 @@ bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flag
             Error(session) << "Node list reading error.";
             return false;
         }
-    } else if (!skipBytes(in, n * dimension * std::int64_t(elementSize)) || skipSpace(in) != ')') {
+    } else if (!skipBytes(in, n * dimension, elementSize) || skipSpace(in) != ')') {
         Error(session) << "Binary node list has wrong size.";
         return false;
     }
@@ -367,7 +370,7 @@ bool FluentMSHFile::CellsSection::read(void* session, std::istream& in, int flag
             Error(session) << "Element type list reading error.";
             return false;
         }
-    } else if (!skipBytes(in, (std::int64_t(lastIndex) - firstIndex + 1) * 4) || skipSpace(in) != ')') {
+    } else if (!skipBytes(in, std::int64_t(lastIndex) - firstIndex + 1, 4) || skipSpace(in) != ')') {
         Error(session) << "Binary element type list has wrong size.";
         return false;
     }
@@ -499,7 +502,7 @@ bool FluentMSHFile::PeriodicMappingSection::read(void* session, std::istream& in
             Error(session) << "Periodic mapping list reading error.";
             return false;
         }
-    } else if (!skipBytes(in, (std::int64_t(lastIndex) - firstIndex + 1) * std::int64_t(elementSize)) ||
+    } else if (!skipBytes(in, std::int64_t(lastIndex) - firstIndex + 1, elementSize) ||
                skipSpace(in) != ')') {
         Error(session) << "Binary element type list has wrong size.";
         return false;

@@ -322,6 +322,14 @@ TEST(FluentMesh, SectionRules)
     EXPECT_EQ(faces->rightCells[0], 10);
     EXPECT_EQ(faces->leftCells[0], 0);
 
+    // Coordinates skipped (no coordinate flags): the size comes from the header, however large.
+    for (const char* text : {"(3010 (1 1 2 1 3)(abc))", "(62010 (1 1 7fffffff 1 40)(abc))"}) {
+        std::stringstream skipped(text);
+        DuvaneCase quiet;
+        EXPECT_FALSE(FluentMSHFile::readSection(&quiet, skipped, section, 3, 0)) << text;
+        EXPECT_EQ(meshtest::messages(quiet, 3), std::vector<std::string>{"Binary node list has wrong size."}) << text;
+    }
+
     EXPECT_TRUE(FluentMSHFile::canRead("/case/mesh.MSH"));
     EXPECT_FALSE(FluentMSHFile::canRead("/case/mesh.msh.gz"));
 }
