@@ -157,6 +157,16 @@ class HydrostaticTotalPressure(BcTestCase):
         self.assertValues(run.get("p", "inlet"), [p0[0], p0[1] - 4.5])
         self.assertIn("pInletCenter", self.patch_entry(case, 1, "p", "inlet"))
 
+    def test_missing_centre_pressure_names_the_file(self):
+        case = self.box(n=(1, 1, 1))
+        self.field(case, "p", "vs", "p", 0, {"inlet": "type hydrostaticTotalPressure;"})
+        run = self.drive(case, ["p"], ["inlet"], check=False)
+        self.assertEqual(run.code, 1)
+        self.assertIn(" keyword pInletCenter not found in file ", run.log)
+        self.assertRegex(run.log, r"in file \S*/0/p\b")
+        self.assertIn("hydrostaticTotalPressureFvPatchScalarField::"
+                      "hydrostaticTotalPressureFvPatchScalarField()", run.log)
+
 
 if __name__ == "__main__":
     main()

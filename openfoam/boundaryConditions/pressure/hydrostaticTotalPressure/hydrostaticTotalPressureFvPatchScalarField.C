@@ -31,8 +31,21 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     UName_(dict.lookupOrDefault<word>("U", "U")),
     phiName_(dict.lookupOrDefault<word>("phi", "phi")),
     p0_(p.size(), Zero),
-    pInletCenter_(dict.get<scalar>("pInletCenter"))
+    pInletCenter_(dict.lookupOrDefault<scalar>("pInletCenter", 0))
 {
+    if (!dict.found("pInletCenter"))
+    {
+        FatalError
+        (
+            "hydrostaticTotalPressureFvPatchScalarField::"
+            "hydrostaticTotalPressureFvPatchScalarField()",
+            "hydrostaticTotalPressureFvPatchScalarField",
+            __LINE__
+        )   << " keyword pInletCenter not found"
+            << " in file " << iF.objectPath()
+            << exit(FatalError, 1);
+    }
+
     if (dict.found("value"))
     {
         fvPatchScalarField::operator=(scalarField("value", dict, p.size()));
