@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "os/FileStream.hpp"
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 
 namespace DUVA {
@@ -85,7 +86,15 @@ Inputfile::Log NYRAFile::readFromFile(std::string path)
     if (!readWholeFile(path, text)) return {{'E', "File " + path + " not found."}};
     const size_t cut = path.rfind(os::pathsep);
     // A bare file name lies in the working directory.
-    setupDirectory = cut == std::string::npos ? std::string(".") + os::pathsep : path.substr(0, cut + 1);
+    std::string directory = cut == std::string::npos ? std::string(".") + os::pathsep : path.substr(0, cut + 1);
+    // Paths of the setup are stored against this directory; held absolute, they keep their place
+    // when the setup is written elsewhere, also while the files they name do not exist yet.
+    std::string absolute;
+    if (!os::is_absolute(directory) && os::abs_path(nullptr, directory, absolute)) {
+        if (absolute.empty() || absolute.back() != os::pathsep) absolute += os::pathsep;
+        directory = absolute;
+    }
+    setupDirectory = directory;
     return readFromString(text);
 }
 

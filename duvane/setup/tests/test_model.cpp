@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "TestSupport.hpp"
@@ -147,6 +148,31 @@ TEST(NYRAFileReading, FromFileSetsTheSetupDirectory)
     // A later reading from text keeps the directory.
     model.readFromString("type fan\n");
     EXPECT_EQ(model.setupDirectory, dir.path() + "/");
+}
+
+TEST(NYRAFileReading, RelativeSetupPathKeepsItsFilesInPlaceWhenWritten)
+{
+    testsupport::ScratchDir dir("duvane-setup");
+    DefaultsFile none(dir / "missing.nyra");
+    {
+        std::ofstream out(dir / "setup.nyra");
+        out << "1_filePath \"geometry/rotor.stl\"\n";
+    }
+    // The setup named relative to the working directory; the surface file does not exist yet.
+    const std::string relativeDir =
+        std::filesystem::relative(dir.path(), std::filesystem::current_path()).string();
+    ASSERT_FALSE(std::filesystem::path(relativeDir).is_absolute());
+    NYRAFile model;
+    model.readFromFile(relativeDir + "/setup.nyra");
+    const std::string canonical = std::filesystem::canonical(dir.path()).string();
+    EXPECT_EQ(model.setupDirectory, canonical + "/");
+    ASSERT_EQ(model.components.size(), 1u);
+    EXPECT_EQ(model.components[0].filePath, canonical + "/geometry/rotor.stl");
+
+    // Written beside the setup, the path is the one the setup gave.
+    model.writeToTokens(canonical + "/");
+    ASSERT_EQ(model.keywordMap().count("1_filePath"), 1u);
+    EXPECT_EQ(model.keywordMap().at("1_filePath"), Inputfile::Values{"geometry/rotor.stl"});
 }
 
 TEST(NYRAFileWriting, KeywordsBecomeQuotedLinesInKeywordOrder)
