@@ -127,6 +127,22 @@ REFERENCE = """inletFlow
     regionType patch; name inlet; operation sum; fields (phi);
     writeFields false;
 }
+inletPressure
+{
+    type surfaceFieldValue;
+    libs ("libfieldFunctionObjects.so");
+    writeControl timeStep; writeInterval 1;
+    regionType patch; name inlet; operation areaAverage; fields (p);
+    writeFields false;
+}
+outletPressure
+{
+    type surfaceFieldValue;
+    libs ("libfieldFunctionObjects.so");
+    writeControl timeStep; writeInterval 1;
+    regionType patch; name outlet; operation areaAverage; fields (p);
+    writeFields false;
+}
 wallForces
 {
     type forces;

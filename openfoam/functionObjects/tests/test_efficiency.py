@@ -103,6 +103,27 @@ class EfficiencyRunTest(FoamTestCase):
             self.assertGreater(abs(m[3]), 1e-6)
             self.assertAlmostEqual(torque, abs(m[3]), delta=1e-8 * abs(m[3]))
 
+        # The pump's pressures: kinematic means times rhoInf 1000 (pRef 0), the total pressure
+        # adds the mean of |U|^2/2 over the same faces, the head is the rise over rho g
+        pin = dat_table(case.path("postProcessing/inletPressure/0/surfaceFieldValue.dat"))
+        pout = dat_table(case.path("postProcessing/outletPressure/0/surfaceFieldValue.dat"))
+        self.assertEqual((len(pin), len(pout)), (4, 4))
+        q = {n: 1 + 2 * i for i, n in enumerate(NAMES)}
+        for r, a, b in zip(rows, pin, pout):
+            self.assertGreater(abs(a[1]), 1e-6)
+            self.assertAlmostEqual(r[q["pIn"]], 1000 * a[1], delta=1e-8 * abs(1000 * a[1]))
+            self.assertAlmostEqual(r[q["pOut"]], 1000 * b[1], delta=1e-9)
+            self.assertAlmostEqual(r[q["pTotIn"]], r[q["pIn"]] + 500 * r[q["magUIn"]] ** 2,
+                                   delta=1e-8 * abs(r[q["pTotIn"]]))
+            self.assertAlmostEqual(r[q["pTotOut"]], r[q["pOut"]] + 500 * r[q["magUOut"]] ** 2,
+                                   delta=1e-8 * abs(r[q["pTotOut"]]) + 1e-9)
+            self.assertAlmostEqual(r[q["deltaPTot"]], r[q["pTotOut"]] - r[q["pTotIn"]],
+                                   delta=1e-8 * abs(r[q["pTotIn"]]))
+            self.assertAlmostEqual(r[q["head"]], r[q["deltaPTot"]] / (1000 * 9.81),
+                                   delta=1e-8 * abs(r[q["head"]]))
+            self.assertAlmostEqual(r[q["PTotRatio"]], r[q["pTotOut"]] / r[q["pTotIn"]],
+                                   delta=1e-8 * abs(r[q["PTotRatio"]]))
+
     def test_two_ranks_give_the_serial_values(self):
         serial, _ = self.run_case("serial")
         case = machine_box(self, name="parallel")

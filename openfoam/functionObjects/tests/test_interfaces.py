@@ -4,6 +4,7 @@ kinematic pressure in Pa, flow with its multiplier, a face-zone set, flow angles
 import os
 
 from machinecase import FoamTestCase, csv_rows, include_functions, machine_box, main
+from foamcase import dat_table
 from test_efficiency import efficiency_files
 
 
@@ -31,6 +32,12 @@ class InterfacesRunTest(FoamTestCase):
             self.assertAlmostEqual(v[5], 1, places=9)     # uniform inlet speed
             self.assertAlmostEqual(v[7], 90, places=6)    # axial flow along the axis: no swirl
             self.assertAlmostEqual(v[9], 0, places=6)
+        # p: the kinematic mean (flux weights of a uniform inflow are area weights) x rhoInf 1000
+        # + pRef 100000, the column labelled [Pa]
+        pin = dat_table(case.path("postProcessing/inletPressure/0/surfaceFieldValue.dat"))
+        for row, ref in zip(rows, pin):
+            p = float(row.split(",")[1])
+            self.assertAlmostEqual(p, 1000 * ref[1] + 100000, delta=1e-9 * p)
         first = [float(c) for c in rows[0].split(",")[:-1]]
         self.assertEqual(first[2], first[1])
         last = [[float(c) for c in r.split(",")[:-1]] for r in rows[1:]]
