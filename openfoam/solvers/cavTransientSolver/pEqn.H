@@ -47,7 +47,8 @@
 
         p_rghEqn.setReference(pRefCell, pRefValue);
 
-        p_rghEqn.solve(mesh.solver(p_rgh.select(pimple.finalInnerIter())));
+        // The Final solver settings apply throughout the final outer corrector
+        p_rghEqn.solve();
 
         if (pimple.finalNonOrthogonalIter())
         {

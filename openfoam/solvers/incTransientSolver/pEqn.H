@@ -47,7 +47,8 @@ while (pimple.correctNonOrthogonal())
 
     pEqn.setReference(pRefCell, pRefValue);
 
-    pEqn.solve(mesh.solver(p.select(pimple.finalInnerIter())));
+    // The Final solver settings apply throughout the final outer corrector
+    pEqn.solve();
 
     if (pimple.finalNonOrthogonalIter())
     {

@@ -2,9 +2,10 @@
 """incTransientSolver: a short transient on a box in solid-body rotation with an adjustable time
 step."""
 
+import os
 import re
 
-from foamcase import FoamTestCase, main
+from foamcase import FoamTestCase, main, solver_lines
 from test_rotatingVelocityFields import ZONES
 
 DYNAMIC = """
@@ -72,6 +73,21 @@ class IncTransientSolver(FoamTestCase):
         p, U, pTot = (case.read_internal("0.1", f) for f in ("p", "U", "pTot"))
         for pc, uc, tc in zip(p, U, pTot):
             self.assertAlmostEqual(tc, pc + 0.5 * sum(c * c for c in uc), places=9)
+
+    def test_final_solver_settings_in_whole_final_outer_corrector(self):
+        # p and pFinal take different solvers, so the solver lines show which settings applied.
+        case = self.transient()
+        os.remove(case.path("constant", "dynamicMeshDict"))
+        case.write("system/fvSolution", PIMPLE.replace(
+            '"(p|pFinal|pcorr|pcorrFinal)" { solver PCG; preconditioner DIC;',
+            'p { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0; }\n'
+            '    pFinal { solver PBiCGStab; preconditioner DIC;'))
+        case.set("system/controlDict", "endTime", "0.02")
+        case.set("system/controlDict", "adjustTimeStep", "no")
+        _, log = case.run("incTransientSolver")
+        solvers = [l.split(":")[0] for l in solver_lines(log) if "Solving for p," in l]
+        # Two time steps of two outer correctors with two pressure correctors each.
+        self.assertEqual(solvers, ["DICPCG", "DICPCG", "DICPBiCGStab", "DICPBiCGStab"] * 2)
 
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")

@@ -108,8 +108,8 @@ if (Foam::argList::postProcess(argc, argv))
                     args, runTime, functionsDict, selectedFields
                 )
             );
+            // Executed once per time; execution also writes
             functionsPtr->execute();
-            functionsPtr->end();
         }
         catch (const Foam::IOerror& err)
         {
