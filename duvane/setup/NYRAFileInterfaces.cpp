@@ -106,11 +106,11 @@ void NYRAFile::validateInterfaces(Log& log, int index)
             const Component& other = components[c];
             bool holdsReference = false;
             for (const Component::Patch& patch : other.patches) {
-                if (!isInterfacePatch(patch.patchType)) continue;
                 const std::string key = std::to_string(c + 1) + ":" + patch.name;
                 if (std::find(bc.patches.begin(), bc.patches.end(), key) == bc.patches.end()) continue;
+                // Any referenced patch ties the condition to this component's periodicity.
                 holdsReference = true;
-                if (patch.mixingPlanes > 0) {
+                if (isInterfacePatch(patch.patchType) && patch.mixingPlanes > 0) {
                     NYRAInputLog(log, 'E', location)
                         << "Patch \"" << patch.name << "\" specified in interface condition #" << n
                         << " is using mixing planes."

@@ -66,6 +66,11 @@ TEST(InterfaceConditions, Messages)
          {{"2_numberOfPeriodicSegments", "2"}, {"1_interfaceCondition-1_pressureJump", "10"}},
          {{'E', "Interface conditions cannot be specified on interfaces, which belong to components with periodic "
                 "segments" + at}}},
+        // The periodic stator holds the condition's wall reference only: checked before that reference.
+        {"periodic component holding a non-interface reference",
+         {{"2_numberOfPeriodicSegments", "2"}, {"1_interfaceCondition-interfaces", "1:rotor_out|2:casing"}},
+         {{'E', "Interface conditions cannot be specified on interfaces, which belong to components with periodic "
+                "segments" + at}}},
         {"unknown type",
          {{"1_interfaceCondition-type", "porousJump"}, {"1_interfaceCondition-1_pressureJump", "10"}},
          {{'E', "Unknown interface condition #1 (\"porousJump\"), use one of: \"pressureJump\".|InterfaceCondition[1]/InterfaceConditionType"}}},
@@ -91,7 +96,7 @@ TEST(InterfaceConditions, Messages)
         EXPECT_EQ(log, c.log) << c.name << "\n" << printed(r.log);
     }
 
-    Read wrongType(oneInterface + cases[7].changes, "");
+    Read wrongType(oneInterface + cases[8].changes, "");
     EXPECT_EQ(wrongType.model.interfaceConditions[0].type, 12);
     Read illFormedEntry(oneInterface + cases[1].changes, "");
     EXPECT_TRUE(illFormedEntry.model.interfaceConditions[0].outletInterfaceNames.empty());
