@@ -4,7 +4,7 @@
 import math
 import shutil
 
-from bccase import BcTestCase, field_list, main
+from bccase import BcTestCase, field_list, fmt, main, parse_values
 
 
 def dot(a, b):
@@ -160,6 +160,45 @@ class DirectedInlets(BcTestCase):
         self.assertValues(run.get("U", "inlet"), [(0.3, 0.4, 0)])
         entry = self.patch_entry(case, 0, "U", "inlet")
         self.assertNotIn("refValue", entry)
+
+    def test_radial_directions_for_the_three_axes(self):
+        # (axis, cofr, inlet face centre, radAng, written direction)
+        h = math.sqrt(0.5)
+        cases = [((1, 0, 0), (0, 0, 0), (5, 0, 2), 90, (0, 0, -1)),
+                 ((1, 0, 0), (0, 0, 0), (5, 0, 2), 0, (0, 1, 0)),
+                 ((1, 0, 0), (0, 0, 0), (5, 0, 2), 45, (0, h, -h)),
+                 ((0, 1, 0), (0, 0, 0), (2, 5, 0), 90, (-1, 0, 0)),
+                 ((0, 1, 0), (0, 0, 0), (2, 5, 0), 0, (0, 0, -1)),
+                 ((0, 0, 1), (0, 0, 0), (2, 0, 5), 90, (0, 1, 0)),
+                 ((0, 0, 1), (0, 0, 0), (2, 0, 5), 0, (-1, 0, 0)),
+                 ((0, 0, 1), (1, 1, 0), (3, 1, 7), 0, (-1, 0, 0))]
+        for axis, cofr, centre, rad, expected in cases:
+            case = self.box(n=(1, 1, 1), origin=(centre[0], centre[1] - 0.5, centre[2] - 0.5))
+            entry = ("type turboRadialPressureDirectedInletVelocity; axis %s; cofr %s; radAng %g; "
+                     "inletDirection uniform (1 0 0); value uniform (0 0 0);"
+                     % (fmt(axis), fmt(cofr), rad))
+            self.field(case, "U", "vv", "U", (0, 0, 0), {"inlet": entry})
+            self.field(case, "phi", "ss", "phi", 0, {"inlet": "type calculated; value uniform -1;"})
+            run = self.drive(case, ["U"], ["inlet"], ss=["phi"], write=True)
+            self.assertIn("... axis   = %s\nradAng = %g\ndone\n" % (fmt(axis), rad), run.log)
+            _, out = case.run("foamDictionary", case.path("1", "U"), "-entry",
+                              "boundaryField/inlet/inletDirection", "-value")
+            written = parse_values(out.strip().splitlines()[-1].replace("uniform", ""))
+            self.assertValues(written, [expected], tol=1e-6, msg=(axis, centre, rad))
+
+        # Along -x the y-axis direction at radAng 90 points out of the domain: inflow goes
+        # against it; an outflowing face gets -direction with a volumetric flux, 0 with a mass flux
+        for phi, dims, rho, expected in ((-1, "phi", 1, (1, 0, 0)), (1, "phi", 1, (-1, 0, 0)),
+                                         (-2, "mphi", 2, (1, 0, 0)), (2, "mphi", 2, (0, 0, 0))):
+            case = self.box(n=(1, 1, 1), origin=(2, 4.5, -0.5))
+            self.field(case, "U", "vv", "U", (0, 0, 0), {"inlet": (
+                "type turboRadialPressureDirectedInletVelocity; axis (0 1 0); "
+                "inletDirection uniform (1 0 0); value uniform (0 0 0);")})
+            self.field(case, "phi", "ss", dims, 0,
+                       {"inlet": "type calculated; value uniform %g;" % phi})
+            self.field(case, "rho", "vs", "rho", rho, {})
+            run = self.drive(case, ["U"], ["inlet"], ss=["phi"], vs=["rho"])
+            self.assertValues(run.get("U", "inlet"), [expected], msg=(phi, dims))
 
     def test_table_errors(self):
         for entry, text in [
