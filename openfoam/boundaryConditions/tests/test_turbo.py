@@ -98,6 +98,46 @@ class MassFlowUniform(BcTestCase):
             self.assertIn(text, run.log)
 
 
+class Directions(BcTestCase):
+    """The two direction forms on faces at chosen centres; turboDirectedInletVelocity with UMag 1
+    imposes the tabulated direction itself."""
+
+    def tabulated(self, centres, tables, x0=0.0):
+        case = self.strip(centres, x0=x0)
+        self.field(case, "U", "vv", "U", (0, 0, 0), {"inlet": (
+            "type turboDirectedInletVelocity; inletDirection uniform (1 0 0); "
+            "value uniform (0 0 0); UMag (1); " + tables)})
+        run = self.drive(case, ["U"], ["inlet"])
+        return [u for _, u in sorted(zip((c[1] for c in run.centres("inlet")),
+                                         run.get("U", "inlet")))]
+
+    def test_tabulated_angles_interpolate_over_the_radius(self):
+        # Faces at z = 0: radius |y|, radial (0 1 0), circumferential (0 0 -1) for y > 0
+        tables = "rCoor (0.1 0.2); circAng (10 30); merAng (0 0);"
+        for centres, angles in (([0.05, 0.15, 0.25], (10, 20, 30)), ([0.2, 0.3], (30, 30))):
+            expected = [(math.cos(math.radians(c)), 0, -math.sin(math.radians(c)))
+                        for c in angles]
+            self.assertValues(self.tabulated(centres, tables), expected, msg=centres)
+
+    def test_tabulated_meridional_angle_points_away_from_the_axis(self):
+        U = self.tabulated([-3, 3], "rCoor (1); circAng (0); merAng (90);", x0=5)
+        self.assertValues(U, [(0, -1, 0), (0, 1, 0)])
+        # and a swirl of 90 turns the flow about the axis the same way on both sides
+        U = self.tabulated([-3, 3], "rCoor (1); circAng (90); merAng (0);", x0=5)
+        self.assertValues(U, [(0, 0, 1), (0, 0, -1)])
+
+    def test_uniform_form_measures_the_radius_from_the_origin_line(self):
+        # Face centre (5 1 0), area 1, outward normal (-1 0 0), flux -1; axis (0 0 2) through
+        # (1 1 0): radial (1 0 0), direction (sin 45, 0, cos 45), face value direction / sin 45
+        case = self.box(n=(1, 1, 1), origin=(5, 0.5, -0.5))
+        self.field(case, "U", "vv", "U", (0, 0, 0), {"inlet": (
+            "type turboPressureUniformDirectedInletVelocity; axis (0 0 2); origin (1 1 0); "
+            "circAng 0; merAng 45; value uniform (0 0 0);")})
+        self.field(case, "phi", "ss", "phi", 0, {"inlet": "type calculated; value uniform -1;"})
+        run = self.drive(case, ["U"], ["inlet"], ss=["phi"])
+        self.assertValues(run.get("U", "inlet"), [(1, 0, 1)])
+
+
 class DirectedInlets(BcTestCase):
     """Tabulated, pressure-driven and radial inlets on one face of area 0.5 at (0, 0, 1)."""
 
