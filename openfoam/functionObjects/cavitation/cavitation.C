@@ -122,7 +122,11 @@ Foam::functionObjects::cavitation::getSaturatedVapourPressureFromTemperature
 
     if (T < 273 || T > 373)
     {
-        WarningInFunction
+        WarningIn
+        (
+            "Foam::functionObjects::cavitation::"
+            "getSaturatedVapourPressureFromTemperature(const dimensionedScalar)"
+        )
             << "Unexpected value of temperature:" << nl
             << "TMin = " << 273 << nl
             << "TMax = " << 373 << nl
@@ -492,6 +496,9 @@ void Foam::functionObjects::cavitation::writeFileHeader
 
 bool Foam::functionObjects::cavitation::read(const dictionary& dict)
 {
+    static const char* const readFunction =
+        "Foam::functionObjects::cavitation::read(const dictionary&)";
+
     if (!active_)
     {
         return true;
@@ -553,7 +560,7 @@ bool Foam::functionObjects::cavitation::read(const dictionary& dict)
     }
     else
     {
-        FatalErrorInFunction
+        FatalErrorIn(readFunction)
             << "temperature or saturatedVapourPressure is needed for calculation"
             << exit(FatalError);
     }
@@ -562,7 +569,7 @@ bool Foam::functionObjects::cavitation::read(const dictionary& dict)
     {
         if (!dict.found("rhoRef"))
         {
-            FatalErrorInFunction
+            FatalErrorIn(readFunction)
                 << "rhoRef is needed for incompressible calculation"
                 << exit(FatalError);
         }
@@ -570,7 +577,7 @@ bool Foam::functionObjects::cavitation::read(const dictionary& dict)
 
         if (!dict.found("pRef"))
         {
-            FatalErrorInFunction
+            FatalErrorIn(readFunction)
                 << "pRef is needed for incompressible calculation"
                 << exit(FatalError);
         }
@@ -603,7 +610,7 @@ bool Foam::functionObjects::cavitation::read(const dictionary& dict)
         inletPatch_ = mesh_.boundaryMesh().findPatchID(inletName);
         if (inletPatch_ == -1)
         {
-            FatalErrorInFunction
+            FatalErrorIn("void functionObjects::cavitation::read(const dictionary)")
                 << "Found no patch matching \"" << inletName << "\""
                 << abort(FatalError);
         }
@@ -622,8 +629,10 @@ bool Foam::functionObjects::cavitation::read(const dictionary& dict)
             const label patchi = mesh_.boundaryMesh().findPatchID(patchName);
             if (patchi == -1)
             {
-                FatalErrorInFunction
-                    << "Found no patch \"" << patchName << "\" in region "
+                FatalErrorIn
+                (
+                    "functionObjects::cavitation::read(const dictionary& dict)"
+                )   << "Found no patch \"" << patchName << "\" in region "
                     << mesh_.name() << abort(FatalError);
             }
             cavitatingPatches_.insert(patchi);

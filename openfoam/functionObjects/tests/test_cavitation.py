@@ -53,6 +53,12 @@ class CavitationTest(FoamTestCase):
                 self.assertAlmostEqual(pv, antoine(T), delta=1e-3 * pv)
                 self.assertRegex(log, r" saturated vapour pressure = [0-9.e+]+ Pa/\(kg/m3\)\n")
         self.assertAlmostEqual(antoine(293), 2315, delta=1)
+        _, _, log = self.run_cavitation("temperature 380; rhoRef 1; pRef 0;", name="T380")
+        self.assertIn("From function Foam::functionObjects::cavitation::"
+                      "getSaturatedVapourPressureFromTemperature(const dimensionedScalar)\n", log)
+        self.assertIn("Unexpected value of temperature:\nTMin = 273\nTMax = 373\nT = 380\n", log)
+        pv = number(log, " saturated vapour pressure = ")
+        self.assertAlmostEqual(pv, antoine(380), delta=1e-3 * pv)
 
     def test_cavitating_channel_counts_numbers_and_field(self):
         case, _, log = self.run_cavitation("temperature 293; rhoRef 1000; pRef 2000; g 10;")
@@ -102,17 +108,23 @@ class CavitationTest(FoamTestCase):
 
     def test_errors_leave_the_object_out(self):
         # OpenFOAM's function-object list reports a failing object and runs on without it.
+        read = "Foam::functionObjects::cavitation::read(const dictionary&)"
         cases = [
-            ("pRef 0; temperature 293;", "rhoRef is needed for incompressible calculation"),
-            ("rhoRef 1000; temperature 293;", "pRef is needed for incompressible calculation"),
-            ("rhoRef 1000; pRef 0;", "temperature or saturatedVapourPressure is needed for calculation"),
+            ("pRef 0; temperature 293;", "rhoRef is needed for incompressible calculation", read),
+            ("rhoRef 1000; temperature 293;", "pRef is needed for incompressible calculation", read),
+            ("rhoRef 1000; pRef 0;", "temperature or saturatedVapourPressure is needed for calculation",
+             read),
             ("rhoRef 1000; pRef 0; temperature 293; cavitatingPatches (nope);",
-             'Found no patch "nope" in region region0'),
+             'Found no patch "nope" in region region0',
+             "functionObjects::cavitation::read(const dictionary& dict)"),
+            ("rhoRef 1000; pRef 0; temperature 293; inletPatch nope;", 'Found no patch matching "nope"',
+             "void functionObjects::cavitation::read(const dictionary)"),
         ]
-        for i, (entries, text) in enumerate(cases):
+        for i, (entries, text, function) in enumerate(cases):
             with self.subTest(text=text):
                 case, _, log = self.run_cavitation(entries, name="e%d" % i)
                 self.assertIn(text, log)
+                self.assertIn("From function " + function + "\n", log)
                 self.assertFalse(os.path.exists(case.path("postProcessing")))
 
 

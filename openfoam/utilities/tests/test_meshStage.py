@@ -51,6 +51,9 @@ class MeshStageTest(FoamTestCase):
         rc, log = case.run("meshStage", "-exec", "(", "CheckMesh", ")", check=False)
         self.assertEqual(rc, 1)
         self.assertIn("Unknown meshStage utility type CheckMesh", log)
+        self.assertIn("From function static Foam::autoPtr<Foam::meshStageUtility> "
+                      "Foam::meshStageUtility::New(Foam::word)\n", log)
+        self.assertIn("in file meshStageUtility/meshStageUtility.C at line", log)
         self.assertRegex(log, r"Valid meshStage utility types are:\s*\n\s*2\s*\(\s*checkMesh\s+createPatch\s*\)")
 
     def test_existing_patch_keeps_its_type_and_empty_added_patch_stays(self):
