@@ -50,6 +50,7 @@ EFFICIENCY = """efficiency-%(i)d
     machineType %(type)s;
     pRef %(pRef)s;
     refDimension 0.2;
+    %(extra)s
 }
 """
 

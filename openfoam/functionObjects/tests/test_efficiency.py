@@ -2,7 +2,9 @@
 function-object files included: table formats, rows, log lines, skipped rows, 2 ranks, and the
 flow and torque against OpenFOAM's own surfaceFieldValue and forces."""
 
+import math
 import os
+import re
 
 from machinecase import (EFFICIENCY, FORCES, INTERFACES, REFERENCE, FoamTestCase, csv_rows,
                          include_functions, machine_box, main, mpirun)
@@ -21,9 +23,10 @@ def efficiency_files():
     return {
         # A pump on the walls; a fan whose outlet mean pressure is 0 (skipped rows); a propeller
         # at rest (no row rather than infinite coefficients)
-        "system/efficiency-0.fun": EFFICIENCY % dict(i=0, outlet="outlet", omega=100, type="pump", pRef=0),
-        "system/efficiency-1.fun": EFFICIENCY % dict(i=1, outlet="outlet", omega=100, type="fan", pRef=0),
-        "system/efficiency-2.fun": EFFICIENCY % dict(i=2, outlet="mid", omega=0, type="propeller", pRef=0),
+        "system/efficiency-0.fun": EFFICIENCY % dict(i=0, outlet="outlet", omega=100, type="pump", pRef=0,
+                                                     extra="circAngPatches ( outlet ); URelName U;"),
+        "system/efficiency-1.fun": EFFICIENCY % dict(i=1, outlet="outlet", omega=100, type="fan", pRef=0, extra=""),
+        "system/efficiency-2.fun": EFFICIENCY % dict(i=2, outlet="mid", omega=0, type="propeller", pRef=0, extra=""),
         "system/interfaces.fun": INTERFACES,
         "system/forces-0.fun": FORCES,
         "system/reference.fun": REFERENCE,
@@ -123,6 +126,42 @@ class EfficiencyRunTest(FoamTestCase):
                                    delta=1e-8 * abs(r[q["head"]]))
             self.assertAlmostEqual(r[q["PTotRatio"]], r[q["pTotOut"]] / r[q["pTotIn"]],
                                    delta=1e-8 * abs(r[q["PTotRatio"]]))
+
+    def test_circumferential_angle_field_and_column(self):
+        case = machine_box(self)
+        # On an outflow outlet inletOutlet is the zero gradient, with its face values written
+        with open(case.path("0/U")) as f:
+            text = f.read()
+        with open(case.path("0/U"), "w") as f:
+            f.write(text.replace("outlet { type zeroGradient; }",
+                                 "outlet { type inletOutlet; inletValue uniform (0 0 0); "
+                                 "value uniform (0 0 0); }"))
+        include_functions(case, efficiency_files())
+        case.run("simpleFoam")
+        case.run("postProcess", "-func", "writeCellCentres", "-time", "1:4")
+
+        def outlet(time, field):
+            _, out = case.run("foamDictionary", case.path(str(time), field), "-entry",
+                              "boundaryField/outlet/value", "-value")
+            text = out[out.index("uniform"):]
+            if field == "circAng":
+                return [float(v) for v in re.findall(r"[-+0-9.eE]+", text.split("(", 1)[1])]
+            return [tuple(float(c) for c in t.split()) for t in re.findall(r"\(([^()]*)\)", text)]
+
+        rows = [values(r) for r in table(case)[1]]
+        column = 1 + 2 * NAMES.index("circAng")
+        self.assertEqual(rows[0][column], 0)
+        for t in (1, 2, 3):
+            C, U, angle = outlet(t, "C"), outlet(t, "U"), outlet(t, "circAng")
+            self.assertEqual(len(angle), 4)
+            for c, u, a in zip(C, U, angle):
+                # axis z through the origin: radial (x y 0), velocity in the plane (ux uy 0)
+                s = (c[0] * u[0] + c[1] * u[1]) / (math.hypot(u[0], u[1]) * math.hypot(c[0], c[1])
+                                                   + 2.220446049250313e-16)
+                self.assertAlmostEqual(a, math.degrees(math.asin(s)), delta=1e-4)  # 6 digits
+            self.assertLess(min(angle), 89)
+            # the next write averages the field over the set (equal face areas)
+            self.assertAlmostEqual(rows[t][column], sum(angle) / 4, delta=1e-4)
 
     def test_two_ranks_give_the_serial_values(self):
         serial, _ = self.run_case("serial")
