@@ -1,6 +1,7 @@
 """The interfaces function object in a simpleFoam run on the box: table header and cells,
 kinematic pressure in Pa, flow with its multiplier, a face-zone set, flow angles, final rows."""
 
+import math
 import os
 
 from machinecase import FoamTestCase, csv_rows, include_functions, machine_box, main
@@ -52,6 +53,75 @@ class InterfacesRunTest(FoamTestCase):
                       " weight field: phi\n fields: 5(p phi magU circAng meriAng)\n", log)
         self.assertRegex(log, r"Field averages: p = [0-9.e+]+ phi = 0.2 magU = [0-9.e+-]+ "
                               r"circAng = [0-9.e+-]+ meriAng = [-0-9.e+]+ \n")
+
+    def test_flow_angles_of_a_swirling_inlet(self):
+        # The inlet imposes U = (1 0.3 -0.2) on its four faces of equal area (flux weights equal)
+        u = (1.0, 0.3, -0.2)
+        case = machine_box(self)
+        with open(case.path("0/U")) as f:
+            text = f.read()
+        with open(case.path("0/U"), "w") as f:
+            f.write(text.replace("inlet  { type fixedValue; value uniform (1 0 0); }",
+                                 "inlet  { type fixedValue; value uniform (1 0.3 -0.2); }"))
+        body = ""
+        for name, omega, orientation in (("axial", 100, "axial"), ("reversed", -500, "axial"),
+                                         ("radial", 1, "radial")):
+            body += """%s
+{
+    type interfaces; functionObjectLibs ( "libNYRAinterfaces.so" );
+    writeControl timeStep; writeInterval 1;
+    fields ( p ); calculateAngles on; weightField phi; log true;
+    axis ( 2 0 0 ); omega %g; orientation %s; patches ( inlet ); URelName U;
+}
+""" % (name, omega, orientation)
+        include_functions(case, {"system/interfaces.fun": body})
+        case.run("simpleFoam")
+
+        def dot(a, b):
+            return sum(x * y for x, y in zip(a, b))
+
+        def minus(a, b, f=1.0):
+            return tuple(x - f * y for x, y in zip(a, b))
+
+        def unit(a):
+            m = math.sqrt(dot(a, a))
+            return tuple(x / m for x in a)
+
+        def acosd(x):
+            return math.degrees(math.acos(max(-1.0, min(1.0, x))))
+
+        a = (1.0, 0.0, 0.0)
+        for name, sense, orientation in (("axial", 1, "axial"), ("reversed", -1, "axial"),
+                                         ("radial", 1, "radial")):
+            circ, meri = [], []
+            for y in (0.05, 0.15):
+                for z in (0.125, 0.375):
+                    r = unit((0.0, y, z))
+                    t = unit((0.0, -sense * z, sense * y))     # sense x (a x r)
+                    um = minus(u, t, dot(u, t))
+                    m = acosd(dot(a, um) / math.sqrt(dot(um, um)))
+                    meri.append(-m if dot(r, u) < 0 and m < 179.9 else m)
+                    if orientation == "radial":
+                        uc = minus(u, a, dot(a, u))
+                        c = acosd(dot(t, uc) / math.sqrt(dot(uc, uc)))
+                        circ.append(-c if dot(r, u) < 0 else c)
+                    else:
+                        uc = minus(u, r, dot(r, u))
+                        c = acosd(dot(t, uc) / math.sqrt(dot(uc, uc)))
+                        circ.append(-c if dot(a, u) < 0 else c)
+            _, rows = csv_rows(case.path("postProcessing", name, "0", "interfaces.csv"))
+            self.assertEqual(len(rows), 4)
+            for row in rows:
+                v = [float(c) for c in row.split(",")[:-1]]
+                self.assertAlmostEqual(v[3], sum(circ) / 4, delta=1e-8, msg=name)
+                self.assertAlmostEqual(v[5], sum(meri) / 4, delta=1e-8, msg=name)
+            if name == "axial":
+                axial_circ = sum(circ) / 4
+            if name == "reversed":
+                # the reversed sense of rotation measures the swirl from the other side
+                self.assertAlmostEqual(sum(circ) / 4, 180 - axial_circ, delta=1e-9)
+        self.assertTrue(os.path.exists(case.path("1", "circularAngle")))
+        self.assertTrue(os.path.exists(case.path("1", "meridionalAngle")))
 
     def test_unknown_set_member_is_named(self):
         case = machine_box(self)
