@@ -86,7 +86,11 @@ Foam::functionObjects::age::age
 
 bool Foam::functionObjects::age::read(const dictionary& dict)
 {
-    fvMeshFunctionObject::read(dict);
+    // log: "true" and "debug" switch the log lines on, any other word off.
+    dictionary baseDict(dict);
+    const word logWord(dict.lookupOrDefault<word>("log", "true"));
+    baseDict.set("log", Switch(logWord == "true" || logWord == "debug"));
+    fvMeshFunctionObject::read(baseDict);
 
     phiName_ = dict.lookupOrDefault<word>("phi", "phi");
     rhoName_ = dict.lookupOrDefault<word>("rho", "rho");

@@ -230,7 +230,11 @@ Foam::functionObjects::comfort::comfort
 
 bool Foam::functionObjects::comfort::read(const dictionary& dict)
 {
-    if (!fvMeshFunctionObject::read(dict))
+    // log: "true" and "debug" switch the log lines on, any other word off.
+    dictionary baseDict(dict);
+    const word logWord(dict.lookupOrDefault<word>("log", "true"));
+    baseDict.set("log", Switch(logWord == "true" || logWord == "debug"));
+    if (!fvMeshFunctionObject::read(baseDict))
     {
         return false;
     }

@@ -44,6 +44,13 @@ class AgeTest(FoamTestCase):
         self.assertRegex(text, r"walls\s*\{\s*type\s+zeroGradient;")
         self.assertRegex(text, r"inlet\s*\{\s*type\s+inletOutlet;")
 
+    def test_log_word(self):
+        for word, shown in (("debug", True), ("true", True), ("quiet", False)):
+            with self.subTest(log=word):
+                case, log = self.run_age("log %s;" % word, name="log_" + word)
+                self.assertEqual("Min/max age:" in log, shown)
+                self.assertAlmostEqual(float(case.read_patch(1, "age", "outlet")), 2.0, places=6)
+
     def test_no_sweep_writes_the_field_as_created(self):
         case, log = self.run_age("nCorr -1;")
         self.assertNotIn("Solving for age", log)
