@@ -235,6 +235,41 @@ static void testFlows(const fvMesh& mesh, const Time& runTime)
     eff.calcFlow(eff.outletSet(), mass, vol);
     near(vol.value(), 0.1, 1e-12, "zone flow counts every face once");
 
+    // A mass flux (density 2): the mass flow is its sum, the volume flow that over the density
+    {
+        volScalarField rho
+        (
+            IOobject("rho", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+            mesh,
+            dimensionedScalar("rho", dimDensity, 2),
+            "calculated"
+        );
+        surfaceScalarField mphi
+        (
+            IOobject("mphi", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+            linearInterpolate(rho)*phi
+        );
+        functionObjects::efficiency gas
+        (
+            "effGas",
+            runTime,
+            parse
+            (
+                "type efficiency; rhoName rho; phiName mphi; axis (0 0 1); omega 10;"
+                " origin (0 0 0);" + torque + " machineType pump;"
+                " inletPatchesDict { inlet 3; } outletPatchesDict { mid 1; } log false;"
+            )
+        );
+        gas.calcFlow(gas.inletSet(), mass, vol);
+        near(mass.value(), 0.6, 1e-12, "compressible inlet mass flow, multiplier 3");
+        near(vol.value(), 0.3, 1e-12, "compressible inlet volume flow, multiplier 3");
+        gas.calcFlow(gas.outletSet(), mass, vol);
+        near(mass.value(), 0.2, 1e-12, "compressible zone mass flow counts every face once");
+        near(vol.value(), 0.1, 1e-12, "compressible zone volume flow over the face density");
+        check(vol.dimensions() == dimVolume/dimTime && mass.dimensions() == dimMass/dimTime,
+              "compressible flow dimensions");
+    }
+
     // Zone faces on the outlet patch with false flips do not count
     const patchesZones outletZone(mesh, parse("outletZone 1;"), false);
     eff.calcFlow(outletZone, mass, vol);
