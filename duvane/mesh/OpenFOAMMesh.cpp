@@ -187,14 +187,22 @@ bool OpenFOAMMesh::readFacesList(void* session, std::istream& in, std::vector<Pa
         keepEnd = std::int32_t(std::max(end, first));
         for (auto& p : patches) p.startFace -= keepFirst;
     }
+    bool read;
     if (!header.binary && header.class_ == "faceCompactList") {
         // The compact form in ASCII: the offsets, then the point labels, as two label lists.
         std::vector<std::int32_t> offsets, labels;
-        if (!readLabelListA(session, in, offsets) || !readLabelListA(session, in, labels)) return false;
-        return compactToFaces(session, offsets, labels, faces, keepFirst, keepEnd);
+        read = readLabelListA(session, in, offsets) && readLabelListA(session, in, labels) &&
+               compactToFaces(session, offsets, labels, faces, keepFirst, keepEnd);
+    } else {
+        read = header.binary ? readFacesListB(session, in, faces, keepFirst, keepEnd)
+                             : readFacesListA(session, in, faces, keepFirst, keepEnd);
     }
-    return header.binary ? readFacesListB(session, in, faces, keepFirst, keepEnd)
-                         : readFacesListA(session, in, faces, keepFirst, keepEnd);
+    // The face list ends with the last patch; faces after it would belong to no patch.
+    if (read && (flags & 0xF) && std::int64_t(faces.size()) > end) {
+        Error(session) << "The mesh has " << faces.size() << " faces, but its patches end at face " << end << ".";
+        return false;
+    }
+    return read;
 }
 
 bool OpenFOAMMesh::readPointListA(void*, std::istream& in, std::vector<Point>& points)

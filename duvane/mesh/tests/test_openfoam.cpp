@@ -321,6 +321,21 @@ TEST(OpenFOAMMesh, CorruptFilesGiveErrorsNotCrashes)
         write_file(p + name, whole);
     }
 
+    // Patches that end before the last face, or reach beyond it.
+    const std::string boundary = read_file(p + "boundary");
+    for (const auto& [count, error] : std::vector<std::pair<std::string, std::string>>{
+             {"7", "The mesh has 11 faces, but its patches end at face 10."},
+             {"9", "Patch sides of the mesh \"" + dir.path() + "/constant//polyMesh/\" (faces 3 to 11) lies outside its 11 faces."}}) {
+        std::string changed = boundary;
+        changed.replace(changed.find("nFaces 8"), 8, "nFaces " + count);
+        write_file(p + "boundary", changed);
+        OpenFOAMMesh mesh("");
+        DuvaneCase session;
+        EXPECT_FALSE(mesh.readMesh(&session, dir.path(), 15));
+        EXPECT_TRUE(meshtest::contains(meshtest::messages(session, 3), error)) << error;
+    }
+    write_file(p + "boundary", boundary);
+
     // A face label beyond the points, an owner beyond the cells, huge counts.
     OpenFOAMMesh bad("constant/polyMesh/boundary");
     meshtest::twoHexes(bad);
