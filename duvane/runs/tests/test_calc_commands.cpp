@@ -2,8 +2,11 @@
 // and continue of every rank of a parallel run, and the convergence test ending points early.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "CalcFixture.hpp"
 
@@ -48,6 +51,17 @@ long mpiexecOf(long pid)
 
 int command(CalcCase& cc, const char* word) { return command_nyra(cc.session, cc.jobIndex, cc.dir, word); }
 
+// True once value() stays the same over one second (tried for up to 60 s).
+bool settles(const std::function<long()>& value)
+{
+    for (int i = 0; i < 60; ++i) {
+        const long before = value();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (value() == before) return true;
+    }
+    return false;
+}
+
 // A one-cell OpenFOAM mesh and valid initial fields, so that the results can be packed.
 void realMesh(CalcCase& cc)
 {
@@ -79,7 +93,8 @@ TEST(CalculationCommands, QuitwriteFinishesThePointAndPacks)
 {
     CalcCase cc(Changes{{"writeCGNS", "yes"}});
     realMesh(cc);
-    cc.control("incSteadySolver.delay", "0.02");
+    // The solver holds after iteration 100 until the command changes stopAt.
+    cc.control("incSteadySolver.hold", "100");
     auto result = cc.start();
     ASSERT_TRUE(cc.waitFor([&] { return std::filesystem::exists(cc.dir + "100"); }));
     EXPECT_EQ(command(cc, "quitwrite"), 0);
@@ -110,7 +125,7 @@ TEST(CalculationCommands, AbortAndExitEndTheRunAndItsPrograms)
     for (const Row& row : {Row{"abort", 3}, Row{"exit", 1}}) {
         SCOPED_TRACE(row.word);
         CalcCase cc;
-        cc.control("incSteadySolver.delay", "0.05");
+        cc.control("incSteadySolver.hold", "5");
         auto result = cc.start();
         ASSERT_TRUE(cc.waitFor([&] { return std::filesystem::exists(cc.dir + "logRun/timing-0"); }));
         const long pid = pidOf(cc, "incSteadySolver");
@@ -139,11 +154,10 @@ TEST(CalculationCommands, SuspendStopsEveryRankAndContinueResumes)
     ASSERT_TRUE(cc.waitFor([&] { return stateOf(launcher) == 'T'; })) << "mpiexec " << launcher;
     // Open MPI's ranks lead process groups of their own: the suspend reaches them too.
     for (long pid : ranks) EXPECT_TRUE(cc.waitFor([&] { return stateOf(pid) == 'T'; })) << pid;
-    // The observer wakes once a second and may still parse output written before the stop.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Output written before the stop may still reach the observer; then the count holds still
+    // (a running solver advances it every 50 ms).
+    EXPECT_TRUE(settles([&] { return cc.job->progress.totalIteration.load(); })) << "no iteration while suspended";
     const int before = cc.job->progress.totalIteration.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(cc.job->progress.totalIteration.load(), before) << "no iteration while suspended";
 
     EXPECT_EQ(command(cc, "continue"), 0);
     for (long pid : ranks) EXPECT_TRUE(cc.waitFor([&] { return stateOf(pid) != 'T'; })) << pid;
@@ -165,7 +179,8 @@ TEST(CalculationCommands, SettledEfficiencyEndsPointsEarlyNaNNever)
         SCOPED_TRACE(row.efficiency);
         CalcCase cc({{"numberOfSpeedlines", "1"},
                      {"2_referenceFrame-angularVelocity", "100_rad/s"},
-                     {"1_iterations", row.converges ? "100 100" : "30 30"},
+                     // Long points: a converging one ends early, so their length only widens the margin.
+                     {"1_iterations", row.converges ? "1000 1000" : "30 30"},
                      {"convergenceCheck", "yes"},
                      {"convergenceCheck-tolerance", "0.001"},
                      {"averagingWindow", "5"}});
@@ -178,14 +193,14 @@ TEST(CalculationCommands, SettledEfficiencyEndsPointsEarlyNaNNever)
             EXPECT_TRUE(containsPart(messages, "Working point #1 converged after "));
             EXPECT_TRUE(containsPart(messages, "Working point #2 converged after "));
             EXPECT_TRUE(containsPart(messages, "Skipping iterations "));
-            EXPECT_NE(log.find("Skipping to 100"), std::string::npos);
-            EXPECT_NE(log.find("Skipping to 200"), std::string::npos);
+            EXPECT_NE(log.find("Skipping to 1000"), std::string::npos);
+            EXPECT_NE(log.find("Skipping to 2000"), std::string::npos);
         } else {
             EXPECT_FALSE(containsPart(messages, "converged after"));
             EXPECT_NE(log.find("Time = 60\n"), std::string::npos);
             EXPECT_EQ(log.find("Skipping to"), std::string::npos);
         }
         EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
-        EXPECT_TRUE(std::filesystem::is_directory(cc.dir + (row.converges ? "200" : "60")));
+        EXPECT_TRUE(std::filesystem::is_directory(cc.dir + (row.converges ? "2000" : "60")));
     }
 }

@@ -200,18 +200,23 @@ TEST(CalculationParallel, AxialFanOnTwoProcessors)
 
         if (ending == "exit") {
             command(duvane, dir, "suspend");
-            EXPECT_TRUE(waitFor([&] { return allInState(solvers, true); }, 10)) << "every rank stopped";
-            // Output the ranks wrote before the stop may still be on its way through mpiexec.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_TRUE(waitFor([&] { return allInState(solvers, true); })) << "every rank stopped";
+            // Output the ranks wrote before the stop may still be on its way through mpiexec; then
+            // the log holds still for a second (a running solver writes it many times a second).
+            bool still = false;
+            for (int i = 0; i < 60 && !still; ++i) {
+                const size_t size = read_file(solverLog).size();
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                still = read_file(solverLog).size() == size;
+            }
+            EXPECT_TRUE(still) << "no iteration while suspended";
             const size_t before = read_file(solverLog).size();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            EXPECT_EQ(read_file(solverLog).size(), before) << "no iteration while suspended";
             command(duvane, dir, "continue");
-            EXPECT_TRUE(waitFor([&] { return allInState(solvers, false); }, 10)) << "every rank running";
-            EXPECT_TRUE(waitFor([&] { return read_file(solverLog).size() > before; }, 10));
+            EXPECT_TRUE(waitFor([&] { return allInState(solvers, false); })) << "every rank running";
+            EXPECT_TRUE(waitFor([&] { return read_file(solverLog).size() > before; }));
         }
         command(duvane, dir, ending);
         EXPECT_NE(finish(duvane), 0) << read_file(log);
-        EXPECT_TRUE(waitFor([&] { return noneLeft(all); }, 10)) << "a process of the run is left";
+        EXPECT_TRUE(waitFor([&] { return noneLeft(all); })) << "a process of the run is left";
     }
 }

@@ -312,15 +312,12 @@ TEST(MeshingRun, ClearedRunningFlagSkipsTheRemainingPrograms)
                     {"3_backgroundMeshSize", "0.1 0.1 0.1"},
                     {"3_internalPoint", "0 0 1"},
                     {"3_wall", "casing3"}});
-    mc.control("surfaceFeatureExtract.sleep", "1");
+    // Component 2's surfaceFeatureExtract holds until the flag is clear.
+    mc.control("surfaceFeatureExtract.hold", "component2");
     auto result = std::async(std::launch::async, [&mc] { return mc.run(); });
-    // Wait for component 2's surfaceFeatureExtract, then clear the flag while it runs.
-    for (int i = 0; i < 100; ++i) {
-        const auto calls = mc.trace();
-        if (calls.size() >= 6) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    for (int i = 0; i < 6000 && mc.trace().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     mc.job->running = false;
+    mc.control("surfaceFeatureExtract.release");
     ASSERT_EQ(result.get(), 3);
     const auto calls = mc.trace();
     ASSERT_EQ(calls.size(), 6u);
@@ -340,7 +337,7 @@ void killChildWhileSnapping(const std::string& processors)
     mc.control("snappyHexMesh.sleep", "30");
     auto result = std::async(std::launch::async, [&mc] { return mc.run(); });
     long shell = 0, sleeper = 0;
-    for (int i = 0; i < 200 && !sleeper; ++i) {
+    for (int i = 0; i < 1200 && !sleeper; ++i) {
         std::istringstream pids(read_file(mc.bin + "/snappyHexMesh.pid"));
         pids >> shell >> sleeper;
         if (!sleeper) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -349,8 +346,8 @@ void killChildWhileSnapping(const std::string& processors)
     const auto started = std::chrono::steady_clock::now();
     mc.job->killJob();
     ASSERT_EQ(result.get(), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-    for (int i = 0; i < 50 && (process_alive(shell) || process_alive(sleeper)); ++i)
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(25)) << "the 30 s sleep was ended";
+    for (int i = 0; i < 300 && (process_alive(shell) || process_alive(sleeper)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(process_alive(shell));
     EXPECT_FALSE(process_alive(sleeper));

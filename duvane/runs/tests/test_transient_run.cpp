@@ -103,7 +103,8 @@ TEST(TransientRun, ResumedParallelPoint)
 
 TEST(TransientRun, SettledPointEndsEarlyAndIsFiledUnderItsTime)
 {
-    CalcCase cc(onePoint("1_s", {{"convergenceCheck", "yes"},
+    // A long point: it ends early once settled, so its length only widens the margin.
+    CalcCase cc(onePoint("10_s", {{"convergenceCheck", "yes"},
                                  {"convergenceCheck-tolerance", "0.001"},
                                  {"transientWindow", "0.05_s"}}));
     cc.control("efficiency", "0.8");
@@ -113,15 +114,16 @@ TEST(TransientRun, SettledPointEndsEarlyAndIsFiledUnderItsTime)
     EXPECT_TRUE(containsPart(messages, "Working point #1 converged after ")) << "simulated seconds";
     EXPECT_TRUE(containsPart(messages, " simulated seconds!"));
     EXPECT_TRUE(containsPart(messages, "Skipping rest of transient calculation of point 1"));
-    EXPECT_TRUE(containsPart(messages, "\" to \"" + cc.dir + "transient/1_1/1\"..."));
-    EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "transient/1_1/1"));
+    EXPECT_TRUE(containsPart(messages, "\" to \"" + cc.dir + "transient/1_1/10\"..."));
+    EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "transient/1_1/10"));
     EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
 }
 
 TEST(TransientRun, QuitwriteDuringAPointSkipsTheFinishing)
 {
     CalcCase cc(onePoint("1_s"));
-    cc.control("incTransientSolver.delay", "0.02");
+    // The solver holds after the step to 0.06 s until the command changes stopAt.
+    cc.control("incTransientSolver.hold", "0.06");
     auto result = cc.start();
     ASSERT_TRUE(cc.waitFor([&] { return cc.job->progress.transientPointTime.load() > 0.05f; }));
     EXPECT_EQ(command_nyra(cc.session, cc.jobIndex, cc.dir, "quitwrite"), 0);
@@ -131,6 +133,44 @@ TEST(TransientRun, QuitwriteDuringAPointSkipsTheFinishing)
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/1")) << "not filed under the point's time";
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv"));
     EXPECT_FALSE(contains(cc.texts(), "\nCalculation DONE!"));
+}
+
+// A complete point runs nothing and counts the runs it would have made: with 2 processes and face
+// loads 7, so the next point's logs carry the numbers of a run that computed both.
+TEST(TransientRun, CompletePointKeepsTheRunNumbers)
+{
+    CalcCase cc(onePoint("0.05_s 0.05_s", {{"processors", "2"},
+                                           {"writeSurfaceQuantities", "yes"},
+                                           {"1_numberOfPoints", "2"},
+                                           {"1_iterations", "20 20"},
+                                           {"1_inletBoundaryCondition-1_totalPressure", "0 0"},
+                                           {"1_outletBoundaryCondition-1_fixedPressure", "0 0"}}));
+    for (const char* point : {"", "transient/1_1/", "transient/1_2/"})
+        write_file(cc.dir + point + "system/decomposeParDict", "numberOfSubdomains 2;\n");
+    for (const char* time : {"20", "40", "transient/1_1/0.05"}) CalcCase::initialFields(cc.dir + time);
+    ASSERT_EQ(cc.run(), 0) << cc.fileText("logRun/all.log");
+    const std::vector<std::string> expected = {
+        "faceLoadExport <case>",
+        "changeDictionary <case>/transient/1_2 -dict system/changeDictionaryDict.bc",
+        "decomposePar <case>/transient/1_2 -force -time 0",
+        "renumberMesh <case>/transient/1_2 -overwrite -parallel",
+        "incTransientSolver <case>/transient/1_2 -parallel -rotatingVelocityFields",
+        "reconstructPar <case>/transient/1_2",
+        "incTransientSolver <case>/transient/1_2 -postProcess -func yPlus -latestTime",
+        "faceLoadExport <case>/transient/1_2",
+    };
+    EXPECT_EQ(cc.trace(), expected);
+    // Speedline: 5 runs skipped, face loads 06; point 1: 7 skipped; point 2 from 14.
+    EXPECT_EQ(cc.logs(), (std::vector<std::string>{
+                             "solve-out-06-faceLoadExport.log",
+                             "solve-out-14-changeDictionary-transient-1-2.log",
+                             "solve-out-15-decomposePar-transient-1-2.log",
+                             "solve-out-16-renumberMesh-transient-1-2.log",
+                             "solve-out-17-incTransientSolver-transient-1-2.log",
+                             "solve-out-18-reconstructPar-transient-1-2.log",
+                             "solve-out-19-yPlus-transient-1-2.log",
+                             "solve-out-20-faceLoadExport.log",
+                         }));
 }
 
 TEST(TransientRun, StartTimeAndFieldList)
