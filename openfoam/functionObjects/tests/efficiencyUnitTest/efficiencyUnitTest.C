@@ -588,6 +588,99 @@ static void testFormulas()
 }
 
 
+//- A cell field of value v, with inlet and outlet face values of their own
+static tmp<volScalarField> sideField
+(
+    const fvMesh& mesh,
+    const word& name,
+    const dimensionSet& dims,
+    scalar v,
+    scalar inlet,
+    scalar outlet
+)
+{
+    tmp<volScalarField> tf
+    (
+        new volScalarField
+        (
+            IOobject(name, mesh.time().timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+            mesh,
+            dimensionedScalar(name, dims, v),
+            "calculated"
+        )
+    );
+    tf.ref().boundaryFieldRef()[mesh.boundaryMesh().findPatchID("inlet")] = inlet;
+    tf.ref().boundaryFieldRef()[mesh.boundaryMesh().findPatchID("outlet")] = outlet;
+    return tf;
+}
+
+
+static void testGasTurbine(const fvMesh& mesh, const Time& runTime)
+{
+    // The gas constants come from the registered thermophysical properties
+    IOdictionary* thermoDict = new IOdictionary
+    (
+        IOobject
+        (
+            "thermophysicalProperties", runTime.constant(), mesh,
+            IOobject::NO_READ, IOobject::NO_WRITE, true
+        ),
+        parse("mixture { specie { molWeight 28.9; } thermodynamics { Cp 1005; Hf 0; } }")
+    );
+    thermoDict->store();
+
+    const volVectorField U
+    (
+        IOobject("U", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh,
+        dimensionedVector("U", dimVelocity, vector(2, 0, 0)),
+        "calculated"
+    );
+    const surfaceScalarField phi
+    (
+        IOobject("phi", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh.Sf() & dimensionedVector("U", dimVelocity, vector(1, 0, 0))
+    );
+    // Absolute pressures in Pa: pOut / pTotIn = 0.5; total temperatures 1000 K and 850 K
+    const tmp<volScalarField> p(sideField(mesh, "p", dimPressure, 1.5e5, 1.8e5, 1e5));
+    const tmp<volScalarField> pTot(sideField(mesh, "pTot", dimPressure, 1.5e5, 2e5, 1.2e5));
+    const tmp<volScalarField> T(sideField(mesh, "T", dimTemperature, 900, 990, 840));
+    const tmp<volScalarField> TTot(sideField(mesh, "TTot", dimTemperature, 900, 1000, 850));
+
+    functionObjects::efficiency turbine
+    (
+        "effTurbine",
+        runTime,
+        parse
+        (
+            "type efficiency; rhoInf 1; axis (0 0 1); omega 10; origin (0 0 0);"
+            " torquePatchesDict { walls 1; } machineType turbine;"
+            " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;"
+        )
+    );
+
+    List<dimensionedScalar> values(N_OUTPUT_QUANTITIES, dimensionedScalar("v", dimless, 0));
+    List<dimensionedScalar> averages(values);
+    turbine.machineEfficiency("turbine", values.begin(), averages.begin());
+
+    const scalar Rspec = 8314.462175/28.9;
+    const scalar kappa = 1005/(1005 - Rspec);
+    const scalar dTs = 1000 - 1000*std::pow(0.5, (kappa - 1)/kappa);
+    near(values[P_IN].value(), 1.8e5, 1e-12, "turbine inlet pressure from p");
+    near(values[P_TOT_OUT].value(), 1.2e5, 1e-12, "turbine outlet total pressure from pTot");
+    near(values[T_OUT].value(), 840, 1e-12, "turbine outlet temperature from T");
+    near(values[P_TOT_RATIO].value(), 2e5/1.2e5, 1e-12, "turbine pressure ratio inlet over outlet");
+    near(values[T_TOT_RATIO].value(), 1000.0/850, 1e-12, "turbine temperature ratio inlet over outlet");
+    near(values[DELTA_T_TOT].value(), -150, 1e-12, "turbine total temperature rise");
+    near(values[EFFICIENCY].value(), 150/dTs, 1e-12, "turbine efficiency with the gas's kappa");
+    near(values[EFFIC_TT].value(), 150/(dTs - 0.5*4/1005), 1e-12, "turbine total-to-total efficiency");
+    check(values[MASS_FLOW_IN].dimensions() == dimMass/dimTime, "turbine flow dimensions");
+    check(values[P_IN].dimensions() == dimPressure, "turbine pressure dimensions");
+
+    thermoDict->checkOut();
+}
+
+
 int main(int argc, char *argv[])
 {
     argList::noFunctionObjects();
@@ -601,6 +694,7 @@ int main(int argc, char *argv[])
     testAverager();
     testSets(mesh);
     testFlows(mesh, runTime);
+    testGasTurbine(mesh, runTime);
     testFormulas();
 
     Info<< "failures: " << failures << endl;
