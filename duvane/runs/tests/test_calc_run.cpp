@@ -174,3 +174,27 @@ TEST(CalculationRun, FailuresEndTheRunAtOnce)
         EXPECT_TRUE(cc.trace().empty());
     }
 }
+
+// A rotating frame that no component names keeps its speed in MRFProperties and in the efficiency
+// files of its probes; a frame in use gets the speed of each speedline.
+TEST(CalculationRun, FrameWithoutComponentKeepsItsSpeed)
+{
+    struct Row
+    {
+        const char* componentFrame;
+        const char* omega;
+    };
+    for (const Row& row : {Row{"2", "150"}, Row{"1", "100"}}) {
+        SCOPED_TRACE(row.componentFrame);
+        CalcCase cc(Changes{{"2_componentFrame", row.componentFrame}});
+        ASSERT_EQ(cc.run(), 0);
+        const std::string mrf = cc.fileText("constant/MRFProperties"), fun = cc.fileText("system/efficiency-0.fun");
+        if (row.omega == std::string("100")) {
+            EXPECT_EQ(mrf.find("150"), std::string::npos) << mrf;
+            EXPECT_EQ(fun.find("150"), std::string::npos) << fun;
+        } else {
+            EXPECT_NE(mrf.find("omega 150;"), std::string::npos) << mrf;
+            EXPECT_NE(fun.find("omega 150;"), std::string::npos) << fun;
+        }
+    }
+}
