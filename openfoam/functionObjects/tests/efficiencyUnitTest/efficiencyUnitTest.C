@@ -677,6 +677,27 @@ static void testGasTurbine(const fvMesh& mesh, const Time& runTime)
     check(values[MASS_FLOW_IN].dimensions() == dimMass/dimTime, "turbine flow dimensions");
     check(values[P_IN].dimensions() == dimPressure, "turbine pressure dimensions");
 
+    // A compressible stator takes its total pressures from pTot: outlet over inlet
+    functionObjects::efficiency stator
+    (
+        "effStator",
+        runTime,
+        parse
+        (
+            "type efficiency; rhoInf 1; machineType stator;"
+            " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;"
+        )
+    );
+    List<dimensionedScalar> sv(N_OUTPUT_QUANTITIES, dimensionedScalar("v", dimless, 0));
+    List<dimensionedScalar> sa(sv);
+    stator.machineEfficiency("stator", sv.begin(), sa.begin());
+    near(sv[P_TOT_IN].value(), 2e5, 1e-12, "stator inlet total pressure from pTot");
+    near(sv[DELTA_P_TOT].value(), -0.8e5, 1e-12, "stator total pressure rise");
+    near(sv[P_TOT_RATIO].value(), 0.6, 1e-12, "stator pressure ratio outlet over inlet");
+    near(sv[EFFICIENCY].value(), 0.6, 1e-12, "stator efficiency is the pressure ratio");
+    near(sv[T_IN].value(), 990, 1e-12, "stator inlet temperature");
+    near(sv[T_TOT_RATIO].value(), 0.85, 1e-12, "stator temperature ratio outlet over inlet");
+
     thermoDict->checkOut();
 }
 
