@@ -153,8 +153,8 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     set(*add, "maxFaceThicknessRatio", tostring(layers.maxFaceThicknessRatio));
     set(*add, "nSmoothSurfaceNormals", std::to_string(layers.nSmoothSurfaceNormals));
     set(*add, "nSmoothThickness", std::to_string(layers.nSmoothThickness));
-    // v1912 reads the medial-axis angle under its older name; writing both would leave two values.
-    set(*add, "minMedianAxisAngle", tostring(layers.minMedialAxisAngle));
+    // v1912 reads this name first; the default's older "minMedianAxisAngle" is only its fallback.
+    set(*add, "minMedialAxisAngle", tostring(layers.minMedialAxisAngle));
     set(*add, "maxThicknessToMedialRatio", tostring(layers.maxThicknessToMedialRatio));
     set(*add, "nSmoothNormals", std::to_string(layers.nSmoothNormals));
     set(*add, "nRelaxIter", std::to_string(layers.nRelaxIter));

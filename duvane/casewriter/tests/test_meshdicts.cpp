@@ -220,7 +220,8 @@ TEST(SnappyDictionary, PatchesRegionsAndRefinement)
              {"2_refinementRegion-1_level", "3"},
              {"2_refinementRegion-1_mode", "outside"},
              {"2_layers-thicknessOf", "firstLayer"},
-             {"2_layers-thickness", "0.001"}});
+             {"2_layers-thickness", "0.001"},
+             {"2_layers-minMedialAxisAngle", "80"}});
     ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 1, *b.setup));
     DUVA::File* dict = b.file(snappyPath(2));
     ASSERT_TRUE(dict);
@@ -240,6 +241,8 @@ TEST(SnappyDictionary, PatchesRegionsAndRefinement)
     EXPECT_EQ(value(layers, "firstLayerThickness"), "0.001");
     EXPECT_EQ(entries(find(layers, "layers")), "");
     EXPECT_EQ(value(layers, "nRelaxedIter"), value(layers, "nRelaxIter"));
+    // v1912's own name for the angle, so snappyHexMesh takes the setup's value without a warning.
+    EXPECT_EQ(value(layers, "minMedialAxisAngle"), "80");
     EXPECT_EQ(value(dict, "castellatedMeshControls/locationInMesh"), "(0 0 0.5)");
     EXPECT_EQ(value(find(dict, "castellatedMeshControls/features")->children[0], "file"), "\"surface.eMesh\"");
     // Settings the setup model holds but this dictionary leaves at its defaults.
@@ -319,6 +322,8 @@ TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
              {"1_patch-walls-refinementSurfaces", "0 1"},
              {"1_patch-in-refinementSurfaces", "0 0"},
              {"1_patch-out-refinementSurfaces", "0 0"},
+             {"1_addLayers", "yes"},
+             {"1_patch-walls-surfaceLayers", "1"},
              {"type", "stator"}});
     NYRAInputfile& setup = *b.setup;
     setup_nyra_blockMeshDict_ortho(b.session, 0, setup.components[0].backgroundMeshSize, box(0, 1), {0, 0, 1},
@@ -336,9 +341,13 @@ TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
     std::string log;
     ASSERT_EQ(foam("blockMesh -case " + component, log), 0) << log;
     ASSERT_EQ(foam("surfaceFeatureExtract -case " + component, log), 0) << log;
+    EXPECT_EQ(log.find("IOWarning"), std::string::npos) << log;
     ASSERT_TRUE(fs::exists(component + "/constant/triSurface/surface.eMesh")) << log;
     ASSERT_EQ(foam("snappyHexMesh -overwrite -case " + component, log), 0) << log;
     EXPECT_NE(log.find("Finished meshing without any errors"), std::string::npos) << log;
+    // The layer step reads every layer setting under its current name: no compatibility warning.
+    EXPECT_EQ(log.find("IOWarning"), std::string::npos) << log;
+    EXPECT_NE(log.find("Layer addition iteration"), std::string::npos) << log;
     const std::string boundary = testsupport::read_file(component + "/constant/polyMesh/boundary");
     for (const char* patch : {"cube_in_inlet", "cube_out_outlet", "cube_walls_wall"})
         EXPECT_NE(boundary.find(patch), std::string::npos) << patch << "\n" << boundary;
