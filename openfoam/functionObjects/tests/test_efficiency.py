@@ -127,6 +127,15 @@ class EfficiencyRunTest(FoamTestCase):
             self.assertAlmostEqual(r[q["PTotRatio"]], r[q["pTotOut"]] / r[q["pTotIn"]],
                                    delta=1e-8 * abs(r[q["PTotRatio"]]))
 
+        # Shaft power from OpenFOAM's moment about the axis z at omega 100; the pump's
+        # efficiency keeps the signs of the total-pressure drop and of that power
+        for r, m in zip(rows, moments):
+            Ps = 100 * m[3]
+            self.assertAlmostEqual(r[q["power"]], abs(Ps), delta=1e-8 * abs(Ps))
+            expected = (r[q["pTotIn"]] - r[q["pTotOut"]]) * (r[q["volFlowIn"]] + r[q["volFlowOut"]]) \
+                / 2 / Ps
+            self.assertAlmostEqual(r[q["efficiency"]], expected, delta=1e-8 * abs(expected))
+
     def test_circumferential_angle_field_and_column(self):
         case = machine_box(self)
         # On an outflow outlet inletOutlet is the zero gradient, with its face values written
