@@ -622,6 +622,9 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
                 continue;
             }
             std::vector<double> values(zone.cells.size());
+            // Values are taken by cell number: a field must also reach the zone's highest cell.
+            size_t reach = 0;
+            for (const auto c : zone.cells) reach = c < 0 ? SIZE_MAX : std::max(reach, size_t(c) + 1);
             auto writeField = [&](const std::string& fieldName, const std::string& reported) {
                 int F = 0;
                 if (cg_field_write(file.index, B, Z, S, CGNS_ENUMV(RealDouble), fieldName.c_str(), values.data(), &F) !=
@@ -629,7 +632,7 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
                     Debug(session) << "CGNS:       - field \"" << reported << "\" write failure";
             };
             for (const auto& [name, field] : cellScalarFields[r]) {
-                if (field.size() != total) {
+                if (field.size() != total || field.size() < reach) {
                     Debug(session) << "CGNS:       - field \"" << name << "\" has incompatible size!";
                     continue;
                 }
@@ -637,7 +640,7 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
                 writeField(name, name);
             }
             for (const auto& [name, field] : cellVectorFields[r]) {
-                if (field.size() != total) {
+                if (field.size() != total || field.size() < reach) {
                     Debug(session) << "CGNS:       - field \"" << name << "\" has incompatible size!";
                     continue;
                 }

@@ -517,3 +517,23 @@ TEST(CGNSFile, StructuredTwoDimensionalZoneGivesPointsOnly)
     EXPECT_TRUE(mesh.faces[0].empty());
     EXPECT_TRUE(mesh.patches[0].empty());
 }
+
+TEST(CGNSFile, FieldsThatDoNotReachTheZoneCellsAreLeftOut)
+{
+    // A zone of cell 1 alone: a uniform field read for it holds one value, which is no value of cell 1.
+    ScratchDir dir;
+    const std::string path = dir / "part.cgns";
+    CGNSFile mesh("");
+    meshtest::twoHexes(mesh);
+    mesh.zones[0].push_back({"upper", {1}});
+    mesh.cellScalarFields[0]["nut"] = {7};
+    mesh.cellScalarFields[0]["p"] = {1, 2};
+    ASSERT_TRUE(mesh.writeMesh(nullptr, path, DUVA::DEFAULT_FORMAT));
+    mesh.cellVectorFields[0]["U"] = {{1, 0, 0}};
+    ASSERT_TRUE(mesh.writeFields(nullptr, path, "1_1"));
+    const std::string tree = h5ls(path);
+    EXPECT_TRUE(has(tree, "/region1/upper/1_1 ")) << tree;
+    EXPECT_FALSE(has(tree, "/region1/upper/1_1/nut")) << tree;
+    EXPECT_FALSE(has(tree, "/region1/upper/1_1/UX")) << tree;
+    EXPECT_FALSE(has(tree, "/region1/upper/1_1/p")) << tree;  // two values for a one-cell total
+}
