@@ -1,7 +1,9 @@
 // The change dictionaries of the transient points: the boundary values of one operating point
 // (constants or time series from CSV files) and the sliding types of former mixing planes.
 // Incompressible pressures are kinematic here as in the stationary case.
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -22,14 +24,25 @@ using namespace DUVA::setup;
 namespace {
 
 // A decimal number at the start of text (after white space); false when there is none or it is
-// out of the range of a double.
+// out of the range of a double. Words like "info" or "nanoseconds" of a header are no number,
+// nor are hexadecimal forms.
 bool leadingNumber(const std::string& text, double& value)
 {
-    const char* begin = text.c_str();
+    std::size_t i = text.find_first_not_of(" \t\r\n\v\f");
+    if (i == std::string::npos) return false;
+    const std::size_t start = i;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    const auto digit = [&text](std::size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
+    if (!digit(i) && !(i < text.size() && text[i] == '.' && digit(i + 1))) return false;
+    if (text[i] == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        value = 0;  // "0x..." reads as the decimal 0 followed by other characters
+        return true;
+    }
+    const char* begin = text.c_str() + start;
     char* end = nullptr;
     errno = 0;
     value = std::strtod(begin, &end);
-    return end != begin && errno != ERANGE;
+    return end != begin && errno != ERANGE && std::isfinite(value);
 }
 
 template <class T>

@@ -37,6 +37,8 @@ TEST(CsvTable, RowsAndWhereReadingStops)
         {"0,5\n1,2,3\n2,4\n", false, false, "( 0 11 )"},
         {"0,5\n\n2,4\n", false, false, "( 0 11 )"},
         {"0,,5\n", false, true, "( 0 11 )"},
+        {"nanoseconds,info\n0,5\n", false, true, "( 0 11 )"},
+        {"0,inf\n0x10,5\n1,1e999\n", false, true, "( 0 11 )"},
         {"t,x,y,z\n0.25,0,0,2\n", true, true, "( 0.25 ( 1 1 5 ) )"},
         {"0.25,0,0\n", true, false, ""},
     };
