@@ -252,6 +252,15 @@ class Interrupts(TempDir):
         except OSError:
             return []
 
+    def test_the_last_report_option_sets_the_report_level(self):
+        for steps, level in ((["-report", "-lightReport"], "0"), (["-lightReport", "-report"], "1")):
+            with self.subTest(steps=steps):
+                self.start(steps)
+                self.assertEqual(self.process.wait(timeout=60), 0, self.output.value())
+                self.output.join(10)  # the whole output has been read
+                self.assertIn("\nReport successfully done.\n\n", self.output.value())
+                self.assertEqual(read(os.path.join(self.case, "report.txt")), level + "\n")
+
     def test_signal_while_meshing_ends_children_then_duvane(self):
         for sig in (signal.SIGINT, signal.SIGTERM):
             with self.subTest(signal=sig):
