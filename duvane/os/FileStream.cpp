@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <zlib.h>
 
@@ -12,6 +14,12 @@ file::file(const std::string& name, std::ios_base::openmode mode) { open(name, m
 
 void file::open(const std::string& name, std::ios_base::openmode mode)
 {
+    // A directory is no file: the C library would open it for reading and then read nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) {
+        setstate(std::ios_base::failbit);
+        return;
+    }
     std::fstream::open(name, mode);
     if (is_open())
         clear();
@@ -40,6 +48,8 @@ gzstreambuf* gzstreambuf::open(const std::string& name, std::ios_base::openmode 
     if (openMode & std::ios_base::in) text += 'r';
     if (openMode & std::ios_base::out) text += 'w';
     text += 'b';
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) return nullptr;  // zlib would open it and read nothing
     file = gzopen(name.c_str(), text.c_str());
     reset_areas();
     return file ? this : nullptr;

@@ -361,6 +361,11 @@ bool execute(void* session, long long& process, long long group, std::string com
     };
     if (!stdinFile.empty()) {
         in = ::open(stdinFile.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info;
+        if (in >= 0 && ::fstat(in, &info) == 0 && S_ISDIR(info.st_mode)) {
+            close_fd(in);  // a directory is no input file
+            errno = EISDIR;
+        }
         if (in < 0) {
             Error(session) << "Failed to open standard input file \"" << stdinFile << "\" for process \"" << line
                            << "\" (error " << errno << ")";

@@ -169,6 +169,9 @@ TEST(GzFile, FailuresShowAsBadbit)
     EXPECT_TRUE(missing.bad());
     EXPECT_FALSE(missing.rdbuf()->is_open());
 
+    os::gzfile directory(dir.path(), std::ios::in);  // a directory opens as no file
+    EXPECT_TRUE(directory.bad());
+
     os::gzfile twice(dir / "t.gz", std::ios::out);
     EXPECT_TRUE(twice.good());
     twice.open(dir / "u.gz", std::ios::out);
@@ -213,6 +216,13 @@ TEST(File, OpensUtf8NamesAndReportsFailure)
     std::ostringstream whole;
     whole << in.rdbuf();
     EXPECT_EQ(whole.str(), "line\r\nmore");
+
+    // A directory is no file, for reading or writing (the C library would read nothing from it).
+    for (auto mode : {std::ios::in | std::ios::binary, std::ios::out | std::ios::binary}) {
+        os::file directory(dir / "Käse", mode);
+        EXPECT_FALSE(directory.is_open());
+        EXPECT_TRUE(directory.fail());
+    }
 
     os::file missing(dir / "missing/x", std::ios::in);
     EXPECT_FALSE(missing.is_open());

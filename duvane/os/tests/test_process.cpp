@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "SessionMessages.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
@@ -282,6 +283,12 @@ TEST(Process, FilesThatCannotBeOpenedStartNoChild)
         EXPECT_EQ(drain(run.session), (Messages{{LevelError, c.message}})) << c.which;
         EXPECT_FALSE(std::filesystem::exists(run.dir / "started")) << c.which;
     }
+    // A directory is no standard input file.
+    ChildRun run;
+    EXPECT_FALSE(run("/bin/sh", {"-c", "touch started"}, {}, run.dir.path()));
+    EXPECT_EQ(drain(run.session), (Messages{{LevelError, "Failed to open standard input file \"" + run.dir.path() +
+                                                             "\" for process \"" + line + "\" (error 21)"}}));
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "started"));
 }
 
 TEST(Process, BadEnvironmentNameIsNamed)
