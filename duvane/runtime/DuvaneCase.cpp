@@ -37,7 +37,8 @@ DuvaneCase::~DuvaneCase()
     // Jobs first: their routines may still use the files and send messages.
     for (size_t i = 0; i < jobs.size(); ++i) deleteJob(static_cast<int>(i));
     setup = nullptr;
-    files.clear();
+    // In key order, as the files are written (std::map::clear gives no order).
+    while (!files.empty()) files.erase(files.begin());
     std::lock_guard<std::mutex> guard(messageLock);
     if (log.is_open()) log.close();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "os/FileStream.hpp"
+#include "os/Files.hpp"
 #include "runtime/Duvane.h"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
@@ -133,8 +134,11 @@ bool UserScript::execute(void* session, std::string directory) const { return ru
 
 bool UserScript::run(void* session, const std::string& path, std::string directory)
 {
-    // '\' is an ordinary character of Linux names and stays as it is.
-    if (directory.empty() || directory.back() != '/') directory += '/';
+    // Normalised ("./", "//" and ".." go); '\' is an ordinary character of Linux names and stays.
+    // An empty result is the current directory, never the root.
+    os::fix_path(directory, '/', '/');
+    if (directory.empty()) directory = ".";
+    if (directory.back() != '/') directory += '/';
     const std::string file = directory + path;
     os::file in(file, std::ios::in | std::ios::binary);
     if (!in.is_open()) {

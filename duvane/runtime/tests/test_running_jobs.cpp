@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "InterfaceSupport.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "input/Inputfile.hpp"
 #include "runtime/Duvane.h"
@@ -77,7 +78,16 @@ int probe_exec(DuvaneCase& session, int job, std::string dir, std::string, std::
     return 0;
 }
 
+// Remembers the directory its setup was given.
+std::string setupDirectory;
+int where_setup(DuvaneCase&, int, std::string dir)
+{
+    setupDirectory = dir;
+    return 0;
+}
+
 const SetupRoutine probeSetup = RegisterSetupRoutine("probe", probe_setup);
+const SetupRoutine whereSetup = RegisterSetupRoutine("where", where_setup);
 const ExecRoutine probeExec = RegisterExecRoutine("probe", probe_exec);
 const CommandRoutine probeCommand = RegisterCommandRoutine("probe", command_nyra);
 
@@ -141,6 +151,26 @@ TEST_F(RunningJobs, AfterWriteScriptEditsTheCaseWhoseNameHoldsQuotesAndUmlauts)
     EXPECT_TRUE(has_message(messages, 1, "Running user defined function \"scripts/edit.py\" ..."));
     EXPECT_EQ(messages.back(), Message(1, "\nWrite case DONE!"));
     EXPECT_NE(read_file(caseDir + "/case-files.txt").find("\nscripts/edit.py\n"), std::string::npos);
+}
+
+TEST_F(RunningJobs, ScriptSeesItsCaseDirectoryNormalised)
+{
+    write_file(dir / "where.py", "open(CaseDirectory + b'seen.txt', 'wb').write(CaseDirectory)\n");
+    set_up("1_script where.py 2\n");
+    char* name = const_cast<char*>("c");
+    ASSERT_EQ(duva_write_case(session, (dir.path() + "//./").c_str(), &name), 0);
+    EXPECT_EQ(read_file(dir / "c/seen.txt"), dir.path() + "/c/");
+}
+
+TEST_F(RunningJobs, SetupFromARelativeFileGetsItsAbsoluteDirectory)
+{
+    write_file(dir / "sub/where.nyra", "class where\n");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path());
+    const int result = duva_setup_from_file(session, "sub/where.nyra", nullptr, 0x20);
+    fs::current_path(cwd);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(setupDirectory, fs::canonical(dir.path()).string() + "/sub/");
 }
 
 TEST_F(RunningJobs, ScriptOfABackgroundJobEditsTheCase)
