@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "SessionMessages.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "dictionary/FoamReader.hpp"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/DefaultDictionaries.hpp"
 #include "os/Console.hpp"

@@ -1,6 +1,8 @@
 // Setup text reader: line syntax, keyword map, patterns, indexed keys and session messages.
 #include <gtest/gtest.h>
 
+#include "SessionTmp.hpp"
+
 #include <fstream>
 #include <sstream>
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SessionMessages.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "os/Files.hpp"
 #include "runtime/DuvaneCase.hpp"

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "InterfaceSupport.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "runtime/Duvane.h"
 
@@ -180,6 +181,10 @@ TEST_F(WriteCase, SetupFromFile)
     EXPECT_EQ(duva_setup_from_file(session, (dir / "sub/setup.nyra").c_str(), &job, 0x20), 0);
     EXPECT_EQ(duva_setup_from_file(session, (dir / "missing.nyra").c_str(), &job, 0x20), 1);
     EXPECT_TRUE(has_message(drain(session), 3, "Can't open file \"" + dir / "missing.nyra" + "\"."));
+    // A directory is no setup file, and no command file.
+    EXPECT_EQ(duva_setup_from_file(session, (dir / "sub").c_str(), &job, 0x20), 1);
+    EXPECT_EQ(drain(session), (std::vector<Message>{{3, "Can't open file \"" + dir / "sub" + "\"."}}));
+    EXPECT_EQ(duva_command_file(session, 0, dir.path().c_str(), "sub"), 3);
 }
 
 class FileEntries : public Session
@@ -287,8 +292,9 @@ TEST_F(Jobs, BackgroundSetupIsFollowedAndItsSlotReused)
 
     // A setup that does not read, and the routines still missing, refuse with an error, never a success.
     int job = -1;
+    ScratchDir dir;  // the case log moves into the directory of the execution
     EXPECT_EQ(duva_setup_from_string(session, "type fan\n", "", &job, 0x20), 1);
-    EXPECT_EQ(duva_exec_case(session, &job, ".", nullptr, 0x30, nullptr), 1);
+    EXPECT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x30, nullptr), 1);
     const auto messages = drain(session);
     EXPECT_TRUE(has_message(messages, 3, "Initialization failed."));
     EXPECT_TRUE(has_message(messages, 3, "The report is not available yet."));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SessionMessages.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "os/Console.hpp"
 #include "runtime/DuvaneCase.hpp"

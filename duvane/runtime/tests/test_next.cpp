@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SessionMessages.hpp"
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"

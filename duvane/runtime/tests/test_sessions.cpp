@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "runtime/Buffers.hpp"
 #include "runtime/DuvaneCase.hpp"
