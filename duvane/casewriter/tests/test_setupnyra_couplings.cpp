@@ -3,6 +3,8 @@
 // dictionary, velocity and pressure entries, patch keys, per-point tables and solver choices.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "MeshSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "runtime/CaseEditing.hpp"
@@ -315,5 +317,95 @@ TEST(FvSolution, SectorWithASlidingInterfaceSweepsThePressureSolverMore)
         for (const char* key : {"nPreSweeps", "nFinestSweeps", "nPostSweeps"})
             EXPECT_EQ(entry(dict, std::string("solvers/p/") + key), expected) << key;
         EXPECT_TRUE(b.has("meshFactory/component2/system/fvSolution"));
+    }
+}
+
+TEST(TransientPointDictionaries, FormerMixingPlanesCoupleBySlidingTypesUnlessSemiMXP)
+{
+    for (const char* mode : {"yes", "semiMXP"}) {
+        SCOPED_TRACE(mode);
+        Built b(Changes{{"1_2_numberOfMixingPlanes", "1"},
+                        {"transient", mode},
+                        {"1_transientTimes", "0.1_s 0.2_s"},
+                        {"referenceDensity", "1000_kg/m^3"}});
+        ASSERT_TRUE(setupBCTransientChangeDictionary(b.session, *b.setup, fixtureDir()));
+        EXPECT_EQ(b.paths("transient/").size(), 2u);
+        DUVA::File* bc = b.file("transient/1_2/system/changeDictionaryDict.bc");
+        ASSERT_TRUE(bc);
+        const bool sliding = std::string(mode) == "yes";
+        for (const char* field : {"p", "U"})
+            for (const char* patch : {"interface_duct_rotor_mxp_outlet", "interface_rotor_duct_mxp_inlet"})
+                EXPECT_EQ(entry(bc, std::string(field) + "/boundaryField/" + patch + "/type"),
+                          sliding ? "cyclicAMI" : "<missing>")
+                    << field << " " << patch;
+        // The point's own values are written in every mode: the outlet pressure of point 2 (100 Pa, kinematic).
+        EXPECT_EQ(entry(bc, "p/boundaryField/rotor_out_outlet/uniformValue"), "constant 0.1");
+    }
+}
+
+TEST(FvSolution, TwoPhaseTransientBoundsAreAbsolutePascal)
+{
+    Built b(Changes{{"transient", "yes"},
+                    {"1_transientTimes", "0.1_s 0.2_s"},
+                    {"referenceDensity", "1000_kg/m^3"},
+                    {"referencePressure", "100000_Pa"}});
+    b.setup->multiphaseCavitation = true;
+    b.setup->pSolver.min = -1000;
+    ASSERT_TRUE(setupFvSolution(b.session, *b.setup));
+    DUVA::File* t = b.file("transient/1_1/system/fvSolution");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(entry(t, "boundingCoeffs/p_rghMin"), "[ 1 -1 -2 0 0 ]  -900000");
+    EXPECT_EQ(entry(t, "boundingCoeffs/pMin"), "<missing>");
+    EXPECT_EQ(entry(t, "solvers/p_rghFinal/$p_rgh"), "");
+    EXPECT_EQ(entry(t, "solvers/p_rghcorr/tolerance"), "1e-2");
+    EXPECT_EQ(entry(t, "relaxationFactors/fields/p_rgh"), entry(b.file("system/fvSolution"), "relaxationFactors/fields/p"));
+    EXPECT_EQ(entry(t, "PIMPLE/nNonOrthogonalCorrectors"), entry(b.file("system/fvSolution"), "SIMPLE/nNonOrthogonalCorrectors"));
+    EXPECT_EQ(entry(t, "solvers/UFinal/relTol"), "(0 0 0)");
+    EXPECT_NE(find_existing_item(t, "cache/grad(U)"), nullptr);
+}
+
+TEST(FvSchemes, ConvectionTermsByModelAndOrder)
+{
+    struct Case
+    {
+        int model;
+        const char* order;
+        const char* equationOfState;
+        std::map<std::string, std::string> stationary, transient;
+    };
+    const std::string missing = "<missing>";
+    const std::vector<Case> cases = {
+        {2, "second", "perfectGas",
+         {{"div(phi,U)", "Gauss limitedLinearV 1.0"},
+          {"div(phi,k)", "Gauss upwind"},
+          {"div(phi,h)", "Gauss upwind"},
+          {"div(phid,p)", "Gauss upwind"},
+          {"div((p*(U-URel)))", "Gauss linear"},
+          {"div(((rho*nuEff)*dev2(T(grad(U)))))", "Gauss linear"},
+          {"div((nuEff*dev2(T(grad(U)))))", missing}},
+         {{"div(phi,e)", "Gauss upwind"}, {"div(phiv,p)", "Gauss upwind"}}},
+        {3, "first", "Boussinesq",
+         {{"div(phi,U)", "bounded Gauss upwind"},
+          {"div(phi,K)", "bounded Gauss upwind"},
+          {"div(phi,e)", "bounded Gauss upwind"},
+          {"div(phi,Ekp)", "bounded Gauss upwind"},
+          {"div(phi,h)", missing},
+          {"div(phid,p)", missing}},
+         {{"div(phi,e)", "bounded Gauss upwind"}, {"div(phiv,p)", "Gauss upwind"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        Built b(Changes{{"transient", "yes"}, {"1_transientTimes", "0.1_s 0.2_s"}});
+        b.setup->physicalModel = c.model;
+        b.setup->numericalOrder = c.order;
+        b.setup->equationOfState = c.equationOfState;
+        ASSERT_TRUE(setupFvSchemes(b.session, *b.setup));
+        for (const auto& e : c.stationary)
+            EXPECT_EQ(entry(b.file("system/fvSchemes"), "divSchemes/" + e.first), e.second) << e.first;
+        EXPECT_EQ(entry(b.file("system/fvSchemes"), "divSchemes/default"), "none");
+        EXPECT_EQ(entry(b.file("system/fvSchemes"), "wallDist/method"), "meshWave");
+        for (const auto& e : c.transient)
+            EXPECT_EQ(entry(b.file("transient/1_2/system/fvSchemes"), "divSchemes/" + e.first), e.second) << e.first;
+        EXPECT_EQ(entry(b.file("transient/1_2/system/fvSchemes"), "ddtSchemes/default"), "Euler");
     }
 }
