@@ -657,7 +657,9 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
             if (r < pointVectorFields.size() && moved != pointVectorFields[r].end()) {
                 int G = 0;
                 const std::string gridPath = "/" + std::string(baseName) + "/" + zoneName + "/" + gridName;
-                if (cg_grid_write(file.index, B, Z, gridName.c_str(), &G) != CG_OK ||
+                // The zone's point numbers come from writeMesh on this object.
+                const bool numbered = r < zonePointNumbers.size() && z < zonePointNumbers[r].size();
+                if (!numbered || cg_grid_write(file.index, B, Z, gridName.c_str(), &G) != CG_OK ||
                     cg_gopath(file.index, gridPath.c_str()) != CG_OK) {
                     Debug(session) << "CGNS:       - grid timestep writing failed";
                 } else {

@@ -406,6 +406,17 @@ TEST(CGNSFile, MovingGridResultSetsReplaceTheGridCoordinates)
     }
     for (size_t p = 0; p < 12; ++p) EXPECT_EQ(z[p], float(moved[p][2])) << p;
     cg_close(fn);
+
+    // An object that did not write the mesh has no point numbers: no grid step, the fields still go.
+    CGNSFile other("");
+    meshtest::twoHexes(other);
+    other.zones[0].push_back({"all", {0, 1}});
+    other.cellScalarFields[0]["p"] = {1, 2};
+    other.pointVectorFields[0]["points"] = moved;
+    ASSERT_TRUE(other.writeFields(nullptr, path, "2_1"));
+    const std::string after = h5ls(path);
+    EXPECT_TRUE(has(after, "/region1/all/2_1/p")) << after;
+    EXPECT_FALSE(has(after, "/region1/all/Grid_2_1")) << after;
 }
 
 namespace {
