@@ -2,6 +2,9 @@
 // the files of a two-speedline duct, and OpenFOAM reading and meshing what it writes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <thread>
 #include <filesystem>
 
 #include "SetupNyraSetup.hpp"
@@ -209,4 +212,25 @@ TEST(SetupNyra, ProgramWritesNoCaseWhenSetupFails)
     EXPECT_TRUE(contains(output, "Setup FAILED!"));
     EXPECT_FALSE(contains(output, "successfully written"));
     EXPECT_FALSE(std::filesystem::exists(dir / "case"));
+}
+
+TEST(SetupNyra, AsAJobTheProgressNamesTheComponentBeingMeasured)
+{
+    duva_init();
+    DuvaneCase* session = duva_new_session();
+    int job = -1;
+    ASSERT_EQ(duva_setup_from_string(session, setupText({}).c_str(), fixtureDir().c_str(), &job, 0), 0);
+    ASSERT_GE(job, 0);
+    // The record is read once the routine is done, before waiting releases the job.
+    for (int i = 0; i < 6000 && duva_check_completition(session, job) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    unsigned char bytes[128];
+    ASSERT_EQ(duva_progress(session, job, bytes), 0);
+    EXPECT_EQ(duva_wait_for_completition(session, job), 0);
+    std::int32_t words[32];
+    std::memcpy(words, bytes, sizeof bytes);
+    EXPECT_EQ(words[0], 1);  // setupItem: component 1
+    EXPECT_EQ(words[1], 1);  // setupItems: of 1
+    for (int k = 2; k < 32; ++k) EXPECT_EQ(words[k], 0) << "field " << k;
+    duva_close_session(session);
 }
