@@ -576,6 +576,9 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
         return false;
     }
     const std::string solutionName = title.substr(0, nameLimit);
+    // Regions filled by readers other than the OpenFOAM one have no field maps.
+    const std::map<std::string, std::vector<double>> noScalars;
+    const std::map<std::string, std::vector<Point>> noVectors;
     for (size_t r = 0; r < regions.size(); ++r) {
         size_t total = 0;
         const std::vector<Zone> none;
@@ -631,7 +634,7 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
                     CG_OK)
                     Debug(session) << "CGNS:       - field \"" << reported << "\" write failure";
             };
-            for (const auto& [name, field] : cellScalarFields[r]) {
+            for (const auto& [name, field] : r < cellScalarFields.size() ? cellScalarFields[r] : noScalars) {
                 if (field.size() != total || field.size() < reach) {
                     Debug(session) << "CGNS:       - field \"" << name << "\" has incompatible size!";
                     continue;
@@ -639,7 +642,7 @@ bool CGNSFile::writeFields(void* session, const std::string& path, const std::st
                 for (size_t i = 0; i < zone.cells.size(); ++i) values[i] = field[size_t(zone.cells[i])];
                 writeField(name, name);
             }
-            for (const auto& [name, field] : cellVectorFields[r]) {
+            for (const auto& [name, field] : r < cellVectorFields.size() ? cellVectorFields[r] : noVectors) {
                 if (field.size() != total || field.size() < reach) {
                     Debug(session) << "CGNS:       - field \"" << name << "\" has incompatible size!";
                     continue;

@@ -547,4 +547,16 @@ TEST(CGNSFile, FieldsThatDoNotReachTheZoneCellsAreLeftOut)
     EXPECT_FALSE(has(tree, "/region1/upper/1_1/nut")) << tree;
     EXPECT_FALSE(has(tree, "/region1/upper/1_1/UX")) << tree;
     EXPECT_FALSE(has(tree, "/region1/upper/1_1/p")) << tree;  // two values for a one-cell total
+
+    // A mesh of another reader: zones given, no field maps at all.
+    CGNSFile bare("");
+    bare.appendRegion({"", "solid"});
+    bare.points[0] = mesh.points[0];
+    bare.faces[0] = mesh.faces[0];
+    bare.owner[0] = mesh.owner[0];
+    bare.neighbour[0] = mesh.neighbour[0];
+    bare.zones.push_back({{"all", {0, 1}}});
+    ASSERT_TRUE(bare.writeMesh(nullptr, dir / "bare.cgns", DUVA::DEFAULT_FORMAT));
+    ASSERT_TRUE(bare.writeFields(nullptr, dir / "bare.cgns", "1_1"));
+    EXPECT_TRUE(has(h5ls(dir / "bare.cgns"), "/solid/all/1_1 "));
 }
