@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "SetupNyraSetup.hpp"
+#include "runtime/UserScript.hpp"
 
 using namespace setupnyratest;
 using testsupport::ScratchDir;
@@ -233,4 +234,16 @@ TEST(SetupNyra, AsAJobTheProgressNamesTheComponentBeingMeasured)
     EXPECT_EQ(words[1], 1);  // setupItems: of 1
     for (int k = 2; k < 32; ++k) EXPECT_EQ(words[k], 0) << "field " << k;
     duva_close_session(session);
+}
+
+TEST(SetupNyra, UserScriptsOfTheSameNameReplaceEachOther)
+{
+    CaseSetUp s(Changes{{"userDefinedFunctions", "a/run.py afterWrite b/run.py afterReport"}});
+    ASSERT_EQ(s.result, 0) << s.errors();
+    ASSERT_TRUE(s.has("scripts/run.py"));
+    auto* script = dynamic_cast<DUVA::UserScript*>(s.session->files.at("scripts/run.py").get());
+    ASSERT_TRUE(script);
+    // The later entry, its relative path joined to the setup directory.
+    EXPECT_EQ(script->target, fixtureDir() + "b/run.py");
+    EXPECT_EQ(s.paths("scripts/").size(), 1u);
 }
