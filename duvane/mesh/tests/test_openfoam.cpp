@@ -295,6 +295,15 @@ TEST(OpenFOAMMesh, CellZonesBinaryAndAscii)
     ASSERT_EQ(mesh.zones[0].size(), 1u);
     EXPECT_EQ(mesh.zones[0][0].name, "lower");
     EXPECT_GT(mesh.zones[0][0].cells.size(), 1000u);
+    // The same zones converted to ASCII by OpenFOAM read alike.
+    ASSERT_TRUE(meshtest::foam(dir.path(), "foamDictionary -entry writeFormat -set ascii system/controlDict"));
+    ASSERT_TRUE(meshtest::foam(dir.path(), "foamFormatConvert -constant"));
+    ASSERT_NE(read_file(dir / "constant/polyMesh/cellZones").find("format      ascii;"), std::string::npos);
+    OpenFOAMMesh converted("");
+    ASSERT_TRUE(converted.readMesh(nullptr, dir.path(), 15));
+    ASSERT_EQ(converted.zones[0].size(), 1u);
+    EXPECT_EQ(converted.zones[0][0].name, "lower");
+    EXPECT_EQ(converted.zones[0][0].cells, mesh.zones[0][0].cells);
 }
 
 TEST(OpenFOAMMesh, CorruptFilesGiveErrorsNotCrashes)
