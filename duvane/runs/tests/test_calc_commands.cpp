@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "CalcFixture.hpp"
+#include "runtime/Duvane.h"
+#include "runtime/UserScript.hpp"
 
 using namespace calctest;
 using testsupport::read_file;
@@ -202,5 +204,37 @@ TEST(CalculationCommands, SettledEfficiencyEndsPointsEarlyNaNNever)
         }
         EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
         EXPECT_TRUE(std::filesystem::is_directory(cc.dir + (row.converges ? "2000" : "60")));
+    }
+}
+
+// The user-script hooks of the speedlines, in order: a whole run, "abort" (the speedline's
+// afterEverySpeedline scripts still run) and "quitwrite" (no later speedline, no afterCalculation).
+TEST(CalculationCommands, UserScriptHooksInOrder)
+{
+    ASSERT_EQ(duva_init(), 0);
+    struct Row
+    {
+        const char* word;
+        int result;
+        const char* hooks;
+    };
+    for (const Row& row : {Row{"", 0, "16 256 512 256 512 32 "}, Row{"abort", 3, "16 256 512 "},
+                           Row{"quitwrite", 0, "16 256 512 "}}) {
+        SCOPED_TRACE(row.word);
+        CalcCase cc;
+        for (int hook : {16, 32, 256, 512}) {
+            const std::string path = "scripts/hook" + std::to_string(hook) + ".py";
+            write_file(cc.dir + path, "with open(" + testsupport::shell_quote(cc.dir + "hooks.log") +
+                                          ", 'a') as f:\n    f.write('" + std::to_string(hook) + " ')\n");
+            cc.session.files[path] = std::make_unique<DUVA::UserScript>(cc.dir + path, path, hook);
+        }
+        if (*row.word) cc.control("incSteadySolver.hold", "5");
+        auto result = cc.start();
+        if (*row.word) {
+            ASSERT_TRUE(cc.waitForCalls("incSteadySolver"));
+            EXPECT_EQ(command(cc, row.word), 0);
+        }
+        ASSERT_EQ(result.get(), row.result);
+        EXPECT_EQ(cc.fileText("hooks.log"), row.hooks);
     }
 }
