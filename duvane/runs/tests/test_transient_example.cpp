@@ -27,7 +27,7 @@ std::string transientSetup()
         {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
     };
     for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    return text;
+    return text + "\nwriteCGNS yes\n";
 }
 
 }  // namespace
@@ -50,6 +50,11 @@ TEST(TransientExample, FunctionObjectTablesOfTheRealSolver)
     const std::string out = read_file(log);
     EXPECT_NE(out.find("Calculation DONE!"), std::string::npos) << out;
     EXPECT_EQ(out.find("Missing file"), std::string::npos) << out;
+    // The point's result, filed under its time, packed into the transient results.
+    EXPECT_NE(out.find(" * packing transient results to \"" + dir + "/case_transient.cgns\""), std::string::npos) << out;
+    std::string listing;
+    ASSERT_EQ(testsupport::run_command("h5ls -r " + testsupport::shell_quote(dir + "/case_transient.cgns"), &listing), 0);
+    EXPECT_NE(listing.find("/1_1"), std::string::npos) << listing;
 
     const std::string solverLog = read_file(dir + "/logRun/solve-out-06-incTransientSolver-transient-1-1.log");
     for (const char* library : {"libNYRAefficiency.so", "libNYRAinterfaces.so"})
