@@ -264,6 +264,13 @@ TEST(CGNSFile, FixedNodeSectionsAssembleInOpenFOAMOrder)
         EXPECT_EQ(mesh.patches[0][1].nFaces, 8);
         expectCheckMeshOK(mesh, 0);
     }
+    // Zones are selected by their fixed name.
+    CGNSFile fixed(""), unfixed("");
+    ASSERT_TRUE(fixed.readRegionMesh(nullptr, dir / "hex0.cgns", "rotor_1_a", 15));
+    EXPECT_EQ(fixed.regions.size(), 1u);
+    ASSERT_TRUE(unfixed.readRegionMesh(nullptr, dir / "hex0.cgns", "rotor 1.a", 15));
+    EXPECT_TRUE(unfixed.regions.empty());
+
     // Surfaces alone: the patch faces without cells.
     CGNSFile surface("");
     ASSERT_TRUE(surface.readMesh(nullptr, dir / "hex0.cgns", 0));
