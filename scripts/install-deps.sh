@@ -10,7 +10,7 @@ packages=(
   openmpi-bin libopenmpi-dev
   gnuplot-nox
   libscotch-dev bzip2
-  libcgns-dev hdf5-tools
+  libcgns-dev hdf5-tools cgns-convert
   paraview python3-paraview xvfb
 )
 

@@ -138,8 +138,10 @@ TEST(SetupNyra, FoamReadsEveryDictionaryOfTheFixtureSetups)
         } else {
             EXPECT_EQ(s.value("system/changeDictionaryDict", "boundary/interface_rotor_duct_inlet_ami/neighbourPatch"),
                       "interface_duct_rotor_outlet_ami");
-            // The stationary shroud of the rotating rotor stands still.
+            // The stationary shroud of the rotating rotor stands still; its hub and blade turn.
             EXPECT_EQ(s.value("0/U", "boundaryField/rotor_shroud_wall/type"), "fixedValue");
+            EXPECT_EQ(s.elements("constant/MRFProperties", "MRF2/nonRotatingPatches"),
+                      "rotor_outlet rotor_shroud_wall interface_rotor_duct_inlet_ami");
         }
     }
 }
