@@ -38,7 +38,12 @@ void start_python()
 {
     if (Py_IsInitialized()) return;  // the host (ParaView) runs it already
     PyConfig config;
+    // A normal interpreter for the scripts (PYTHONPATH, user site packages), started from the isolated
+    // configuration so that it leaves the host's signal handlers, locale and arguments alone.
     PyConfig_InitIsolatedConfig(&config);
+    config.isolated = 0;
+    config.use_environment = 1;
+    config.user_site_directory = 1;
     std::error_code ec;
     const std::filesystem::path root = std::filesystem::path(library_dir()).parent_path().parent_path();
     const std::string version = "python" + std::to_string(PY_MAJOR_VERSION) + "." + std::to_string(PY_MINOR_VERSION);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -59,6 +60,18 @@ TEST(Platform, PythonRunsScriptsOnOtherThreads)
     worker.join();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(result, 42);
+    // Scripts see the environment as a normal interpreter does; the host keeps its Ctrl+C handling.
+    PyGILState_STATE state = PyGILState_Ensure();
+    status = PyRun_SimpleString("import sys\nflags = sys.flags.isolated * 10 + sys.flags.ignore_environment\n");
+    PyObject* flags = PyObject_GetAttrString(PyImport_AddModule("__main__"), "flags");
+    const long flagValue = flags ? PyLong_AsLong(flags) : -1;
+    Py_XDECREF(flags);
+    PyGILState_Release(state);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(flagValue, 0);
+    struct sigaction interrupt;
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &interrupt), 0);
+    EXPECT_TRUE(interrupt.sa_handler == SIG_DFL || interrupt.sa_handler == SIG_IGN) << "no handler of Python's";
     // A second start leaves the running interpreter alone.
     os::close();
     os::init();
