@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 
 #include "dictionary/FoamReader.hpp"
 #include "os/FileStream.hpp"
@@ -219,6 +221,10 @@ bool ExternalFile::write(void* session, const std::string& directory, Format /*f
         return false;
     }
     const std::string destination = directory + name;
+    // A source that already is the file in the case (a case written where its inputs lie) is kept
+    // as it is: emptying the destination would empty it, and removing it would lose it.
+    std::error_code ec;
+    if (std::filesystem::equivalent(target, destination, ec)) return true;
     if (!os::init_file(session, destination, "")) return false;
     if (!os::copy_file(session, target, destination)) return false;
     if (removeSource) return std::remove(target.c_str()) == 0;

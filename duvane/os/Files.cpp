@@ -200,6 +200,9 @@ bool copy_file(void* session, std::string from, std::string to)
     normalise(from);
     normalise(to);
     Info(session) << "Copying file " << in_quotes(from) << " to " << in_quotes(to) << " ... ";
+    // Opening the destination would empty the source: a file copied onto itself stays as it is.
+    std::error_code same;
+    if (fs::is_regular_file(from, same) && fs::equivalent(from, to, same)) return true;
     os::file in(from, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
         Error(session) << "Failed to open file " << in_quotes(from);

@@ -254,4 +254,16 @@ TEST_F(CaseFiles, ExternalFileCopiesAndMayRemoveItsSource)
     drain(session);
     EXPECT_FALSE(move.write(&session, dir.path() + "/case/", DEFAULT_FORMAT));
     EXPECT_TRUE(hasMessage(session, LevelError, "File " + source + " does not exist."));
+
+    // A source that already is the file of the case keeps its bytes, also when it was to be removed.
+    const std::string inCase = dir / "case/scripts/edit.py";
+    write_file(inCase, "print('kept')\n");
+    for (bool remove : {false, true}) {
+        ExternalFile self(inCase, "scripts/edit.py", remove);
+        EXPECT_TRUE(self.write(&session, dir.path() + "/case/", DEFAULT_FORMAT));
+        EXPECT_EQ(read_file(inCase), "print('kept')\n");
+        ExternalFile spelled(dir.path() + "/case/./scripts/edit.py", "scripts/edit.py", remove);
+        EXPECT_TRUE(spelled.write(&session, dir.path() + "/case//", DEFAULT_FORMAT));
+        EXPECT_EQ(read_file(inCase), "print('kept')\n");
+    }
 }

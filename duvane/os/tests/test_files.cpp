@@ -280,6 +280,11 @@ TEST(Files, CopyFile)
     EXPECT_EQ(read_file(to), data);
     EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + from + "\" to \"" + to + "\" ... "}}));
 
+    // Onto itself, however spelled: the file keeps its bytes.
+    EXPECT_TRUE(os::copy_file(s.ptr(), from, dir.path() + "/./src ä.bin"));
+    EXPECT_EQ(read_file(from), data);
+    s.drain();
+
     write_file(dir / "empty", "");
     EXPECT_TRUE(os::copy_file(s.ptr(), dir / "empty", to));
     EXPECT_TRUE(fs::exists(to));
