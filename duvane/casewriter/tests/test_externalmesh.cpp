@@ -8,6 +8,7 @@
 #include <memory>
 #include <numeric>
 
+#include "SessionTmp.hpp"
 #include "SetupNyraSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "input/Inputfile.hpp"

@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 
+#include "SessionTmp.hpp"
 #include "MeshTestSupport.hpp"
 #include "mesh/CGNSFile.hpp"
 #include "mesh/MeshConverter.hpp"

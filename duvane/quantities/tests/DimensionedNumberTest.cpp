@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SessionTmp.hpp"
 #include "quantities/DimensionedNumber.hpp"
 
 namespace {

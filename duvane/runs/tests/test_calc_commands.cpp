@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "SessionTmp.hpp"
 #include "CalcFixture.hpp"
 #include "runtime/Duvane.h"
 #include "runtime/UserScript.hpp"

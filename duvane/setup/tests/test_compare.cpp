@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SessionTmp.hpp"
 #include "SetupFixture.hpp"
 
 using DUVA::Inputfile;

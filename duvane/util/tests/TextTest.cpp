@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SessionTmp.hpp"
 #include "quantities/DimensionedNumber.hpp"
 #include "util/Text.hpp"
 
