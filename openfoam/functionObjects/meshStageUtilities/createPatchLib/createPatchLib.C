@@ -16,6 +16,10 @@
 #include "IOdictionary.H"
 #include "transformList.H"
 
+// Fatal errors name this source relative to the library folder, however the build passes its path.
+#undef FatalErrorInFunction
+#define FatalErrorInFunction ::Foam::FatalError(FUNCTION_NAME, "createPatchLib/createPatchLib.C", __LINE__)
+
 namespace Foam
 {
     defineTypeNameAndDebug(createPatchUtility, 0);

@@ -1,6 +1,10 @@
 #include "meshStageUtility.H"
 #include "error.H"
 
+// Fatal errors name this source relative to the library folder, however the build passes its path.
+#undef FatalErrorInFunction
+#define FatalErrorInFunction ::Foam::FatalError(FUNCTION_NAME, "meshStageUtility/meshStageUtility.C", __LINE__)
+
 namespace Foam
 {
     defineTypeNameAndDebug(meshStageUtility, 0);
