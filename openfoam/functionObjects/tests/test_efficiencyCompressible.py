@@ -5,7 +5,7 @@ thermophysicalProperties."""
 
 import math
 
-from machinecase import FoamTestCase, csv_rows, include_functions, main
+from machinecase import TOPOSET, FoamTestCase, csv_rows, include_functions, main
 from foamcase import dat_table
 from test_efficiency import NAMES
 
@@ -81,7 +81,7 @@ EFFICIENCY = """efficiency-%(i)d
     writeControl timeStep;
     writeInterval 1;
     inletPatchesDict { inlet 1; }
-    outletPatchesDict { outlet 1; }
+    outletPatchesDict { %(outlet)s 1; }
     torquePatchesDict { walls 1; }
     fluxWeights %(weights)s;
     pName p;
@@ -118,6 +118,13 @@ magSqrU
     writeControl timeStep; writeInterval 1;
     field U; result magSqrU;
 }
+faceValues
+{
+    type surfaceInterpolate;
+    libs ("libfieldFunctionObjects.so");
+    writeControl timeStep; writeInterval 1;
+    fields ((p pS) (pTot pTotS) (T TS) (TTot TTotS) (magSqrU magSqrUS) (rho rhoS));
+}
 """
 
 REFERENCE_SURFACE = """%(name)s
@@ -140,6 +147,23 @@ REFERENCE = "".join(REFERENCE_SURFACE % dict(name=p + w, patch=p, op=op)
     libs ("libfieldFunctionObjects.so");
     writeControl timeStep; writeInterval 1;
     regionType patch; name inlet; operation areaNormalIntegrate; fields (U);
+    writeFields false;
+}
+midArea
+{
+    type surfaceFieldValue;
+    libs ("libfieldFunctionObjects.so");
+    writeControl timeStep; writeInterval 1;
+    regionType faceZone; name mid; operation areaAverage;
+    fields (pS pTotS TS TTotS magSqrUS rhoS phi);
+    writeFields false;
+}
+midSum
+{
+    type surfaceFieldValue;
+    libs ("libfieldFunctionObjects.so");
+    writeControl timeStep; writeInterval 1;
+    regionType faceZone; name mid; operation sum; fields (pS pTotS TS TTotS magSqrUS rhoS phi);
     writeFields false;
 }
 wallForces
@@ -168,13 +192,19 @@ class CompressibleEfficiencyTest(FoamTestCase):
         case.write("constant/turbulenceProperties", "simulationType laminar;\n")
         case.write("system/fvSchemes", SCHEMES)
         case.write("system/fvSolution", SOLUTION)
+        case.write("system/topoSetDict", TOPOSET)
+        case.run("topoSet")
         include_functions(case, {
             "system/totals.fun": TOTALS,
             "system/efficiency-0.fun": EFFICIENCY % dict(i=0, type="compressor", weights="false",
-                                                         omega=OMEGA, extra=""),
+                                                         omega=OMEGA, extra="", outlet="outlet"),
+            # the outlet on the face zone mid, its faces interpolated from the cells
+            "system/efficiency-2.fun": EFFICIENCY % dict(i=2, type="compressor", weights="false",
+                                                         omega=OMEGA, extra="", outlet="mid"),
             "system/efficiency-1.fun": EFFICIENCY % dict(i=1, type="turbine", weights="true",
                                                          omega=-OMEGA,
-                                                         extra="averagingWindow 2; log debug;"),
+                                                         extra="averagingWindow 2; log debug;",
+                                                         outlet="outlet"),
             "system/reference.fun": REFERENCE,
         })
         _, self.log = case.run("rhoSimpleFoam")
@@ -201,8 +231,8 @@ class CompressibleEfficiencyTest(FoamTestCase):
         rspec = R / entry("mixture/specie/molWeight")
         return cp, cp / (cp - rspec)
 
-    def check_common(self, rows, inlet, outlet, forces, moments, omega):
-        sums = zip(self.reference("inletSum"), self.reference("outletSum"))
+    def check_common(self, rows, inlet, outlet, outlet_sum, forces, moments, omega):
+        sums = zip(self.reference("inletSum"), self.reference(outlet_sum))
         volumes = dat_table(self.case.path("postProcessing/inletVolume/0/surfaceFieldValue.dat"))
         axis = (1 / math.sqrt(2), 0, 1 / math.sqrt(2))  # axis (2 0 2), normalised
         for r, i, o, (si, so), vol, f, m in zip(rows, inlet, outlet, sums, volumes, forces, moments):
@@ -228,23 +258,15 @@ class CompressibleEfficiencyTest(FoamTestCase):
             for q in ("phi", "psi", "head", "circAng", "adv_ratio", "thrust_co", "torque_co"):
                 self.assertEqual(r[COL[q]], 0, q)
 
-    def test_compressor_and_turbine_against_openfoam(self):
-        cp, kappa = self.kappa()
-        self.assertAlmostEqual(kappa, 1.39997, places=5)
+    def check_compressor(self, name, inlet, outlet_mean, outlet_sum, forces, moments, cp, kappa):
+        outlet = self.reference(outlet_mean)
+        rows = self.rows(name)
+        self.check_common(rows, inlet, outlet, outlet_sum, forces, moments, OMEGA)
         exponent = (kappa - 1) / kappa
-        forces = dat_table(self.case.path("postProcessing/wallForces/0/force.dat"))
-        moments = dat_table(self.case.path("postProcessing/wallForces/0/moment.dat"))
-        self.assertEqual((len(forces), len(moments)), (STEPS, STEPS))
-
-        # Compressor, area weights: isentropic total-to-total efficiency from the ratio of the
-        # inlet and outlet mean total pressures and the rise of the mean total temperature
-        inlet, outlet = self.reference("inletArea"), self.reference("outletArea")
-        rows = self.rows("efficiency-0")
-        self.check_common(rows, inlet, outlet, forces, moments, OMEGA)
         for r, i, o in zip(rows, inlet, outlet):
             # the total temperature is T + |U|^2/(2 Cp) on every face, so its mean is too
             close(self, r[COL["TTotIn"]], i["T"] + i["magSqrU"] / (2 * cp))
-            close(self, r[COL["TTotOut"]], o["T"] + o["magSqrU"] / (2 * cp))
+            close(self, r[COL["TTotOut"]], o["T"] + o["magSqrU"] / (2 * cp), rel=1e-7)
             ratio = o["pTot"] / i["pTot"]
             self.assertNotEqual(ratio, 1)
             close(self, r[COL["PTotRatio"]], ratio, rel=1e-10)
@@ -256,12 +278,28 @@ class CompressibleEfficiencyTest(FoamTestCase):
             # no averaging window: every average column is 0
             self.assertEqual(r[2::2], [0] * len(NAMES))
 
+    def test_compressor_and_turbine_against_openfoam(self):
+        cp, kappa = self.kappa()
+        self.assertAlmostEqual(kappa, 1.39997, places=5)
+        exponent = (kappa - 1) / kappa
+        forces = dat_table(self.case.path("postProcessing/wallForces/0/force.dat"))
+        moments = dat_table(self.case.path("postProcessing/wallForces/0/moment.dat"))
+        self.assertEqual((len(forces), len(moments)), (STEPS, STEPS))
+
+        # Compressor, area weights: isentropic total-to-total efficiency from the ratio of the
+        # inlet and outlet mean total pressures and the rise of the mean total temperature; the
+        # outlet on the patch, then on the face zone mid
+        inlet = self.reference("inletArea")
+        for name, outlet_mean, outlet_sum in (("efficiency-0", "outletArea", "outletSum"),
+                                              ("efficiency-2", "midArea", "midSum")):
+            self.check_compressor(name, inlet, outlet_mean, outlet_sum, forces, moments, cp, kappa)
+
         # Turbine, mass-flux weights, turning the other way: total-to-static efficiency from
         # the isentropic drop to the outlet static pressure, total-to-total without the outlet's
         # kinetic energy
         inlet, outlet = self.reference("inletFlux"), self.reference("outletFlux")
         rows = self.rows("efficiency-1")
-        self.check_common(rows, inlet, outlet, forces, moments, -OMEGA)
+        self.check_common(rows, inlet, outlet, "outletSum", forces, moments, -OMEGA)
         for r, i, o in zip(rows, inlet, outlet):
             close(self, r[COL["PTotRatio"]], i["pTot"] / o["pTot"], rel=1e-10)
             close(self, r[COL["TTotRatio"]], i["TTot"] / o["TTot"], rel=1e-10)
@@ -276,15 +314,15 @@ class CompressibleEfficiencyTest(FoamTestCase):
 
         # Log: the gas constants once per object, then the mass flows, torque and results
         self.assertEqual(self.log.count(" reading constants: \n nMoles =\t1\n molWeight =\t28.9\n"
-                                        " cp =\t\t1007\n"), 2)
+                                        " cp =\t\t1007\n"), 3)
         kappas = [float(l.split("=")[1]) for l in self.log.splitlines() if l.startswith(" kappa = \t")]
-        self.assertEqual(len(kappas), 2)
+        self.assertEqual(len(kappas), 3)
         self.assertAlmostEqual(kappas[0], kappa, places=5)
         for label in ("massFlowIn", "massFlowOut", "torque", "efficiency"):
             lines = [l.split() for l in self.log.splitlines() if l.startswith(" %s [" % label)]
-            self.assertEqual(len(lines), 2 * STEPS, label)
+            self.assertEqual(len(lines), 3 * STEPS, label)
             self.assertEqual(lines[0][2], "=")
-        self.assertEqual(self.log.count("\n totalPressureRatio [-] = "), STEPS)
+        self.assertEqual(self.log.count("\n totalPressureRatio [-] = "), 2 * STEPS)
         # the turbine's debug lines: inlet and outlet means
         self.assertEqual(self.log.count("\nInlet: \n pInAvg [Pa] = "), STEPS)
         self.assertEqual(self.log.count("\n magUOutAvg [m/s] = "), STEPS)
