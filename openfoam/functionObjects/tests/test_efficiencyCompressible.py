@@ -315,9 +315,11 @@ class CompressibleEfficiencyTest(FoamTestCase):
         # Log: the gas constants once per object, then the mass flows, torque and results
         self.assertEqual(self.log.count(" reading constants: \n nMoles =\t1\n molWeight =\t28.9\n"
                                         " cp =\t\t1007\n"), 3)
-        kappas = [float(l.split("=")[1]) for l in self.log.splitlines() if l.startswith(" kappa = \t")]
-        self.assertEqual(len(kappas), 3)
-        self.assertAlmostEqual(kappas[0], kappa, places=5)
+        for label, value in ((" cv =\t\t", cp - R / MOL_WEIGHT), (" R = \t\t", R),
+                             (" Rspec = \t", R / MOL_WEIGHT), (" kappa = \t", kappa)):
+            printed = [float(l[len(label):]) for l in self.log.splitlines() if l.startswith(label)]
+            self.assertEqual(len(printed), 3, label)
+            close(self, printed[0], value, rel=1e-5, msg=label)
         for label in ("massFlowIn", "massFlowOut", "torque", "efficiency"):
             lines = [l.split() for l in self.log.splitlines() if l.startswith(" %s [" % label)]
             self.assertEqual(len(lines), 3 * STEPS, label)
