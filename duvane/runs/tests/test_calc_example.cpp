@@ -118,3 +118,75 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
     EXPECT_FALSE(std::filesystem::exists(dir + "/2005")) << "the point was not completed";
     EXPECT_FALSE(programRunning("incSteadySolver", dir));
 }
+
+// "next" through the command file at Ctrl+C: the real solver reads the skip range that the
+// command appends to system/fvSolution, jumps to the point's last iteration, writes its result
+// there and the run goes on to its normal end.
+TEST(CalculationExample, NextSkipsTheRestOfTheRunningPoint)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-next");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("5 2000"));
+    const std::string dir = scratch / "case";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/duva-command.txt", "next\n");
+
+    const std::string solverLog = dir + "/logRun/solve-out-02-incSteadySolver-1.log";
+    const int result = duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "next.log",
+                              [&] { return read_file(solverLog).find("\nTime = 12\n") != std::string::npos; });
+    const std::string out = read_file(scratch / "next.log");
+    ASSERT_EQ(result, 0) << out;
+    std::smatch skipped;
+    ASSERT_TRUE(std::regex_search(out, skipped, std::regex("Skipping iterations (\\d+) to 2005\n"))) << out;
+    // The progress record may lag behind the solver; the skip range starts within the second point.
+    EXPECT_GT(std::stoi(skipped[1]), 5);
+    EXPECT_NE(out.find("Calculation DONE!"), std::string::npos);
+    EXPECT_NE(read_file(dir + "/system/fvSolution").find("earlyTermination"), std::string::npos);
+
+    const std::string log = read_file(solverLog);
+    EXPECT_NE(log.find("\nTime = 2005\n"), std::string::npos) << "the solver did not reach the point's end";
+    EXPECT_EQ(log.find("\nTime = 1000\n"), std::string::npos) << "the iterations were not skipped";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/2005/U"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/case_stationary.cgns"));
+    EXPECT_FALSE(programRunning("incSteadySolver", dir));
+}
+
+// The rotor frame turns at another speed on the second speedline: the run sets the angular
+// velocity into the rotating frame's block of the written MRFProperties (the block the case
+// writer made, no second one), so OpenFOAM reads the second speedline's speed after the run.
+TEST(CalculationExample, SecondSpeedlineTurnsAtItsOwnSpeed)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-speeds");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string text = exampleSetup("3 3");
+    const std::pair<const char*, const char*> edits[] = {
+        {"\nnumberOfSpeedlines [^\n]*", "\nnumberOfSpeedlines 2\n2_numberOfPoints 1\n2_iterations 3"},
+        {"\n(2_referenceFrame-angularVelocity) [^\n]*", "\n$1 1500_RPM 3000_RPM"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate [^\n]*)", "\n$1\n1_inletBoundaryCondition-2_volumetricFlowRate 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure [^\n]*)", "\n$1\n1_outletBoundaryCondition-2_fixedPressure 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "case";
+
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "exec.log"), 0)
+        << read_file(scratch / "exec.log");
+    EXPECT_NE(read_file(scratch / "exec.log").find("Run the stationary calculation for speedline #2"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/12/U"));
+
+    std::string omega, blocks;
+    const std::string mrf = testsupport::shell_quote(dir + "/constant/MRFProperties");
+    ASSERT_EQ(testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -entry MRF2/omega -value " + mrf,
+                                       &omega),
+              0)
+        << omega;
+    EXPECT_NEAR(std::stod(omega), 3000 * 2 * 3.14159265358979 / 60, 1e-3) << omega;
+    ASSERT_EQ(testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -keywords " + mrf, &blocks), 0);
+    EXPECT_EQ(blocks, "FoamFile\nMRF2\n");
+}

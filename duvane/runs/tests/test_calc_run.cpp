@@ -160,7 +160,22 @@ TEST(CalculationRun, FailuresEndTheRunAtOnce)
         cc.control("incSteadySolver.fail");
         EXPECT_EQ(cc.run(), 1);
         EXPECT_EQ(cc.trace().size(), 2u) << "no yPlus and no second speedline";
-        EXPECT_FALSE(contains(cc.texts(), "\nCalculation DONE!"));
+        // The process runner's report: the error, then notes with the command line and the
+        // child's standard error.
+        const auto messages = cc.drain();
+        bool failed = false, command = false, stderrText = false, done = false;
+        for (const auto& m : messages) {
+            failed = failed || (m.first == 3 && m.second == "Execution failed.");
+            command = command || (m.first == 4 && m.second.find("incSteadySolver") != std::string::npos &&
+                                  m.second.find("-rotatingVelocityFields") != std::string::npos);
+            stderrText = stderrText || (m.first == 4 && m.second.find("incSteadySolver failed on purpose") !=
+                                                            std::string::npos);
+            done = done || m.second == "\nCalculation DONE!";
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(command);
+        EXPECT_TRUE(stderrText);
+        EXPECT_FALSE(done);
     }
     {
         CalcCase cc;

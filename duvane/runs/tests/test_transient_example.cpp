@@ -3,9 +3,16 @@
 // whose final rows the run then adds.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "TestSupport.hpp"
 
@@ -69,4 +76,48 @@ TEST(TransientExample, FunctionObjectTablesOfTheRealSolver)
         const std::string rows = read_file(post + table + ".csv");
         EXPECT_GT(rows.size(), final.size());
     }
+}
+
+// "next" through the command file at Ctrl+C during the transient point: the real solver writes
+// and stops at once, the job goes on running, the point is finished under its own time and packed.
+TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient-next");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra",
+               std::regex_replace(transientSetup(), std::regex("1_transientTimes [^\n]*"), "1_transientTimes 0.1_s"));
+    const std::string dir = scratch / "case";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/duva-command.txt", "next\n");
+    const std::string log = scratch / "next.log";
+    const std::string solverLog = dir + "/logRun/solve-out-06-incTransientSolver-transient-1-1.log";
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        const std::string program = binDir + "Duvane", setupFile = scratch / "fan.nyra";
+        execl(program.c_str(), program.c_str(), "-setup", setupFile.c_str(), "-dir", dir.c_str(), "-write", "-exec",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 6000 && read_file(solverLog).find("\nTime = 0.0005\n") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string out = read_file(log);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("Skipping rest of transient calculation of point 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Calculation DONE!"), std::string::npos) << out;
+    EXPECT_NE(out.find(" * run yPlus"), std::string::npos);
+    EXPECT_EQ(read_file(solverLog).find("\nTime = 0.05\n"), std::string::npos) << "the solver did not stop";
+    // Finished under the point's own time, so a second calculation finds the point complete.
+    EXPECT_TRUE(std::filesystem::exists(dir + "/transient/1_1/0.1/U"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/case_transient.cgns"));
 }
