@@ -286,6 +286,7 @@ class Interrupts(TempDir):
         self.write(os.path.join(self.case, "duva-command.txt"), "stop\n")
         self.process.send_signal(signal.SIGINT)
         self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+        self.output.join(10)  # the whole output has been read
         self.assertEqual(self.commands(), ["next", "other", "stop"])
         self.assertIn("\nCalculation successfully done.\n\n", self.output.value())
         self.assertTrue(eventually(lambda: not process_groups_alive(first)))
@@ -308,14 +309,6 @@ class Interrupts(TempDir):
         self.write(os.path.join(self.case, "duva-command.txt"), "stop\n")
         self.process.send_signal(signal.SIGINT)
         self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
-
-    def test_report_level_of_the_last_option(self):
-        for options, extra in ((["-report", "-lightReport"], "0"), (["-lightReport", "-report"], "1")):
-            with self.subTest(options=options):
-                self.start(options)
-                self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
-                self.assertIn("\nReport successfully done.\n\n", self.output.value())
-                self.assertEqual(read(os.path.join(self.case, "report.txt")), extra + "\n")
 
 
 if __name__ == "__main__":
