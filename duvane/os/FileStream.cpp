@@ -20,8 +20,8 @@ void file::open(const std::string& name, std::ios_base::openmode mode)
         setstate(std::ios_base::failbit);
         return;
     }
-    std::fstream::open(name, mode);
-    if (is_open())
+    // The buffer's own result: a stream already open stays on its file and the open fails.
+    if (rdbuf()->open(name, mode))
         clear();
     else
         setstate(std::ios_base::failbit);

@@ -231,3 +231,18 @@ TEST(File, OpensUtf8NamesAndReportsFailure)
     EXPECT_TRUE(missing.is_open());
     EXPECT_TRUE(missing.good());
 }
+
+TEST(File, SecondOpenFailsAndKeepsTheFirstFile)
+{
+    ScratchDir dir;
+    os::file out(dir / "first.txt", std::ios::out | std::ios::binary);
+    ASSERT_TRUE(out.good());
+    out.open(dir / "second.txt", std::ios::out | std::ios::binary);
+    EXPECT_TRUE(out.fail());  // not reported as opened: the text would go to the first file
+    EXPECT_TRUE(out.is_open());
+    EXPECT_FALSE(std::filesystem::exists(dir / "second.txt"));
+    out.clear();
+    out << "kept";
+    out.close();
+    EXPECT_EQ(read_file(dir / "first.txt"), "kept");
+}
