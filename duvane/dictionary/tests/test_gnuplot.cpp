@@ -202,3 +202,151 @@ TEST_F(Gnuplot, GnuplotRendersTheScripts)
         }
     }
 }
+
+namespace {
+
+// The script after its comment box and argument help (the first 20 lines).
+std::string body(const std::string& script)
+{
+    size_t pos = 0;
+    for (int i = 0; i < 20 && pos != std::string::npos; ++i) pos = script.find('\n', pos) + 1;
+    return script.substr(pos);
+}
+
+const char* const styles =
+    "set style line 1 lc rgb 'blue' lw 3 pt 5 ps 2\n"
+    "set style line 2 lc rgb 'red' lw 3 pt 5 ps 2\n"
+    "set style line 3 lc rgb 'black' lw 3 pt 5 ps 2\n"
+    "set style line 4 lc rgb 'green' lw 3 pt 5 ps 2\n";
+
+}  // namespace
+
+TEST_F(Gnuplot, SimpleScriptTextLineByLine)
+{
+    SimpleGnuplotFile file("figures/full.gnuplot");
+    file.style = "points";
+    file.title = "T";
+    file.xLabel = "X";
+    file.yLabel = "Y";
+    file.y2Label = "Y2";
+    file.extraCommands = "set key left";
+    // Applied in key order: A becomes B, then B becomes C; the format's $1 is the group.
+    file.replacements["A"] = "B";
+    file.replacements["B"] = "C";
+    file.replacements["_(\\d)"] = "-$1";
+    file.add_data_source("'A_1.csv'", "1", "($2\\3)", 1.5f, "a\\b", true, -1);
+    file.add_data2_source("'b.csv'", "1", "3", 0.1f, "", false, 0);
+    const std::string expected = std::string("EFFICIENCY = 1.0 * ARG1\n"
+                                             "WIDTH = 1.0 * ARG6\n"
+                                             "HEIGHT = 1.0 * ARG7\n"
+                                             "\n"
+                                             "set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
+                                             "set output ARG4\n"
+                                             "set title 'T'\n"
+                                             "set xlabel 'X'\n"
+                                             "set ylabel 'Y'\n"
+                                             "set y2label 'Y2'\n"
+                                             "set ytics nomirror\n"
+                                             "set y2tics\n"
+                                             "set grid\n") +
+                                 styles +
+                                 "SPEEDLINE = 0+ARG2\n"
+                                 "SPEEDLINESTARTTIME = 0+ARG3\n"
+                                 "set key left\n"
+                                 "plot \\\n"
+                                 "  'C-1.csv' every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1:($2\\3) axes x1y1 with points"
+                                 " linewidth 1.5 linetype 1 title 'a\\b',\\\n"
+                                 "  'b.csv' using 1:3 axes x1y2 with points linewidth 0.1 linetype 3 notitle\n";
+    EXPECT_EQ(body(written(file, dir.path())), expected);
+}
+
+TEST_F(Gnuplot, AutoScriptTextLineByLine)
+{
+    AutoGnuplotFile file("figures/full-auto.gnuplot");
+    file.title = "T";
+    file.xLabel = "X";
+    file.yLabel = "Y";
+    file.y2Label = "unused";
+    file.extraCommands = "set key left";
+    file.replacements["a"] = "z";  // not used by this script
+    file.add_data_source("'a.csv'", "1", "2", 2, "A", true, -1);
+    file.add_data_source("'b.csv'", "1", "3", 1.5f, "", false, 5);
+    file.set_iterations({{7}, {7, 7}}, {{10}, {20, 30}}, {{15}, {25, 35}}, 100);
+
+    std::string globals;
+    for (const std::string id : {"1_1", "1_2", "2_1", "2_2"}) {
+        const std::string y = id.back() == '1' ? "2" : "3";
+        globals += "SPEEDLINE = " + id.substr(0, 1) + "\nif (SPEEDLINE == ARG2) {\n    stats DATA_" + id + " using 1:" +
+                   y + " nooutput\n    gxmax = (STATS_max_x > gxmax ? STATS_max_x : gxmax)\n}\n";
+    }
+    auto point = [](int p, const std::string& i, const std::string& xmin, const std::string& xmax) {
+        std::string text = "\n    POINT = " + std::to_string(p) +
+                           "\n    STATS_min_x = NaN\n    STATS_max_x = NaN\n    xmin = " + xmin + "\n    xmax = " + xmax +
+                           "\n    window = 100\n";
+        for (const std::string j : {"1", "2"}) {
+            const std::string stats =
+                "        stats [xmin:xmax] DATA_" + i + "_" + j + " using 1:" + (j == "1" ? "2" : "3") + " nooutput\n";
+            text += "    if (gxmax > xmin) {\n" + stats +
+                    "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    "            xmax = (xmax > STATS_max_x ? STATS_max_x : xmax)\n"
+                    "            xmin = (xmax > window ? xmax - window : xmin)\n"
+                    "        }\n" +
+                    stats +
+                    "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    "            ymin = (!(ymin == ymin) || STATS_min_y < ymin ? STATS_min_y : ymin)\n"
+                    "            ymax = (!(ymax == ymax) || STATS_max_y > ymax ? STATS_max_y : ymax)\n"
+                    "        }\n"
+                    "    }\n";
+        }
+        return text;
+    };
+    auto finalPlot = [](const std::string& i) {
+        return "\n    # Final plot\n"
+               "    set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
+               "    set output ARG4\n"
+               "    set autoscale\n"
+               "    set autoscale xfix\n"
+               "    if (ymax - ymin < 0.01 * abs(ymax + ymin)) {\n"
+               "        a = 0.5 * (ymax + ymin)\n"
+               "        ymin = 0.99 * a\n"
+               "        ymax = 1.01 * a\n"
+               "    }\n"
+               "    if (ymin == ymax) {\n"
+               "        # this means that ymin == ymax == 0 and that all data are 0\n"
+               "        ymin = -1\n"
+               "        ymax =  1\n"
+               "    }\n"
+               "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
+               "    plot \\\n"
+               "      DATA_" +
+               i + "_1 using 1:2 with lines linetype 1 linewidth 2 title 'A', \\\n      DATA_" + i +
+               "_2 using 1:3 with lines linetype 3 linewidth 1.5 title '', \\\n\n}\n";
+    };
+    const std::string expected = std::string("set title 'T'\n"
+                                             "set xlabel 'X'\n"
+                                             "set ylabel 'Y'\n"
+                                             "set grid\n") +
+                                 styles +
+                                 "\n"
+                                 "EFFICIENCY = 1.0 * ARG1\n"
+                                 "WIDTH = 1.0 * ARG6\n"
+                                 "HEIGHT = 1.0 * ARG7\n"
+                                 "set key left\n"
+                                 "SPEEDLINE = 1\nSPEEDLINESTARTTIME = 10\nDATA_1_1 = 'a.csv'\n"
+                                 "SPEEDLINE = 1\nSPEEDLINESTARTTIME = 10\nDATA_1_2 = 'b.csv'\n"
+                                 "SPEEDLINE = 2\nSPEEDLINESTARTTIME = 20\nDATA_2_1 = 'a.csv'\n"
+                                 "SPEEDLINE = 2\nSPEEDLINESTARTTIME = 20\nDATA_2_2 = 'b.csv'\n"
+                                 "\n"
+                                 "# Global stats\n"
+                                 "STATS_min_x = NaN\n"
+                                 "STATS_max_x = NaN\n"
+                                 "gxmax = 0\n" +
+                                 globals +
+                                 "ymin = NaN\n"
+                                 "ymax = NaN\n"
+                                 "\nSPEEDLINE = 1\nif (SPEEDLINE == ARG2) {\n" +
+                                 point(1, "1", "10", "15") + finalPlot("1") +
+                                 "\nSPEEDLINE = 2\nif (SPEEDLINE == ARG2) {\n" + point(1, "2", "20", "25") +
+                                 point(2, "2", "30", "35") + finalPlot("2");
+    EXPECT_EQ(body(written(file, dir.path())), expected);
+}
