@@ -350,3 +350,15 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
                                  point(2, "2", "30", "35") + finalPlot("2");
     EXPECT_EQ(body(written(file, dir.path())), expected);
 }
+
+TEST_F(Gnuplot, TimeModeWindowOfZeroIsHalfThePoint)
+{
+    AutoGnuplotFile file("figures/time.gnuplot");
+    file.add_data_source("'a.csv'", "1", "2", 1, "A", false, -1);
+    file.set_iterations({{1, 2}}, std::vector<std::vector<double>>{{0, 0.5}}, std::vector<std::vector<double>>{{0.5, 1e-5}},
+                        0.0);
+    const std::string text = written(file, dir.path());
+    EXPECT_EQ(count(text, "    window = 0.5*(xmax - xmin)\n"), 2u);
+    EXPECT_NE(text.find("    xmin = 0.5\n    xmax = 1e-05\n"), std::string::npos);
+    EXPECT_NE(text.find("SPEEDLINESTARTTIME = 0\n"), std::string::npos);
+}
