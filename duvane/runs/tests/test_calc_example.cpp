@@ -135,8 +135,10 @@ TEST(CalculationExample, NextSkipsTheRestOfTheRunningPoint)
     write_file(dir + "/duva-command.txt", "next\n");
 
     const std::string solverLog = dir + "/logRun/solve-out-02-incSteadySolver-1.log";
+    // The command acts on the point of the progress record, which the observer updates once a
+    // second: the interrupt waits until the second point has run for a while.
     const int result = duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "next.log",
-                              [&] { return read_file(solverLog).find("\nTime = 12\n") != std::string::npos; });
+                              [&] { return read_file(solverLog).find("\nTime = 40\n") != std::string::npos; });
     const std::string out = read_file(scratch / "next.log");
     ASSERT_EQ(result, 0) << out;
     std::smatch skipped;
@@ -189,4 +191,41 @@ TEST(CalculationExample, SecondSpeedlineTurnsAtItsOwnSpeed)
     EXPECT_NEAR(std::stod(omega), 3000 * 2 * 3.14159265358979 / 60, 1e-3) << omega;
     ASSERT_EQ(testsupport::run_command("WM_PROJECT_DIR=/usr/share/openfoam foamDictionary -keywords " + mrf, &blocks), 0);
     EXPECT_EQ(blocks, "FoamFile\nMRF2\n");
+}
+
+// "abort" through the command file at Ctrl+C: the real solver stops at once without writing its
+// last iteration, nothing runs after it and the calculation fails.
+TEST(CalculationExample, AbortStopsTheSolverWithoutAWrite)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-abort");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("5 2000"));
+    const std::string dir = scratch / "case";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/duva-command.txt", "abort\n");
+
+    const std::string solverLog = dir + "/logRun/solve-out-02-incSteadySolver-1.log";
+    const int result = duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "abort.log",
+                              [&] { return read_file(solverLog).find("\nTime = 12\n") != std::string::npos; });
+    const std::string out = read_file(scratch / "abort.log");
+    EXPECT_EQ(result, 1) << out;
+    EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" * run yPlus"), std::string::npos) << out;
+    EXPECT_FALSE(programRunning("incSteadySolver", dir));
+    const std::string log = read_file(solverLog);
+    EXPECT_NE(log.find("\nEnd\n"), std::string::npos) << "the solver ended by itself";
+    std::smatch last;
+    std::string rest = log;
+    int lastTime = 0;
+    while (std::regex_search(rest, last, std::regex("\nTime = (\\d+)\n"))) {
+        lastTime = std::stoi(last[1]);
+        rest = last.suffix();
+    }
+    ASSERT_GE(lastTime, 12);
+    EXPECT_LT(lastTime, 2005);
+    if (lastTime % 5 != 0)
+        EXPECT_FALSE(std::filesystem::exists(dir + "/" + std::to_string(lastTime))) << "written at " << lastTime;
 }

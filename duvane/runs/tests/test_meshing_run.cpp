@@ -9,6 +9,8 @@
 
 #include "MeshingFixture.hpp"
 #include "os/Files.hpp"
+#include "runtime/Duvane.h"
+#include "runtime/UserScript.hpp"
 
 using namespace meshingtest;
 using testsupport::read_file;
@@ -372,4 +374,38 @@ TEST(MeshingRun, SecondFinalStepRewritesTheEmptyMerge)
     ASSERT_EQ(mc.run({1, 2}, false), 1);
     EXPECT_FALSE(os::path_exists(mc.dir + "meshFactory/final/constant/polyMesh/stale"));
     EXPECT_EQ(read_file(mc.dir + "meshFactory/final/constant/polyMesh/points"), "0()\n");
+}
+
+// The user-script hooks of a meshing run: beforeMeshing, then afterMeshing at a normal end and
+// after the running flag was cleared, none after a failed program; a script that fails gives its
+// warning and the others still run.
+TEST(MeshingRun, UserScriptHooks)
+{
+    ASSERT_EQ(duva_init(), 0);
+    struct Row
+    {
+        const char* fail;
+        bool running;
+        int result;
+        const char* hooks;
+    };
+    for (const Row& row : {Row{"", true, 0, "4 8 "}, Row{"surfaceFeatureExtract.fail", true, 1, "4 "},
+                           Row{"", false, 3, "4 8 "}}) {
+        SCOPED_TRACE(row.fail + std::to_string(row.result));
+        MeshingCase mc;
+        for (int hook : {4, 8}) {
+            const std::string path = "scripts/hook" + std::to_string(hook) + ".py";
+            write_file(mc.dir + path, "with open(" + testsupport::shell_quote(mc.dir + "hooks.log") +
+                                          ", 'a') as f:\n    f.write('" + std::to_string(hook) + " ')\n");
+            mc.session.files[path] = std::make_unique<DUVA::UserScript>(mc.dir + path, path, hook);
+        }
+        write_file(mc.dir + "scripts/broken.py", "raise RuntimeError('broken on purpose')\n");
+        mc.session.files["scripts/broken.py"] =
+            std::make_unique<DUVA::UserScript>(mc.dir + "scripts/broken.py", "scripts/broken.py", 4);
+        if (*row.fail) mc.control(row.fail);
+        mc.job->running = row.running;
+        EXPECT_EQ(mc.run(), row.result);
+        EXPECT_EQ(read_file(mc.dir + "hooks.log"), row.hooks);
+        EXPECT_TRUE(contains(mc.texts(2), "User defined function \"scripts/broken.py\" failed."));
+    }
 }

@@ -6,6 +6,8 @@
 #include "CalcFixture.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runs/TransientRun.hpp"
+#include "runtime/Duvane.h"
+#include "runtime/UserScript.hpp"
 
 using namespace calctest;
 using testsupport::read_file;
@@ -255,4 +257,25 @@ TEST(TransientFinishing, FinalRows)
     while (session.pop_message(message))
         if (message.first == 2) warnings.push_back(message.second);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Missing file \"" + scratch / "missing.csv"}));
+}
+
+// The user-script hooks with transient points: beforeTransient once after the speedline, then
+// beforeEverySpeedline and afterEverySpeedline around every point, afterCalculation at the end.
+TEST(TransientRun, UserScriptHooksAroundThePoints)
+{
+    ASSERT_EQ(duva_init(), 0);
+    CalcCase cc(onePoint("0.02_s", {{"1_numberOfPoints", "2"},
+                                    {"1_iterations", "20 20"},
+                                    {"1_inletBoundaryCondition-1_totalPressure", "0 0"},
+                                    {"1_outletBoundaryCondition-1_fixedPressure", "0 0"},
+                                    {"1_transientTimes", "0.02_s 0.02_s"}}));
+    for (int hook : {16, 32, 256, 512, 1024}) {
+        const std::string path = "scripts/hook" + std::to_string(hook) + ".py";
+        write_file(cc.dir + path, "with open(" + testsupport::shell_quote(cc.dir + "hooks.log") +
+                                      ", 'a') as f:\n    f.write('" + std::to_string(hook) + " ')\n");
+        cc.session.files[path] = std::make_unique<DUVA::UserScript>(cc.dir + path, path, hook);
+    }
+    ASSERT_EQ(cc.run(), 0);
+    EXPECT_EQ(cc.fileText("hooks.log"), "16 256 512 1024 256 512 256 512 32 ");
+    EXPECT_TRUE(std::filesystem::exists(cc.dir + "transient/1_2/0.02"));
 }
