@@ -69,11 +69,11 @@ void NYRAFile::readAllInletBoundaryConditions(Log& log)
     if (SubstanceProperties::Gamma(fluidName, heatCapacityRatio, log) && !std::isnan(heatCapacityRatio)) return;
     if (solveEnergy)
         NYRAInputLog(log, 'E', "HeatCapacityRatio")
-            << "All cases, which compute temperature, need specification of the heat capacity ratio.";
+            << "All cases, which compute temperature, need the heat capacity ratio.";
     for (const InletBoundaryCondition& bc : inletBoundaryConditions)
         if (bc.type == setup::totalPressureBC) {
             NYRAInputLog(log, 'E', "HeatCapacityRatio")
-                << "Total pressure boundary condition needs specification of the heat capacity ratio.";
+                << "Total pressure boundary condition needs the heat capacity ratio.";
             break;
         }
     heatCapacityRatio = 1;

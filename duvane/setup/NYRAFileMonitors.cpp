@@ -171,7 +171,7 @@ void NYRAFile::readCircMeans(Log& log, const std::vector<std::string>& rotatingC
             const bool patchReference = findPatch(entry, type, name, c, linked);
             if (patchReference || !name.empty() || c < 0 || c >= static_cast<int>(components.size())) {
                 NYRAInputLog(log, 'E', "CircMeans")
-                    << "Invalid specification of unwrap mesh (\"" << entry << "\") for circ mean #" << i << ".";
+                    << "Invalid definition of unwrap mesh (\"" << entry << "\") for circ mean #" << i << ".";
                 continue;
             }
             const int f = frameOf(c);

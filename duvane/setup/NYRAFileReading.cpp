@@ -202,7 +202,7 @@ void NYRAFile::readRunControl(Log& log)
         if (colon == std::string::npos) continue;
         const long long count = std::strtoll(host.c_str() + colon + 1, nullptr, 10);
         if (count < 0) {
-            NYRAInputLog(log, 'E', "Hosts") << "Invalid specification of number of processes in \"" << host << "\".";
+            NYRAInputLog(log, 'E', "Hosts") << "Invalid definition of number of processes in \"" << host << "\".";
             continue;
         }
         slots += count;

@@ -213,11 +213,11 @@ TEST(InletConditions, HeatCapacityRatio)
 
     Read custom({{"fluidName", "custom"}, {"physicalModel", "compressible"}});
     EXPECT_TRUE(contains(custom.log, 'E',
-                         "All cases, which compute temperature, need specification of the heat capacity "
+                         "All cases, which compute temperature, need the heat capacity "
                          "ratio.|HeatCapacityRatio"))
         << printed(custom.log);
     EXPECT_TRUE(contains(custom.log, 'E',
-                         "Total pressure boundary condition needs specification of the heat capacity "
+                         "Total pressure boundary condition needs the heat capacity "
                          "ratio.|HeatCapacityRatio"));
     EXPECT_DOUBLE_EQ(custom.model.heatCapacityRatio, 1.0);
 }

@@ -168,7 +168,7 @@ TEST(SetupReading, HostsAgainstProcessors)
         {"a:2 b:2", "3", {slots}},
         {"a b", "3", {}},
         {"a:x b:3", "3", {}},
-        {"a:-1 b:3", "3", {"Invalid specification of number of processes in \"a:-1\".|Hosts"}},
+        {"a:-1 b:3", "3", {"Invalid definition of number of processes in \"a:-1\".|Hosts"}},
     };
     for (const auto& c : cases) {
         Read read({{"hosts", c.hosts}, {"processors", c.processors}});
