@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"
@@ -186,13 +187,7 @@ struct CalcCase
         });
     }
 
-    std::vector<std::pair<int, std::string>> drain()
-    {
-        std::vector<std::pair<int, std::string>> all;
-        std::pair<int, std::string> message;
-        while (session.pop_message(message)) all.push_back(message);
-        return all;
-    }
+    std::vector<std::pair<int, std::string>> drain() { return testsupport::drain(session); }
     std::vector<std::string> texts(int level = 0)
     {
         std::vector<std::string> out;

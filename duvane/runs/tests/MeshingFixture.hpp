@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "SetupText.hpp"
+#include "SessionMessages.hpp"
 #include "TestSupport.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "input/Inputfile.hpp"
@@ -30,23 +32,8 @@ inline std::string fixtureDir() { return std::string(DUVANE_SOURCE_DIR) + "/duva
 // The fan setup with changes applied (an empty value removes a keyword).
 inline std::string setupText(const Changes& changes)
 {
-    std::map<std::string, std::string> lines;
     std::ifstream in(fixtureDir() + "fan.nyra");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-    }
-    for (const auto& change : changes) {
-        if (change.second.empty())
-            lines.erase(change.first);
-        else
-            lines[change.first] = change.second;
-    }
-    std::string text;
-    for (const auto& entry : lines) text += entry.first + " " + entry.second + "\n";
-    return text;
+    return testsupport::changedSetupText(in, changes);
 }
 
 const char* const fakePrograms[] = {"surfaceHookUp", "blockMesh", "surfaceFeatureExtract", "decomposePar",
@@ -125,13 +112,7 @@ struct MeshingCase
     }
 
     // Messages of the run so far (level, text), emptying the queue.
-    std::vector<std::pair<int, std::string>> drain()
-    {
-        std::vector<std::pair<int, std::string>> all;
-        std::pair<int, std::string> message;
-        while (session.pop_message(message)) all.push_back(message);
-        return all;
-    }
+    std::vector<std::pair<int, std::string>> drain() { return testsupport::drain(session); }
     std::vector<std::string> texts(int level)
     {
         std::vector<std::string> out;
