@@ -118,8 +118,10 @@ void fillInlet(const NYRAInputfile& setup, const InletBoundaryCondition& conditi
                     axis = setup.referenceFrames[f].axis;
                     origin = setup.referenceFrames[f].origin;
                 }
+            // The mesh is in metres: the origin is scaled like the rotating frame's.
+            const double scale = setup.scaleFactor.valueSI();
             set(block, "axis", vectorText(axis));
-            set(block, "origin", vectorText(origin));
+            set(block, "origin", ofvec(origin[0] * scale, origin[1] * scale, origin[2] * scale));
             break;
         }
         case fixedVelocityBC:

@@ -63,9 +63,14 @@ bool setupEfficiency(DuvaneCase& session, NYRAInputfile& setup)
         set(*block, "origin", ofvec(frame.origin * scale));
         set(*block, "machineType", setup.machineType);
         set(*block, "pRef", tostring(setup.referencePressure.valueSI()));
+        // The reference diameter is the wheel's that turns in the torque frame, not that of any
+        // other component (a static duct after the rotor has a diameter of its own).
         if (frame.rotating)
             for (const auto& component : setup.components)
-                if (component.wheelDiameter > 0) set(*block, "refDimension", tostring(component.wheelDiameter * scale));
+                if (component.componentFrame == probe.torqueFrame && component.wheelDiameter > 0) {
+                    set(*block, "refDimension", tostring(component.wheelDiameter * scale));
+                    break;
+                }
 
         if (setup.transientMode == 0) continue;
         for (const TransientPoint& at : transientPoints(setup)) {

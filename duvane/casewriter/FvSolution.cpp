@@ -157,10 +157,12 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
         set(t, "PIMPLE/nOuterCorrectors", tostring(setup.pimpleNOuterCorrectors));
         set(t, "PIMPLE/nCorrectors", tostring(setup.pimpleNCorrectors));
         set(t, "PIMPLE/turbOnFinalIterOnly", "true");
-        set(t, "PIMPLE/outerCorrectorResidualControl/\"(p|p_rgh)\"/tolerance", tostring(setup.pimplePTolerance));
-        set(t, "PIMPLE/outerCorrectorResidualControl/\"(p|p_rgh)\"/relTol", "0");
-        set(t, "PIMPLE/outerCorrectorResidualControl/U/tolerance", tostring(setup.pimpleUTolerance));
-        set(t, "PIMPLE/outerCorrectorResidualControl/U/relTol", "0");
+        // The outer loop ends early once the residuals of p and U fall below these: v1912's
+        // pimpleControl reads them from residualControl.
+        set(t, "PIMPLE/residualControl/\"(p|p_rgh)\"/tolerance", tostring(setup.pimplePTolerance));
+        set(t, "PIMPLE/residualControl/\"(p|p_rgh)\"/relTol", "0");
+        set(t, "PIMPLE/residualControl/U/tolerance", tostring(setup.pimpleUTolerance));
+        set(t, "PIMPLE/residualControl/U/relTol", "0");
 
         if (setup.multiphaseCavitation && P == "p") {
             rename(&t, "solvers/p", "p_rgh");

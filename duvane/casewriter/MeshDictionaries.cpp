@@ -18,10 +18,12 @@ const double sqrt2 = 1.4142135623730951;
 
 double radians(double degrees) { return degrees * pi / 180; }
 
-// ceil(x) as a cell count, at least one cell.
+// The number of cells that a length of x cell sizes needs so that no cell is larger than asked:
+// ceil(x), at least one cell. A quotient a rounding error above a whole number (1.1 / 0.1 gives
+// 11.000000000000002) counts as that number.
 int cells(double x)
 {
-    const double c = std::ceil(x);
+    const double c = std::ceil(x * (1 - 1e-9));
     return c >= 1 && c < 1e9 ? static_cast<int>(c) : 1;
 }
 
@@ -31,9 +33,6 @@ std::array<double, 2> measured(const std::array<double, 2>& range)
     if (std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]) return range;
     return {0, 0};
 }
-
-// The truncated quotient as a cell count; nothing finite gives one cell.
-int quotient(double x) { return std::isfinite(x) && x >= 1 && x < 1e9 ? static_cast<int>(x) : 1; }
 
 DUVA::BlockMeshDict* newBlockMeshDict(DuvaneCase& session, int component)
 {
@@ -63,7 +62,7 @@ void setup_nyra_blockMeshDict_ortho(DuvaneCase& session, int component, const st
         const double d = cellSize[i];
         lo[i] = (std::floor(range[i][0] / d) - 1) * d;
         hi[i] = (std::ceil(range[i][1] / d) + 1) * d;
-        n[i] = quotient((hi[i] - lo[i]) / d);
+        n[i] = cells((hi[i] - lo[i]) / d);
     }
 
     DUVA::BlockMeshDict* dict = newBlockMeshDict(session, component);

@@ -35,6 +35,12 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     const auto quality = k < setup.meshQualityParameters.size() ? setup.meshQualityParameters[k]
                                                                : DUVA::NYRAFile::MeshQualityParameters();
     const auto& boxNames = DUVA::NYRAFile::BoundingBoxPatchNames;
+    // Only the first component of a setup with a bounding box has plates; a patch elsewhere that
+    // happens to carry a plate's name is a region of the surface like any other.
+    auto plateCode = [&](const std::string& name) {
+        auto box = boxNames.find(name);
+        return setup.boundingBox && component == 0 && box != boxNames.end() ? box : boxNames.end();
+    };
 
     auto* dict = addFile(session,
                          new DUVA::SnappyHexMeshDict(format("meshFactory/component%d/system/snappyHexMeshDict", component + 1)));
@@ -48,8 +54,8 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     DUVA::Item* regions = surface->getItem("regions", '/');
     for (const auto& patch : c.patches) {
         const std::string suffixed = setup.suffixPatch(patch.name, c.componentName, patch.patchType);
-        auto box = boxNames.find(patch.name);
-        if (setup.boundingBox && box != boxNames.end()) {
+        auto box = plateCode(patch.name);
+        if (box != boxNames.end()) {
             DUVA::Item* plate = dict->getItem("geometry/" + patch.name, '/');
             set(*plate, "name", suffixed);
             set(*plate, "type", "searchablePlate");
@@ -97,7 +103,7 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
         int low = patch.refinementLevel[0];
         const int high = patch.refinementLevel[1];
         const int gap = patch.gapRefinementLevel;
-        if (boxNames.count(patch.name) == 0) {
+        if (plateCode(patch.name) == boxNames.end()) {
             double distance = 0;
             if (patch.patchType == bladeCapType) distance = c.bladeCapClearance;
             if (patch.patchType == bladeLeadingEdgeType) distance = c.bladeLeadingEdgeToInterfaceDistance;
@@ -133,6 +139,7 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     set(*snap, "nRelaxIter", std::to_string(snapping.nRelaxIter));
     set(*snap, "nFeatureSnapIter", std::to_string(snapping.nFeatureSnapIter));
     set(*snap, "implicitFeatureSnap", truth(snapping.implicitFeatureSnap));
+    set(*snap, "explicitFeatureSnap", truth(snapping.explicitFeatureSnap));
     set(*snap, "multiRegionFeatureSnap", truth(snapping.multiRegionFeatureSnap));
 
     DUVA::Item* add = dict->getItem("addLayersControls", '/');
@@ -182,5 +189,7 @@ bool setup_nyra_snappyHexMeshDict(DuvaneCase& session, int component, const NYRA
     set(*mesh, "minFaceWeight", tostring(quality.minFaceWeight));
     set(*mesh, "minVolRatio", tostring(quality.minVolRatio));
     set(*mesh, "minTriangleTwist", tostring(quality.minTriangleTwist));
+    set(*mesh, "nSmoothScale", std::to_string(quality.nSmoothScale));
+    set(*mesh, "errorReduction", tostring(quality.errorReduction));
     return true;
 }

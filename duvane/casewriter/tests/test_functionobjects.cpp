@@ -56,7 +56,7 @@ TEST(Efficiency, FramesWheelDiametersAndPatchLists)
     DUVA::File* rotating = b.file("system/efficiency-0.fun");
     DUVA::File* still = b.file("system/efficiency-1.fun");
     ASSERT_TRUE(rotating && still);
-    EXPECT_EQ(value(rotating, "efficiency-0/refDimension"), "0.0003");  // the later component's 0.3 mm
+    EXPECT_EQ(value(rotating, "efficiency-0/refDimension"), "0.0003");  // the rotor's 0.3 mm, not the duct's
     EXPECT_EQ(value(rotating, "efficiency-0/origin"), "(0 0 0.0005)");
     EXPECT_EQ(value(rotating, "efficiency-0/rhoName"), "rho");
     // Torque on a wall of the static frame: no speed (omega 1) and no reference dimension.
@@ -67,6 +67,39 @@ TEST(Efficiency, FramesWheelDiametersAndPatchLists)
     Built none(Changes{{"numberOfEfficiencyProbes", "0"}});
     ASSERT_TRUE(setupEfficiency(none.session, *none.setup));
     EXPECT_TRUE(none.paths().empty());
+}
+
+// The reference diameter is the rotor's, whatever components with diameters follow it.
+TEST(Efficiency, ReferenceDiameterOfTheWheelInTheTorqueFrame)
+{
+    const Changes tail = {{"numberOfRegions", "3"},
+                          {"3_componentName", "tail"},
+                          {"3_componentFrame", "1"},
+                          {"3_filePath", "geometry"},
+                          {"3_backgroundMeshSize", "0.1 0.1 0.1"},
+                          {"3_internalPoint", "0 0 1"},
+                          {"3_2_inletInterface", "fromRotor"},
+                          {"2_3_outletInterface", "toTail"},
+                          {"2_outlet", ""},
+                          {"3_outlet", "out"},
+                          {"1_efficiencyProbe-outletPatches", "3:out"}};
+    struct Case
+    {
+        Changes changes;
+        std::string refDimension;
+    } cases[] = {
+        {with(tail, {{"3_wheelDiameter", "0.5"}}), "0.3"},
+        {with(tail, {{"1_wheelDiameter", "0.2"}, {"3_wheelDiameter", "0.5"}}), "0.3"},
+        {with(tail, {{"2_wheelDiameter", "0.4"}}), "0.4"},
+    };
+    for (const Case& c : cases) {
+        Built b(c.changes);
+        ASSERT_TRUE(setupEfficiency(b.session, *b.setup));
+        DUVA::File* file = b.file("system/efficiency-0.fun");
+        ASSERT_TRUE(file);
+        EXPECT_EQ(value(file, "efficiency-0/omega"), "100");
+        EXPECT_EQ(value(file, "efficiency-0/refDimension"), c.refDimension);
+    }
 }
 
 TEST(Efficiency, TransientCopiesPerPoint)

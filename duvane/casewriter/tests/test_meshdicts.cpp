@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "MeshSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
@@ -82,6 +83,58 @@ TEST(BackgroundMesh, BoxEndsOnCellMultiplesWithOneCellMargin)
         EXPECT_EQ(elements(find(dict, "boundary"), "defaultPatch/faces"),
                   "(3 7 6 2) (0 4 7 3) (1 5 4 0) (0 3 2 1) (4 5 6 7) (2 6 5 1)");
     }
+}
+
+// Cell counts: no cell larger than asked, whatever the rounding of the quotient of block length
+// and cell size (0.6 / 0.1 is 5.999999999999999, 1.2 / 0.1 is 12.000000000000002).
+TEST(BackgroundMesh, BoxCellsNeverExceedTheSizeAsked)
+{
+    struct Case
+    {
+        std::array<double, 2> x, y, z;
+        double size;
+        std::string hex;
+        int cells;
+    } cases[] = {
+        // x -0.1 .. 0.5: 6 cells (truncation gave 5), y -0.1 .. 1.1: 12 (ceil alone 13), z 0.1 .. 1.3: 12 (truncation 11).
+        {{0.01, 0.37}, {0.05, 0.95}, {0.21, 1.12}, 0.1, "hex (0 1 2 3 4 5 6 7) (6 12 12) simpleGrading (1 1 1)", 864},
+        // A 1.4 m block of 0.1 m cells: 14, not 13.
+        {{-1.95, -0.85}, {0, 0.2}, {0, 0.2}, 0.1, "hex (0 1 2 3 4 5 6 7) (14 4 4) simpleGrading (1 1 1)", 224},
+        {{0.11, 0.67}, {0.01, 0.17}, {0.11, 1.42}, 0.05, "hex (0 1 2 3 4 5 6 7) (14 6 29) simpleGrading (1 1 1)", 2436},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex);
+        DuvaneCase session;
+        DUVA::GeometryExtents e;
+        e.total.x = c.x;
+        e.total.y = c.y;
+        e.total.z = c.z;
+        setup_nyra_blockMeshDict_ortho(session, 0, {c.size, c.size, c.size}, e, {0, 0, 1}, {0, 0, 0}, {0, 0, 0});
+        DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+        ASSERT_TRUE(dict);
+        EXPECT_EQ(elements(dict, "blocks"), c.hex);
+
+        // blockMesh makes as many cells, none larger than the size asked.
+        testsupport::ScratchDir dir("cwmesh-cells");
+        addSystemFiles(session, "meshFactory/component1/");
+        ASSERT_TRUE(writeAll(session, dir.path()));
+        std::string log;
+        ASSERT_EQ(foam("blockMesh -case " + dir / "meshFactory/component1", log), 0) << log;
+        EXPECT_EQ(cellCount(log), c.cells) << log;
+    }
+}
+
+// The O-grid's axial count takes the same tolerance: -0.1 .. 1.1 in 0.1 cells is 12, not 13.
+TEST(BackgroundMesh, CylinderAxialCountWithinRoundingOfAWholeNumber)
+{
+    DuvaneCase session;
+    DUVA::setup::CylindricalBackgroundMesh cylinder;
+    cylinder.grading = {1, 1};
+    setup_nyra_blockMeshDict_cyl(session, 0, {0.1, 0.1, 0.1}, cylinderOf(0.5, 0.05, 0.95), cylinder, {0, 0, 1},
+                                 {0, 0, 0}, {0, 0, 0});
+    DUVA::File* dict = dynamic_cast<DUVA::File*>(session.files.at(blockMeshPath).get());
+    const std::string core = find(dict, "blocks")->children[0]->value;
+    EXPECT_EQ(core.substr(core.find(") (") + 2, core.find(") simple") - core.find(") (") - 1), "(2 2 12)") << core;
 }
 
 TEST(BackgroundMesh, MeshRotationTurnsTheBox)
@@ -245,22 +298,52 @@ TEST(SnappyDictionary, PatchesRegionsAndRefinement)
     EXPECT_EQ(value(layers, "minMedialAxisAngle"), "80");
     EXPECT_EQ(value(dict, "castellatedMeshControls/locationInMesh"), "(0 0 0.5)");
     EXPECT_EQ(value(find(dict, "castellatedMeshControls/features")->children[0], "file"), "\"surface.eMesh\"");
-    // Settings the setup model holds but this dictionary leaves at its defaults.
-    EXPECT_EQ(value(dict, "snapControls/explicitFeatureSnap"), "true");
-    EXPECT_EQ(value(dict, "meshQualityControls/nSmoothScale"), "4");
+}
+
+// Every snapping and quality setting of the setup reaches the dictionary, the defaults included.
+TEST(SnappyDictionary, SnapAndQualitySettingsOfTheSetup)
+{
+    struct Case
+    {
+        const char* key;
+        const char* given;
+        const char* entry;
+        const char* written;
+        const char* byDefault;
+    } cases[] = {
+        {"2_snap-explicitFeatureSnap", "no", "snapControls/explicitFeatureSnap", "false", "true"},
+        {"2_snap-implicitFeatureSnap", "no", "snapControls/implicitFeatureSnap", "false", "true"},
+        {"2_snap-tolerance", "3.5", "snapControls/tolerance", "3.5", "2"},
+        {"2_quality-nSmoothScale", "2", "meshQualityControls/nSmoothScale", "2", "4"},
+        {"2_quality-errorReduction", "0.5", "meshQualityControls/errorReduction", "0.5", "0.75"},
+        {"2_quality-maxNonOrtho", "70", "meshQualityControls/maxNonOrtho", "70", "65"},
+    };
+    Built defaults;
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(defaults.session, 1, *defaults.setup));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(value(defaults.file(snappyPath(2)), c.entry), c.byDefault);
+        Built b(Changes{{c.key, c.given}});
+        EXPECT_EQ(b.take(3), std::vector<std::string>{});
+        ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 1, *b.setup));
+        EXPECT_EQ(value(b.file(snappyPath(2)), c.entry), c.written);
+    }
 }
 
 TEST(SnappyDictionary, BoundingBoxNamesAndLayers)
 {
-    Built b({{"1_inlet", "bb_inlet"}, {"1_addLayers", "yes"}, {"1_patch-casing-surfaceLayers", "4"}});
+    // Without a bounding box a patch named like one of its sides is a region of the surface, in
+    // the geometry and in the refinement alike: no refinement surface that no geometry carries.
+    Built b({{"1_inlet", "bb_inlet"},
+             {"1_patch-bb_inlet-refinementSurfaces", "2 3"},
+             {"1_addLayers", "yes"},
+             {"1_patch-casing-surfaceLayers", "4"}});
     ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, *b.setup));
     DUVA::File* dict = b.file(snappyPath(1));
     EXPECT_EQ(value(dict, "geometry/surface.stl/regions/\"bb_inlet\"/name"), "duct_bb_inlet");
     EXPECT_FALSE(find(dict, "geometry/bb_inlet"));
-    DUVA::Item* side = find(dict, "castellatedMeshControls/refinementSurfaces/duct_bb_inlet");
-    ASSERT_TRUE(side);
-    EXPECT_EQ(value(side, "patchInfo/type"), "patch");
-    EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"bb_inlet\""));
+    EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/duct_bb_inlet"));
+    EXPECT_EQ(value(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"bb_inlet\"/level"), "(2 3)");
     EXPECT_EQ(value(dict, "addLayersControls/layers/duct_casing_wall/nSurfaceLayers"), "4");
     EXPECT_EQ(value(dict, "addLayersControls/finalLayerThickness"), "0.25");
 }
@@ -285,6 +368,16 @@ TEST(SnappyDictionary, BoundingBoxSidesArePlates)
     EXPECT_FALSE(find(dict, "geometry/surface.stl/regions/\"x_max\""));
     EXPECT_TRUE(find(dict, "geometry/surface.stl/regions/\"toRotor\""));
     EXPECT_TRUE(find(dict, "castellatedMeshControls/refinementSurfaces/bounding-box_x_max_wall"));
+    EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"x_max\""));
+
+    // Only the first component is the box: a side's name in another one names a surface region.
+    Built second({{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}, {"2_outlet", "x_max"}});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(second.session, 1, *second.setup));
+    dict = second.file(snappyPath(2));
+    EXPECT_FALSE(find(dict, "geometry/x_max"));
+    EXPECT_EQ(value(dict, "geometry/surface.stl/regions/\"x_max\"/name"), "rotor_x_max_outlet");
+    EXPECT_FALSE(find(dict, "castellatedMeshControls/refinementSurfaces/rotor_x_max_outlet"));
+    EXPECT_TRUE(find(dict, "castellatedMeshControls/refinementSurfaces/surface.stl/regions/\"x_max\"/level"));
 }
 
 TEST(SnappyDictionary, ComponentWithoutPatches)
@@ -351,6 +444,55 @@ TEST(SnappyDictionary, SnappyHexMeshMeshesACube)
     const std::string boundary = testsupport::read_file(component + "/constant/polyMesh/boundary");
     for (const char* patch : {"cube_in_inlet", "cube_out_outlet", "cube_walls_wall"})
         EXPECT_NE(boundary.find(patch), std::string::npos) << patch << "\n" << boundary;
+}
+
+// A patch named like a bounding-box side in a setup without a bounding box: snappyHexMesh uses
+// every refinement entry and refines that patch as the setup asks, not at the surface's default.
+TEST(SnappyDictionary, SnappyHexMeshUsesEveryRefinementEntryOfAPatchNamedXMax)
+{
+    Built b({{"numberOfRegions", "1"},
+             {"1_componentName", "cube"},
+             {"1_wall", "walls"},
+             {"1_outlet", "x_max"},
+             {"1_2_outletInterface", ""},
+             {"1_backgroundMeshSize", "0.25 0.25 0.25"},
+             {"1_internalPoint", "0.51 0.52 0.53"},
+             {"1_castellate-minRefinementCells", "0"},
+             {"1_patch-walls-refinementSurfaces", "0 0"},
+             {"1_patch-in-refinementSurfaces", "0 0"},
+             {"1_patch-x_max-refinementSurfaces", "0 0"},
+             {"type", "stator"}});
+    NYRAInputfile& setup = *b.setup;
+    setup_nyra_blockMeshDict_ortho(b.session, 0, setup.components[0].backgroundMeshSize, box(0, 1), {0, 0, 1},
+                                   {0, 0, 0}, {0, 0, 0});
+    ASSERT_TRUE(setup_nyra_snappyHexMeshDict(b.session, 0, setup));
+    ASSERT_TRUE(setupSurfaceFeatureExtractDict(b.session, setup));
+    addSystemFiles(b.session, "meshFactory/component1/");
+
+    testsupport::ScratchDir dir("cwmesh-xmax");
+    ASSERT_TRUE(writeAll(b.session, dir.path()));
+    const std::string component = dir / "meshFactory/component1";
+    fs::create_directories(component + "/constant/triSurface");
+    // The cube's outlet face as the surface region x_max.
+    std::string stl = testsupport::read_file(fixtureDir() + "cube.stl");
+    for (const char* solid : {"solid ", "endsolid "}) {
+        const std::string from = std::string(solid) + "out", to = std::string(solid) + "x_max";
+        stl.replace(stl.find(from + "\n"), from.size(), to);
+    }
+    testsupport::write_file(component + "/constant/triSurface/surface.stl", stl);
+
+    std::string log;
+    ASSERT_EQ(foam("blockMesh -case " + component, log), 0) << log;
+    ASSERT_EQ(foam("surfaceFeatureExtract -case " + component, log), 0) << log;
+    ASSERT_EQ(foam("snappyHexMesh -overwrite -case " + component, log), 0) << log;
+    EXPECT_EQ(log.find("Not all entries in refinementSurfaces dictionary were used"), std::string::npos) << log;
+    EXPECT_EQ(log.find("IOWarning"), std::string::npos) << log;
+    EXPECT_NE(log.find("Finished meshing without any errors"), std::string::npos) << log;
+    // Level 0 everywhere: the surfaces refine no cell (the surface's default (1 4) would).
+    EXPECT_TRUE(std::regex_search(log, std::regex("Marked for refinement due to surface intersection *: 0 cells")))
+        << log;
+    const std::string boundary = testsupport::read_file(component + "/constant/polyMesh/boundary");
+    EXPECT_NE(boundary.find("cube_x_max_outlet"), std::string::npos) << boundary;
 }
 
 // The decomposition dictionary splits a background mesh with scotch; that needs the project's real

@@ -187,6 +187,37 @@ TEST(VelocityEntries, FlowRatesPerSegmentAndDensity)
     }
 }
 
+// A millimetre setup: the directed inlet turns about the same point in metres as the rotating
+// frame of its patch, as OpenFOAM reads both files.
+TEST(VelocityEntries, DirectedInletOriginScaledLikeTheFrame)
+{
+    Built b(Changes{{"scaleFactor", "1_mm"},
+                    {"2_referenceFrame-origin", "100 100 0"},
+                    {"1_2_patchFrame", "in"},
+                    {"1_inletBoundaryCondition-type", "directedMassFlowRate"},
+                    {"1_inletBoundaryCondition-1_totalPressure", ""},
+                    {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 2_kg/s"},
+                    {"1_inletBoundaryCondition-1_meridionalAngle", "30"},
+                    {"1_inletBoundaryCondition-1_circumferentialAngle", "45"}});
+    EXPECT_EQ(b.take(3), std::vector<std::string>{});
+    ASSERT_TRUE(setupVelocityBoundaryConditions(b.session, *b.setup, {}, {}));
+    ASSERT_TRUE(setupMRFProperties(b.session, *b.setup));
+    EXPECT_EQ(entry(b.file("0/U"), "boundaryField/duct_in_inlet/origin"), "(0.1 0.1 0)");
+
+    testsupport::ScratchDir dir("cwmesh-origin");
+    ASSERT_TRUE(writeAll(b.session, dir.path()));
+    auto read = [&](const std::string& file, const std::string& key) {
+        std::string out;
+        EXPECT_EQ(foam("foamDictionary -entry " + key + " -value " + testsupport::shell_quote(dir / file), out), 0)
+            << out;
+        return out;
+    };
+    const std::string mrf = read("constant/MRFProperties", "MRF2/origin");
+    EXPECT_EQ(mrf, "( 0.1 0.1 0 )\n");
+    EXPECT_EQ(read("0/U", "boundaryField/duct_in_inlet/origin"), mrf);
+    EXPECT_EQ(read("0/U", "boundaryField/duct_in_inlet/type"), "turboMassFlowUniformDirectedInletVelocity\n");
+}
+
 TEST(PressureEntries, JumpTableOnTheOutletInterfaceSideOnly)
 {
     Built b(Changes{{"referenceDensity", "1000_kg/m^3"},

@@ -22,6 +22,8 @@ Usage
 #include "HashSet.H"
 #include "OSspecific.H"
 
+#include <cmath>
+
 using namespace Foam;
 
 namespace
@@ -97,6 +99,14 @@ int main(int argc, char *argv[])
     List<List<wordRe>> rotorZones;
     args.readListIfPresent("rotorZones", rotorZones);
     const scalar scale = args.getOrDefault<scalar>("scale", 1);
+    // A factor of zero or below collapses or inverts every cell.
+    if (!(scale > 0) || !std::isfinite(scale))
+    {
+        FatalErrorInFunction
+            << "Mesh scale factor -scale " << scale
+            << " must be a positive number."
+            << exit(FatalError);
+    }
 
     if (mergeCases.empty())
     {

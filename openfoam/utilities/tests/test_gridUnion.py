@@ -76,6 +76,13 @@ class GridUnionTest(FoamTestCase):
              "Incompatible number of arguments -mergeCases and -meshNames"),
             (("-mergeCases", "(", self.c1.root, ")", "-meshNames", "(", "a", ")",
               "-rotorZones", "((a_zone) (rotor.*))"), 'Zone "rotor.*" not found.'),
+            # A factor of 0 would collapse the mesh to the origin, a negative one invert every cell.
+            (("-mergeCases", "(", self.c1.root, ")", "-meshNames", "(", "a", ")", "-scale", "0"),
+             "Mesh scale factor -scale 0 must be a positive number."),
+            (("-mergeCases", "(", self.c1.root, ")", "-meshNames", "(", "a", ")", "-scale", "-0.001"),
+             "Mesh scale factor -scale -0.001 must be a positive number."),
+            (("-mergeCases", "()", "-meshNames", "()", "-scale", "0"),
+             "Mesh scale factor -scale 0 must be a positive number."),
         ]
         for args, text in cases:
             with self.subTest(text=text):
