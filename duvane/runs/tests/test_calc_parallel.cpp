@@ -219,6 +219,10 @@ TEST(CalculationParallel, AxialFanOnTwoProcessors)
         command(duvane, dir, ending);
         EXPECT_NE(finish(duvane), 0) << read_file(log);
         EXPECT_TRUE(waitFor([&] { return noneLeft(all); })) << "a process of the run is left";
+        // A stop that was asked for: no failed program, no environment dump.
+        const std::string out = read_file(log);
+        EXPECT_EQ(out.find("Execution failed."), std::string::npos) << out;
+        if (ending == "exit") EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
     }
 }
 
