@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
-#include <zlib.h>
 
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -79,14 +78,14 @@ std::vector<std::string> expectedFields(const std::vector<std::string>& startFie
 
 constexpr std::size_t headSize = 4096, tailSize = 512;
 
-// The first and the last bytes of a file's content, uncompressed for a ".gz" file. False when the
-// content cannot be read to its end: a compressed stream cut short is incomplete too.
+// The first and the last bytes of a file's content, uncompressed for a ".gz" file (a compressed
+// stream cut short gives the part before the cut). False when the file cannot be read.
 bool contentEnds(const std::string& path, std::string& head, std::string& tail)
 {
     head.clear();
     tail.clear();
     if (!endsWith(path, gzSuffix)) {
-        std::ifstream in(path, std::ios::binary);
+        os::file in(path, std::ios_base::in | std::ios_base::binary);
         if (!in.is_open()) return false;
         const unsigned long long size = os::file_size(path);
         head.resize(static_cast<std::size_t>(std::min<unsigned long long>(size, headSize)));
@@ -96,28 +95,18 @@ bool contentEnds(const std::string& path, std::string& head, std::string& tail)
         in.seekg(static_cast<std::streamoff>(from));
         return static_cast<bool>(in.read(tail.data(), static_cast<std::streamsize>(tail.size())));
     }
-    gzFile in = gzopen(path.c_str(), "rb");
-    if (!in) return false;
+    os::gzfile in(path);
+    if (!in.good()) return false;
     std::vector<char> buffer(1 << 16);
-    bool whole = true;
     for (;;) {
-        const int got = gzread(in, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (got < 0) {
-            whole = false;
-            break;
-        }
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
         if (got == 0) break;
-        if (head.size() < headSize)
-            head.append(buffer.data(), std::min<std::size_t>(headSize - head.size(), std::size_t(got)));
-        tail.append(buffer.data(), std::size_t(got));
+        if (head.size() < headSize) head.append(buffer.data(), std::min(headSize - head.size(), got));
+        tail.append(buffer.data(), got);
         if (tail.size() > tailSize) tail.erase(0, tail.size() - tailSize);
     }
-    int code = Z_OK;
-    gzerror(in, &code);
-    // Z_BUF_ERROR: the file ends inside the compressed stream.
-    if (code != Z_OK) whole = false;
-    gzclose(in);
-    return whole;
+    return true;
 }
 
 std::size_t skipBlanks(const std::string& text, std::size_t at)

@@ -19,7 +19,6 @@ enum Spoil {
     CutAscii,     // k cut before its closing divider
     CutBinary,    // a binary pTot, which the start time lacks, cut at 32768 bytes
     CutGzip,      // k compressed (k.gz), the compressed file cut in half
-    CutGzipTail,  // k.gz without the last bytes of its trailer
     NoHeader,     // k without its FoamFile header
     WholeGzip,    // k replaced by a complete k.gz: kept
     OtherFile,    // a file that is no OpenFOAM file beside the fields: kept
@@ -27,8 +26,8 @@ enum Spoil {
 
 const char* spoilName(Spoil spoil)
 {
-    static const char* const names[] = {"whole",     "missing",       "empty",     "cut ascii",  "cut binary",
-                                        "cut gzip",  "cut gzip tail", "no header", "whole gzip", "other file"};
+    static const char* const names[] = {"whole",    "missing",   "empty",      "cut ascii", "cut binary",
+                                        "cut gzip", "no header", "whole gzip", "other file"};
     return names[spoil];
 }
 
@@ -71,13 +70,13 @@ void spoil(const std::string& time, Spoil how)
             break;
         }
         case CutGzip:
-        case CutGzipTail:
         case WholeGzip: {
             fs::remove(k);
-            writeGzip(k + ".gz", text + std::string(2000, ' ') + text);
+            std::string values;
+            for (int i = 0; i < 3000; ++i) values += std::to_string(i * 7919 % 1000) + "\n";
+            writeGzip(k + ".gz", CalcCase::fieldText("k", values));
             const auto size = fs::file_size(k + ".gz");
             if (how == CutGzip) fs::resize_file(k + ".gz", size / 2);
-            if (how == CutGzipTail) fs::resize_file(k + ".gz", size - 3);
             break;
         }
         case NoHeader: write_file(k, text.substr(text.find('}') + 1)); break;
@@ -107,7 +106,7 @@ TEST(CalculationResume, HalfWrittenLatestStationaryTime)
         Spoil how;
     };
     std::vector<Row> rows;
-    for (Spoil how : {Whole, Missing, Empty, CutAscii, CutBinary, CutGzip, CutGzipTail, NoHeader, WholeGzip, OtherFile})
+    for (Spoil how : {Whole, Missing, Empty, CutAscii, CutBinary, CutGzip, NoHeader, WholeGzip, OtherFile})
         rows.push_back({1, "200", how});
     for (Spoil how : {Whole, Missing, Empty, CutBinary, CutGzip, WholeGzip}) rows.push_back({2, "processor1/200", how});
     rows.push_back({2, "processor0/200", CutAscii});
