@@ -12,6 +12,7 @@
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "os/Process.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
@@ -86,17 +87,23 @@ bool CalculationRun::running() const { return job.running.load(); }
 bool CalculationRun::serial(const std::string& program, const std::vector<std::string>& args,
                             const std::string& workDir, const std::string& logName)
 {
-    return job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
-                             L + "solve-err-" + logName, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
+    return noteStop(job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
+                                      L + "solve-err-" + logName, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard));
+}
+
+bool CalculationRun::noteStop(bool ok)
+{
+    if (!ok && os::child_stopped_on_request()) stopped = true;
+    return ok;
 }
 
 bool CalculationRun::parallel(const std::string& program, const std::vector<std::string>& args,
                               const std::string& workDir, const std::string& logName, bool append, bool capture)
 {
-    return job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir, L + "all.log",
-                               L + "solve-out-" + logName, L + "solve-err-" + logName,
-                               append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
-                               capture ? DuvaneJob::OutCapture : DuvaneJob::OutDiscard);
+    return noteStop(job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir,
+                                        L + "all.log", L + "solve-out-" + logName, L + "solve-err-" + logName,
+                                        append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
+                                        capture ? DuvaneJob::OutCapture : DuvaneJob::OutDiscard));
 }
 
 bool CalculationRun::editCaseFile(const std::string& key,
@@ -328,12 +335,12 @@ int CalculationRun::run()
 
     for (int s = 1; s <= S; ++s) {
         const int result = runSpeedline(s);
-        if (result >= 0) return result;
+        if (result >= 0) return stopReported(result);
     }
 
     if (setup.transientMode != 0) {
         const int result = runTransientPoints();
-        if (result >= 0) return result;
+        if (result >= 0) return stopReported(result);
     }
 
     session.execure_udfs(dir, afterCalculationHook);
@@ -343,6 +350,14 @@ int CalculationRun::run()
     }
     Info(session) << "\nCalculation ABORTED!";
     return 3;
+}
+
+int CalculationRun::stopReported(int result)
+{
+    // A program ended by a stop command has not failed: the run ends as stopped.
+    if (result == 1 && stopped) result = 3;
+    if (result == 3) Info(session) << "Calculation stopped on request.";
+    return result;
 }
 
 int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,

@@ -42,6 +42,10 @@ public:
 
 private:
     bool running() const;
+    // Notes whether a failed program was ended by a stop command; returns ok.
+    bool noteStop(bool ok);
+    // The result of the run with its stop reported: a program ended on request makes it 3.
+    int stopReported(int result);
     // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
     bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
                 const std::string& logName);
@@ -81,4 +85,5 @@ private:
     int S = 0;
     int N = 1;
     std::set<int> A, B;
+    bool stopped = false;  // a program was ended by a stop command
 };

@@ -125,7 +125,8 @@ TEST(CalculationCommands, AbortAndExitEndTheRunAndItsPrograms)
         const char* word;
         int result;
     };
-    for (const Row& row : {Row{"abort", 3}, Row{"exit", 1}}) {
+    // A stop that was asked for is no failure: the solver that exit ends is not reported.
+    for (const Row& row : {Row{"abort", 3}, Row{"exit", 3}}) {
         SCOPED_TRACE(row.word);
         CalcCase cc;
         cc.control("incSteadySolver.hold", "5");
@@ -139,6 +140,9 @@ TEST(CalculationCommands, AbortAndExitEndTheRunAndItsPrograms)
         const auto messages = cc.texts();
         EXPECT_FALSE(contains(messages, "\nCalculation ABORTED!"));
         EXPECT_FALSE(contains(messages, "\nCalculation DONE!"));
+        EXPECT_TRUE(contains(messages, "Calculation stopped on request."));
+        EXPECT_FALSE(contains(messages, "Execution failed."));
+        EXPECT_FALSE(containsPart(messages, "Environment"));
     }
 }
 

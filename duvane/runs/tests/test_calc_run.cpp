@@ -178,6 +178,26 @@ TEST(CalculationRun, FailuresEndTheRunAtOnce)
         EXPECT_FALSE(done);
     }
     {
+        // OpenFOAM's fatal error from the solver's standard output, then the paths of both logs.
+        CalcCase cc;
+        cc.control("incSteadySolver.fatal");
+        EXPECT_EQ(cc.run(), 1);
+        std::vector<std::string> notes, all;
+        for (const auto& m : cc.drain()) {
+            all.push_back(m.second);
+            if (m.first == 4) notes.push_back(m.second);
+        }
+        const std::string block = "--> FOAM FATAL IO ERROR: \nincSteadySolver found a bad entry\n\nfile: "
+                                  "system/fvSolution at line 3.\n\n    From function reading\n    in file reading.C "
+                                  "at line 1.\n\nFOAM exiting\n";
+        ASSERT_GE(notes.size(), 3u);
+        EXPECT_EQ(notes[notes.size() - 3], block);
+        EXPECT_EQ(notes[notes.size() - 2], "\tStandard output: " + cc.dir + "logRun/solve-out-02-incSteadySolver-1.log");
+        EXPECT_EQ(notes.back(), "\tStandard error: " + cc.dir + "logRun/solve-err-02-incSteadySolver-1.log");
+        EXPECT_TRUE(contains(all, "Execution failed."));
+        EXPECT_FALSE(containsPart(all, "stopped on request"));
+    }
+    {
         CalcCase cc;
         cc.session.setup = nullptr;
         EXPECT_EQ(cc.run(), 1);

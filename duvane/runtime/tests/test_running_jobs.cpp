@@ -256,7 +256,8 @@ TEST_F(RunningJobs, CommandsSteerAChildProgram)
         EXPECT_TRUE(eventually([&] { return process_state(pid) != "T"; }));
         EXPECT_EQ(duva_command(session, job, dir.path().c_str(), stop), 0);
         EXPECT_EQ(duva_wait_for_completition(session, job), 2) << stop << ": the child was ended";
-        EXPECT_TRUE(has_message(drain(session), 3, "Execution failed."));
+        // A stop that was asked for is no failure of the program.
+        EXPECT_FALSE(has_message(drain(session), 3, "Execution failed."));
         fs::remove(dir / "pid");
     }
 }
