@@ -423,12 +423,38 @@ class Safety(TempDir):
         self.assertIn("Can't read the setup file \"huge.nyra\": larger than 64 MB.", result.stdout)
         self.assertEqual(duva_logs(tmp), [])
 
-    def test_write_on_a_full_disk_says_why_once_and_leaves_no_empty_file(self):
+    def copy_example(self):
         example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "axialFan")
         shutil.copy(os.path.join(example, "axialFan.nyra"), self.dir)
         made = subprocess.run([sys.executable, os.path.join(example, "make-geometry.py"), self.dir], cwd=self.dir,
                               capture_output=True, text=True, timeout=60)
         self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+
+    def test_clean_of_the_example_written_in_place_keeps_setup_and_geometry(self):
+        self.copy_example()
+        result = run(["-setup", "axialFan.nyra", "-dir", ".", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        geometry = sorted(os.listdir(os.path.join(self.dir, "geometry", "rotor")))
+        self.write("notes/x.txt", "x\n")
+        self.write("constant/polyMesh/points", "()\n")
+        result = run(["-setup", "axialFan.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "axialFan.nyra")))
+        self.assertEqual(sorted(os.listdir(os.path.join(self.dir, "geometry", "rotor"))), geometry)
+        self.assertEqual(len(os.listdir(os.path.join(self.dir, "geometry", "duct"))), 4)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "notes")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "constant", "polyMesh", "points")))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
+
+    def test_write_on_a_full_disk_says_why_once_and_leaves_no_empty_file(self):
+        self.copy_example()
+        def empty_files(case):
+            return sorted(os.path.relpath(os.path.join(base, name), case) for base, _, files in os.walk(case)
+                          for name in files if os.path.getsize(os.path.join(base, name)) == 0)
+        # The markers for ParaView are empty by design; a complete write shows which they are.
+        reference = run(["-setup", "axialFan.nyra", "-dir", "ref", "-write"], self.dir)
+        self.assertEqual(reference.returncode, 0, reference.stdout)
+        meant = empty_files(os.path.join(self.dir, "ref"))
         disk = os.path.join(self.dir, "disk")
         os.mkdir(disk)
         mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=10m", "tmpfs", disk], capture_output=True)
@@ -437,7 +463,7 @@ class Safety(TempDir):
         try:
             # Full but for 64 KB: the case starts to be written and runs out part way.
             filler = os.path.join(disk, "filler")
-            with open(filler, "wb") as f:
+            with open(filler, "wb", buffering=0) as f:
                 try:
                     while True:
                         f.write(b"\0" * 65536)
@@ -449,9 +475,27 @@ class Safety(TempDir):
             self.assertEqual(result.returncode, 1, result.stdout)
             self.assertEqual(result.stdout.count("No space left on device"), 1, result.stdout)
             self.assertIn("\nWrite FAILED!\n", result.stdout)
-            empty = [os.path.join(base, name) for base, _, files in os.walk(os.path.join(disk, "c"))
-                     for name in files if os.path.getsize(os.path.join(base, name)) == 0]
-            self.assertEqual(empty, [])
+            left = empty_files(os.path.join(disk, "c"))
+            self.assertEqual([name for name in left if name not in meant], [], result.stdout)
+
+            # A temporary directory that is full keeps the start of the case log in memory.
+            with open(os.path.join(disk, "more"), "wb", buffering=0) as f:
+                try:
+                    while True:
+                        f.write(b"\0" * 4096)
+                        f.flush()
+                except OSError:
+                    pass
+            result = run(["-setup", "axialFan.nyra", "-dir", "ok", "-write"], self.dir,
+                         env=dict(os.environ, TMPDIR=disk))
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertIn("cannot be written; its lines are kept for the case log.", result.stdout)
+            def log_lines(case):
+                name, = duva_logs(os.path.join(self.dir, case))
+                return read(os.path.join(self.dir, case, name)).split("\n")
+            complete, kept = log_lines("ref"), log_lines("ok")
+            self.assertEqual(len(kept), len(complete))
+            self.assertEqual(kept[:3], complete[:3])
         finally:
             subprocess.run(["umount", disk])
 
