@@ -359,3 +359,30 @@ TEST_F(RunningJobs, BackgroundJobWhileMessagesAreDrained)
     EXPECT_GT(drained, 3);
     EXPECT_TRUE(increasing);
 }
+
+TEST_F(RunningJobs, ABackgroundJobHoldsItsCaseUntilItEnds)
+{
+    set_up("");
+    int job = -1;
+    ASSERT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x08, nullptr), 0);
+    ASSERT_TRUE(eventually([&] { return progress(job, progressIteration) > 5; }));
+
+    // Another job of the same session shares the case; another session (as another process would)
+    // is refused until it ends.
+    int report = -1;
+    ASSERT_EQ(duva_exec_case(session, &report, dir.path().c_str(), nullptr, 0x30, nullptr), 0);
+    DuvaneCase* other = duva_new_session();
+    ASSERT_EQ(duva_setup_from_string(other, "class probe", "", nullptr, 0x20), 0);
+    drain(other);
+    int refused = -1;
+    EXPECT_EQ(duva_exec_case(other, &refused, dir.path().c_str(), nullptr, 0x30, nullptr), 1);
+    EXPECT_EQ(drain(other), (std::vector<Message>{{3, "The case \"" + dir.path() + "\" is in use by process " +
+                                                          std::to_string(getpid()) + "."}}));
+
+    EXPECT_EQ(duva_command(session, job, dir.path().c_str(), "quitwrite"), 0);
+    EXPECT_EQ(duva_wait_for_completition(session, job), 0);
+    EXPECT_EQ(duva_wait_for_completition(session, report), 0);
+    EXPECT_EQ(duva_exec_case(other, &refused, dir.path().c_str(), nullptr, 0x30, nullptr), 0);
+    EXPECT_EQ(duva_wait_for_completition(other, refused), 0);
+    EXPECT_EQ(duva_close_session(other), 0);
+}
