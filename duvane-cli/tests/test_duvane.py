@@ -382,6 +382,14 @@ class Safety(TempDir):
         self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "fvSolution")))
         self.assertFalse(os.path.exists(os.path.join(self.dir, "0")))
 
+        # The setup file given to -clean alone is kept although the list does not name it.
+        self.write("other.nyra", "class empty\n")
+        self.write("stale.txt", "x\n")
+        result = run(["-setup", "other.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "other.nyra")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "stale.txt")))
+
     def test_ten_concurrent_writes_without_dir_take_ten_directories(self):
         self.write("s.nyra", "class empty\n")
         runs = [subprocess.Popen([DUVANE, "-setup", "s.nyra", "-write"], cwd=self.dir, stdin=subprocess.DEVNULL,

@@ -163,6 +163,7 @@ std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path&
     {
         std::lock_guard<std::recursive_mutex> guard(session.filesLock);
         if (!session.setupFile.empty()) candidates.push_back(session.setupFile);
+        candidates.insert(candidates.end(), session.keptPaths.begin(), session.keptPaths.end());
         if (session.setup)
             for (const auto& [key, values] : session.setup->keywordMap())
                 for (const auto& value : values) {
@@ -387,6 +388,23 @@ int duva_clean(DuvaneCase* session, const char* dir)
         keep.push_back(prefix + DuvaneCase::caseLockName);
         for (const auto& input : setup_inputs_below(*session, root)) keep.push_back(prefix + input);
         return os::clean_path(session, root.string(), keep) ? 0 : 1;
+    });
+}
+
+int duva_keep_path(DuvaneCase* session, const char* path)
+{
+    if (!require_session(session, "duva_keep_path")) return 1;
+    return guarded(session, "duva_keep_path", [&] {
+        const std::string given = interface::text(path);
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(given, ec);
+        if (given.empty() || ec) {
+            Error(session) << "Invalid path \"" << given << "\".";
+            return 1;
+        }
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        session->keptPaths.push_back(absolute.lexically_normal().string());
+        return 0;
     });
 }
 

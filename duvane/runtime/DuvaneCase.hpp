@@ -67,6 +67,8 @@ public:
     // The setup file (absolute) and its directory (ending with '/'); empty for a setup from text.
     std::string setupFile;
     std::string setupDirectory;
+    // Further paths (absolute) that cleaning keeps, given through duva_keep_path.
+    std::vector<std::string> keptPaths;
     // Guards files and setup: the caller's commands and the routines' threads both edit them.
     // Never held while a user script runs (a script edits files through the exported functions).
     std::recursive_mutex filesLock;
