@@ -147,12 +147,16 @@ void DuvaneCase::append_message(int level, std::string text)
 {
     std::lock_guard<std::mutex> guard(messageLock);
     messages.emplace_back(level, text);
-    // Held lines are bounded: beyond the bound the start stays and later lines are counted.
+    // Held lines are bounded: beyond the bound the start stays and the lines lost are counted.
     constexpr std::size_t bound = 16u << 20;
+    if (pendingLog.empty() && droppedLines > 0) {
+        pendingLog = "(" + std::to_string(droppedLines) + " lines of this log were lost)\n";
+        droppedLines = 0;
+    }
     if (pendingLog.size() < bound) {
         pendingLog += text;
         pendingLog += '\n';
-    } else if (!pendingLog.empty()) {
+    } else {
         ++droppedLines;
     }
     flush_log();
@@ -160,25 +164,16 @@ void DuvaneCase::append_message(int level, std::string text)
 
 void DuvaneCase::flush_log()
 {
-    if (droppedLines > 0 && pendingLog.empty()) {
-        pendingLog = "(" + std::to_string(droppedLines) + " lines of this log were lost)\n";
-        droppedLines = 0;
-    }
-    int error = logFile < 0 ? EBADF : 0;
     while (logFile >= 0 && !pendingLog.empty()) {
         const ssize_t count = ::write(logFile, pendingLog.data(), pendingLog.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            error = count < 0 ? errno : ENOSPC;
-            break;
-        }
+        if (count <= 0) break;
         pendingLog.erase(0, static_cast<std::size_t>(count));
     }
     if (pendingLog.empty() || logFailureShown) return;
     logFailureShown = true;
-    // Console only: a message to this session would come back here.
-    // No reason given here: it is the same as that of the write that fails beside it.
-    (void)error;
+    // Console only (a message to this session would come back here), and without a reason: the
+    // write that fails beside it gives the same one.
     Warning(nullptr) << "The log file \"" << logPath << "\" cannot be written; its lines are kept for the case log.";
 }
 
