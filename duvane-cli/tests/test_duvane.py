@@ -454,6 +454,64 @@ class Safety(TempDir):
         self.assertFalse(os.path.exists(os.path.join(self.dir, "constant", "polyMesh", "points")))
         self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
 
+    @unittest.skipUnless(shutil.which("blockMesh"), "OpenFOAM is not installed")
+    def test_a_running_solver_keeps_its_case_until_killed(self):
+        self.copy_example()
+        setup = os.path.join(self.dir, "axialFan.nyra")
+        text = read(setup).replace("1_iterations 20 20", "1_iterations 5000 5000")
+        self.write("axialFan.nyra", text)
+        result = run(["-setup", "axialFan.nyra", "-dir", "case", "-write", "-mesh"], self.dir, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        case = os.path.join(self.dir, "case")
+        first = subprocess.Popen([DUVANE, "-setup", "axialFan.nyra", "-dir", "case", "-calc"], cwd=self.dir,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                 text=True)
+        output = Reader(first.stdout)
+        try:
+            log = os.path.join(case, "logRun")
+            self.assertTrue(eventually(lambda: "Time = 3" in self.solver_log(log), 120), output.value())
+            message = "The case \"case\" is in use by process %d." % first.pid
+            kept = lambda: {k: v for k, v in snapshot(os.path.join(case, "constant")).items()}
+            mesh = kept()
+            for steps in (["-calc"], ["-write", "-mesh"], ["-clean"]):
+                with self.subTest(steps=steps):
+                    result = run(["-setup", "axialFan.nyra", "-dir", "case"] + steps, self.dir, timeout=60)
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertIn(message, result.stdout)
+                    self.assertEqual(kept(), mesh)
+            self.assertTrue(os.path.isfile(os.path.join(case, "system", "controlDict")))
+            self.assertIsNone(first.poll(), output.value())
+            first.send_signal(signal.SIGKILL)
+            first.wait(timeout=30)
+            self.assertTrue(eventually(lambda: not self.processes_in(case), 30), self.processes_in(case))
+            result = run(["-setup", "axialFan.nyra", "-dir", "case", "-clean"], self.dir, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stdout)
+        finally:
+            if first.poll() is None:
+                first.kill()
+            first.wait()
+            first.stdout.close()
+
+    @staticmethod
+    def solver_log(log):
+        try:
+            return "".join(read(os.path.join(log, name)) for name in os.listdir(log) if "incSteadySolver" in name)
+        except OSError:
+            return ""
+
+    @staticmethod
+    def processes_in(directory):
+        """Processes whose working directory lies in directory."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    if os.readlink("/proc/%s/cwd" % entry).startswith(directory):
+                        found.append(int(entry))
+                except OSError:
+                    pass
+        return found
+
     def test_write_on_a_full_disk_says_why_once_and_leaves_no_empty_file(self):
         self.copy_example()
         def empty_files(case):
