@@ -156,8 +156,10 @@ bool is_number(const std::string& text)
 // The case-relative paths of what the session's setup names as input and lies inside the case
 // directory root (canonical): the setup file itself and every keyword value (or comma-separated
 // piece of one) that names an existing file or directory, relative to the setup directory.
-// Numbers never count: the time directories of a case are named like them.
-std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path& root)
+// Numbers never count: the time directories of a case are named like them; nor does a directory
+// that holds case files (a value "constant" names the case's own folder, not an input).
+std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path& root,
+                                            const std::vector<std::string>& caseFiles)
 {
     std::vector<std::string> candidates;
     {
@@ -189,6 +191,10 @@ std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path&
         // Strictly below the case: never the case itself, an ancestor or a path outside it.
         if (relative.empty() || relative == "." || *relative.begin() == "..") continue;
         const std::string name = relative.string();
+        const bool holdsCaseFiles = std::any_of(caseFiles.begin(), caseFiles.end(), [&](const std::string& file) {
+            return file.size() > name.size() && file.compare(0, name.size(), name) == 0 && file[name.size()] == '/';
+        });
+        if (holdsCaseFiles) continue;
         if (std::find(inside.begin(), inside.end(), name) == inside.end()) inside.push_back(name);
     }
     return inside;
@@ -334,7 +340,7 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         std::ostringstream list;
         list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
         for (const auto& key : written) list << key << "\n";
-        for (const auto& input : setup_inputs_below(*session, canonical_dir(caseDir)))
+        for (const auto& input : setup_inputs_below(*session, canonical_dir(caseDir), written))
             if (std::find(written.begin(), written.end(), input) == written.end()) list << input << "\n";
         if (!os::init_file(session, target + "case-files.txt", list.str())) {
             Error(session) << "Write of file case-files.txt failed.";
@@ -373,7 +379,7 @@ int duva_clean(DuvaneCase* session, const char* dir)
         const auto lock = session->lock_case(dir);
         if (!lock) return 1;
         const std::string prefix = root.string() + "/";
-        std::vector<std::string> keep;
+        std::vector<std::string> keep, listed;
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -381,12 +387,20 @@ int duva_clean(DuvaneCase* session, const char* dir)
             if (!valid_case_key(line)) continue;  // nothing outside dir is cleaned anyway
             std::string normal = fs::path(line).lexically_normal().string();
             while (!normal.empty() && normal.back() == '/') normal.pop_back();
-            if (!normal.empty() && normal != ".") keep.push_back(prefix + normal);
+            if (!normal.empty() && normal != ".") {
+                keep.push_back(prefix + normal);
+                listed.push_back(normal);
+            }
         }
         const fs::path logPath = fs::weakly_canonical(fs::absolute(session->log_path(), ec), ec);
         if (!ec) keep.push_back(logPath.string());
         keep.push_back(prefix + DuvaneCase::caseLockName);
-        for (const auto& input : setup_inputs_below(*session, root)) keep.push_back(prefix + input);
+        {
+            // The session's own case files tell its folders from inputs too.
+            std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+            for (const auto& entry : session->files) listed.push_back(entry.first);
+        }
+        for (const auto& input : setup_inputs_below(*session, root, listed)) keep.push_back(prefix + input);
         return os::clean_path(session, root.string(), keep) ? 0 : 1;
     });
 }

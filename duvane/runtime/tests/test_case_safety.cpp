@@ -130,7 +130,7 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
     ScratchDir dir;
     // The case is written where the setup and its inputs lie (-dir .).
     write_file(dir / "s.nyra", "class empty\n1_filePath geometry\nuserDefinedFunctions scripts\\hook.py afterWrite\n"
-                               "1_iterations 10 10\n2_filePath ../elsewhere\n");
+                               "1_iterations 10 10\n2_filePath ../elsewhere\n1_profile system\n");
     write_file(dir / "geometry/duct.stl", "solid duct\nendsolid duct\n");
     write_file(dir / "scripts/hook.py", "pass\n");
     write_file(dir / "scripts/other.py", "pass\n");
@@ -146,6 +146,8 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
     EXPECT_NE(list.find("\ngeometry\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\nscripts/hook.py\n"), std::string::npos) << list;
     EXPECT_EQ(list.find("\n10\n"), std::string::npos) << "numbers name time directories, never inputs";
+    EXPECT_EQ(list.find("\nsystem\n"), std::string::npos) << "a folder of case files is no input";
+    write_file(dir / "system/old", "x");
 
     // A later clean alone, in a session without the setup, keeps them by the list.
     DuvaneCase* cleaner = duva_new_session();
@@ -158,6 +160,7 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
     EXPECT_FALSE(fs::exists(dir / "scripts/other.py"));
     EXPECT_FALSE(fs::exists(dir / "10"));
     EXPECT_FALSE(fs::exists(dir / "stale.txt"));
+    EXPECT_FALSE(fs::exists(dir / "system/old"));
     EXPECT_TRUE(fs::exists(dir / "system/controlDict"));
 
     // The session that read the setup keeps its inputs even when the list no longer names them.
