@@ -3,6 +3,7 @@
 // existing mesh (OpenFOAM, CGNS, Fluent) becomes the component's polyMesh with the case's patch names.
 // The measured extents stay in the setup for the change dictionaries and interface objects.
 #include <algorithm>
+#include <cmath>
 
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
@@ -165,6 +166,41 @@ bool readExistingMesh(DuvaneCase& session, NYRAInputfile& setup, size_t i, const
     return true;
 }
 
+// More cells than this in a background box are a mistaken cell size, not a mesh to make.
+constexpr double maximumBackgroundCells = 1e8;
+
+// The cells of the background box of component N (the geometry's extent on multiples of the cell
+// size and one cell of margin on each side): false, with the reason reported, when there are too
+// many; a warning when one cell is as large as the whole geometry.
+bool backgroundCellsBearable(DuvaneCase& session, int N, const Point& size, const DUVA::simpleGeometryExtents& e)
+{
+    const std::array<double, 2> ranges[3] = {e.x, e.y, e.z};
+    double across[3], total = 1;
+    bool oneCell = true;
+    for (int i = 0; i < 3; ++i) {
+        const bool measured = std::isfinite(ranges[i][0]) && std::isfinite(ranges[i][1]) && ranges[i][0] <= ranges[i][1];
+        const double lo = measured ? ranges[i][0] : 0, hi = measured ? ranges[i][1] : 0;
+        const double inside = std::ceil(hi / size[i]) - std::floor(lo / size[i]);
+        across[i] = inside + 2;
+        total *= across[i];
+        if (hi - lo > size[i]) oneCell = false;
+    }
+    const std::string key = format("%d_backgroundMeshSize", N);
+    if (!(total <= maximumBackgroundCells)) {
+        Error(session) << "The background mesh of component #" << N << " would have " << format("%.17g", across[0])
+                       << " x " << format("%.17g", across[1]) << " x " << format("%.17g", across[2]) << " = "
+                       << format("%.6g", total) << " cells, more than the " << format("%.17g", maximumBackgroundCells)
+                       << " allowed: the cell size (keyword \"" << key << "\" " << size[0] << " " << size[1] << " "
+                       << size[2] << ") is too small for the geometry.";
+        return false;
+    }
+    if (oneCell)
+        Warning(session) << "The geometry of component #" << N << " fits into one background cell: the cell size "
+                         << "(keyword \"" << key << "\" " << size[0] << " " << size[1] << " " << size[2]
+                         << ") is larger than the geometry.";
+    return true;
+}
+
 // Reads the surfaces of component i, measures them unturned and turned by its mesh rotation, and
 // creates its background mesh dictionary; false (with the reason reported) when they do not read.
 bool readSurfaces(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std::string& directory,
@@ -206,6 +242,9 @@ bool readSurfaces(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std
 
     DUVA::reportExtents(&session, N, global);
 
+    if (!component.cylindricalBackgroundMesh.cylindricalBackgroundMesh
+        && !backgroundCellsBearable(session, N, component.backgroundMeshSize, rotated.total))
+        return false;
     if (component.cylindricalBackgroundMesh.cylindricalBackgroundMesh)
         setup_nyra_blockMeshDict_cyl(session, static_cast<int>(i), component.backgroundMeshSize, rotated,
                                      component.cylindricalBackgroundMesh, axis, origin, r);

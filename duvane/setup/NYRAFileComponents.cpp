@@ -162,7 +162,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         const vec3& size = component.backgroundMeshSize;
         if (!(size[0] > 0) || !(size[1] > 0) || !(size[2] > 0))
             NYRAInputLog(log, 'E', regionInfo + "BackgroundMeshSize")
-                << "All components of the background mesh size for component #" << n << " must be positive.";
+                << "All components of the background mesh size for component #" << n << " (keyword \""
+                << format("%d_backgroundMeshSize", n) << "\") must be positive.";
     }
 
     optional(format("%d_meshRotation", n), component.meshRotation, log, vec3{0, 0, 0});
@@ -177,10 +178,15 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     const bool bladed = machineType == "fan" || machineType == "propeller" || machineType == "windTurbine";
     const int f = component.componentFrame;
     const bool rotating = f >= 0 && f < static_cast<int>(referenceFrames.size()) && referenceFrames[f].rotating;
+    const std::string wheelKey = format("%d_wheelDiameter", n);
     if (bladed && !(component.wheelDiameter > 0) && rotating)
         NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
-            << "The wheel diameter for the rotating component #" << n
-            << " must be positive for 'fan', 'propeller' and 'windTurbine' simulation types.";
+            << "The wheel diameter for the rotating component #" << n << " (keyword \"" << wheelKey
+            << "\") must be positive for 'fan', 'propeller' and 'windTurbine' simulation types.";
+    else if (component.wheelDiameter < 0)
+        NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
+            << "The wheel diameter of component #" << n << " (keyword \"" << wheelKey << "\") must be positive, found "
+            << component.wheelDiameter << ".";
 
     readCastellatedMeshParameters(log, i);
     readSnapMeshParameters(log, i);

@@ -26,7 +26,8 @@ TEST(ComponentReading, ComponentErrors)
         int count;
     } cases[] = {
         {{{"1_wheelDiameter", ""}}, 'E',
-         "The wheel diameter for the rotating component #1 must be positive for 'fan', 'propeller' and 'windTurbine' "
+         "The wheel diameter for the rotating component #1 (keyword \"1_wheelDiameter\") must be positive for 'fan', "
+         "'propeller' and 'windTurbine' "
          "simulation types.|RegionInfoList[1]/WheelDiameter",
          1},
         {{{"numberOfReferenceFrames", "2"}, {"1_componentFrame", "3"}}, 'E',
@@ -51,7 +52,8 @@ TEST(ComponentReading, ComponentErrors)
         {{{"1_backgroundMeshSize", ""}}, 'E',
          "Required keyword \"1_backgroundMeshSize\" with 3 entries is missing in the setup file.", 1},
         {{{"1_backgroundMeshSize", "0.1 0 0.1"}}, 'E',
-         "All components of the background mesh size for component #1 must be positive.|RegionInfoList[1]/"
+         "All components of the background mesh size for component #1 (keyword \"1_backgroundMeshSize\") must be "
+         "positive.|RegionInfoList[1]/"
          "BackgroundMeshSize",
          1},
         {{{"1_cylindricalBackgroundMesh", "yes"}}, 'E',
