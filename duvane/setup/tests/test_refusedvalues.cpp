@@ -112,6 +112,13 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
         {{{"1_backgroundMeshSize", "1e-7 1e-7 1e-7"}},
          meshCells + "3000002 x 3000002 x 1500002 = 1.35e+19 cells, more than the 100000000 allowed: the cell size "
                      "(keyword \"1_backgroundMeshSize\" 1e-07 1e-07 1e-07) is too small for the geometry."},
+        {{{"2_cylindricalBackgroundMesh", "yes"},
+          {"2_cylindricalBackgroundMeshWarp", "0"},
+          {"2_cylindricalBackgroundMeshRadii", "0 0 0"},
+          {"2_cylindricalBackgroundMeshGrading", "1 1"},
+          {"2_backgroundMeshSize", "1e-6 1e-6 1e-6"}},
+         "The background mesh of component #2 would have 2.72152e+15 cells, more than the 100000000 allowed: the cell "
+         "size (keyword \"2_backgroundMeshSize\" 1e-06 1e-06 1e-06) is too small for the geometry."},
         // The efficiency of a fan needs the rotor's diameter: its blade must turn with frame 2.
         {{{"2_2_patchFrame", ""}},
          "Efficiency probe #1 has no reference diameter: its torque patches are not in a rotating frame. Put the "
