@@ -164,7 +164,8 @@ void NYRAFile::readReferenceFrames(Log& log)
         optional(format("%d_referenceFrame-rotating", n), frame.rotating, log, false);
         if (frame.axis[0] == 0 && frame.axis[1] == 0 && frame.axis[2] == 0)
             NYRAInputLog(log, 'E', format("ReferenceFrames[%d]/Axis", n))
-                << "Axis for reference frame #" << n << " (keyword \"" << n << "_referenceFrame-axis\") cannot be zero vector";
+                << "Axis for reference frame #" << n << " (keyword \"" << n
+                << "_referenceFrame-axis\") cannot be zero vector";
     }
 
     if (machineType == "stator") {

@@ -322,10 +322,6 @@ void NYRAFile::readReportSections(Log& log)
     optional("writeSurfaceQuantities", writeSurfaceQuantities, log, false);
 }
 
-}  // namespace DUVA
-
-namespace DUVA {
-
 // The efficiency of a fan, propeller or wind turbine needs the wheel diameter of the rotating
 // component whose frame turns the torque patches of probe k (counted from 1).
 void NYRAFile::checkReferenceDiameter(Log& log, int k)
@@ -336,31 +332,37 @@ void NYRAFile::checkReferenceDiameter(Log& log, int k)
     const int frames = static_cast<int>(referenceFrames.size());
     const int f = probe.torqueFrame;
     if (f < 0 || f >= frames || !referenceFrames[f].rotating) {
-        // The torque patches lie in a static frame: name the rotating frame they belong to.
+        // The torque patches lie in a static frame: name the rotating frame that should turn them,
+        // the component's own, else the first rotating one.
         int c = -1;
-        for (const std::string& entry : probe.torquePatches)
-            if (resolvePatch(entry, c)) break;
-        int rotating = -1;
-        if (c >= 0 && c < static_cast<int>(components.size())) {
-            const int own = components[c].componentFrame;
-            if (own >= 0 && own < frames && referenceFrames[own].rotating) rotating = own;
+        std::string names;
+        for (const std::string& entry : probe.torquePatches) {
+            int holder = -1;
+            const Component::Patch* patch = resolvePatch(entry, holder);
+            if (!patch || (c >= 0 && holder != c)) continue;
+            c = holder;
+            names += (names.empty() ? "" : " ") + patch->name;
         }
-        if (rotating < 0) rotating = singleRotatingFrame;
-        const std::string component = c >= 0 ? std::to_string(c + 1) : "C";
-        const std::string frame = rotating >= 0 ? std::to_string(rotating + 1) : "F";
-        const std::string key = component + "_" + frame + "_patchFrame";
+        if (c < 0) return;
+        int rotating = -1;
+        const int own = components[c].componentFrame;
+        if (own >= 0 && own < frames && referenceFrames[own].rotating) rotating = own;
+        for (int g = 0; g < frames && rotating < 0; ++g)
+            if (referenceFrames[g].rotating) rotating = g;
+        if (rotating < 0) return;  // a machine without a rotating frame is refused on its own
+        const std::string key = format("%d_%d_patchFrame", c + 1, rotating + 1);
         NYRAInputLog(log, 'E', "Efficiencies")
             << "Efficiency probe #" << k << " has no reference diameter: its torque patches are not in a rotating "
-            << "frame. Put the rotating patches of component #" << component << " into rotating frame #" << frame
-            << " with the keyword \"" << key << "\", e.g. \"" << key << " hub blade\".";
+            << "frame. Put the rotating patches of component #" << c + 1 << " into rotating frame #" << rotating + 1
+            << " with the keyword \"" << key << "\", e.g. \"" << key << " " << names << "\".";
         return;
     }
     for (const Component& component : components)
         if (component.componentFrame == f && component.wheelDiameter > 0) return;
     NYRAInputLog(log, 'E', "Efficiencies")
-        << "Efficiency probe #" << k << " has no reference diameter: no component in its rotating frame #" << f + 1
-        << " has a wheel diameter. Give the rotating component the frame with \"N_componentFrame " << f + 1
-        << "\" and its diameter with \"N_wheelDiameter\", N being the component's number.";
+        << "Efficiency probe #" << k << " has no reference diameter: no component turns with its rotating frame #"
+        << f + 1 << " and has a wheel diameter. Give that component \"<N>_componentFrame " << f + 1
+        << "\" and \"<N>_wheelDiameter\", <N> being its number.";
 }
 
 }  // namespace DUVA

@@ -70,6 +70,8 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
         {{{"2_referenceFrame-axis", "0 0 infinity"}},
          "Entry \"infinity\" (keyword \"2_referenceFrame-axis\") is not a finite number."},
         // Zero or negative where only a positive value means something.
+        {{{"referenceTemperature", "-300_C"}},
+         "The reference temperature (keyword \"referenceTemperature\") must be above absolute zero, found -300_°C."},
         {{{"referenceDensity", "0_kg/m^3"}},
          "The reference density (keyword \"referenceDensity\") must be positive, found 0_kg/m^3."},
         {{{"dynamicViscosity", "-1e-5_Pa.s"}},
@@ -123,7 +125,15 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
         {{{"2_2_patchFrame", ""}},
          "Efficiency probe #1 has no reference diameter: its torque patches are not in a rotating frame. Put the "
          "rotating patches of component #2 into rotating frame #2 with the keyword \"2_2_patchFrame\", e.g. "
-         "\"2_2_patchFrame hub blade\"."},
+         "\"2_2_patchFrame blade\"."},
+        // Torque patches that turn with a frame in which no component with a diameter turns.
+        {{{"numberOfReferenceFrames", "3"},
+          {"3_referenceFrame-rotating", "yes"},
+          {"3_referenceFrame-angularVelocity", "1000_RPM"},
+          {"1_3_patchFrame", "hub"},
+          {"1_efficiencyProbe-torquePatches", "1:hub"}},
+         "Efficiency probe #1 has no reference diameter: no component turns with its rotating frame #3 and has a wheel "
+         "diameter. Give that component \"<N>_componentFrame 3\" and \"<N>_wheelDiameter\", <N> being its number."},
         // Efficiency-probe patches say which keyword holds them and how it is written.
         {{{"1_efficiencyProbe-outletPatches", "1:nothere"}},
          "Outlet patch \"1:nothere\" not found. Patches are given as component:patch with the keyword "

@@ -29,6 +29,14 @@ std::string ofProbe2(std::string text)
     return text;
 }
 
+// The hint that ends the messages about a side's patches of probe 1.
+std::string hint(const std::string& side, const std::string& example)
+{
+    const std::string key = "1_efficiencyProbe-" + side + "Patches";
+    return " Patches are given as component:patch with the keyword \"" + key + "\", e.g. \"" + key + " 1:" + example +
+           "\".|Efficiencies";
+}
+
 const Changes noRotation = {{"2_referenceFrame-rotating", "no"}, {"2_componentFrame", "1"}};
 // Frame 3 rotates about the opposite axis; component 1 in it.
 const Changes twoAxes = {{"numberOfReferenceFrames", "3"},    {"3_referenceFrame-rotating", "yes"},
@@ -113,8 +121,7 @@ TEST(Report, EfficiencyProbeProblems)
     };
     const std::vector<Case> cases = {
         {{{"1_efficiencyProbe-inletPatches", "1:nothere"}},
-         {{'E', "Inlet patch \"1:nothere\" not found. Patches are given as component:patch with the keyword \"1_efficiencyProbe-inletPatches\", "
-                "e.g. \"1_efficiencyProbe-inletPatches 1:inlet\".|Efficiencies"}, {'E', E7}},
+         {{'E', "Inlet patch \"1:nothere\" not found." + hint("inlet", "inlet")}, {'E', E7}},
          0},
         // The current key wins over the short one.
         {{{"1_inletPatches", "1:nothere"}, {"1_efficiencyProbe-inletPatches", "1:in"}}, {}, 0},
@@ -123,13 +130,11 @@ TEST(Report, EfficiencyProbeProblems)
          0},
         {with(freestream, {{"1_outletPatches", "2:fsBack 3:out"}}),
          {{'E', "Freestream interfaces cannot be used as outlets for efficiency evaluation.|Efficiencies"},
-          {'E', "Outlet patch \"3:out\" not found. Patches are given as component:patch with the keyword \"1_efficiencyProbe-outletPatches\", "
-                "e.g. \"1_efficiencyProbe-outletPatches 1:outlet\".|Efficiencies"},
+          {'E', "Outlet patch \"3:out\" not found." + hint("outlet", "outlet")},
           {'E', E9}},
          0},
         {{{"1_torquePatches", "1:in"}},
-         {{'E', "Torque patch \"1:in\" not found. Perhaps not a wall? Patches are given as component:patch with the keyword \"1_efficiencyProbe-torquePatches\", "
-                "e.g. \"1_efficiencyProbe-torquePatches 1:blade\".|Efficiencies"}, {'E', E8}},
+         {{'E', "Torque patch \"1:in\" not found. Perhaps not a wall?" + hint("torque", "blade")}, {'E', E8}},
          0},
         {{{"2_2_patchFrame", "blade"}, {"1_torquePatches", "2:blade 1:casing"}},
          {{'E', "Torque patch \"1:casing\" is in different reference frame than other torque patches and cannot be "
@@ -137,10 +142,8 @@ TEST(Report, EfficiencyProbeProblems)
          1},
         // Only the first missing list is reported.
         {{{"1_inletPatches", "x"}, {"1_torquePatches", "y"}},
-         {{'E', "Inlet patch \"x\" not found. Patches are given as component:patch with the keyword \"1_efficiencyProbe-inletPatches\", "
-                "e.g. \"1_efficiencyProbe-inletPatches 1:inlet\".|Efficiencies"},
-          {'E', "Torque patch \"y\" not found. Perhaps not a wall? Patches are given as component:patch with the keyword \"1_efficiencyProbe-torquePatches\", "
-                "e.g. \"1_efficiencyProbe-torquePatches 1:blade\".|Efficiencies"},
+         {{'E', "Inlet patch \"x\" not found." + hint("inlet", "inlet")},
+          {'E', "Torque patch \"y\" not found. Perhaps not a wall?" + hint("torque", "blade")},
           {'E', E7}},
          0},
         {with(noRotation, {{"type", "virtualTunnel"}}), {}, 0},
