@@ -724,25 +724,55 @@ void MeridionalContour::SplitContour()
     Error("The meridional contour has less than four vertices!");
     return;
   }
-  std::vector<std::pair<std::size_t, double>> sharp;
-  sharp.reserve(N);
+  // Corners: the pixel contour's corners are rounded over several vertices and its start vertex
+  // is a fixed end of the smoothing, so the turn is measured between points a window of arc
+  // length away on either side, and the corners chosen must lie apart by more than the window.
+  std::vector<double> s(N + 1, 0.0);
+  for (std::size_t i = 1; i <= N; ++i)
+  {
+    const NodeData& p = FullContour[i - 1];
+    const NodeData& q = FullContour[i % N];
+    s[i] = s[i - 1] + std::hypot(q.axial - p.axial, q.radial - p.radial);
+  }
+  const double perimeter = s[N], window = perimeter / 100;
+  auto gap = [&](std::size_t i, std::size_t j) {
+    const double d = std::fabs(s[i] - s[j]);
+    return std::min(d, perimeter - d);
+  };
   auto unit = [](double a, double r, double& ua, double& ur) {
     const double l = std::hypot(a, r);
     ua = l > 0 ? a / l : 0;
     ur = l > 0 ? r / l : 0;
   };
-  for (std::size_t s = 1; s <= N; ++s)
+  std::vector<std::pair<std::size_t, double>> sharp;
+  sharp.reserve(N);
+  for (std::size_t step = 1; step <= N; ++step)
   {
-    const std::size_t i = s % N, before = (i + N - 1) % N, after = (i + 1) % N;
+    const std::size_t i = step % N;
+    std::size_t before = (i + N - 1) % N, after = (i + 1) % N;
+    while (gap(before, i) < window && (before + N - 1) % N != after)
+      before = (before + N - 1) % N;
+    while (gap(after, i) < window && (after + 1) % N != before)
+      after = (after + 1) % N;
     double ua, ur, wa, wr;
     unit(FullContour[before].axial - FullContour[i].axial, FullContour[before].radial - FullContour[i].radial, ua, ur);
     unit(FullContour[after].axial - FullContour[i].axial, FullContour[after].radial - FullContour[i].radial, wa, wr);
     sharp.emplace_back(i, (ua * wa + ur * wr + 1) / 2);
   }
-  std::stable_sort(sharp.begin(), sharp.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+  std::stable_sort(sharp.begin(), sharp.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+  std::vector<std::size_t> chosen;
+  for (const auto& [i, value] : sharp)
+  {
+    if (chosen.size() == 4)
+      break;
+    if (std::all_of(chosen.begin(), chosen.end(), [&, i = i](std::size_t j) { return gap(i, j) > window; }))
+      chosen.push_back(i);
+  }
+  for (std::size_t k = 0; chosen.size() < 4; ++k) // a tiny contour: the sharpest vertices
+    if (std::find(chosen.begin(), chosen.end(), sharp[k].first) == chosen.end())
+      chosen.push_back(sharp[k].first);
   std::size_t c[4];
-  for (int k = 0; k < 4; ++k)
-    c[k] = sharp[N - 4 + std::size_t(k)].first;
+  std::copy(chosen.begin(), chosen.end(), c);
   std::sort(c, c + 4);
   std::vector<NodeData> runs[4];
   for (int k = 0; k < 4; ++k)
