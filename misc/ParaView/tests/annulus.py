@@ -53,6 +53,13 @@ def make_annulus(nt=36, nr=4, nz=5, r1=1.0, r2=2.0, z1=0.0, z2=1.0, dz=0.0):
                               pid(i, j + 1, k + 1)])
     volume = _grid(pts, hexes, VTK_HEXAHEDRON)
     _point_arrays(volume, coords)
+    # Active point vectors: the circumferential unit vector.
+    w = vtkDoubleArray()
+    w.SetName("W")
+    w.SetNumberOfComponents(3)
+    for t, _, _ in coords:
+        w.InsertNextTuple3(-math.sin(t), math.cos(t), 0.0)
+    volume.GetPointData().SetVectors(w)
     u = vtkDoubleArray()
     u.SetName("U")
     u.SetNumberOfComponents(3)

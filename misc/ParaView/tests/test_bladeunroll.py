@@ -65,9 +65,20 @@ for c_id in range(data.GetNumberOfCells()):
 near(worst_u, 0, 1e-5, "|U| = sqrt 2, worst")
 near(worst_s, 0, 0.01, "UStream = (1/r_c, 1, 0), worst")
 near(worst_l, 0, 1e-5, "ULIC = U where the stream moves, worst")
+# Point vectors turn with the mesh: the circumferential unit vector becomes (1, 0, 0).
+W = pd.GetArray("W")
+check(W is not None and pd.GetVectors() is not None and pd.GetVectors().GetName() == "W", "point vectors W kept active")
+worst_w = max(max(abs(a - b) for a, b in zip(W.GetTuple3(i), (1, 0, 0))) for i in range(data.GetNumberOfPoints()))
+near(worst_w, 0, 1e-3, "W = (1, 0, 0), worst")
 with open(os.path.join(work, "hub-contour.txt")) as f:
     check(f.readline() == "# rad\tax\n", "hub-contour.txt starts with its header")
 check(not os.path.exists(os.path.join(work, "1-shroud-plotted.txt")), "no plot without Debug output")
+
+# A longer axis and a break with an axial part give the same unwrapped points.
+again, c = run(Unwrapmesh=[1], Hub=[2], Shroud=[3], Break=[1, 0.1, 0.7], Axis=[0, 0, 2])
+check(again.GetNumberOfCells() == 700, "Axis (0, 0, 2), Break (1, 0.1, 0.7): 700 cells")
+worst = max(max(abs(a - b) for a, b in zip(again.GetPoint(i), data.GetPoint(i))) for i in range(data.GetNumberOfPoints()))
+near(worst, 0, 1e-9, "Axis (0, 0, 2), Break (1, 0.1, 0.7): same points, worst")
 
 # 100 segments; the break removal off keeps every cell.
 data, c = run(Unwrapmesh=[1], Hub=[2], Shroud=[3], Resolution=100, Removesplitcells=0)
