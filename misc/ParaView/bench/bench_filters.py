@@ -6,6 +6,7 @@ Each filter runs in a child pvpython whose status lines are timed as they arrive
 before a line is what the step that the previous line announced took."""
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -93,7 +94,7 @@ print("annulus written in %.1f s" % (time.time() - t0), flush=True)
 for name in ("BladeUnroll", "CircMean"):
     print("\n== %s ==" % name, flush=True)
     start = last = time.time()
-    child = subprocess.Popen([sys.executable, __file__, "--child", name, path], cwd=work,
+    child = subprocess.Popen([shutil.which("pvpython") or "pvpython", os.path.abspath(__file__), "--child", name, path], cwd=work,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
     for line in child.stdout:
         now = time.time()
@@ -104,3 +105,4 @@ for name in ("BladeUnroll", "CircMean"):
         last = now
     child.wait()
     print("%8.3f s  total (exit %d)" % (time.time() - start, child.returncode), flush=True)
+shutil.rmtree(work, True)

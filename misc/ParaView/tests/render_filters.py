@@ -1,6 +1,13 @@
 """Blade-to-blade (BladeUnroll, Slice, Surface LIC) and circumferential-mean (CircMean) pictures.
 
 Run with pvbatch under xvfb-run; the plug-ins come from PV_PLUGIN_PATH or PV_PLUGIN_CONFIG_FILE.
+On the example study calculated by scripts/run-example.sh:
+
+    PV_PLUGIN_PATH=build/lib/plugins/BladeUnroll:build/lib/plugins/CircMean \
+      xvfb-run -a -s "-screen 0 1600x1200x24" pvbatch misc/ParaView/tests/render_filters.py \
+      --case build/axialFan-case/case.foam --meshes rotor_zone --hubs rotor_hub_wall \
+      --shrouds rotor_shroud_wall --output build/axialFan-pictures
+
 The input is an OpenFOAM case file ("case.foam") or a VTK multiblock file (".vtm"); blocks are named
 as in the flattened block tree of the reader (depth first, the root "ROOT" first)."""
 import argparse
@@ -81,9 +88,9 @@ except AttributeError:
     pass
 
 
-def scalar_bar(display):
+def scalar_bar(display, name=field):
     display.SetScalarBarVisibility(view, True)
-    bar = GetScalarBar(GetColorTransferFunction(field), view)
+    bar = GetScalarBar(GetColorTransferFunction(name), view)
     bar.TitleColor = [0, 0, 0]
     bar.LabelColor = [0, 0, 0]
     return bar
@@ -137,7 +144,7 @@ display = Show(mean, view)
 ColorBy(display, ("CELLS", "mag" + field))
 GetColorTransferFunction("mag" + field).ApplyPreset("Blue to Red Rainbow", True)
 display.RescaleTransferFunctionToDataRange(True, False)
-display.SetScalarBarVisibility(view, True)
+scalar_bar(display, "mag" + field)
 view.ViewSize = [800, 800]
 view.CameraPosition = [0, 0, 10]
 view.CameraFocalPoint = [0, 0, 0]
