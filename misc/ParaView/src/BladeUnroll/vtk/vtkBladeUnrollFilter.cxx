@@ -200,27 +200,30 @@ int vtkBladeUnrollFilter::RequestDataObject(vtkInformation*, vtkInformationVecto
 int vtkBladeUnrollFilter::RequestData(
   vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
 {
-  // Axis and break: a unit axis and the unit part of the break perpendicular to it.
+  // Axis and break: a unit axis and the unit part of the break perpendicular to it, kept in the
+  // settings once both are valid.
   const double axisLength = length(this->Axis);
-  if (axisLength == 0)
+  if (!(axisLength > 0) || !std::isfinite(axisLength))
   {
     vtkErrorMacro(<< "Axis must be a non-zero direction vector.");
     return 0;
   }
-  for (double& c : this->Axis)
-    c /= axisLength;
-  const double* a = this->Axis;
+  const double a[3] = {this->Axis[0] / axisLength, this->Axis[1] / axisLength, this->Axis[2] / axisLength};
+  const double given = length(this->Break);
   const double ab = a[0] * this->Break[0] + a[1] * this->Break[1] + a[2] * this->Break[2];
-  for (int i = 0; i < 3; ++i)
-    this->Break[i] -= ab * a[i];
-  const double breakLength = length(this->Break);
-  if (!(breakLength > 1e-12 * (1 + std::fabs(ab))))
+  double b[3] = {this->Break[0] - ab * a[0], this->Break[1] - ab * a[1], this->Break[2] - ab * a[2]};
+  // What is left of a break along the axis is rounding noise, not a direction.
+  const double breakLength = length(b);
+  if (!(breakLength > 1e-12 * given) || !std::isfinite(breakLength))
   {
     vtkErrorMacro(<< "Break must be a non-zero direction vector not aligned with Axis.");
     return 0;
   }
-  for (double& c : this->Break)
-    c /= breakLength;
+  for (int i = 0; i < 3; ++i)
+  {
+    this->Axis[i] = a[i];
+    this->Break[i] = b[i] / breakLength;
+  }
   if (this->MaxIter < 2)
   {
     vtkErrorMacro(<< "Matching iteration limit (MaxIter) must be at least 2, not " << this->MaxIter << ".");
