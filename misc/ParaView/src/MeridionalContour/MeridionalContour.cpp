@@ -1,3 +1,4 @@
+// The extraction flow: sampling grid, patch and volume paths, polylines and the contour corners.
 #include "ContourSupport.hpp"
 
 #include <fstream>
@@ -12,7 +13,6 @@
 namespace meridional
 {
 using namespace detail;
-
 
 ContourOptions ContourOptions::unroll()
 {
