@@ -3,7 +3,7 @@
 Run with pvbatch under xvfb-run; the plug-ins come from PV_PLUGIN_PATH or PV_PLUGIN_CONFIG_FILE.
 On the example study calculated by scripts/run-example.sh:
 
-    PV_PLUGIN_PATH=build/lib/plugins/BladeUnroll:build/lib/plugins/CircMean \
+    PV_PLUGIN_PATH=build/lib/plugins \
       xvfb-run -a -s "-screen 0 1600x1200x24" pvbatch misc/ParaView/tests/render_filters.py \
       --case build/axialFan-case/case.foam --meshes rotor_zone --hubs rotor_hub_wall \
       --shrouds rotor_shroud_wall --output build/axialFan-pictures

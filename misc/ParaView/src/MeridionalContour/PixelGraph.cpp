@@ -257,6 +257,8 @@ void MeridionalContour::WriteGraphListing(const char* fileName, const Graph& gra
 
 u64 MeridionalContour::GetGraphMostDistantPoint(const Graph& graph, u64 start) const
 {
+  if (start >= graph.size())
+    return start; // no node to walk from
   std::vector<long long> hops(graph.size(), -1);
   std::deque<std::pair<u64, long long>> queue;
   hops[start] = 0;
@@ -302,6 +304,11 @@ std::pair<int, int> MeridionalContour::GetGraphPeripheralPoints(const Graph& gra
 
 void MeridionalContour::ShortestSubGraph(Graph& graph, int from, int to, const char* listing) const
 {
+  if (from < 0 || to < 0 || std::size_t(from) >= graph.size() || std::size_t(to) >= graph.size())
+  {
+    graph.clear();
+    return;
+  }
   const int N = int(graph.size());
   std::vector<int> dist(graph.size(), N);
   dist[from] = 0;
