@@ -192,6 +192,28 @@ TEST(Profiles, CircMeanVolumePathClipsAtTheInnerRadius)
   EXPECT_NEAR(r, 1.5, 0.02);
 }
 
+TEST(Profiles, CircMeanPatchPath)
+{
+  // Shroud numbered from the outlet: both profiles still start at the inlet.
+  auto hub = passages::cylinder(1.0, 0.0, 1.0);
+  auto shroud = passages::cylinder(2.0, 1.0, 0.0);
+  MeridionalContour c(ContourOptions::circMean());
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(c.ExtractPatchProfiles(nullptr, 100, 1.0, hub, shroud));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("of the clipping cylinder."), std::string::npos);
+  ASSERT_GE(c.HubProfile.size(), 2u);
+  ASSERT_GE(c.ShroudProfile.size(), 2u);
+  EXPECT_LT(c.HubProfile.front().axial, c.HubProfile.back().axial);
+  EXPECT_LT(c.ShroudProfile.front().axial, c.ShroudProfile.back().axial);
+  EXPECT_LT(maxDeviation(c.ShroudProfile, 2.0), 0.011);
+  double rMin, rMax, aMin, aMax;
+  c.FullContourBoundingBox(rMin, rMax, aMin, aMax);
+  EXPECT_NEAR(rMin, 1.0, 0.02);
+  EXPECT_NEAR(rMax, 2.0, 0.02);
+  EXPECT_NEAR(aMax - aMin, 1.0, 0.03);
+}
+
 TEST(Profiles, CircMeanContourReachesTheAxis)
 {
   // A solid cylinder around the axis: its end discs cross the axis and the contour closes along r = 0.
