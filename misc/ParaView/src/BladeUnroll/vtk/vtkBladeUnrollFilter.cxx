@@ -63,13 +63,16 @@ void summary(const char* heading, vtkDataSet* mesh)
 }
 
 // Extraction and merge of the blocks of the given composite indices.
-vtkSmartPointer<vtkUnstructuredGrid> mergedBlocks(vtkMultiBlockDataSet* input, const std::set<unsigned int>& indices)
+vtkSmartPointer<vtkUnstructuredGrid> mergedBlocks(
+  vtkMultiBlockDataSet* input, const std::set<unsigned int>& indices, const char* beforeMerge = nullptr)
 {
   vtkNew<vtkExtractBlock> extract;
   extract->SetInputData(input);
   for (unsigned int i : indices)
     extract->AddIndex(i);
   extract->Update();
+  if (beforeMerge)
+    status(beforeMerge);
   vtkNew<vtkMergeBlocks> merge;
   merge->SetInputConnection(extract->GetOutputPort());
   merge->Update();
@@ -263,8 +266,7 @@ int vtkBladeUnrollFilter::RequestData(
   }
 
   status("Extracting mesh parts...");
-  vtkSmartPointer<vtkUnstructuredGrid> merged = mergedBlocks(input, this->UnwrapIndices);
-  status("Merging mesh parts...");
+  vtkSmartPointer<vtkUnstructuredGrid> merged = mergedBlocks(input, this->UnwrapIndices, "Merging mesh parts...");
   vtkSmartPointer<vtkDataSet> volume = merged;
   if (this->Clipout > 0)
   {
