@@ -62,6 +62,8 @@ public:
     static Entry& ResetTokens(Entry& entry) { return Entry::ResetTokens(entry); }
 
     explicit Inputfile(void* session);
+    // No case attached: for classes that hold a setup model as a virtual base of their own.
+    Inputfile() : Inputfile(nullptr) {}
     Inputfile(const Inputfile& other);
     Inputfile& operator=(const Inputfile&) = delete;
     ~Inputfile() override;

@@ -1,0 +1,470 @@
+#!/usr/bin/env python3
+"""Writes the setter families of the setup source, the record classes and the proxy XML of the
+NYRASource plug-in from tables.py. Run after changing the tables; the output is committed.
+
+    python3 generate.py          # rewrite
+    python3 generate.py --check  # exit 1 when a written file differs from what it would write
+"""
+import os
+import re
+import sys
+from xml.sax.saxutils import quoteattr
+
+sys.path.insert(0, os.path.dirname(__file__))
+import tables  # noqa: E402
+import panel  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+VTK = os.path.join(HERE, "..", "vtk")
+written = {}
+
+
+def emit(path, text):
+    written[os.path.normpath(path)] = text
+
+
+def replace_block(path, name, body):
+    with open(path) as f:
+        text = f.read()
+    pattern = re.compile(r"(// @generated-%s begin\n)(.*?)(// @generated-%s end)" % (name, name), re.S)
+    if not pattern.search(text):
+        raise SystemExit("%s has no block %s" % (path, name))
+    text = pattern.sub(lambda m: m.group(1) + body + m.group(3), text)
+    emit(path, text)
+    return text
+
+
+# ---------------------------------------------------------------- setters
+def arg_decl(xtype, count):
+    if xtype == "string":
+        return "const char* v"
+    if xtype == "int":
+        return "int v"
+    if count == 3:
+        return "double x, double y, double z"
+    if count == 1:
+        return "double v"
+    if count == 2:
+        return "double a, double b"
+    raise SystemExit("no setter for %d doubles" % count)
+
+
+def setter_body(prop, xtype, count, family, field, cls):
+    f = "this->" + field if field else ""
+    if family == "number":
+        return "NYRA_SET(\"%s\", nyra::setNumber(%s, v));" % (prop, f)
+    if family == "switch":
+        return "NYRA_SET(\"%s\", nyra::setSwitch(%s, v));" % (prop, f)
+    if family == "intflag":
+        return "NYRA_SET(\"%s\", nyra::setNumber(%s, v));" % (prop, f)
+    if family == "triple":
+        return "NYRA_SET(\"%s\", nyra::setTriple(%s, x, y, z));" % (prop, f)
+    if family == "array2":
+        return "NYRA_SET(\"%s\", nyra::setPair(%s, a, b));" % (prop, f)
+    if family == "text":
+        return "NYRA_SET(\"%s\", nyra::setText(%s, v, error_));" % (prop, f)
+    if family == "name":
+        return "NYRA_SET(\"%s\", nyra::setText(%s, v, error_, true));" % (prop, f)
+    if family.startswith("quantity:"):
+        return "NYRA_SET(\"%s\", nyra::setQuantity(%s, v));" % (prop, f)
+    if family == "commaint" or family == "commadouble":
+        return "NYRA_SET(\"%s\", nyra::setCommaNumbers(%s, v));" % (prop, f)
+    if family in ("counted", "countedtext"):
+        return "NYRA_SET(\"%s\", nyra::setCounted(%s, v, error_));" % (prop, f)
+    if family == "nested":
+        return "NYRA_SET(\"%s\", nyra::setNested(%s, v, error_));" % (prop, f)
+    if family == "nestedtimes":
+        return "NYRA_SET(\"%s\", nyra::setNestedTimes(%s, v, error_));" % (prop, f)
+    if family == "speeds":
+        return "NYRA_SET(\"%s\", nyra::setSpeeds(%s, v, error_));" % (prop, f)
+    if family.startswith("selection:"):
+        placeholder = family.split(":", 1)[1]
+        return "NYRA_SET(\"%s\", nyra::setSelection(%s, v, \"%s\", error_));" % (prop, f, placeholder)
+    if family == "commatext":
+        return "NYRA_SET(\"%s\", nyra::setSelection(%s, v, nullptr, error_));" % (prop, f)
+    if family == "fieldlabel":
+        return "NYRA_SET(\"%s\", nyra::setFieldLabel(%s, v));" % (prop, f)
+    if family == "execpoints":
+        return "NYRA_SET(\"%s\", nyra::setExecutionPoints(%s, v));" % (prop, f)
+    if family.startswith("tt:"):
+        kind = family.split(":", 1)[1]
+        return ("NYRA_SET(\"%s\", nyra::setPair(this->turbulenceSolver.%s, this->TSolver.%s, v));"
+                % (prop, kind, kind))
+    if family == "own":
+        return ("vtkDebugMacro(<< \"setting UseFluidDefaults to \" << v);\n"
+                "  NYRA_SET(\"%s\", nyra::setNumber(%s, v));" % (prop, f))
+    if family.startswith("path:"):
+        code = family.split(":", 1)[1]
+        return "NYRA_SET(\"%s\", this->SetPath(%s, v, error_));" % (prop, code)
+    raise SystemExit("no setter family %s (%s)" % (family, prop))
+
+
+def has_setter(family):
+    return family not in ("info", "setupfile", "panel") and not family.startswith("sublist:")
+
+
+def setters(cls, rows, virtual=True):
+    decls, defs = [], []
+    seen = set()
+    for prop, xtype, count, setter, family, field, default in rows:
+        if not setter or not has_setter(family) or setter in seen:
+            continue
+        seen.add(setter)
+        decls.append("  %s void %s(%s);" % ("virtual" if virtual else "", setter, arg_decl(xtype, count)))
+        defs.append("void %s::%s(%s)\n{\n  %s\n}\n" % (cls, setter, arg_decl(xtype, count),
+                                                      setter_body(prop, xtype, count, family, field, cls)))
+    # RefinementRegion: both radius setters write the one radius.
+    return "\n".join(d.replace("  virtual", "  virtual", 1) for d in decls) + "\n", "\n".join(defs)
+
+
+# ---------------------------------------------------------------- record classes
+RECORD_EXTRA = {
+    "ReferenceFrame": {
+        "public": "  vtkSetVector6Macro(TotalBoundingBox, double);\n  vtkGetVector6Macro(TotalBoundingBox, double);\n",
+        "protected": "  double TotalBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n",
+    },
+    "RegionInfo": {
+        "includes": '#ifndef __VTK_WRAP__\n#include "NYRARecordList.h"\n#endif\n\nclass vtkNYRASourcePatchData;\nclass vtkNYRASourceRefinementRegionData;\n',
+        "public": (
+            "  virtual void AddPatchData(vtkNYRASourcePatchData* record);\n"
+            "  virtual void RemoveAllPatchData();\n"
+            "  virtual void FinalizePatchData();\n"
+            "  virtual void AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record);\n"
+            "  virtual void RemoveAllRefinementRegionData();\n"
+            "  virtual void FinalizeRefinementRegionData();\n"
+            "  vtkGetVector6Macro(CachedBoundingBox, double);\n"
+            "  vtkGetVector3Macro(CachedBoundingCyl, double);\n"
+            "  vtkGetVector3Macro(CachedAxis, double);\n"
+            "  vtkGetVector3Macro(CachedOrigin, double);\n"),
+        "protected": (
+            "  double CachedBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n"
+            "  double CachedBoundingCyl[3] = { 0, 0, 0 };\n"
+            "  double CachedAxis[3] = { 0, 0, 1 };\n"
+            "  double CachedOrigin[3] = { 0, 0, 0 };\n"
+            "#ifndef __VTK_WRAP__\n"
+            "  // One path per geometry source; Finalize copies the selected one into the record.\n"
+            "  std::string Paths[5];\n"
+            "  bool SetPath(int source, const char* v, std::string& error);\n"
+            "  NYRARecordList<vtkNYRASourcePatchData> PatchDataPtrs;\n"
+            "  NYRARecordList<vtkNYRASourceRefinementRegionData> RefinementRegionDataPtrs;\n"
+            "#endif\n"),
+        "constructor": (
+            "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizePatchData);\n"
+            "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizeRefinementRegionData);\n"),
+        "destructor": "  this->PatchDataPtrs.RemoveAll(this);\n  this->RefinementRegionDataPtrs.RemoveAll(this);\n",
+        "cxxincludes": '#include "vtkNYRASourcePatchData.h"\n#include "vtkNYRASourceRefinementRegionData.h"\n',
+        "code": """
+void vtkNYRASourceRegionInfo::AddPatchData(vtkNYRASourcePatchData* record)
+{
+  if (!this->PatchDataPtrs.Add(this, record))
+    return;
+  vtkDebugMacro(<< "PatchDataPtrs.back() to " << record);
+  this->Modified();
+}
+
+void vtkNYRASourceRegionInfo::RemoveAllPatchData()
+{
+  this->PatchDataPtrs.RemoveAll(this);
+  this->Modified();
+}
+
+void vtkNYRASourceRegionInfo::AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record)
+{
+  if (!this->RefinementRegionDataPtrs.Add(this, record))
+    return;
+  vtkDebugMacro(<< "RefinementRegionDataPtrs.back() to " << record);
+  this->Modified();
+}
+
+void vtkNYRASourceRegionInfo::RemoveAllRefinementRegionData()
+{
+  this->RefinementRegionDataPtrs.RemoveAll(this);
+  this->Modified();
+}
+
+void vtkNYRASourceRegionInfo::FinalizePatchData()
+{
+  this->PatchDataPtrs.Finalize(this->patches);
+  // The path of the selected geometry source: STL sources in the file path, meshes in the mesh path.
+  const int source = this->geometrySource;
+  if (source == 0 || source == 1)
+    this->filePath = this->Paths[source];
+  else if (source >= 2 && source <= 4)
+    this->meshPath = this->Paths[source];
+}
+
+void vtkNYRASourceRegionInfo::FinalizeRefinementRegionData()
+{
+  this->RefinementRegionDataPtrs.Finalize(this->refinementRegions);
+}
+
+bool vtkNYRASourceRegionInfo::SetPath(int source, const char* v, std::string& error)
+{
+  return nyra::setText(this->Paths[source], v, error);
+}
+""",
+    },
+    "PatchData": {"constructor": "  this->linkedComponent = 0;\n  this->patchType = 0;\n  this->gapRefinementLevel = 0;\n"},
+    "WallBoundaryCondition": {"constructor": "  this->type = 0;\n"},
+    "InletBoundaryCondition": {"constructor": "  this->temperatureBCType = 0;\n"},
+    "InterfaceCondition": {"constructor": "  this->type = 0;\n"},
+}
+
+
+def record_class(proxy, stem, rec, label, rows):
+    cls = "vtkNYRASource" + stem
+    extra = RECORD_EXTRA.get(stem, {})
+    decls, defs = setters(cls, rows)
+    guard = cls + "_h"
+    header = """// Record object of the setup source ({label}): one setup-model record, edited by its setters.
+// Written by generator/generate.py from generator/tables.py.
+#ifndef {guard}
+#define {guard}
+
+#include "vtkNYRASourceModule.h"
+
+#include "NYRAProxy.h"
+#include "setup/NYRAFile.hpp"
+
+#include <vtkObject.h>
+
+#include <string>
+
+{includes}
+class VTKNYRASOURCE_EXPORT {cls}
+  : public vtkObject
+  , public NYRAProxy<{cls}, DUVA::NYRAFile::{rec}>
+{{
+public:
+  static {cls}* New();
+  vtkTypeMacro({cls}, vtkObject);
+  void PrintSelf(ostream& os, vtkIndent indent) override;
+
+{decls}{public}
+protected:
+  {cls}();
+  ~{cls}() override;
+{protected}
+private:
+  {cls}(const {cls}&) = delete;
+  void operator=(const {cls}&) = delete;
+}};
+
+#endif
+""".format(label=label, guard=guard, cls=cls, rec=rec, decls=decls, includes=extra.get("includes", ""),
+           public=extra.get("public", ""), protected=extra.get("protected", ""))
+    source = """#include "{cls}.h"
+
+#include "NYRASetters.h"
+{cxxincludes}
+#include <vtkObjectFactory.h>
+
+vtkStandardNewMacro({cls});
+
+{cls}::{cls}()
+{{
+{constructor}}}
+
+{cls}::~{cls}()
+{{
+{destructor}}}
+
+void {cls}::PrintSelf(ostream& os, vtkIndent indent)
+{{
+  this->vtkObject::PrintSelf(os, indent);
+}}
+
+{defs}{code}""".format(cls=cls, cxxincludes=extra.get("cxxincludes", ""), constructor=extra.get("constructor", ""),
+                       destructor=extra.get("destructor", ""), defs=defs, code=extra.get("code", ""))
+    emit(os.path.join(VTK, cls + ".h"), header)
+    emit(os.path.join(VTK, cls + ".cxx"), source)
+    return cls
+
+
+# ---------------------------------------------------------------- XML
+def label_of(name):
+    words = re.sub(r"(?<=[a-z0-9])(?=[A-Z])", " ", name).replace("_", " ")
+    return words[:1].upper() + words[1:]
+
+
+def attr(name, value):
+    return " %s=%s" % (name, quoteattr(value))
+
+
+def defaults_attr(xtype, count, default):
+    if default is None:
+        return ""
+    if xtype == "string":
+        return attr("default_values", default)
+    return attr("default_values", default)
+
+
+def property_xml(row, indent, proxy_label, hints=""):
+    prop, xtype, count, setter, family, field, default = row
+    pad = " " * indent
+    label = label_of(prop)
+    if family == "info":
+        kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
+        return (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s />\n"
+                % (kind, quoteattr(prop), attr("label", label), quoteattr(setter), quoteattr(str(count)),
+                   defaults_attr(xtype, count, default)))
+    if family.startswith("sublist:"):
+        return ""
+    kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
+    command = attr("command", setter) if setter and family != "panel" else ""
+    elements = attr("number_of_elements", str(count))
+    body = ""
+    if family == "switch":
+        body += pad + "  <BooleanDomain name=\"bool\" />\n"
+    body += hints
+    text = pad + "<%s name=%s%s%s%s%s" % (kind, quoteattr(prop), attr("label", label), command, elements,
+                                        defaults_attr(xtype, count, default))
+    if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
+        text += attr("panel_visibility", "empty")
+    if body:
+        return text + ">\n" + body + pad + "</%s>\n" % kind
+    return text + " />\n"
+
+
+def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent=6, advanced=False):
+    pad = " " * indent
+    out = pad + "<ProxyProperty name=%s" % quoteattr(prop)
+    if label:
+        out += attr("label", label)
+    out += attr("command", "Add" + x) + attr("clean_command", "RemoveAll" + x) + ' repeat_command="1"'
+    out += attr("number_of_elements_per_command", "1") + attr("number_of_elements", str(initial))
+    out += attr("panel_widget", widget)
+    if advanced:
+        out += attr("panel_visibility", "advanced")
+    out += ">\n"
+    out += pad + "  <ProxyGroupDomain name=\"groups\">\n" + pad + "    <Group name=\"utilities\" />\n" + pad + "  </ProxyGroupDomain>\n"
+    out += pad + "  <Hints>\n"
+    if tabproxy:
+        out += pad + "    <TabWidget%s%s />\n" % (attr("property", counter), attr("name", tabname))
+        out += pad + "    <TabProxy%s%s />\n" % (attr("group", "utilities"), attr("name", tabproxy))
+    if label is None or prop == "Scripts":
+        out += pad + "    <PropertyLabel visible=\"0\" />\n"
+    out += pad + "  </Hints>\n"
+    out += pad + "</ProxyProperty>\n"
+    return out
+
+
+def record_proxy_xml(proxy, stem, rec, label, rows):
+    out = "    <Proxy name=%s class=%s%s>\n" % (quoteattr(proxy), quoteattr("vtkNYRASource" + stem), attr("label", label))
+    for row in rows:
+        if row[4].startswith("sublist:"):
+            sub = row[4].split(":", 1)[1]
+            if row[0] == "Patches":
+                out += list_xml(sub, "Patches", "Patches", 0, "NYRASourcePatchDataPropertyWidget", None, None, None)
+            else:
+                out += list_xml(sub, "RefinementRegions", "Refinement regions", 1, "NYRASourcePropertyTabWidget",
+                                "NumberOfRefinementRegions", "refinementRegion", "RefinementRegionData",
+                                advanced=True)
+            continue
+        out += property_xml(row, 6, label, panel.record_hints(proxy, row[0]))
+    out += "    </Proxy>\n"
+    return out
+
+
+def base_xml():
+    out = '    <SourceProxy name="NYRASourceBase" class="vtkNYRASource" label="NYRA Source">\n'
+    lists_by_prop = {l[1]: l for l in tables.LISTS}
+    for item in panel.BASE_ORDER:
+        if item in lists_by_prop:
+            x, prop, section, label, initial, widget, counter, tabname, tabproxy = lists_by_prop[item]
+            out += list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy,
+                            advanced=(prop == "PassiveScalar"))
+            continue
+        if item in panel.LABELS:
+            adv = attr("panel_visibility", "advanced") if item in panel.ADVANCED_LABELS else ""
+            out += ('      <Property name=%s label=%s panel_widget="NYRASourceLabelPropertyWidget"%s />\n'
+                    % (quoteattr(item), quoteattr(panel.LABELS[item]), adv))
+            continue
+        row = panel.SOURCE_BY_NAME[item]
+        out += property_xml(row, 6, "NYRA Source", panel.base_hints(item))
+    out += panel.groups_xml()
+    out += '      <OutputPort name="Settings" index="0" id="port0" visible="0" />\n'
+    out += '      <OutputPort name="Components" index="1" id="port1" />\n'
+    out += "    </SourceProxy>\n"
+    return out
+
+
+def xml():
+    out = "<ServerManagerConfiguration>\n"
+    out += '  <ProxyGroup name="utilities">\n'
+    for record in tables.RECORDS:
+        out += record_proxy_xml(*record)
+    out += base_xml()
+    out += "  </ProxyGroup>\n"
+    out += """  <ProxyGroup name="sources">
+    <SourceProxy name="NYRAReader" class="vtkNYRASource" label="NYRA reader" base_proxygroup="utilities" base_proxyname="NYRASourceBase">
+      <StringVectorProperty name="FileName" command="SetFileName" number_of_elements="1" animateable="0" panel_visibility="never">
+        <FileListDomain name="files" />
+        <Documentation>The setup file (*.nyra) the reader was opened with.</Documentation>
+      </StringVectorProperty>
+      <Hints>
+        <ReaderFactory extensions="nyra" file_description="NYRA setup" />
+        <View type="None" port="0" />
+        <View type="RenderView" port="1" />
+      </Hints>
+    </SourceProxy>
+    <SourceProxy name="NYRASource" class="vtkNYRASource" label="NYRA Source" base_proxygroup="utilities" base_proxyname="NYRASourceBase">
+      <Hints>
+        <ShowInMenu category="NYRA Sources" show_in_toolbar="1" icon=":/NYRAIcons/Source.png" />
+        <View type="None" port="0" />
+        <View type="RenderView" port="1" />
+      </Hints>
+    </SourceProxy>
+  </ProxyGroup>
+  <ProxyGroup name="writers">
+    <WriterProxy name="NYRAWriter" class="vtkNYRAWriter" label="NYRA setup writer">
+      <InputProperty name="Input" command="SetInputConnection" panel_visibility="never">
+        <ProxyGroupDomain name="groups">
+          <Group name="sources" />
+          <Group name="filters" />
+        </ProxyGroupDomain>
+        <DataTypeDomain name="input_type" composite_data_supported="0">
+          <DataType value="vtkTable" />
+        </DataTypeDomain>
+      </InputProperty>
+      <StringVectorProperty name="FileName" command="SetFileName" number_of_elements="1" panel_visibility="never" />
+      <Hints>
+        <WriterFactory extensions="nyra" file_description=" NYRA setup" />
+      </Hints>
+    </WriterProxy>
+  </ProxyGroup>
+</ServerManagerConfiguration>
+"""
+    return out
+
+
+def main():
+    classes = [record_class(*r) for r in tables.RECORDS]
+    emit(os.path.join(VTK, "vtkNYRASourceRecords.h"),
+         "// Every record class of the setup source.\n#ifndef vtkNYRASourceRecords_h\n#define vtkNYRASourceRecords_h\n\n"
+         + "".join('#include "%s.h"\n' % c for c in classes) + "\n#endif\n")
+    decls, defs = setters("vtkNYRASource", tables.SOURCE)
+    replace_block(os.path.join(VTK, "vtkNYRASource.h"), "setters", decls)
+    replace_block(os.path.join(VTK, "vtkNYRASource.cxx"), "setters", defs)
+    emit(os.path.join(HERE, "..", "NYRASource.xml"), xml())
+    emit(os.path.join(HERE, "..", "vtk", "classes.cmake"),
+         "# Written by generator/generate.py: the wrapped record classes.\nset(nyra_record_classes\n"
+         + "".join("  %s\n" % c for c in classes) + ")\n")
+
+    check = "--check" in sys.argv
+    stale = []
+    for path, text in sorted(written.items()):
+        old = open(path).read() if os.path.exists(path) else None
+        if old != text:
+            stale.append(path)
+            if not check:
+                with open(path, "w") as f:
+                    f.write(text)
+    if check and stale:
+        print("stale:", *stale, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,374 @@
+"""Panel layout of NYRASourceBase and the record proxies: document order, labels, property
+groups, trigger and defaults decorators. Read by generate.py."""
+import re
+from xml.sax.saxutils import quoteattr
+
+import tables
+
+SOURCE_BY_NAME = {row[0]: row for row in tables.SOURCE}
+
+LABELS = {
+    "meshlabel0": "STL manipulation", "meshlabel0a": "STL manipulation of each component",
+    "meshlabel1": "Castellated mesh", "meshlabel1a": "Castellation of each component",
+    "meshlabel2": "Snapping", "meshlabel2a": "Snapping of each component",
+    "meshlabel3": "Mesh quality", "meshlabel3a": "Mesh quality of each component",
+    "meshlabel4": "Boundary layers", "meshlabel4a": "Boundary layers of each component",
+    "label1": "Relaxation factors", "label2": "PIMPLE",
+    "label3": "Solution limits", "label4": "Absolute tolerances",
+    "label5": "Relative tolerances", "label6": "Final tolerances",
+}
+ADVANCED_LABELS = {"label2", "label4", "label5", "label6"}
+
+# Where the lists and labels stand among the scalar properties: inserted before (or after) a
+# property of the source table.
+BEFORE = {
+    "PressureRelaxation": ["label1"],
+    "PIMPLECorrectors": ["label2"],
+    "PressureAbsoluteTolerance": ["label4"],
+    "PressureRelativeTolerance": ["label5"],
+    "PressureFinalAbsoluteTolerance": ["label6"],
+    "MinimalPressure": ["label3"],
+    "GroupByPoint": ["BladeToBladeViews"],
+}
+AFTER = {
+    "NumberOfPassiveScalars": ["PassiveScalar"],
+    "NumberOfReferenceFrames": ["ReferenceFrames"],
+    "ScaleFactor": ["RegionInfoList"],
+    "ComponentMap": ["meshlabel0", "meshlabel0a", "STLManipulationParameters", "meshlabel1", "meshlabel1a",
+                     "CastellatedMeshParameters", "meshlabel2", "meshlabel2a", "SnapMeshParameters",
+                     "meshlabel3", "meshlabel3a", "MeshQualityParameters", "meshlabel4", "meshlabel4a",
+                     "LayerMeshParameters"],
+    "MaximalTemperature": ["Scripts"],
+    "NumberOfInletBoundaryConditions": ["InletBC"],
+    "NumberOfOutletBoundaryConditions": ["OutletBC"],
+    "NumberOfWallBoundaryConditions": ["WallBC"],
+    "NumberOfInterfaceConditions": ["InterfaceCondition"],
+    "InitialTurbConditionsFromInlet": ["InitialConditions"],
+    "StreamPath": ["AdditionalDataFiles", "Efficiencies", "Forces"],
+    "GroupByPoint": ["CircMeans"],
+    "WriteSurfaceQuantities": [],
+    "SnapshotFields": ["SurfaceSamples", "Probes"],
+}
+
+BASE_ORDER = []
+for _row in tables.SOURCE:
+    BASE_ORDER += BEFORE.get(_row[0], [])
+    BASE_ORDER.append(_row[0])
+    BASE_ORDER += AFTER.get(_row[0], [])
+
+GROUPS = [
+    ("GENERAL", None, ["SetupFile", "Type"], {"initial_visibility": "visible"}),
+    ("PHYSICS", None, ["EmptyPropertyPHYSYCS"], {}),
+    ("Time management", "PHYSICS", ["Transient", "NumberOfSpeedlines", "SpeedlinePoints", "Iterations", "TransientTimes"], {}),
+    ("Fluid properties", "PHYSICS", ["GravitationalAcceleration", "PhysicalModel", "FluidName", "UseFluidDefaults", "Transonic", "EquationOfState", "BoussinesqBeta", "DynamicViscosity", "ReferenceDensity", "ReferencePressure", "ReferenceTemperature", "TransportModel", "MolarWeight", "HeatCapacity", "HeatCapacityRatio", "As", "Ts", "PrandtlNumber", "CavitationRisk", "MultiphaseCavitation", "CavitationModel", "CavitationPSat", "CavitationSigma", "CavitationVapourRho", "CavitationVapourNu", "SchnerrSauerN", "SchnerrSauerDNuc", "SchnerrSauerCc", "SchnerrSauerCv", "UseComfort", "Clothing", "MetabolicRate", "ExtWork", "RelHumidity", "UseAge", "NumberOfPassiveScalars", "PassiveScalar"], {}),
+    ("Turbulence", "PHYSICS", ["TurbulenceModel"] + [r[0] for r in tables.SOURCE if re.match(r"(kOmegaSST|kEpsilon)_", r[0])] + ["LESDeltaCoeff"] + [r[0] for r in tables.SOURCE if re.match(r"(realizableKE|RNGkEpsilon)_", r[0])] + ["WallTurbulentBC", "RoughWallsKs", "RoughWallsCs"], {}),
+    ("Rotation reference frames", "PHYSICS", ["NumberOfReferenceFrames", "ReferenceFrames"], {}),
+    ("COMPONENTS + MESH", None, ["EmptyPropertyCM"], {}),
+    ("Components", "COMPONENTS + MESH", ["ScaleFactor", "NumberOfRegions", "BoundingBox", "FlowDirection", "BoundingBoxPoint1", "BoundingBoxPoint2", "RegionInfoList"], {}),
+    ("Components graph", "COMPONENTS + MESH", ["ComponentMap"], {}),
+    ("Advanced snappy hex mesh options", "COMPONENTS + MESH", ["meshlabel0", "meshlabel0a", "STLManipulationParameters", "meshlabel1", "meshlabel1a", "CastellatedMeshParameters", "meshlabel2", "meshlabel2a", "SnapMeshParameters", "meshlabel3", "meshlabel3a", "MeshQualityParameters", "meshlabel4", "meshlabel4a", "LayerMeshParameters"], {"panel_visibility": "advanced"}),
+    ("SIMULATION", None, ["EmptyPropertySIMULATION"], {}),
+    ("Solver", "SIMULATION", ["TimeStep", "DeltaT", "CourantNumber", "Processors", "SolverSteadyState", "SolverTransient", "Hosts", "BindToCore", "NumericalOrder", "ConvergenceCheck", "ConvergenceCheckTolerance", "AveragingWindow", "TransientWindow"], {}),
+    ("Controls", "SIMULATION", ["label1", "PressureRelaxation", "VelocityRelaxation", "TurbRelaxation", "RhoRelaxation", "TempRelaxation", "NonOrthoCorrectors", "SolverConsistent", "label2", "PIMPLECorrectors", "PIMPLEOuterCorrectors", "PIMPLEPressureAbsoluteTolerance", "PIMPLEVelocityAbsoluteTolerance", "label3", "MinimalPressure", "MaximalPressure", "MaximalVelocity", "MinimalDensity", "MaximalDensity", "MinimalTemperature", "MaximalTemperature", "label4", "PressureAbsoluteTolerance", "VelocityAbsoluteTolerance", "DensityAbsoluteTolerance", "TempTurbAbsoluteTolerance", "label5", "PressureRelativeTolerance", "VelocityRelativeTolerance", "DensityRelativeTolerance", "TempTurbRelativeTolerance", "label6", "PressureFinalAbsoluteTolerance", "VelocityFinalAbsoluteTolerance", "DensityFinalAbsoluteTolerance", "TempTurbFinalAbsoluteTolerance"], {}),
+    ("Scripting", "SIMULATION", ["Scripts"], {"panel_visibility": "advanced"}),
+    ("BOUNDARY CONDITIONS", None, ["EmptyPropertyBC"], {}),
+    ("Inlet", "BOUNDARY CONDITIONS", ["TurbulenceInletQuantities", "NumberOfInletBoundaryConditions", "InletBC"], {}),
+    ("Outlet", "BOUNDARY CONDITIONS", ["NumberOfOutletBoundaryConditions", "OutletBC"], {}),
+    ("Walls", "BOUNDARY CONDITIONS", ["NumberOfWallBoundaryConditions", "WallBC"], {"trigger": ("PhysicalModel", "PhysicalModel=2|PhysicalModel=3")}),
+    ("Interface conditions", "BOUNDARY CONDITIONS", ["NumberOfInterfaceConditions", "InterfaceCondition"], {"panel_visibility": "advanced", "trigger": ("NumberOfRegions", "NumberOfRegions#1")}),
+    ("Initial conditions", "BOUNDARY CONDITIONS", ["InitialTurbConditionsFromInlet", "InitialConditions"], {}),
+    ("POST-PROCESSING", None, ["EmptyPropertyPostProc"], {}),
+    ("Report", "POST-PROCESSING", ["ReportSections", "ReportQuantity", "ReportPressure", "ReportTemperature", "ReportMassFlowRate", "ReportVolumetricFlowRate", "StreamPath", "AdditionalDataFiles", "Efficiencies", "Forces"], {}),
+    ("Turbomachinery", "POST-PROCESSING", ["BladeToBladeViews", "GroupByPoint", "CircMeans"], {}),
+    ("Samples", "POST-PROCESSING", ["SurfaceSamples", "Probes"], {}),
+    ("Misc", "POST-PROCESSING", ["SnapshotInterval", "SnapshotFields", "WriteCGNS", "WriteSurfaceQuantities"], {}),
+]
+
+# Visibility (show_hide) and enabling (enable_disable) rules: condition, properties.
+ENABLE = [
+    ("TurbulenceModel#laminar", ["WallTurbulentBC"]),
+    ("UseFluidDefaults=0", ["DynamicViscosity", "HeatCapacityRatio", "ReferenceDensity", "MolarWeight", "HeatCapacity", "As", "Ts", "PrandtlNumber"]),
+]
+SHOW = [
+    ("(PhysicalModel=2|PhysicalModel=3)&TransportModel=constant", ["PrandtlNumber"]),
+    ("(PhysicalModel=2|PhysicalModel=3)&TransportModel=sutherland", ["As", "Ts"]),
+    ("(Type=propeller|Type=pump|Type=hydroTurbine|Type=stator)&FluidName=water", ["CavitationRisk", "MultiphaseCavitation"]),
+    ("BoundingBox=1", ["FlowDirection", "BoundingBoxPoint1", "BoundingBoxPoint2"]),
+    ("CavitationRisk=1|(PhysicalModel=3&EquationOfState=Boussinesq)", ["ReferenceTemperature"]),
+    ("ConvergenceCheck=1", ["ConvergenceCheckTolerance"]),
+    ("FluidName#custom", ["UseFluidDefaults"]),
+    ("MultiphaseCavitation=1", ["CavitationPSat", "CavitationSigma", "CavitationVapourRho", "CavitationVapourNu", "CavitationModel"]),
+    ("MultiphaseCavitation=1&CavitationModel=SchnerrSauer", ["SchnerrSauerN", "SchnerrSauerDNuc", "SchnerrSauerCc", "SchnerrSauerCv"]),
+    ("NumberOfPassiveScalars#0", ["PassiveScalar"]),
+    ("OperatingSystem=Linux", ["Hosts", "BindToCore"]),
+    ("PhysicalModel=1", ["ReferencePressure"]),
+    ("PhysicalModel=2", ["Transonic"]),
+    ("PhysicalModel=2|PhysicalModel=3", ["EquationOfState", "HeatCapacityRatio", "TransportModel", "MolarWeight", "HeatCapacity", "RhoRelaxation", "TempRelaxation", "DensityAbsoluteTolerance", "DensityRelativeTolerance", "MinimalDensity", "MaximalDensity", "MinimalTemperature", "MaximalTemperature", "ReportTemperature"]),
+    ("PhysicalModel=3", ["UseComfort"]),
+    ("PhysicalModel=3&EquationOfState=Boussinesq", ["BoussinesqBeta"]),
+    ("Processors=-1", ["Compressible"]),
+    ("Transient#0", ["TransientTimes", "TimeStep", "SolverTransient", "TransientWindow", "PIMPLECorrectors", "PIMPLEOuterCorrectors", "PIMPLEPressureAbsoluteTolerance", "PIMPLEVelocityAbsoluteTolerance", "PressureFinalAbsoluteTolerance", "VelocityFinalAbsoluteTolerance", "TempTurbFinalAbsoluteTolerance", "SnapshotInterval", "SnapshotFields", "label2", "label6"]),
+    ("Transient#0&(PhysicalModel=2|PhysicalModel=3)", ["DensityFinalAbsoluteTolerance"]),
+    ("Transient#0&TimeStep=1", ["DeltaT"]),
+    ("Transient#0&TimeStep=2", ["CourantNumber"]),
+    ("TurbulenceModel#laminar", ["TurbulenceInletQuantities"]),
+    ("TurbulenceModel#laminar&WallTurbulentBC=2", ["RoughWallsKs", "RoughWallsCs"]),
+    ("TurbulenceModel=kOmegaSST", [r[0] for r in tables.SOURCE if r[0].startswith("kOmegaSST_")]),
+    ("TurbulenceModel=kEpsilon", [r[0] for r in tables.SOURCE if r[0].startswith("kEpsilon_")]),
+    ("TurbulenceModel=realizableKE", [r[0] for r in tables.SOURCE if r[0].startswith("realizableKE_")]),
+    ("TurbulenceModel=RNGkEpsilon", [r[0] for r in tables.SOURCE if r[0].startswith("RNGkEpsilon_")]),
+    ("TurbulenceModel=SpalartAllmarasDDES", ["LESDeltaCoeff"]),
+    ("Type=stator|Type=propeller|Type=virtualTunnel|Type=windTurbine", ["BoundingBox"]),
+    ("UseComfort=1", ["Clothing", "MetabolicRate", "ExtWork", "RelHumidity"]),
+]
+# Value rules: property, [(condition, value)].
+_P1 = "PhysicalModel=1"
+_TR = "PhysicalModel=2&Transonic=1"
+_SUB = "(PhysicalModel=2|PhysicalModel=3)&Transonic=0"
+_BOU = "PhysicalModel=3&EquationOfState=Boussinesq"
+_AIR = ["compressor", "turbine", "fan", "propeller", "stator", "virtualTunnel", "windTurbine"]
+VALUES = {
+    "Compressible": [("(PhysicalModel=2|PhysicalModel=3)&EquationOfState=perfectGas", "1"), ("PhysicalModel=1|EquationOfState=Boussinesq", "0")],
+    "Transonic": [("PhysicalModel=1|PhysicalModel=3", "0"), ("PhysicalModel=2&(Type=compressor|Type=turbine)", "1")],
+    "EquationOfState": [("PhysicalModel=2", "perfectGas")],
+    "FluidName": [("Type=hydroTurbine", "water"), ("Type=pump", "water")] + [("Type=" + t, "air") for t in _AIR],
+    "UseFluidDefaults": [("FluidName=custom", "0")],
+    "MultiphaseCavitation": [("(Type#propeller&Type#pump&Type#hydroTurbine&Type#stator)|FluidName#water|Transient=0", "0")],
+    "WallTurbulentBC": [("TurbulenceModel=laminar", "0")],
+    "BoundingBox": [("Type#stator&Type#propeller&Type#virtualTunnel&Type#windTurbine", "0")],
+    "PressureRelaxation": [(_P1, "0.2"), (_TR, "0.8"), (_SUB, "0.3"), (_BOU, "0.5")],
+    "VelocityRelaxation": [(_P1, "0.5"), (_TR, "0.2"), (_SUB, "0.7"), (_BOU, "0.3")],
+    "TurbRelaxation": [(_P1, "0.5"), (_TR, "0.2"), (_SUB, "0.7"), (_BOU, "0.3"), (_BOU, "0.2")],
+    "RhoRelaxation": [(_TR, "1.0"), (_SUB, "0.01"), (_BOU, "0.1")],
+    "TempRelaxation": [(_TR, "0.2"), (_SUB, "0.7")],
+    "MinimalPressure": [(_P1, "-50000"), ("Type=hydroTurbine|Type=pump", "-5000"), (_SUB, "50000"), (_TR, "10000")],
+    "MaximalPressure": [(_P1, "5e4"), ("Type=hydroTurbine|Type=pump", "5e3"), (_SUB, "2e5"), (_TR + "&Type#turbine", "1e6"), ("Type=turbine", "15e6")],
+    "MaximalTemperature": [("Type=compressor|Type=turbine", "1500")],
+    "SnapshotFields": [("PhysicalModel=1", "2\np\nU"), ("PhysicalModel=2|PhysicalModel=3", "3\np\nU\nT")],
+    "NumberOfInterfaceConditions": [("NumberOfRegions=1", "0")],
+}
+DEFAULT_KEYS = {
+    "Type": "type", "GravitationalAcceleration": "gravitationalAcceleration",
+    "ReferencePressure": "referencePressure", "ReferenceTemperature": "referenceTemperature",
+    "CavitationRisk": "cavitationRisk", "MultiphaseCavitation": "multiphaseCavitation",
+    "NumberOfReferenceFrames": "numberOfReferenceFrames", "CourantNumber": "Co", "Processors": "processors",
+    "ConvergenceCheck": "convergenceCheck", "ConvergenceCheckTolerance": "convergenceCheck-tolerance",
+    "BindToCore": "bindToCore", "WriteCGNS": "writeCGNS", "WriteSurfaceQuantities": "writeSurfaceQuantities",
+}
+FLUIDS = {
+    "DynamicViscosity": ("1.8e-5", "1e-3"), "HeatCapacityRatio": ("1.4", "1.33"), "ReferenceDensity": ("1.2", "998"),
+    "MolarWeight": ("28.9", "18.015"), "HeatCapacity": ("1004", "4181.8"), "As": ("1.512e-06", "1.512e-06"),
+    "Ts": ("120", "120"), "PrandtlNumber": ("0.7", "7"),
+}
+DOMAINS = {
+    "PhysicalModel": ("ConditionalEnumerationDomain", "physics", [
+        ("Incompressible", "1", "visible", "Type#turbine&Type#compressor"),
+        ("Compressible", "2", "visible", "Type#hydroTurbine&Type#pump"),
+        ("Heat Transfer", "3", "visible", "Type#hydroTurbine&Type#pump&Type#turbine&Type#compressor")], "Type"),
+    "TurbulenceModel": ("ConditionalStringListDomain", "models", [
+        (m, None, "visible", None) for m in ["laminar", "kOmegaSST", "kEpsilon", "realizableKE", "RNGkEpsilon",
+                                             "SpalartAllmaras"]]
+        + [("SpalartAllmarasDDES", None, "hidden", "Transient#0")], "Transient"),
+    "TurbulenceInletQuantities": ("ConditionalEnumerationDomain", "quantities", [
+        ("Turbulent intensity and hydraulic diameter", "0", "visible", None),
+        ("Turbulent intensity and length scale", "1", "visible", None),
+        ("Turbulent intensity and viscosity ratio", "2", "visible", None),
+        ("Turbulent viscosity ratio", "3", "hidden", "TurbulenceModel=SpalartAllmaras|TurbulenceModel=SpalartAllmarasDDES"),
+        ("Model quantities", "4", "visible", None)], "TurbulenceModel"),
+}
+
+
+def indent(text):
+    return "".join("  " + line + "\n" for line in text.splitlines())
+
+
+def observed(condition):
+    names = []
+    for leaf in re.split(r"[&|()]", condition):
+        m = re.match(r"^(:*[^=#]+)[=#]", leaf)
+        if m and m.group(1) not in names:
+            names.append(m.group(1))
+    return " ".join(names)
+
+
+def action(kind, condition, value=None, observe=None, domain=None):
+    out = '          <Action observed_properties=%s triggered_action=%s' % (
+        quoteattr(observe or observed(condition)), quoteattr(kind))
+    if condition is not None:
+        out += " condition=%s" % quoteattr(condition)
+    if value is not None:
+        out += " value=%s" % quoteattr(value)
+    if domain is not None:
+        out += " domain_name=%s" % quoteattr(domain)
+    return out + " />\n"
+
+
+def trigger(actions):
+    if not actions:
+        return ""
+    return ('        <PropertyWidgetDecorator type="NYRASourceTriggerDecorator">\n' + "".join(actions)
+            + "        </PropertyWidgetDecorator>\n")
+
+
+def base_actions(prop):
+    acts = []
+    for cond, props in SHOW:
+        if prop in props:
+            acts.append(action("show_hide", cond))
+    for cond, props in ENABLE:
+        if prop in props:
+            acts.append(action("enable_disable", cond))
+    for cond, value in VALUES.get(prop, []):
+        acts.append(action("set_value", cond, value))
+    if prop in FLUIDS:
+        air, water = FLUIDS[prop]
+        acts.append(action("set_value", "UseFluidDefaults=1&FluidName=air", air))
+        acts.append(action("set_value", "UseFluidDefaults=1&FluidName=water", water))
+    return acts
+
+
+def domain_xml(prop):
+    if prop not in DOMAINS:
+        return "", []
+    element, name, entries, watch = DOMAINS[prop]
+    out = "        <%s name=%s>\n" % (element, quoteattr(name))
+    for text, value, vis, cond in entries:
+        extra = " condition=%s" % quoteattr(cond) if cond else ""
+        if element == "ConditionalStringListDomain":
+            out += "          <String value=%s default_visibility=%s%s />\n" % (quoteattr(text), quoteattr(vis), extra)
+        else:
+            out += "          <Entry text=%s value=%s default_visibility=%s%s />\n" % (
+                quoteattr(text), quoteattr(value), quoteattr(vis), extra)
+    out += "        </%s>\n" % element
+    return out, [action("domain_update", None, observe=watch, domain=name)]
+
+
+def base_hints(prop):
+    dom, dom_actions = domain_xml(prop)
+    hints = trigger(base_actions(prop)) + (trigger(dom_actions) if dom_actions else "")
+    if prop in DEFAULT_KEYS:
+        hints += ('        <PropertyWidgetDecorator type="NYRASourceDefaultsDecorator">\n'
+                  '          <DefaultValues duva_keyword=%s />\n'
+                  '        </PropertyWidgetDecorator>\n' % quoteattr(DEFAULT_KEYS[prop]))
+    out = dom
+    if hints:
+        out += "        <Hints>\n" + indent(hints) + "        </Hints>\n"
+    return out
+
+
+# Record rules: proxy -> property -> [actions].
+REGION = {
+    "MeshRegion": [("show_hide", "GeometrySource=2|GeometrySource=3|GeometrySource=4", None)],
+    "UseGapRefinement": [("show_hide", "GeometrySource=0|GeometrySource=1", None), ("set_value", "GeometrySource=2|GeometrySource=3", "0")],
+    "LeadingEdgeGap": [("show_hide", "(GeometrySource=0|GeometrySource=1)&UseGapRefinement=1", None)],
+    "TrailingEdgeGap": [("show_hide", "(GeometrySource=0|GeometrySource=1)&UseGapRefinement=1", None)],
+    "BladeCapGap": [("show_hide", "(GeometrySource=0|GeometrySource=1)&UseGapRefinement=1", None)],
+    "CylindricalBackgroundMesh": [("show_hide", "GeometrySource=0|GeometrySource=1", None)],
+    "CylindricalBackgroundMeshRadii": [("show_hide", "(GeometrySource=0|GeometrySource=1)&CylindricalBackgroundMesh=1", None)],
+    "CylindricalBackgroundMeshGrading": [("show_hide", "(GeometrySource=0|GeometrySource=1)&CylindricalBackgroundMesh=1", None)],
+    "CylindricalBackgroundMeshWarp": [("show_hide", "(GeometrySource=0|GeometrySource=1)&CylindricalBackgroundMesh=1", None)],
+    "WheelDiameter": [("show_hide", ":Type=fan|:Type=propeller|:Type=windTurbine", None)],
+    "NumberOfRefinementRegions": [("set_value", "GeometrySource=2|GeometrySource=3", "0")],
+    "RegionName": [("enable_disable", ":BoundingBox#1&RegionName#bounding-box", None)],
+    "RelativeSizes": [("show_hide", "AddLayers#0", None)],
+    "ExpansionRatio": [("show_hide", "AddLayers#0", None)],
+    "MinThickness": [("show_hide", "AddLayers#0", None)],
+    "STLDirectory": [("show_hide", "GeometrySource=0", None)],
+    "MultiSolidSTLFile": [("show_hide", "GeometrySource=1", None)],
+    "ExternalOpenFOAMMesh": [("show_hide", "GeometrySource=2", None)],
+    "ExternalFluentMesh": [("show_hide", "GeometrySource=3", None)],
+    "ExternalCGNSMesh": [("show_hide", "GeometrySource=4", None)],
+}
+RECORD_RULES = {
+    "RegionInfo": REGION,
+    "PassiveScalar": {
+        "D": [("show_hide", "DiffusivityType=constant", None)],
+        "AlphaD": [("show_hide", "DiffusivityType=turbulent", None)],
+        "AlphaDt": [("show_hide", "DiffusivityType=turbulent", None)],
+    },
+    "ReferenceFrameData": {
+        "Rotating": [("show_hide", ":Type#stator", None), ("set_value", ":Type=stator", "0")],
+        "AngularVelocity": [("show_hide", ":Type#stator", None), ("enable_disable", "Rotating=1", None)],
+    },
+    "RefinementRegionData": {
+        p: [("show_hide", "RefinementRegionType=%d" % t, None)] for t, ps in
+        ((1, ["RefinementBoxMin", "RefinementBoxMax"]), (2, ["RefinementSphereCentre", "RefinementSphereRadius"]),
+         (3, ["RefinementCylinderPoint1", "RefinementCylinderPoint2", "RefinementCylinderRadius"])) for p in ps
+    },
+}
+REGION_KEYS = {
+    "RegionName": "%1_componentName", "NumberOfPeriodicSegments": "%1_numberOfPeriodicSegments",
+    "LeadingEdgeGap": "%1_bladeLeadingEdge-toInterfaceDistance", "TrailingEdgeGap": "%1_bladeTrailingEdge-toInterfaceDistance",
+    "BladeCapGap": "%1_bladeCap-clearance", "BackgroundMeshSize": "%1_backgroundMeshSize",
+    "CylindricalBackgroundMeshRadii": "%1_cylindricalBackgroundMeshRadii",
+    "CylindricalBackgroundMeshGrading": "%1_cylindricalBackgroundMeshGrading",
+    "CylindricalBackgroundMeshWarp": "%1_cylindricalBackgroundMeshWarp", "Center": "%1_internalPoint",
+    "WheelDiameter": "%1_wheelDiameter", "AddLayers": "%1_addLayers", "RelativeSizes": "%1_layers-relativeSizes",
+    "ExpansionRatio": "%1_layers-expansionRatio", "Thickness": "%1_layers-thickness",
+    "ThicknessOf": "%1_layers-thicknessOf", "MinThickness": "%1_layers-minThickness",
+    "EulerAlpha": ("%1_meshRotation", "1"), "EulerBeta": ("%1_meshRotation", "2"), "EulerGamma": ("%1_meshRotation", "3"),
+}
+FRAME_KEYS = {"Name": "%1_referenceFrame-name", "Origin": "%1_referenceFrame-origin",
+              "Axis": "%1_referenceFrame-axis", "Rotating": "%1_referenceFrame-rotating"}
+MESH_KEYS = {
+    "FeatureEdgesIncludedAngle": "%1_featureEdgesIncludedAngle", "SurfaceHookUp": "%1_surfaceHookUp",
+    "CastellatedMesh": "%1_castellatedMesh", "MaxGlobalCells": "%1_castellate-maxGlobalCells",
+    "MaxLocalCells": "%1_castellate-maxLocalCells", "MinRefinementCells": "%1_castellate-minRefinementCells",
+    "MaxLoadUnbalance": "%1_castellate-maxLoadUnbalance", "CellsBetweenLevels": "%1_castellate-nCellsBetweenLevels",
+    "FeatureEdgesLevel": "%1_castellate-featureEdgesLevel", "ResolveFeatureAngle": "%1_castellate-resolveFeatureAngle",
+    "SnapMesh": "%1_snap", "SmoothPatch": "%1_snap-nSmoothPatch", "Tolerance": "%1_snap-tolerance",
+    "SolveIter": "%1_snap-nSolveIter", "RelaxIter": "%1_snap-nRelaxIter", "FeatureSnapIter": "%1_snap-nFeatureSnapIter",
+    "ImplicitFeatureSnap": "%1_snap-implicitFeatureSnap", "ExplicitFeatureSnap": "%1_snap-explicitFeatureSnap",
+    "MultiRegionFeatureSnap": "%1_snap-multiRegionFeatureSnap", "Grow": "%1_layers-nGrow",
+    "FeatureAngle": "%1_featureAngle", "RelaxIterLayers": "%1_layers-nRelaxIter",
+    "SmoothSurfaceNormals": "%1_layers-nSmoothSurfaceNormals", "SmoothNormals": "%1_layers-nSmoothNormals",
+    "SmoothThickness": "%1_layers-nSmoothThickness", "MaxFaceThicknessRatio": "%1_layers-maxFaceThicknessRatio",
+    "MaxThicknessToMedialRatio": "%1_layers-maxThicknessToMedialRatio",
+    "MinMedialAxisAngle": "%1_layers-minMedialAxisAngle", "BufferCellsNoExtrude": "%1_layers-nBufferCellsNoExtrude",
+    "LayerIter": "%1_layers-nLayerIter",
+}
+for _p in ["MaxNonOrtho", "MaxBoundarySkewness", "MaxInternalSkewness", "MaxConcave", "MinVol", "MinTetQuality",
+           "MinArea", "MinTwist", "MinDeterminant", "MinFaceWeight", "MinVolRatio", "MinTriangleTwist"]:
+    MESH_KEYS[_p] = "%1_quality-" + _p[0].lower() + _p[1:]
+MESH_KEYS["SmoothScale"] = "%1_quality-nSmoothScale"
+MESH_KEYS["ErrorReduction"] = "%1_quality-errorReduction"
+RECORD_KEYS = {"RegionInfo": REGION_KEYS, "ReferenceFrameData": FRAME_KEYS}
+for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMeshParameters",
+               "LayerMeshParameters", "MeshQualityParameters"]:
+    RECORD_KEYS[_proxy] = MESH_KEYS
+
+
+def record_hints(proxy, prop):
+    acts = [action(kind, cond, value) for kind, cond, value in RECORD_RULES.get(proxy, {}).get(prop, [])]
+    hints = trigger(acts)
+    key = RECORD_KEYS.get(proxy, {}).get(prop)
+    if key:
+        name, comps = key if isinstance(key, tuple) else (key, None)
+        hints += ('        <PropertyWidgetDecorator type="NYRASourceDefaultsDecorator">\n'
+                  '          <DefaultValues duva_keyword=%s%s />\n'
+                  '        </PropertyWidgetDecorator>\n' % (quoteattr(name), " components=%s" % quoteattr(comps) if comps else ""))
+    if not hints:
+        return ""
+    return "        <Hints>\n" + indent(hints) + "        </Hints>\n"
+
+
+def groups_xml():
+    out = ""
+    for label, parent, members, opts in GROUPS:
+        vis = ' panel_visibility="advanced"' if opts.get("panel_visibility") == "advanced" else ""
+        out += '      <PropertyGroup label=%s panel_widget="NYRASourceCollapsiblePropertyGroupWidget"%s>\n' % (quoteattr(label), vis)
+        for m in members:
+            out += "        <Property name=%s />\n" % quoteattr(m)
+        out += "        <Hints>\n"
+        init = ' initial_visibility="visible"' if opts.get("initial_visibility") else ""
+        out += "          <GroupName label=%s%s />\n" % (quoteattr(label), init)
+        if parent:
+            out += ('          <PropertyWidgetDecorator type="NYRASourceNestedPropertyGroupDecorator">\n'
+                    "            <ParentGroup label=%s />\n          </PropertyWidgetDecorator>\n" % quoteattr(parent))
+        if "trigger" in opts:
+            observe, cond = opts["trigger"]
+            out += ('          <PropertyWidgetDecorator type="NYRASourceTriggerDecorator">\n'
+                    "            <Action observed_properties=%s triggered_action=\"show_hide\" condition=%s />\n"
+                    "          </PropertyWidgetDecorator>\n" % (quoteattr(observe), quoteattr(cond)))
+        out += "        </Hints>\n      </PropertyGroup>\n"
+    return out

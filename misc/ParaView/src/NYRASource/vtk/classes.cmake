@@ -1,0 +1,26 @@
+# Written by generator/generate.py: the wrapped record classes.
+set(nyra_record_classes
+  vtkNYRASourceReferenceFrame
+  vtkNYRASourcePatchData
+  vtkNYRASourceSTLManipulationParameters
+  vtkNYRASourceCastellatedMeshParameters
+  vtkNYRASourcePassiveScalar
+  vtkNYRASourceSnapMeshParameters
+  vtkNYRASourceLayerMeshParameters
+  vtkNYRASourceMeshQualityParameters
+  vtkNYRASourceRegionInfo
+  vtkNYRASourceRefinementRegionData
+  vtkNYRASourceInletBoundaryCondition
+  vtkNYRASourceOutletBoundaryCondition
+  vtkNYRASourceWallBoundaryCondition
+  vtkNYRASourceInterfaceCondition
+  vtkNYRASourceInitialCondition
+  vtkNYRASourceUserDefinedFunction
+  vtkNYRASourceEfficiencyProbe
+  vtkNYRASourceForcesProbe
+  vtkNYRASourceAdditionalDataFile
+  vtkNYRASourceBladeToBladeView
+  vtkNYRASourceCircMean
+  vtkNYRASourceSurfaceSample
+  vtkNYRASourceProbe
+)

@@ -1,0 +1,92 @@
+// Record object of the setup source (Component information): one setup-model record, edited by its setters.
+// Written by generator/generate.py from generator/tables.py.
+#ifndef vtkNYRASourceRegionInfo_h
+#define vtkNYRASourceRegionInfo_h
+
+#include "vtkNYRASourceModule.h"
+
+#include "NYRAProxy.h"
+#include "setup/NYRAFile.hpp"
+
+#include <vtkObject.h>
+
+#include <string>
+
+#ifndef __VTK_WRAP__
+#include "NYRARecordList.h"
+#endif
+
+class vtkNYRASourcePatchData;
+class vtkNYRASourceRefinementRegionData;
+
+class VTKNYRASOURCE_EXPORT vtkNYRASourceRegionInfo
+  : public vtkObject
+  , public NYRAProxy<vtkNYRASourceRegionInfo, DUVA::NYRAFile::Component>
+{
+public:
+  static vtkNYRASourceRegionInfo* New();
+  vtkTypeMacro(vtkNYRASourceRegionInfo, vtkObject);
+  void PrintSelf(ostream& os, vtkIndent indent) override;
+
+  virtual void SetGeometrySource(int v);
+  virtual void SetSTLDirectory(const char* v);
+  virtual void SetMultiSolidSTLFile(const char* v);
+  virtual void SetExternalOpenFOAMMesh(const char* v);
+  virtual void SetExternalFluentMesh(const char* v);
+  virtual void SetExternalCGNSMesh(const char* v);
+  virtual void SetMeshRegion(const char* v);
+  virtual void SetRegionName(const char* v);
+  virtual void SetReferenceFrame(int v);
+  virtual void SetNumberOfPeriodicSegments(double v);
+  virtual void SetLeadingEdgeGap(double v);
+  virtual void SetTrailingEdgeGap(double v);
+  virtual void SetBladeCapGap(double v);
+  virtual void SetCylindricalMesh(int v);
+  virtual void SetBackgroundMeshSize(double x, double y, double z);
+  virtual void SetEulerAlpha(double v);
+  virtual void SetEulerBeta(double v);
+  virtual void SetEulerGamma(double v);
+  virtual void SetCylindricalRadii(double x, double y, double z);
+  virtual void SetCylindricalGrading(double a, double b);
+  virtual void SetCylindricalWarp(double v);
+  virtual void SetInternalPoint(double x, double y, double z);
+  virtual void SetWheelDiameter(double v);
+  virtual void SetNumberOfRefinementRegions(int v);
+  virtual void SetAddLayers(int v);
+  virtual void SetRelativeSizes(int v);
+  virtual void SetExpansionRatio(double v);
+  virtual void SetThickness(double v);
+  virtual void SetThicknessOf(int v);
+  virtual void SetMinThickness(double v);
+  virtual void AddPatchData(vtkNYRASourcePatchData* record);
+  virtual void RemoveAllPatchData();
+  virtual void FinalizePatchData();
+  virtual void AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record);
+  virtual void RemoveAllRefinementRegionData();
+  virtual void FinalizeRefinementRegionData();
+  vtkGetVector6Macro(CachedBoundingBox, double);
+  vtkGetVector3Macro(CachedBoundingCyl, double);
+  vtkGetVector3Macro(CachedAxis, double);
+  vtkGetVector3Macro(CachedOrigin, double);
+
+protected:
+  vtkNYRASourceRegionInfo();
+  ~vtkNYRASourceRegionInfo() override;
+  double CachedBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };
+  double CachedBoundingCyl[3] = { 0, 0, 0 };
+  double CachedAxis[3] = { 0, 0, 1 };
+  double CachedOrigin[3] = { 0, 0, 0 };
+#ifndef __VTK_WRAP__
+  // One path per geometry source; Finalize copies the selected one into the record.
+  std::string Paths[5];
+  bool SetPath(int source, const char* v, std::string& error);
+  NYRARecordList<vtkNYRASourcePatchData> PatchDataPtrs;
+  NYRARecordList<vtkNYRASourceRefinementRegionData> RefinementRegionDataPtrs;
+#endif
+
+private:
+  vtkNYRASourceRegionInfo(const vtkNYRASourceRegionInfo&) = delete;
+  void operator=(const vtkNYRASourceRegionInfo&) = delete;
+};
+
+#endif
