@@ -145,20 +145,62 @@ reader = OpenDataFile(setup)
 check(reader is not None and reader.GetXMLName() == "NYRAReader", "OpenDataFile makes a NYRAReader")
 check(reader.FileName == setup, "reader FileName")
 
-# The case processor reads the written setup back.
+# The case processor reads back a setup made through the proxies: the axial fan of the examples.
 if duvane:
-    for name in ("inlet", "rotor", "outlet"):
-        with open(os.path.join(work, name + ".stl"), "w") as f:
-            f.write("solid x\nendsolid x\n")
-    plain = NYRASource()
-    plain_setup = os.path.join(work, "plain", "setup.nyra")
-    os.makedirs(os.path.dirname(plain_setup))
-    plain.SetupFile = plain_setup
-    SaveData(plain_setup, proxy=OutputPort(plain, 0))
-    run = subprocess.run([duvane, "-setup", plain_setup, "-dir", os.path.join(work, "plain"), "-write"],
+    geometry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples", "axialFan", "geometry")
+    fan = NYRASource()
+    fan_dir = os.path.join(work, "fan")
+    os.makedirs(fan_dir)
+    fan_setup = os.path.join(fan_dir, "fan.nyra")
+    set(fan, "SetupFile", fan_setup)
+    for name, val in [("Processors", 1), ("NumberOfSpeedlines", 1), ("SpeedlinePoints", "1\n2"),
+                      ("Iterations", "1\n2\n20\n20"), ("ReferencePressure", "1_atm"), ("NumberOfReferenceFrames", 2),
+                      ("NumberOfRegions", 2)]:
+        set(fan, name, val)
+    set(fan, "ReferenceFrames", [record("ReferenceFrameData", Name="static", Rotating=0),
+                                 record("ReferenceFrameData", Name="rotor", Rotating=1, Axis=[0, 0, 1],
+                                        AngularVelocity="1\n1500_RPM")])
+    types = {n: i for i, n in enumerate(["inlet", "outlet", "internalAMI", "translationAMI", "rotationAMI", "empty",
+                                          "symmetry", "wall", "wallSlip", "hub", "shroud", "blade"])}
+    types.update(outletInterface=21, inletInterface=20)
+
+    def stl_component(name, frame, size, point, patches, **extra):
+        pd = [record("PatchData", PatchName=p, PatchType=types[t], PatchNbrComponent=nbr, PatchRefFrame=pf)
+              for p, t, nbr, pf in patches]
+        comp = record("RegionInfo", RegionName=name, ReferenceFrame=frame, GeometrySource=0,
+                      BackgroundMeshSize=[size] * 3, Center=point, NumberOfPeriodicSegments=1, **extra)
+        set(comp, "STLDirectory", os.path.join(geometry, name))
+        set(comp, "Patches", pd)
+        comp.UpdateVTKObjects()
+        return comp
+
+    set(fan, "RegionInfoList", [
+        stl_component("duct", 0, 0.025, [0.1, 0.001, -0.075],
+                      [("inlet", "inlet", 0, 0), ("hub", "hub", 0, 0), ("shroud", "shroud", 0, 0),
+                       ("toRotor", "outletInterface", 1, 0)]),
+        stl_component("rotor", 1, 0.02, [0.1, 0.03, 0.02],
+                      [("fromDuct", "inletInterface", 0, 1), ("outlet", "outlet", 0, 1), ("hub", "hub", 0, 1),
+                       ("shroud", "shroud", 0, 0), ("blade", "blade", 0, 1)], WheelDiameter=0.3)])
+    for prop, name in [("STLManipulationParameters", "STLManipulationParameters"),
+                       ("CastellatedMeshParameters", "CastellatedMeshParameters"),
+                       ("SnapMeshParameters", "SnapMeshParameters"), ("LayerMeshParameters", "LayerMeshParameters"),
+                       ("MeshQualityParameters", "MeshQualityParameters")]:
+        set(fan, prop, [record(name), record(name)])
+    set(fan, "InletBC", [record("InletBoundaryCondition", AssignToInletPatches="1:inlet", InletBCType=5,
+                                VolumetricFlowRate="1\n2\n0.5_m^3/s\n0.7_m^3/s\n1\n2\n\n\n")])
+    set(fan, "OutletBC", [record("OutletBoundaryCondition", AssignToOutletPatches="2:outlet", OutletBCType=1,
+                                 FixedPressure="1\n2\n0_Pa\n0_Pa\n1\n2\n\n\n")])
+    set(fan, "WallBC", [record("WallBoundaryCondition")])
+    set(fan, "InitialConditions", [record("InitialCondition")])
+    SaveData(fan_setup, proxy=OutputPort(fan, 0))
+    text = open(fan_setup).read()
+    paths = [line for line in text.splitlines() if line.startswith("1_filePath ")]
+    check(len(paths) == 1 and paths[0].endswith('geometry/duct"') and ' "/' not in paths[0],
+          "component path written relative to the setup: %r" % paths)
+    run = subprocess.run([duvane, "-setup", fan_setup, "-dir", os.path.join(fan_dir, "case"), "-write"],
                          capture_output=True, text=True, timeout=120)
-    check(run.returncode == 0, "Duvane -setup -write exit %d: %s%s" % (run.returncode, run.stdout[-800:], run.stderr[-800:]))
-    Delete(plain)
+    check(run.returncode == 0, "Duvane -setup -write exit %d: %s%s" % (run.returncode, run.stdout[-1500:], run.stderr[-800:]))
+    Delete(fan)
 
 Delete(s)
 finish()

@@ -93,6 +93,11 @@ def setter_body(prop, xtype, count, family, field, cls):
     if family == "own":
         return ("vtkDebugMacro(<< \"setting UseFluidDefaults to \" << v);\n"
                 "  NYRA_SET(\"%s\", nyra::setNumber(%s, v));" % (prop, f))
+    if family.startswith("paired:"):
+        names = "this->" + family.split(":", 1)[1]
+        return "NYRA_SET(\"%s\", nyra::setPaired(%s, %s, v, error_));" % (prop, f, names)
+    if family == "walllayers":
+        return "NYRA_SET(\"%s\", nyra::setWallLayers(this->thicknessLayers, this->kappaLayers, v, error_));" % prop
     if family.startswith("path:"):
         code = family.split(":", 1)[1]
         return "NYRA_SET(\"%s\", this->SetPath(%s, v, error_));" % (prop, code)

@@ -118,3 +118,58 @@ bool convert(const std::string& text, std::vector<int>& out)
   return true;
 }
 }
+
+#include "NYRASetters.h"
+
+namespace nyra
+{
+namespace
+{
+bool leadingNumber(const std::string& part, double& value)
+{
+  const char* begin = part.c_str();
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(begin, &end);
+  return end != begin && errno != ERANGE;
+}
+}
+
+bool setWallLayers(
+  std::vector<double>& thicknesses, std::vector<double>& conductivities, const char* v, std::string& error)
+{
+  if (!v)
+    return false;
+  std::vector<std::string> entries;
+  try
+  {
+    deserialize(std::string(v), entries);
+  }
+  catch (const std::exception& e)
+  {
+    error = std::string("the text does not decode as a list (") + e.what() + ")";
+    return false;
+  }
+  std::vector<double> t, k;
+  for (const std::string& entry : entries)
+  {
+    const size_t colon = entry.find(':');
+    const std::string first = colon == std::string::npos ? entry : entry.substr(0, colon);
+    const std::string second = colon == std::string::npos ? entry : entry.substr(colon + 1);
+    double a = 0, b = 0;
+    if (!leadingNumber(first, a) || !leadingNumber(second, b))
+    {
+      t.clear();
+      k.clear();
+      continue;
+    }
+    t.push_back(a);
+    k.push_back(b);
+  }
+  if (t == thicknesses && k == conductivities)
+    return false;
+  thicknesses.swap(t);
+  conductivities.swap(k);
+  return true;
+}
+}

@@ -93,7 +93,8 @@ bool setQuantity(Q& field, const char* v)
 template <class T>
 bool decodeInto(const char* v, std::vector<T>& out, const std::vector<T>& current, std::string& error)
 {
-  out = current;
+  (void)current;
+  out.clear();
   try
   {
     deserialize(std::string(v), out);
@@ -224,8 +225,8 @@ bool setPaired(std::vector<std::vector<T>>& values, std::vector<std::vector<std:
 {
   if (!v)
     return false;
-  std::vector<std::vector<T>> decodedValues = values;
-  std::vector<std::vector<std::string>> decodedNames = names;
+  std::vector<std::vector<T>> decodedValues;
+  std::vector<std::vector<std::string>> decodedNames;
   try
   {
     deserialize(std::string(v), decodedValues, decodedNames);
@@ -235,6 +236,9 @@ bool setPaired(std::vector<std::vector<T>>& values, std::vector<std::vector<std:
     error = std::string("the text does not decode as a table (") + e.what() + ")";
     return false;
   }
+  // Values without names (or no speedline at all) leave the record as it was.
+  if (decodedValues.empty() || decodedNames.empty())
+    return false;
   for (const auto& row : decodedNames)
     for (const std::string& name : row)
       if (!carriable(name.c_str(), false, error))
@@ -279,6 +283,11 @@ inline bool setSelection(
   field.swap(decoded);
   return true;
 }
+
+// Layers "thickness:conductivity" as a line list; an unreadable entry empties both lists, so
+// they hold the layers after the last unreadable one.
+VTKNYRASOURCE_EXPORT bool setWallLayers(
+  std::vector<double>& thicknesses, std::vector<double>& conductivities, const char* v, std::string& error);
 
 // One value into the turbulence and the temperature setting of the same kind.
 inline bool setPair(double& turbulence, double& temperature, double v)

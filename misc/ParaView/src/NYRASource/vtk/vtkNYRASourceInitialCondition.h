@@ -22,7 +22,17 @@ public:
   vtkTypeMacro(vtkNYRASourceInitialCondition, vtkObject);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
-
+  virtual void SetSource(const char* v);
+  virtual void SetInitialConditionsCase(const char* v);
+  virtual void SetInitialConditionsTime(const char* v);
+  virtual void SetInitialPressure(const char* v);
+  virtual void SetInitialVelocity(double x, double y, double z);
+  virtual void SetInitialTemperature(const char* v);
+  virtual void SetInitialTurbulentEnergy(double v);
+  virtual void SetInitialTurbulentDissipation(double v);
+  virtual void SetInitialTurbulentDissipationRate(double v);
+  virtual void SetInitialTurbulentEddyViscosity(double v);
+  virtual void SetInitialPassiveScalars(const char* v);
 
 protected:
   vtkNYRASourceInitialCondition();

@@ -22,7 +22,9 @@ public:
   vtkTypeMacro(vtkNYRASourceInterfaceCondition, vtkObject);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
-
+  virtual void SetInterfaceConditionType(int v);
+  virtual void SetPressureJump(const char* v);
+  virtual void SetInterfaces(const char* v);
 
 protected:
   vtkNYRASourceInterfaceCondition();

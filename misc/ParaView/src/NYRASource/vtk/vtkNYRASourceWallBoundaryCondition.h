@@ -22,7 +22,14 @@ public:
   vtkTypeMacro(vtkNYRASourceWallBoundaryCondition, vtkObject);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
-
+  virtual void SetPatches(const char* v);
+  virtual void SetTemperatureBCType(int v);
+  virtual void SetFixedTemperature(const char* v);
+  virtual void SetAmbientTemperature(const char* v);
+  virtual void SetPower(double v);
+  virtual void SetHeatFlux(double v);
+  virtual void SetHeatTransferCoeff(double v);
+  virtual void SetWallLayers(const char* v);
 
 protected:
   vtkNYRASourceWallBoundaryCondition();
