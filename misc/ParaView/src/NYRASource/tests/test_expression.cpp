@@ -1,1 +1,182 @@
+// Conditions and the conditional domains on proxies of a builtin session.
+#include "Expression.h"
+#include "vtkSMConditionalEnumerationDomain.h"
+#include "vtkSMConditionalStringListDomain.h"
+
+#include <vtkClientServerInterpreterInitializer.h>
+#include <vtkInitializationHelper.h>
+#include <vtkProcessModule.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMProxy.h>
+#include <vtkSMProxyDefinitionManager.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMSession.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSMStringVectorProperty.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSmartPointer.h>
+
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+extern "C" void vtkNYRASourceCS_Initialize(vtkClientServerInterpreter*);
+
+namespace
+{
+const char* definitions = R"(<ServerManagerConfiguration>
+  <ProxyGroup name="nyra_test">
+    <Proxy name="Parent">
+      <StringVectorProperty name="Type" number_of_elements="1" default_values="fan" />
+      <ProxyProperty name="Children" number_of_elements="0" />
+    </Proxy>
+    <Proxy name="Leaf" label="Leaf proxy">
+      <IntVectorProperty name="A" number_of_elements="1" default_values="0" />
+      <IntVectorProperty name="B" number_of_elements="1" default_values="0" />
+      <IntVectorProperty name="C" number_of_elements="1" default_values="0" />
+      <DoubleVectorProperty name="D" number_of_elements="1" default_values="0.5" />
+      <StringVectorProperty name="S" number_of_elements="1" default_values="" />
+      <ProxyProperty name="P" />
+      <StringVectorProperty name="Model" number_of_elements="1" default_values="kOmegaSST">
+        <ConditionalStringListDomain name="models">
+          <String value="kOmegaSST" default_visibility="visible" />
+          <String value="DDES" default_visibility="hidden" condition="A#0" />
+        </ConditionalStringListDomain>
+      </StringVectorProperty>
+      <IntVectorProperty name="Kind" number_of_elements="1" default_values="1">
+        <ConditionalEnumerationDomain name="kinds">
+          <Entry text="One" value="1" default_visibility="visible" condition="B=0" />
+          <Entry text="Fan" value="10" default_visibility="hidden" condition=":Type=stator" />
+        </ConditionalEnumerationDomain>
+      </IntVectorProperty>
+    </Proxy>
+  </ProxyGroup>
+</ServerManagerConfiguration>)";
+
+class Session : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    // The domains of the XML are created by class name through the wrapped module.
+    vtkClientServerInterpreterInitializer::GetInitializer()->RegisterCallback(&vtkNYRASourceCS_Initialize);
+    vtkInitializationHelper::Initialize("test_nyrasource", vtkProcessModule::PROCESS_CLIENT);
+    session = vtkSMSession::New();
+    vtkProcessModule::GetProcessModule()->RegisterSession(session);
+    session->GetSessionProxyManager()->GetProxyDefinitionManager()->LoadConfigurationXMLFromString(definitions);
+  }
+  static void TearDownTestSuite()
+  {
+    vtkProcessModule::GetProcessModule()->UnRegisterSession(session);
+    session->Delete();
+    session = nullptr;
+    vtkInitializationHelper::Finalize();
+  }
+
+  vtkSmartPointer<vtkSMProxy> make(const char* name)
+  {
+    vtkSmartPointer<vtkSMProxy> p;
+    p.TakeReference(session->GetSessionProxyManager()->NewProxy("nyra_test", name));
+    return p;
+  }
+  static void set(vtkSMProxy* p, const char* name, int v) { vtkSMUncheckedPropertyHelper(p, name).Set(v); }
+
+  static vtkSMSession* session;
+};
+vtkSMSession* Session::session = nullptr;
+
+// What a condition prints on standard output while it is built.
+std::string built(vtkSMProxy* p, const std::string& text, bool& result)
+{
+  std::ostringstream captured;
+  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+  Expression e(p, text);
+  result = e();
+  std::cout.rdbuf(old);
+  return captured.str();
+}
+}
+
+TEST_F(Session, ConditionsWithoutPrecedence)
+{
+  auto leaf = make("Leaf");
+  struct
+  {
+    int a, b, c;
+    const char* condition;
+    bool expected;
+  } cases[] = {
+    { 0, 2, 0, "A=1|B=2&C=3", false }, // A=1 or (B=2 and C=3)
+    { 1, 0, 0, "A=1|B=2&C=3", true },
+    { 0, 0, 3, "A=1&B=2|C=3", false }, // A=1 and (B=2 or C=3)
+    { 1, 0, 3, "A=1&B=2|C=3", true },
+    { 3, 0, 0, "(A=2|A=3)&B=0", true },
+    { 0, 0, 11, "(A=1|B=2)|C=11)", true }, // the value "11)" reads 11 on an integer property
+    { 0, 0, 0, "", true },
+    { 0, 0, 0, "Visible", true },
+  };
+  for (const auto& c : cases)
+  {
+    set(leaf, "A", c.a);
+    set(leaf, "B", c.b);
+    set(leaf, "C", c.c);
+    EXPECT_EQ(Expression(leaf, c.condition)(), c.expected) << c.condition << " with " << c.a << c.b << c.c;
+  }
+  vtkSMUncheckedPropertyHelper(leaf, "D").Set(0.5);
+  EXPECT_TRUE(Expression(leaf, "D=0.5")());
+  vtkSMUncheckedPropertyHelper(leaf, "S").Set("fan");
+  EXPECT_TRUE(Expression(leaf, "S=fan")());
+  EXPECT_FALSE(Expression(leaf, "S=Fan")());
+  EXPECT_FALSE(Expression(leaf, "P=1")()) << "a proxy property compares false";
+  EXPECT_FALSE(Expression(leaf, "P#1")());
+}
+
+TEST_F(Session, UnresolvedLeavesPrintAndAreFalse)
+{
+  auto leaf = make("Leaf");
+  bool result = true;
+  EXPECT_EQ(built(leaf, ":Type=stator", result), "Invalid parent proxy for expression \":Type=stator\"!\n");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(built(leaf, ":Type#stator", result), "Invalid parent proxy for expression \":Type#stator\"!\n");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(built(leaf, "Type = fan", result),
+    "Expression \"Type = fan\": Property \"Type \" not found in proxy \"Leaf proxy\"!\n");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(built(leaf, "A=abc", result), "");
+  EXPECT_FALSE(result) << "a value that is no integer";
+  EXPECT_FALSE(Expression(leaf, "A#abc")());
+}
+
+TEST_F(Session, ParentPropertiesAndConditionalDomains)
+{
+  auto parent = make("Parent");
+  auto leaf = make("Leaf");
+  vtkSMPropertyHelper(parent, "Children").Add(leaf);
+  EXPECT_TRUE(Expression(leaf, ":Type=fan")());
+  EXPECT_FALSE(Expression(leaf, ":Type=stator")());
+
+  auto* models = vtkSMConditionalStringListDomain::SafeDownCast(leaf->GetProperty("Model")->GetDomain("models"));
+  ASSERT_TRUE(models) << "the XML element creates the domain";
+  EXPECT_EQ(models->GetNumberOfStrings(), 1u);
+  set(leaf, "A", 1);
+  models->Update(nullptr);
+  EXPECT_EQ(models->GetNumberOfStrings(), 2u);
+  set(leaf, "A", 0);
+  models->Update(nullptr);
+  EXPECT_EQ(models->GetNumberOfStrings(), 1u);
+
+  auto* kinds = vtkSMConditionalEnumerationDomain::SafeDownCast(leaf->GetProperty("Kind")->GetDomain("kinds"));
+  ASSERT_TRUE(kinds);
+  EXPECT_EQ(kinds->GetNumberOfEntries(), 1u);
+  vtkSMUncheckedPropertyHelper(parent, "Type").Set("stator");
+  set(leaf, "B", 1);
+  kinds->Update(nullptr);
+  ASSERT_EQ(kinds->GetNumberOfEntries(), 1u);
+  EXPECT_EQ(kinds->GetEntryValue(0), 10);
+  vtkSMUncheckedPropertyHelper(parent, "Type").Set("fan");
+  kinds->Update(nullptr);
+  EXPECT_EQ(kinds->GetNumberOfEntries(), 0u) << "all conditions false";
+  kinds->AddEntryToDomain("Extra", 7);
+  EXPECT_EQ(kinds->GetNumberOfEntries(), 1u);
+}

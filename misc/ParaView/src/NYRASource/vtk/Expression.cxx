@@ -90,7 +90,7 @@ void Expression::parse(vtkSMProxy* proxy, vtkSMProxy* labelProxy)
   vtkSMProxy* target = proxy;
   for (size_t i = 0; i < levels; ++i)
   {
-    target = target ? target->GetConsumerProxy(0) : nullptr;
+    target = target && target->GetNumberOfConsumers() > 0 ? target->GetConsumerProxy(0) : nullptr;
     if (!target)
     {
       std::cout << "Invalid parent proxy for expression \"" << t << "\"!" << std::endl;
