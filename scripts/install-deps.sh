@@ -12,6 +12,8 @@ packages=(
   libscotch-dev bzip2
   libcgns-dev hdf5-tools cgns-convert
   paraview python3-paraview xvfb xauth
+  # Screenshots of the ParaView GUI: xwd, netpbm, and xdotool to drive its menus.
+  x11-apps netpbm xdotool
   # ParaView plug-ins: paraview-dev does not depend on what find_package(ParaView) needs.
   paraview-dev qtbase5-dev qttools5-dev libqt5svg5-dev qtxmlpatterns5-dev-tools libqt5opengl5-dev
   mpi-default-dev libdouble-conversion-dev liblz4-dev libutfcpp-dev libglew-dev libtiff-dev
