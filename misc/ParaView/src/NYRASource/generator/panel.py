@@ -3,6 +3,7 @@ groups, trigger and defaults decorators. Read by generate.py."""
 import re
 from xml.sax.saxutils import quoteattr
 
+import condition_rules
 import tables
 
 SOURCE_BY_NAME = {row[0]: row for row in tables.SOURCE}
@@ -227,10 +228,19 @@ def base_actions(prop):
     return acts
 
 
-def domain_xml(prop):
-    if prop not in DOMAINS:
+def domain_xml(prop, table=None):
+    table = DOMAINS if table is None else table
+    if prop not in table:
         return "", []
-    element, name, entries, watch = DOMAINS[prop]
+    element, name, entries, watch = table[prop]
+    if not element.startswith("Conditional"):
+        out = "        <%s name=%s>\n" % (element, quoteattr(name))
+        for entry in entries:
+            if element == "StringListDomain":
+                out += "          <String value=%s />\n" % quoteattr(entry[0])
+            else:
+                out += "          <Entry text=%s value=%s />\n" % (quoteattr(entry[0]), quoteattr(entry[1]))
+        return out + "        </%s>\n" % element, []
     out = "        <%s name=%s>\n" % (element, quoteattr(name))
     for text, value, vis, cond in entries:
         extra = " condition=%s" % quoteattr(cond) if cond else ""
@@ -240,7 +250,7 @@ def domain_xml(prop):
             out += "          <Entry text=%s value=%s default_visibility=%s%s />\n" % (
                 quoteattr(text), quoteattr(value), quoteattr(vis), extra)
     out += "        </%s>\n" % element
-    return out, [action("domain_update", None, observe=watch, domain=name)]
+    return out, [action("domain_update", None, observe=watch, domain=name)] if watch else []
 
 
 def base_hints(prop):
@@ -279,7 +289,49 @@ REGION = {
     "ExternalFluentMesh": [("show_hide", "GeometrySource=3", None)],
     "ExternalCGNSMesh": [("show_hide", "GeometrySource=4", None)],
 }
+BC_ENTRIES = {1: "Fixed pressure", 2: "Fixed mean pressure", 3: "Total pressure", 4: "Mass flow rate",
+              5: "Volumetric flow rate", 6: "Directed mass flow rate", 7: "Directed volumetric flow rate",
+              8: "Outlet vent", 9: "Fixed velocity", 10: "Fan pressure", 11: "Opening", 13: "Velocity profile"}
+
+
+def bc_domain(codes):
+    return ("ConditionalEnumerationDomain", "bc",
+            [(BC_ENTRIES[c], str(c), "hidden" if c == 10 else "visible", ":Type=stator" if c == 10 else None)
+             for c in codes], ":Type")
+
+
+RECORD_DOMAINS = {
+    "InletBoundaryCondition": {
+        "InletBCType": bc_domain([4, 6, 5, 7, 3, 9, 13, 10, 11]),
+        "InletTempBCType": ("EnumerationDomain", "temperature", [("Total temperature", "6"), ("Fixed temperature", "2")], None),
+    },
+    "OutletBoundaryCondition": {"OutletBCType": bc_domain([1, 2, 8, 4, 5, 9, 10, 11])},
+    "WallBoundaryCondition": {"TemperatureBCType": ("EnumerationDomain", "bc", [
+        ("Adiabatic wall", "1"), ("Fixed temperature", "2"), ("Fixed power", "3"), ("Fixed heat flux", "4"),
+        ("Fixed heat transfer coefficient", "5")], None)},
+    "InterfaceCondition": {"InterfaceConditionType": ("EnumerationDomain", "bc", [("Pressure jump", "12")], None)},
+    "InitialCondition": {"InitialConditionsSource": ("StringListDomain", "ic", [("manual", None), ("mapped", None)], None)},
+    "RefinementRegionData": {
+        "RefinementRegionType": ("EnumerationDomain", "refType", [("Box", "1"), ("Sphere", "2"), ("Cylinder", "3")], None),
+        "RefinementRegionMode": ("EnumerationDomain", "refMode", [("Inside", "1"), ("Outside", "2")], None),
+    },
+    "RegionInfo": {
+        "GeometrySource": ("ConditionalEnumerationDomain", "sources", [
+            ("Directory with STL files", "0", "visible", None), ("One multi-solid STL file", "1", "visible", None),
+            ("External OpenFOAM mesh", "2", "visible", None), ("External Fluent mesh", "3", "visible", None),
+            ("External CGNS mesh", "4", "visible", None)], None),
+        "ThicknessOf": ("EnumerationDomain", "thick", [("final layer", "1"), ("first layer", "2"), ("whole boundary layer", "3")], None),
+    },
+    "PassiveScalar": {"DiffusivityType": ("ConditionalStringListDomain", "diffType", [
+        ("constant", None, "visible", None), ("turbulent", None, "visible", ":TurbulenceModel#laminar")], ":TurbulenceModel Field")},
+}
+
 RECORD_RULES = {
+    "InletBoundaryCondition": condition_rules.INLET_RULES,
+    "OutletBoundaryCondition": condition_rules.OUTLET_RULES,
+    "WallBoundaryCondition": condition_rules.WALL_RULES,
+    "InterfaceCondition": condition_rules.INTERFACE_RULES,
+    "InitialCondition": condition_rules.INITIAL_RULES,
     "RegionInfo": REGION,
     "PassiveScalar": {
         "D": [("show_hide", "DiffusivityType=constant", None)],
@@ -332,7 +384,10 @@ for _p in ["MaxNonOrtho", "MaxBoundarySkewness", "MaxInternalSkewness", "MaxConc
     MESH_KEYS[_p] = "%1_quality-" + _p[0].lower() + _p[1:]
 MESH_KEYS["SmoothScale"] = "%1_quality-nSmoothScale"
 MESH_KEYS["ErrorReduction"] = "%1_quality-errorReduction"
-RECORD_KEYS = {"RegionInfo": REGION_KEYS, "ReferenceFrameData": FRAME_KEYS}
+INITIAL_KEYS = {p: "%1_" + p[0].lower() + p[1:] for p in
+                ["InitialPressure", "InitialVelocity", "InitialTurbulentEnergy", "InitialTurbulentDissipation",
+                 "InitialTurbulentDissipationRate", "InitialTurbulentEddyViscosity"]}
+RECORD_KEYS = {"RegionInfo": REGION_KEYS, "ReferenceFrameData": FRAME_KEYS, "InitialCondition": INITIAL_KEYS}
 for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMeshParameters",
                "LayerMeshParameters", "MeshQualityParameters"]:
     RECORD_KEYS[_proxy] = MESH_KEYS
@@ -340,7 +395,8 @@ for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMe
 
 def record_hints(proxy, prop):
     acts = [action(kind, cond, value) for kind, cond, value in RECORD_RULES.get(proxy, {}).get(prop, [])]
-    hints = trigger(acts)
+    dom, dom_actions = domain_xml(prop, RECORD_DOMAINS.get(proxy, {}))
+    hints = trigger(acts) + trigger(dom_actions)
     key = RECORD_KEYS.get(proxy, {}).get(prop)
     if key:
         name, comps = key if isinstance(key, tuple) else (key, None)
@@ -348,8 +404,8 @@ def record_hints(proxy, prop):
                   '          <DefaultValues duva_keyword=%s%s />\n'
                   '        </PropertyWidgetDecorator>\n' % (quoteattr(name), " components=%s" % quoteattr(comps) if comps else ""))
     if not hints:
-        return ""
-    return "        <Hints>\n" + indent(hints) + "        </Hints>\n"
+        return dom
+    return dom + "        <Hints>\n" + indent(hints) + "        </Hints>\n"
 
 
 def groups_xml():
