@@ -12,6 +12,7 @@ from xml.sax.saxutils import quoteattr
 
 sys.path.insert(0, os.path.dirname(__file__))
 import tables  # noqa: E402
+import labels  # noqa: E402
 import panel  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -304,10 +305,10 @@ def defaults_attr(xtype, count, default):
     return attr("default_values", default)
 
 
-def property_xml(row, indent, proxy_label, hints=""):
+def property_xml(row, indent, proxy_name, hints=""):
     prop, xtype, count, setter, family, field, default = row
     pad = " " * indent
-    label = label_of(prop)
+    label = labels.RECORD_LABELS.get(proxy_name, {}).get(prop) or label_of(prop)
     if family == "info":
         kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
         return (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s />\n"
@@ -366,7 +367,7 @@ def record_proxy_xml(proxy, stem, rec, label, rows):
                                 "NumberOfRefinementRegions", "refinementRegion", "RefinementRegionData",
                                 advanced=True)
             continue
-        out += property_xml(row, 6, label, panel.record_hints(proxy, row[0]))
+        out += property_xml(row, 6, proxy, panel.record_hints(proxy, row[0]))
     out += "    </Proxy>\n"
     return out
 
@@ -386,7 +387,7 @@ def base_xml():
                     % (quoteattr(item), quoteattr(panel.LABELS[item]), adv))
             continue
         row = panel.SOURCE_BY_NAME[item]
-        out += property_xml(row, 6, "NYRA Source", panel.base_hints(item))
+        out += property_xml(row, 6, "NYRASourceBase", panel.base_hints(item))
     out += panel.groups_xml()
     out += '      <OutputPort name="Settings" index="0" id="port0" visible="0" />\n'
     out += '      <OutputPort name="Components" index="1" id="port1" />\n'
