@@ -1,5 +1,6 @@
 // Conditions and the conditional domains on proxies of a builtin session.
 #include "Expression.h"
+#include "NYRAProxyValues.h"
 #include "vtkSMConditionalEnumerationDomain.h"
 #include "vtkSMConditionalStringListDomain.h"
 
@@ -36,6 +37,7 @@ const char* definitions = R"(<ServerManagerConfiguration>
       <IntVectorProperty name="B" number_of_elements="1" default_values="0" />
       <IntVectorProperty name="C" number_of_elements="1" default_values="0" />
       <DoubleVectorProperty name="D" number_of_elements="1" default_values="0.5" />
+      <DoubleVectorProperty name="V" number_of_elements="3" default_values="0 0 0" />
       <StringVectorProperty name="S" number_of_elements="1" default_values="" />
       <ProxyProperty name="P" />
       <StringVectorProperty name="Model" number_of_elements="1" default_values="kOmegaSST">
@@ -179,4 +181,50 @@ TEST_F(Session, ParentPropertiesAndConditionalDomains)
   EXPECT_EQ(kinds->GetNumberOfEntries(), 0u) << "all conditions false";
   kinds->AddEntryToDomain("Extra", 7);
   EXPECT_EQ(kinds->GetNumberOfEntries(), 1u);
+}
+
+TEST_F(Session, ValuesThroughUncheckedProperties)
+{
+  auto leaf = make("Leaf");
+  nyra::SetProperty(leaf, "A", true);
+  bool flag = false;
+  nyra::GetProperty(leaf, "A", flag);
+  EXPECT_TRUE(flag);
+  nyra::SetProperty(leaf, "V", nyra::vec3{ 1.5, 0, -2 });
+  nyra::vec3 v{};
+  nyra::GetProperty(leaf, "V", v);
+  EXPECT_EQ(v, (nyra::vec3{ 1.5, 0, -2 }));
+  EXPECT_EQ(vtkSMPropertyHelper(leaf, "V").GetAsDouble(0), 0) << "only the unchecked value is set";
+
+  nyra::SetProperty(leaf, "S", std::vector<std::vector<int>>{ { 500 } });
+  EXPECT_EQ(nyra::elementZero(leaf, "S"), "1\n1\n500\n");
+  std::vector<std::vector<int>> iterations;
+  nyra::GetProperty(leaf, "S", iterations);
+  EXPECT_EQ(iterations, (std::vector<std::vector<int>>{ { 500 } }));
+
+  nyra::SetProperty(leaf, "S", std::vector<std::vector<DimensionedPressure>>{ { DimensionedPressure("2_bar") } },
+    std::vector<std::vector<std::string>>{ { "" } });
+  EXPECT_EQ(nyra::elementZero(leaf, "S"), "1\n1\n2_bar\n1\n1\n\n");
+  std::vector<std::vector<DimensionedPressure>> pressures;
+  std::vector<std::vector<std::string>> names;
+  nyra::GetProperty(leaf, "S", pressures, names);
+  EXPECT_EQ(pressures[0][0].valueSI(), 2e5);
+  EXPECT_EQ(names, (std::vector<std::vector<std::string>>{ { "" } }));
+
+  nyra::SetQuantity(leaf, "S", DimensionedPressure("1_atm"));
+  DimensionedPressure p(0.0);
+  nyra::GetQuantity(leaf, "S", p);
+  EXPECT_EQ(p.string(), "1_atm");
+
+  nyra::SetSimpleVec(leaf, "S", std::vector<std::string>{});
+  EXPECT_EQ(nyra::elementZero(leaf, "S"), "");
+  nyra::SetSimpleVec(leaf, "S", std::vector<std::string>{ "1:inlet", "1:hub" });
+  std::vector<std::string> patches;
+  nyra::GetSimpleVec(leaf, "S", patches);
+  EXPECT_EQ(patches, (std::vector<std::string>{ "1:inlet", "1:hub" }));
+
+  nyra::SetProperty(leaf, "S", "x\n1");
+  std::vector<int> bad{ 4 };
+  EXPECT_THROW(nyra::GetProperty(leaf, "S", bad), std::invalid_argument);
+  EXPECT_EQ(bad, (std::vector<int>{ 4 }));
 }
