@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import tables  # noqa: E402
 import labels  # noqa: E402
 import panel  # noqa: E402
+import widgets  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VTK = os.path.join(HERE, "..", "vtk")
@@ -311,9 +312,10 @@ def property_xml(row, indent, proxy_name, hints=""):
     label = labels.RECORD_LABELS.get(proxy_name, {}).get(prop) or label_of(prop)
     if family == "info":
         kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
-        return (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s />\n"
+        widget = widgets.RECORD_WIDGETS.get(proxy_name, {}).get(prop)
+        return (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s%s />\n"
                 % (kind, quoteattr(prop), attr("label", label), quoteattr(setter), quoteattr(str(count)),
-                   defaults_attr(xtype, count, default)))
+                   defaults_attr(xtype, count, default), attr("panel_widget", widget) if widget else ""))
     if family.startswith("sublist:"):
         return ""
     kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
@@ -325,6 +327,9 @@ def property_xml(row, indent, proxy_name, hints=""):
     body += hints
     text = pad + "<%s name=%s%s%s%s%s" % (kind, quoteattr(prop), attr("label", label), command, elements,
                                         defaults_attr(xtype, count, default))
+    widget = widgets.RECORD_WIDGETS.get(proxy_name, {}).get(prop)
+    if widget:
+        text += attr("panel_widget", widget)
     if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
         text += attr("panel_visibility", "empty")
     if body:
