@@ -1,6 +1,8 @@
 // The setup source and its records without ParaView's server manager: setters, record lists,
 // finalization with default selections, the Settings table and the writer.
+#include "NYRADefaults.h"
 #include "NYRASettingsTable.h"
+#include "vtkNYRASourceGeometry.h"
 #include "vtkNYRASource.h"
 #include "vtkNYRASourceRecords.h"
 #include "vtkNYRAWriter.h"
@@ -359,4 +361,39 @@ TEST(SettingsTable, WriterLinesAndFailures)
   EXPECT_EQ(s->CanReadFile((dir + "/none").c_str()), 0);
   std::remove((dir + "/s.nyra").c_str());
   rmdir(dir.c_str());
+}
+
+TEST(GeometryRecord, PatchListAndItsMessages)
+{
+  vtkNew<vtkNYRASourceGeometry> g;
+  vtkNew<vtkNYRASourcePatchData> a, b;
+  g->AddPatchData(a);
+  g->AddPatchData(b);
+  EXPECT_EQ(a->GetReferenceCount(), 2);
+  testing::internal::CaptureStdout();
+  g->SetPatchData(5, a);
+  g->SetPatchData(0, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid index\nInvalid object\n");
+  g->SetNumberOfPatchData(1);
+  EXPECT_EQ(b->GetReferenceCount(), 1);
+  g->SetOpenFOAMMeshDirectory("/case");
+  EXPECT_STREQ(g->GetOpenFOAMMeshDirectory(), "/case");
+  g->RemoveAllPatchData();
+  EXPECT_EQ(a->GetReferenceCount(), 1);
+}
+
+TEST(PluginTables, DefaultSetupAndBladeToBladeFields)
+{
+  EXPECT_EQ(NYRASourceSetup::BladeToBladeViewFields.size(), 18u);
+  EXPECT_EQ(NYRASourceSetup::FieldLabel("URel"), "relative velocity (URel)");
+  EXPECT_EQ(NYRASourceSetup::FieldLabel("unknown"), "unknown");
+  std::string field;
+  EXPECT_TRUE(NYRASourceSetup::FieldName("velocity (U) with LIC", field));
+  EXPECT_EQ(field, "U,LIC");
+  EXPECT_FALSE(NYRASourceSetup::FieldName("p", field));
+  // Without an installation defaults file every query gives the caller's default.
+  DUVA::Inputfile::Log log;
+  std::vector<std::string> tokens;
+  NYRADefaults.optional(std::string("1_castellate-maxGlobalCells"), tokens, log, std::vector<std::string>{ "given" });
+  EXPECT_EQ(tokens, (std::vector<std::string>{ "given" }));
 }
