@@ -337,7 +337,7 @@ def property_xml(row, indent, proxy_name, hints=""):
     return text + " />\n"
 
 
-def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent=6, advanced=False):
+def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent=6, advanced=False, show=None):
     pad = " " * indent
     out = pad + "<ProxyProperty name=%s" % quoteattr(prop)
     if label:
@@ -355,6 +355,11 @@ def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent
         out += pad + "    <TabProxy%s%s />\n" % (attr("group", "utilities"), attr("name", tabproxy))
     if label is None or prop == "Scripts":
         out += pad + "    <PropertyLabel visible=\"0\" />\n"
+    if show or prop == "PassiveScalar":
+        observe, cond = show or ("NumberOfPassiveScalars", "NumberOfPassiveScalars#0")
+        out += (pad + "    <PropertyWidgetDecorator type=\"NYRASourceTriggerDecorator\">\n" + pad
+                + "      <Action observed_properties=%s triggered_action=\"show_hide\" condition=%s />\n"
+                % (quoteattr(observe), quoteattr(cond)) + pad + "    </PropertyWidgetDecorator>\n")
     out += pad + "  </Hints>\n"
     out += pad + "</ProxyProperty>\n"
     return out
@@ -370,9 +375,10 @@ def record_proxy_xml(proxy, stem, rec, label, rows):
             else:
                 out += list_xml(sub, "RefinementRegions", "Refinement regions", 1, "NYRASourcePropertyTabWidget",
                                 "NumberOfRefinementRegions", "refinementRegion", "RefinementRegionData",
-                                advanced=True)
+                                advanced=True, show=("NumberOfRefinementRegions", "NumberOfRefinementRegions#0"))
             continue
         out += property_xml(row, 6, proxy, panel.record_hints(proxy, row[0]))
+    out += panel.record_groups_xml(proxy)
     out += "    </Proxy>\n"
     return out
 

@@ -428,3 +428,36 @@ def groups_xml():
                     "          </PropertyWidgetDecorator>\n" % (quoteattr(observe), quoteattr(cond)))
         out += "        </Hints>\n      </PropertyGroup>\n"
     return out
+
+
+# Property groups of the record proxies drawn by 3D and group widgets: proxy -> [(widget, label,
+# members, show_hide condition)].
+RECORD_GROUPS = {
+    "RegionInfo": [
+        ("NYRASourceBackgroundMeshSize3DWidget", "Background mesh",
+         ["CylindricalBackgroundMesh", "CylindricalBackgroundMeshRadii", "CylindricalBackgroundMeshGrading",
+          "CylindricalBackgroundMeshWarp", "BackgroundMeshSize", "EulerAlpha", "EulerBeta", "EulerGamma",
+          "CylindricalAxis", "CylindricalOrigin", "ComponentBoundingBox", "ComponentBoundingCyl", "ShowBackgroundMesh"],
+         ("GeometrySource", "GeometrySource=0|GeometrySource=1")),
+        ("NYRASourceInternalPoint3DWidget", "Internal point", ["Center", "ShowInternalPoint", "Radius"],
+         ("GeometrySource", "GeometrySource=0|GeometrySource=1")),
+        ("NYRASourceLayerThicknessPropertyGroupWidget", "Layer thickness", ["ThicknessOf", "Thickness"],
+         ("AddLayers", "AddLayers#0")),
+    ],
+    "ReferenceFrameData": [
+        ("NYRASourceAxisOrigin3DWidget", "Axis and origin", ["Origin", "Axis", "TotalBoundingBox"], None),
+    ],
+}
+
+
+def record_groups_xml(proxy):
+    out = ""
+    for widget, label, members, rule in RECORD_GROUPS.get(proxy, []):
+        out += "      <PropertyGroup label=%s panel_widget=%s>\n" % (quoteattr(label), quoteattr(widget))
+        out += "".join("        <Property name=%s />\n" % quoteattr(m) for m in members)
+        if rule:
+            out += ("        <Hints>\n          <PropertyWidgetDecorator type=\"NYRASourceTriggerDecorator\">\n"
+                    "            <Action observed_properties=%s triggered_action=\"show_hide\" condition=%s />\n"
+                    "          </PropertyWidgetDecorator>\n        </Hints>\n" % (quoteattr(rule[0]), quoteattr(rule[1])))
+        out += "      </PropertyGroup>\n"
+    return out

@@ -391,7 +391,7 @@ TEST(PluginTables, DefaultSetupAndBladeToBladeFields)
   EXPECT_TRUE(NYRASourceSetup::FieldName("velocity (U) with LIC", field));
   EXPECT_EQ(field, "U,LIC");
   EXPECT_FALSE(NYRASourceSetup::FieldName("p", field));
-  // Without an installation defaults file every query gives the caller's default.
+  // With no keyword in the installation defaults every query gives the caller's default.
   DUVA::Inputfile::Log log;
   std::vector<std::string> tokens;
   NYRADefaults.optional(std::string("1_castellate-maxGlobalCells"), tokens, log, std::vector<std::string>{ "given" });

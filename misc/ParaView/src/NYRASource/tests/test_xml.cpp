@@ -78,9 +78,9 @@ TEST(ProxyDocument, ProxiesPropertiesAndGroups)
   std::map<std::string, int> decorators, actions;
   countDecorators(root, decorators, actions);
   EXPECT_EQ(decorators["NYRASourceNestedPropertyGroupDecorator"], 19);
-  EXPECT_GE(decorators["NYRASourceTriggerDecorator"], 203);
+  EXPECT_GE(decorators["NYRASourceTriggerDecorator"], 208);
   EXPECT_GE(decorators["NYRASourceDefaultsDecorator"], 88);
-  EXPECT_GE(actions["show_hide"], 185);
+  EXPECT_GE(actions["show_hide"], 190);
   EXPECT_EQ(actions["set_value"], 76);
   EXPECT_EQ(actions["enable_disable"], 11);
   EXPECT_EQ(actions["domain_update"], 6);
