@@ -12,6 +12,11 @@ packages=(
   libscotch-dev bzip2
   libcgns-dev hdf5-tools cgns-convert
   paraview python3-paraview xvfb
+  # Report: the page made by xsltproc, checked with xmllint; jQuery, Font Awesome and CSS3 PIE are
+  # embedded from their packages at build time; dot draws the component graph, with Liberation fonts.
+  xsltproc libxml2-utils libjs-jquery fonts-font-awesome libjs-pie graphviz fonts-liberation
+  # Tests: the report page rendered by headless Chromium.
+  chromium
 )
 
 missing=()
