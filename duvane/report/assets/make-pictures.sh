@@ -24,23 +24,38 @@ GP
 hatched images/placeholder.png 531 354 "Figure not yet available" 16
 hatched images/placeholder-wide.png 1200 400 "Figure not yet available" 24
 
-# Every pixel transparent.
-gnuplot <<GP
-set terminal pngcairo size 531,354 transparent background rgb "white"
-set output "images/empty.png"
-unset border; unset tics; unset key; set margins 0,0,0,0; set yrange [0:1]
-plot -1 notitle lc rgb "white"
-GP
+# Pictures with transparency, written directly (gnuplot's PNGs have no alpha channel).
+rgba_png() {
+  python3 - "$@" <<'PY'
+import struct, sys, zlib
+out, w, h, kind = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+def pixel(x, y):
+    if kind == "empty":
+        return (0, 0, 0, 0)
+    if kind == "lines-light":
+        return (255, 255, 255, 24) if x % 4 == 0 else (0, 0, 0, 0)
+    return (0, 0, 0, 32) if (x + y) % 8 == 0 else (0, 0, 0, 0)
+rows = b"".join(b"\0" + bytes(c for x in range(w) for c in pixel(x, y)) for y in range(h))
+def chunk(tag, data):
+    return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+open(out, "wb").write(png)
+PY
+}
+rgba_png images/empty.png 531 354 empty
+rgba_png assets/css/images/overlay1.png 64 64 lines-light
+rgba_png assets/css/images/overlay2.png 64 64 lines-dark
 
 # The maker's logo and icon.
 gnuplot <<GP
-set terminal pngcairo size 360,96 transparent background rgb "white"
+set terminal pngcairo size 360,96 background rgb "#1c2a3a"
 set output "images/tarnwell-logo.png"
 unset border; unset tics; unset key; set margins 0,0,0,0; set yrange [0:1]
 set xrange [0:360]; set yrange [0:96]
 set object 1 circle at 48,48 size 36 fc rgb "#2e6e9e" fs solid noborder
 set object 2 polygon from 30,30 to 48,72 to 66,30 to 30,30 fc rgb "white" fs solid noborder
-set label 1 "Tarnwell" at 100,48 left font "$font:Bold,30" tc rgb "#2e6e9e"
+set label 1 "Tarnwell" at 100,48 left font "$font:Bold,30" tc rgb "#d6e2ee"
 plot -1 notitle lc rgb "white"
 GP
 gnuplot <<GP
@@ -53,21 +68,6 @@ set object 2 polygon from 18,18 to 32,50 to 46,18 to 18,18 fc rgb "white" fs sol
 plot -1 notitle lc rgb "white"
 GP
 
-# Overlays of the page template: faint dot and line patterns.
-overlay() {
-  local out=$1 step=$2 colour=$3
-  gnuplot <<GP
-set terminal pngcairo size 64,64 transparent background rgb "white"
-set output "$out"
-unset border; unset tics; unset key; set margins 0,0,0,0; set yrange [0:1]
-set xrange [0:64]; set yrange [0:64]
-do for [i=0:64:$step] { set arrow from i,0 to i,64 nohead lc rgb "$colour" lw 1 }
-plot -1 notitle lc rgb "white"
-GP
-}
-overlay assets/css/images/overlay1.png 4 "#20ffffff"
-overlay assets/css/images/overlay2.png 8 "#30000000"
-
 # Photographs of the page template: colour gradients as JPEG.
 photo() {
   local out=$1 w=$2 h=$3 from=$4 to=$5 tmp
@@ -75,7 +75,8 @@ photo() {
   gnuplot <<GP
 set terminal pngcairo size $w,$h background rgb "$from"
 set output "$tmp"
-unset border; unset tics; unset key; set margins 0,0,0,0; set yrange [0:1]
+unset border; unset tics; unset key
+set lmargin at screen 0; set rmargin at screen 1; set tmargin at screen 1; set bmargin at screen 0
 set xrange [0:1]; set yrange [0:1]
 set palette defined (0 "$from", 1 "$to")
 unset colorbox

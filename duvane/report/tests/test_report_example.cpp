@@ -178,6 +178,20 @@ TEST(ReportExample, ACaseOnlyWrittenGetsAPageOfPlaceholders)
     for (const char* picture : {"screenshot.png", "componentGraph.png"})
         EXPECT_EQ(read_file(folder + "/images/" + picture), read_file(folder + "/images/placeholder.png")) << picture;
     EXPECT_TRUE(has(read_file(folder + "/w.html"), "N/A"));
+
+    // The page as a browser draws it: headless Chromium with a fresh profile.
+    if (testsupport::run_command("command -v chromium >/dev/null") != 0) GTEST_SKIP() << "chromium is not installed";
+    std::filesystem::create_directories(scratch / "profile");
+    const std::string command =
+        "timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking "
+        "--disable-component-update --disable-sync " +
+        std::string(geteuid() == 0 ? "--no-sandbox " : "") + "--user-data-dir=" +
+        testsupport::shell_quote(scratch / "profile") + " --window-size=1280,1600 --screenshot=" +
+        testsupport::shell_quote(scratch / "page.png") + " " + testsupport::shell_quote("file://" + folder + "/w.html") +
+        " >/dev/null 2>&1";
+    EXPECT_EQ(testsupport::run_command(command), 0);
+    ASSERT_TRUE(std::filesystem::exists(scratch / "page.png"));
+    EXPECT_GT(std::filesystem::file_size(scratch / "page.png"), 20000u) << "a page with content, not a blank one";
 }
 
 TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
