@@ -111,6 +111,8 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
         Error(session) << "The session has no job " << job;
         return 1;
     }
+    // Paths below the case are joined with a separator of their own.
+    while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
     found->zero_progress();
     found->progress.reportItems = reportTotal(*setup);
     session.execure_udfs(dir, DUVA::beforeReport);

@@ -1,6 +1,11 @@
 // The report routine and its passes on fixture cases: which series each pass merges, the report
 // folders of every efficiency probe and stage, the progress record, a stopped job, refusals, and
 // the stream path datasets.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ReportFixture.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportRoutine.hpp"
@@ -146,4 +151,33 @@ TEST(ReportEnvironment, ThePathHomeLocaleAndDisplayOfTheProcess)
     EXPECT_EQ(env.count("XAUTHORITY"), 0u);
     EXPECT_EQ(env.count("WM_PROJECT_DIR"), 0u) << "only what the report's programs need";
     unsetenv("DISPLAY");
+}
+
+TEST(ReportPasses, AnAssetThatCannotBeWrittenFailsTheReport)
+{
+    ReportCase c;
+    c.write("report-steadystate-case-efficiency1/assets", "a file in the way");
+    EXPECT_EQ(rprt_nyra(c.session, c.jobIndex, c.dir + "/", reinterpret_cast<void*>(1)), 1);
+    const auto errors = c.texts(3);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Report generation FAILED!");
+    EXPECT_FALSE(c.exists("report-steadystate-case-efficiency1/case.html"));
+
+    // Below a file-size limit the first asset is cut short: the same failure, no page.
+    ReportCase limited;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{20000, 20000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = rprt_nyra(limited.session, limited.jobIndex, limited.dir, reinterpret_cast<void*>(1));
+        bool failed = false;
+        for (const auto& message : testsupport::drain(limited.session))
+            failed = message.first == 3 && message.second == "Report generation FAILED!";
+        _exit(result == 1 && failed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(limited.exists("report-steadystate-case-efficiency1/case.html"));
 }
