@@ -216,3 +216,39 @@ TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
     EXPECT_TRUE(merge);
     duva_close_session(session);
 }
+
+// One transient point of the example: the stationary and the transient report, the latter from the
+// transient case's tables on a time axis and its y+ table at the point's time.
+TEST(ReportExample, TransientPointOfTheExample)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-transient");
+    std::string text = read_file(exampleSetup(scratch, "3"));
+    const std::pair<const char*, const char*> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "t";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log"), 0)
+        << read_file(scratch / "t.log");
+    EXPECT_EQ(count(read_file(scratch / "t.log"), "Report DONE!"), 2u);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-t-efficiency1/t.html"));
+    const std::string folder = dir + "/report-transient-t-efficiency1";
+    EXPECT_TRUE(std::filesystem::exists(folder + "/t.html"));
+    const std::string merged = read_file(dir + "/postProcessing/merged-transient/efficiency-0/1/efficiency.csv");
+    // Times 0.0001 to 0.0003 (the run adds the final row to the series once more).
+    EXPECT_EQ(merged.find("            0.0001,"), 0u) << merged;
+    EXPECT_GE(count(merged, "\n"), 3u) << merged;
+    EXPECT_NE(merged.find("            0.0003,"), std::string::npos) << merged;
+    const std::string data = read_file(folder + "/data/report-data.xml");
+    EXPECT_TRUE(has(data, "<stage>transient</stage>"));
+    EXPECT_TRUE(has(data, "<time>0.0003</time>"));
+    EXPECT_FALSE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
+    const std::string yPlus = data.substr(data.find("<yPlus>"), data.find("</yPlus>") - data.find("<yPlus>"));
+    EXPECT_EQ(count(yPlus, "<patch>"), 5u) << yPlus;
+}
