@@ -77,11 +77,12 @@ TEST(DataFileTexts, ReportTotals)
     const testsupport::SetupChanges views = {
         {"1_numberOfPoints", "5"}, {"1_iterations", "10 10 10 10 10"}, {"2_numberOfPoints", "3"},
         {"2_iterations", "10 10 10"}, {"numberOfEfficiencyProbes", "1"}, {"numberOfBladeToBladeViews", "2"},
-        {"1_bladeToBladeView-meshes", "2"}, {"2_bladeToBladeView-meshes", "2"},
+        {"1_bladeToBladeView-meshes", "2"}, {"2_bladeToBladeView-meshes", "2"}, {"2_shroud", "shroud"},
         {"1_inletBoundaryCondition-1_totalPressure", "0 0 0 0 0"}, {"1_outletBoundaryCondition-1_fixedPressure", "0 0 0 0 0"},
         {"1_inletBoundaryCondition-2_totalPressure", "0 0 0"}, {"1_outletBoundaryCondition-2_fixedPressure", "0 0 0"}};
     ReportCase stationary(views);
-    ASSERT_EQ(stationary.setup->bladeToBladeViews.size(), 2u) << testsupport::drain(stationary.session).size();
+    ASSERT_EQ(stationary.setupErrors(), std::vector<std::string>{});
+    ASSERT_EQ(stationary.setup->bladeToBladeViews.size(), 2u);
     EXPECT_EQ(reportTotal(*stationary.setup), 120);
     ReportCase transient(testsupport::with(views, {
                                      {"transient", "semiMXP"}, {"1_transientTimes", "1 1 1 1 1"}, {"2_transientTimes", "1 1 1"}}));
@@ -126,6 +127,7 @@ TEST(DataFileGolden, IncompressibleFanWithAnEfficiencyProbe)
 {
     ReportCase c({{"numberOfEfficiencyProbes", "1"}, {"reportSections", "Efficiency Torque TotalPressurePerInterfaces"}},
                  "fan");
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
     const std::string M = "postProcessing/merged-stationary/";
     c.write(M + "efficiency-0/1/efficiency-final.csv", "# final\n" + efficiencyRow(100, 1) + efficiencyRow(200, 2));
     c.write(M + "efficiency-0/2/efficiency-final.csv", efficiencyRow(300, 3));  // point 2 of speedline 2 is missing

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include "ReportFixture.hpp"
+#include "dictionary/CaseFiles.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportRoutine.hpp"
 #include "runtime/NyraRoutines.hpp"
+#include "util/Text.hpp"
 
 using reporttest::ReportCase;
 
@@ -180,4 +182,37 @@ TEST(ReportPasses, AnAssetThatCannotBeWrittenFailsTheReport)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(limited.exists("report-steadystate-case-efficiency1/case.html"));
+}
+
+// Chart pictures of the case's chart scripts and the view pictures of every point: a copy from
+// figures/ when there is one with content, else the placeholder.
+TEST(ReportPasses, PicturesOrTheirPlaceholders)
+{
+    ReportCase c({{"numberOfBladeToBladeViews", "1"}, {"1_bladeToBladeView-meshes", "2"}, {"2_shroud", "shroud"},
+                  {"1_bladeToBladeView-span", "0.25 0.75"}});
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    ASSERT_EQ(c.setup->bladeToBladeViews.size(), 1u);
+    ASSERT_EQ(c.setup->bladeToBladeViews[0].spans.size(), 2u);
+    c.session.files["figures/efficiency.gp"] = std::make_unique<DUVA::RawFile>("figures/efficiency.gp");
+    c.write("figures/efficiency-1.png", "a chart");
+    c.write("figures/efficiency-2.png", "");  // empty: not a picture
+    c.write("figures/bladeToBladeView-2-1-1-2-large.png", "a view");
+    c.write("figures/screenshot.png", "the geometry");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    const std::string images = "report-steadystate-case-efficiency1/images/";
+    const std::string placeholder = c.read(images + "placeholder.png");
+    const std::string wide = c.read(images + "placeholder-wide.png");
+    EXPECT_EQ(c.read(images + "efficiency-1.png"), "a chart");
+    for (const char* name : {"efficiency-1-large.png", "efficiency-2.png", "efficiency-2-large.png", "componentGraph.png"})
+        EXPECT_EQ(c.read(images + name), placeholder) << name;
+    EXPECT_EQ(c.read(images + "screenshot.png"), "the geometry");
+    EXPECT_EQ(c.read(images + "bladeToBladeView-2-1-1-2-large.png"), "a view");
+    for (int s : {1, 2})
+        for (int p : {1, 2})
+            for (int k : {1, 2})
+                for (const char* size : {"", "-large"}) {
+                    const std::string name = format("bladeToBladeView-%d-%d-1-%d", s, p, k) + size + ".png";
+                    if (name != "bladeToBladeView-2-1-1-2-large.png") EXPECT_EQ(c.read(images + name), wide) << name;
+                }
+    EXPECT_FALSE(c.exists(images + "efficiency-3.png"));
 }
