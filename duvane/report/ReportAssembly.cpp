@@ -4,8 +4,6 @@
 #include <ctime>
 #include <mutex>
 
-#include "dictionary/CaseFiles.hpp"
-#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"

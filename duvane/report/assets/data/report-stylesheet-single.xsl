@@ -75,7 +75,7 @@
         <xsl:if test="$case/interface"><xsl:call-template name="interfaces-section"/></xsl:if>
         <footer id="footer">
           <img src="images/tarnwell-icon-2.png" alt=""/>
-          Duvane report of <xsl:value-of select="$case/report/timestamp"/>, OpenFOAM case release
+          Duvane report of <xsl:value-of select="$case/report/timestamp"/>, release
           <xsl:value-of select="$case/release"/>
         </footer>
         <script src="assets/js/jquery.min.js"></script>
