@@ -1,9 +1,12 @@
 # The report assets, embedded into libDuvane as byte arrays in table order. Own and npm files lie
 # below assets/; jQuery, Font Awesome and CSS3 PIE are read from their Debian packages.
 set(report_assets_dir ${CMAKE_CURRENT_LIST_DIR}/assets)
-set(jquery /usr/share/javascript/jquery/jquery.min.js)
-set(fontawesome /usr/share/fonts-font-awesome)
-set(pie /usr/share/javascript/PIE/PIE.htc)
+set(DUVANE_JQUERY /usr/share/javascript/jquery/jquery.min.js CACHE FILEPATH "jQuery of the report (Debian libjs-jquery)")
+set(DUVANE_FONTAWESOME /usr/share/fonts-font-awesome CACHE PATH "Font Awesome css and fonts (Debian fonts-font-awesome)")
+set(DUVANE_PIE /usr/share/javascript/PIE/PIE.htc CACHE FILEPATH "CSS3 PIE behaviour file (Debian libjs-pie)")
+set(jquery ${DUVANE_JQUERY})
+set(fontawesome ${DUVANE_FONTAWESOME})
+set(pie ${DUVANE_PIE})
 
 # Row: path in the report folder, source file, Debian package (empty: committed here).
 set(report_asset_rows
