@@ -11,7 +11,9 @@
 #include <regex>
 
 #include "ReportFixture.hpp"
+#include "runs/LogNumbers.hpp"
 #include "runtime/Duvane.h"
+#include "util/Text.hpp"
 
 using testsupport::read_file;
 using testsupport::write_file;
@@ -74,6 +76,22 @@ std::string exampleSetup(testsupport::ScratchDir& scratch, const std::string& it
     return scratch / "fan.nyra";
 }
 
+// The log names the shared numbering gives for the setup file: the runs wrote every one of them.
+void expectLogsOfTheNumbering(const std::string& setupFile, const std::string& dir, bool transient)
+{
+    DuvaneCase session;
+    DUVA::Inputfile reader(&session);
+    reader.readTokensFromString(read_file(setupFile));
+    NYRAInputfile setup(reader, std::filesystem::path(setupFile).parent_path().string() + "/");
+    std::vector<std::string> logs;
+    for (int c = 0; c < static_cast<int>(setup.components.size()); ++c)
+        logs.push_back(format("mesh-out-%02d-meshStage-component%d.log", meshStageLogNumber(setup, c), c + 1));
+    logs.push_back(format("solve-out-%02d-incSteadySolver-1.log", stationarySolverLogNumber(setup, 1)));
+    if (transient)
+        logs.push_back(format("solve-out-%02d-incTransientSolver-transient-1-1.log", transientSolverLogNumber(setup, 1, 1)));
+    for (const std::string& log : logs) EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/" + log)) << log;
+}
+
 bool programsBuilt()
 {
     for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
@@ -102,6 +120,7 @@ TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
               51u + 1u)
         << "51 assets and the data file";
     EXPECT_FALSE(has(out, "No checkMesh output")) << "the meshStage logs 04 and 08 are found";
+    expectLogsOfTheNumbering(setup, dir, false);
 
     // The final efficiency values of both points, copied into the report's data.
     const std::string finalTable = read_file(folder + "/data/efficiency/1/efficiency-final.csv");
@@ -237,6 +256,7 @@ TEST(ReportExample, TransientPointOfTheExample)
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log"), 0)
         << read_file(scratch / "t.log");
     EXPECT_EQ(count(read_file(scratch / "t.log"), "Report DONE!"), 2u);
+    expectLogsOfTheNumbering(scratch / "fan.nyra", dir, true);
     EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-t-efficiency1/t.html"));
     const std::string folder = dir + "/report-transient-t-efficiency1";
     EXPECT_TRUE(std::filesystem::exists(folder + "/t.html"));

@@ -115,3 +115,32 @@ TEST(MeshStatsRules, PickedWordsAndWarnings)
     EXPECT_EQ(warned.warnings, (std::vector<std::string>{"12 cells with high aspect ratio", "3 faces", "1 non-orthogonal faces"}));
     EXPECT_TRUE(parseMeshStats("", 1000).warnings.empty());
 }
+
+TEST(SolverLogNumbers, CountedAsTheCalculationNumbersItsLogs)
+{
+    struct Case
+    {
+        testsupport::SetupChanges changes;
+        int speedline1, speedline2;  // stationary
+        int point11, point12;        // transient, speedline 1
+    };
+    const testsupport::SetupChanges transient = {
+        {"transient", "yes"}, {"1_transientTimes", "0.2 0.3"}, {"2_transientTimes", "0.1 0.1"}};
+    const Case cases[] = {
+        {{}, 2, 5, 0, 0},
+        {{{"processors", "4"}}, 3, 8, 0, 0},
+        {{{"writeSurfaceQuantities", "yes"}}, 2, 6, 0, 0},
+        {transient, 2, 5, 9, 13},
+        {testsupport::with(transient, {{"writeSurfaceQuantities", "yes"}}), 2, 6, 11, 16},
+    };
+    for (const Case& k : cases) {
+        ReportCase c(k.changes);
+        EXPECT_EQ(stationarySolverLogNumber(*c.setup, 1), k.speedline1);
+        EXPECT_EQ(stationarySolverLogNumber(*c.setup, 2), k.speedline2);
+        if (k.point11 == 0) continue;
+        EXPECT_EQ(transientSolverLogNumber(*c.setup, 1, 1), k.point11);
+        EXPECT_EQ(transientSolverLogNumber(*c.setup, 1, 2), k.point12);
+        // Speedline 2 continues after the two points of speedline 1.
+        EXPECT_EQ(transientSolverLogNumber(*c.setup, 2, 1), k.point12 + (k.point12 - k.point11));
+    }
+}
