@@ -6,7 +6,8 @@ import re
 
 from foamcase import FoamTestCase, main  # noqa: F401 (re-exported)
 
-R_UNIVERSAL = 8314.47  # J/(kmol K), OpenFOAM's RR
+# OpenFOAM's RR from etc/controlDict: 1e3 k/mu
+R_UNIVERSAL = 6.0221417930e+23 * 1.38065e-23 * 1e3  # OpenFOAM v1912: 1e3 NA k, J/(kmol K)
 
 
 def thermo_dict(kind="hePsiThermo", energy="sensibleInternalEnergy", eos="perfectGas",
@@ -24,25 +25,26 @@ def thermo_dict(kind="hePsiThermo", energy="sensibleInternalEnergy", eos="perfec
     return """
 thermoType
 {
-    type %s; mixture pureMixture; transport const; thermo %s;
+    type %s; mixture pureMixture; transport %s; thermo %s;
     equationOfState %s; specie specie; energy %s;
 }
 mixture
 {
     specie { molWeight %g; }
     thermodynamics { %s }
-    transport { mu 1.8e-05; Pr 0.7; }
+    transport { mu 1.8e-05; Pr 0.7; As 1.4792e-06; Ts 116; }
     %s
 }
-""" % (kind, thermo, eos, energy, W, thermodynamics, eos_entry)
+""" % (kind, "sutherland" if janaf else "const", thermo, eos, energy, W, thermodynamics,
+       eos_entry)
 
 
 class Gas:
     """The mean heat capacities of a constant-Cp perfect gas and the total fields they give."""
 
-    def __init__(self, Cp, W=28.9):
+    def __init__(self, Cp, W=28.9, R=None):
         self.Cp = Cp
-        self.R = R_UNIVERSAL / W
+        self.R = R if R else R_UNIVERSAL / W
         self.Cv = Cp - self.R
         self.gamma = Cp / self.Cv
 
@@ -59,9 +61,10 @@ class Gas:
         return math.sqrt(sum(c * c for c in U)) / math.sqrt(self.gamma * self.R * T)
 
 
-def janaf_cp(coeffs, T, W=28.9):
+def janaf_cp(coeffs, T, R):
+    """Cp of janaf coefficients at T, for the specific gas constant R."""
     a = [float(c) for c in coeffs.split()]
-    return R_UNIVERSAL / W * ((((a[4] * T + a[3]) * T + a[2]) * T + a[1]) * T + a[0])
+    return R * ((((a[4] * T + a[3]) * T + a[2]) * T + a[1]) * T + a[0])
 
 
 def uniform(value, n):
