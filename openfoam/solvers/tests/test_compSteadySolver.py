@@ -85,7 +85,7 @@ timeFormat general; timePrecision 6; runTimeModifiable false;
 solvers
 {
     p { solver PCG; preconditioner DIC; tolerance 1e-14; relTol 0; }
-    "(U|e|h)" { solver PBiCGStab; preconditioner DILU; tolerance 1e-14; relTol 0; }
+    "(U|e|h)" { solver smoothSolver; smoother symGaussSeidel; tolerance 1e-13; relTol 0; }
 }
 SIMPLE { nNonOrthogonalCorrectors 0; pRefCell 0; pRefValue 1e5; }
 relaxationFactors { fields { p 0.3; rho 1; } equations { U 0.7; e 0.7; h 0.7; } }
@@ -141,15 +141,17 @@ boundaryField { lid { type fixedValue; value uniform %g; } walls { type zeroGrad
         self.assertFieldsMatch(TTot, T, rel=1e-12)
         self.assertTrue(all(abs(m) < 1e-8 for m in Ma), Ma)  # U is solver noise
 
-        # A moving, heated lid: the closed domain keeps its initial mass, sum(psi p V).
+        # A moving, heated lid: after the pressure shift of the closed domain the written rho
+        # (psi p of that moment) holds the initial mass.
         case = self.sealed("lid", lid=20)
         _, log = case.run("compSteadySolver")
         R = R_UNIVERSAL / 28.9
-        p, T = case.read_internal(4, "p"), case.read_internal(4, "T")
+        T, rho = case.read_internal(4, "T"), case.read_internal(4, "rho")
         V = 1.0 / 16 * 0.1
-        mass = sum(pc / (R * tc) * V for pc, tc in zip(p, T))
+        mass = sum(r * V for r in rho)
         self.assertGreater(max(T) - min(T), 1.0)
-        self.assertAlmostEqual(mass, 16 * V * 1e5 / (R * 300), delta=1e-10 * mass)
+        self.assertGreater(max(rho) - min(rho), 1e-4)
+        self.assertAlmostEqual(mass, 16 * V * 1e5 / (R * 300), delta=1e-11 * mass)
 
     def test_temperature_dependent_Cp_keeps_the_start_means(self):
         # janaf with a strong T dependence: TTot - T = |U|^2/(2 Cp(T0)) with the start Cp.
