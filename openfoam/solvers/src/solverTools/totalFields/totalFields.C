@@ -10,7 +10,8 @@ meanHeatCapacities::meanHeatCapacities(const basicThermo& thermo)
     Cv("CvMean", thermo.Cv()().average()),
     gamma(Cp.value()/Cv.value()),
     R(Cp.value() - Cv.value()),
-    kappa(gamma/(gamma - 1))
+    // An incompressible equation of state has Cp = Cv: no isentropic exponent
+    kappa(gamma > 1 ? gamma/(gamma - 1) : 0)
 {}
 
 

@@ -35,7 +35,7 @@ public:
     dimensionedScalar Cv;
     scalar gamma;
     scalar R;
-    scalar kappa;
+    scalar kappa;   //!< 0 when Cp = Cv (incompressible equation of state)
 
     //- Take the averages of the model's current Cp and Cv
     explicit meanHeatCapacities(const basicThermo& thermo);
