@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The four compressible and heat-transfer programs on 2 ranks (scotch): the first iteration's
 bounding counts in cells equal the serial run's, its cell extrema and first continuity line agree
-to the linear solvers' tolerance."""
+to rounding (linear solves converged)."""
 
 import os
 import re
@@ -68,8 +68,14 @@ class ParallelThermo(ThermoTestCase):
             with self.subTest(prog=prog):
                 serial, parallel = make(prog + "-serial"), make(prog + "-parallel")
                 for case in (serial, parallel):
-                    with open(case.path("system/fvSolution"), "a") as f:
-                        f.write(bounds)
+                    # Converged linear solves, so that only rounding tells the runs apart
+                    path = case.path("system/fvSolution")
+                    with open(path) as f:
+                        text = f.read()
+                    text = re.sub(r"relTol\s+[^;]+;", "relTol 0;", text)
+                    text = re.sub(r"tolerance\s+[^;]+;", "tolerance 1e-13;", text)
+                    with open(path, "w") as f:
+                        f.write(text + bounds)
                 parallel.write("system/decomposeParDict", "numberOfSubdomains 2;\nmethod scotch;\n")
                 parallel.run("decomposePar", "-force")
                 _, slog = serial.run(prog)
@@ -79,11 +85,11 @@ class ParallelThermo(ThermoTestCase):
                 self.assertGreater(len(sr), 1)
                 self.assertGreater(sum(r[1] for r in sr), 0, s)
                 self.assertEqual([r[:2] for r in sr], [r[:2] for r in pr])
-                # Values agree to the linear solvers' tolerance (relTol of the tutorials)
                 for a, b in zip(sr, pr):
-                    self.assertAlmostEqual(a[2], b[2], delta=1e-5 * max(1.0, abs(a[2])))
+                    self.assertAlmostEqual(a[2], b[2], delta=1e-8 * max(1.0, abs(a[2])))
                 for a, b in zip(continuity(s), continuity(p)):
-                    self.assertAlmostEqual(a, b, delta=1e-4 * abs(a) + 1e-15)
+                    # converged errors are at the level of the solvers' tolerance
+                    self.assertAlmostEqual(a, b, delta=1e-6 * abs(a) + 1e-8)
 
 
 if __name__ == "__main__":
