@@ -3,6 +3,7 @@
 iteration log, the total fields of a written time against the ideal-gas relations, the energy
 bounding and the mass of a closed domain."""
 
+import os
 import re
 
 from foamcase import Case
@@ -129,6 +130,8 @@ boundaryField { lid { type fixedValue; value uniform %g; } walls { type zeroGrad
         _, log = case.run("compSteadySolver")
         self.assertNotIn("Adding to URel", log)
         self.assertNotIn("MachRel", log)
+        for f in ("URel", "MachRel", "Uart"):
+            self.assertFalse(os.path.exists(case.path("2", f)), f)
         p, T = case.read_internal(2, "p"), case.read_internal(2, "T")
         n = 16
         p = p if isinstance(p, list) else [float(p)] * n
