@@ -65,10 +65,11 @@ autoPtr<volScalarField> TTot(newFieldCopy("TTot", thermo.T()));
 Info<< "    Adding to MachAbs\n" << endl;
 autoPtr<volScalarField> MachAbs(newMachNumberField("MachAbs", mesh));
 
-volScalarField& he = thermo.he();
+// Unused in the post-processing mode
+[[maybe_unused]] volScalarField& he = thermo.he();
 volScalarField& p = thermo.p();
-const volScalarField& T = thermo.T();
-const volScalarField& psi = thermo.psi();
+[[maybe_unused]] const volScalarField& T = thermo.T();
+[[maybe_unused]] const volScalarField& psi = thermo.psi();
 const meanHeatCapacities heatCapacities(thermo);
 
 mesh.setFluxRequired(p.name());

@@ -5,9 +5,10 @@ psiThermo& thermo = pThermo();
 thermo.validate(args.executable(), "e");
 
 volScalarField& p = thermo.p();
-volScalarField& he = thermo.he();
-const volScalarField& T = thermo.T();
-const volScalarField& psi = thermo.psi();
+// Unused in the post-processing mode
+[[maybe_unused]] volScalarField& he = thermo.he();
+[[maybe_unused]] const volScalarField& T = thermo.T();
+[[maybe_unused]] const volScalarField& psi = thermo.psi();
 
 volScalarField rho
 (

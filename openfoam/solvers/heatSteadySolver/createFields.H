@@ -96,9 +96,10 @@ if (compressible)
 
 const dimensionedScalar initialMass("initialMass", fvc::domainIntegrate(rho));
 
-volScalarField& he = thermo.he();
-const volScalarField& T = thermo.T();
-const volScalarField& psi = thermo.psi();
+// Unused in the post-processing mode
+[[maybe_unused]] volScalarField& he = thermo.he();
+[[maybe_unused]] const volScalarField& T = thermo.T();
+[[maybe_unused]] const volScalarField& psi = thermo.psi();
 const meanHeatCapacities heatCapacities(thermo);
 
 #include "createMRF.H"

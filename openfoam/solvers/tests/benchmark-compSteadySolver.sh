@@ -19,10 +19,8 @@ from test_convergedResults import ConvergedResults
 t = ConvergedResults("test_channel_against_rhoSimpleFoam")
 t.tmp = sys.argv[1]
 for name in ("compSteadySolver", "rhoSimpleFoam"):
-    path = t.tmp + "/" + name + "/system/blockMeshDict"
-    import os
-    os.makedirs(os.path.dirname(path), exist_ok=True)
     c, _, _ = t.channel(name, name)
+    path = c.path("system", "blockMeshDict")
     text = open(path).read().replace("(40 10 1)", "(1000 200 1)")
     open(path, "w").write(text)
     c.run("blockMesh")
