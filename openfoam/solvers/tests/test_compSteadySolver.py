@@ -71,6 +71,16 @@ class CompSteadySolver(ThermoTestCase):
         T = T if isinstance(T, list) else [float(T)]
         self.assertAlmostEqual(max(T), 400.0, delta=1e-9)
 
+    def test_post_processing_mode(self):
+        case = self.squareBend(endTime=1)
+        _, log = case.run("compSteadySolver", "-postProcess", "-func", "mag(U)")
+        log_order(self, log, ["Time = 0\n", "    Adding to thermo\n", "    Adding to pTot\n",
+                              "    Adding to MachAbs\n", "mag(U)", "\nEnd\n"])
+        self.assertNotIn("Adding to URel", log)
+        self.assertNotIn("No finite volume options", log)
+        self.assertEqual([d for d in os.listdir(case.root) if re.match(r"^[\d.]+$", d)], ["0"])
+        open(case.path("0", "mag(U)")).close()
+
     def sealed(self, name, lid, janaf=None, T0=300, Twall=400, endTime=4):
         case = Case(self.tmp + "/" + name)
         case.write("system/blockMeshDict", SEALED)

@@ -75,6 +75,15 @@ class CompTransientSolver(ThermoTestCase):
         self.assertIn("Supported energy type is e", re.sub(r"\s+", " ", log))
         self.assertNotIn("Starting time loop", log)
 
+    def test_post_processing_mode(self):
+        case = self.shockTube("post")
+        _, log = case.run("compTransientSolver", "-postProcess", "-func", "mag(U)")
+        log_order(self, log, ["Time = 0\n", "Reading thermophysical properties\n",
+                              "Creating field pTot\n", "Creating field kinetic energy K\n",
+                              "mag(U)", "\nEnd\n"])
+        self.assertNotIn("rhoUf", log)
+        self.assertEqual([d for d in os.listdir(case.root) if re.match(r"^[\d.]+$", d)], ["0"])
+
     def rotating(self, name="rotating"):
         """A 4 x 4 box of gas turning as a solid body, with an adjustable time step."""
         case = self.box(n=(4, 4, 1), name=name)
