@@ -9,9 +9,9 @@ Description
         TTot  = T (1 + (gamma - 1)/2 |U|^2/(gamma R T))
         Mach  = |U|/sqrt(gamma R T)
 
-    The speed of sound is taken from the temperature: OpenFOAM's energy
-    variables (sensible or absolute h and e) are counted from a reference
-    temperature, so he/Cp is no temperature.
+    The speed of sound is taken from the temperature: |he|/Cp (or /Cv) is
+    the temperature only for constant heat capacities (hConst, eConst); for
+    janaf or polynomial models it is not.
 
 SourceFiles
     totalFields.C
