@@ -28,10 +28,12 @@ def interface_entries(sample, division="radial", planes=2, segments=1, axis="(0 
 
 class MixingTestCase(BcTestCase):
     def annulus(self, name="case", r=(1.0, 3.0), angle=60.0, n=(4, 3, 3), m=None,
-                out_entries=None, in_entries=None, build=True):
+                out_entries=None, in_entries=None, build=True, r_rotor=None):
         """The two blocks: n = (radial, circumferential, axial) cells of the duct, m those of the
-        rotor (default n); the interface patches get the given entries (or the defaults)."""
+        rotor (default n), radii r (the rotor's r_rotor, default r); the interface patches get
+        the given entries (or the defaults)."""
         m = m or n
+        radii = (r, r_rotor or r)
         case = Case(os.path.join(self.tmp, name))
         t0, t1 = 0.0, math.radians(angle)
         tm = 0.5 * (t0 + t1)
@@ -40,7 +42,7 @@ class MixingTestCase(BcTestCase):
             return (rr * math.cos(t), rr * math.sin(t), z)
 
         verts, edges = [], []
-        for z0, z1 in ((-1.0, 0.0), (0.0, 1.0)):
+        for (z0, z1), r in zip(((-1.0, 0.0), (0.0, 1.0)), radii):
             base = len(verts)
             for z in (z0, z1):
                 verts += [pt(r[0], t0, z), pt(r[1], t0, z), pt(r[1], t1, z), pt(r[0], t1, z)]
@@ -88,6 +90,7 @@ snGradSchemes { default corrected; }
 """)
         case.write("system/fvSolution", "solvers {}\n")
         case.patch_names = list(PATCHES)
+        case.ncells = (n[0] * n[1] * n[2], m[0] * m[1] * m[2])
         if build:
             case.run("blockMesh")
             self.interface(case, out_entries if out_entries is not None else interface_entries(IN),
