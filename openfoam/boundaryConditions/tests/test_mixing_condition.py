@@ -59,9 +59,13 @@ class Condition(MixingTestCase):
         # duct at 300, rotor cells rising with the radius: the rotor's faces take the duct's 300
         self.field(case, "T", "vs", "T", self.cells(case, lambda i, j, k: 300.0,
                                                    lambda i, j, k: 10.0 + i), {IN: MXP % 0})
-        run = self.drive(case, ["T"], [IN, OUT])
+        self.controlDict(case, extra="DebugSwitches { mixingInterface 1; }")
+        run = self.drive(case, ["T"], [IN, OUT], steps=2)
         self.assertValues(run.get("T", IN), [300.0] * 12)
         self.assertValues(run.get("T", IN, 0, 0), [0.0] * 12)
+        self.assertEqual(run.log.count("operating on field:T patch:%s  avg:300  min:300  max:300 "
+                                       "mode:unknown\n" % IN), 2)
+        self.controlDict(case)
 
         # the duct's faces take the rotor's band means; bands at r = 2
         self.field(case, "T", "vs", "T", self.cells(case, lambda i, j, k: 10.0 + i,
