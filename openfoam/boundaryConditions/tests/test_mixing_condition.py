@@ -134,7 +134,8 @@ class Condition(MixingTestCase):
                             "mean": [0.5 * (300.0 + p) for p in P]}[rule]
                 self.assertValues(run.get(field, IN), expected)
 
-    def velocity_case(self, name="case", out=None, inn=None, phi=0.1, rho=None, swirl=0.5):
+    def velocity_case(self, name="case", out=None, inn=None, phi=0.1, rho=None, swirl=0.5,
+                      entry=MXP % "(0 0 0)", own_phi=None):
         case = self.one_band(name=name, out=out or {}, inn=inn or {})
 
         def swirling(i, j, k):
@@ -143,10 +144,13 @@ class Condition(MixingTestCase):
             rr = 1.25 + 0.5 * i
             return (-swirl * rr * math.sin(t), swirl * rr * math.cos(t), 1.0 + 0.1 * i)
 
-        self.field(case, "U", "vv", "U", self.cells(case, swirling, lambda i, j, k: (0, 0, 0)),
-                   {IN: MXP % "(0 0 0)"})
-        self.field(case, "phi", "ss", "phi", 0, {OUT: "type calculated; value %s;" % (
-            field_list(phi, "scalar") if isinstance(phi, list) else "uniform %s" % fmt(phi))})
+        self.field(case, "U", "vv", "U", self.cells(case, swirling, lambda i, j, k: (0, 0, 0.2)),
+                   {IN: entry})
+        boundary = {OUT: "type calculated; value %s;" % (
+            field_list(phi, "scalar") if isinstance(phi, list) else "uniform %s" % fmt(phi))}
+        if own_phi is not None:
+            boundary[IN] = "type calculated; value uniform %s;" % fmt(own_phi)
+        self.field(case, "phi", "ss", "phi", 0, boundary)
         vs = []
         if rho is not None:
             self.field(case, "rho", "vs", "rho", rho, {})
@@ -212,6 +216,24 @@ class Condition(MixingTestCase):
                     else:
                         # mean components are ratios of fluxes: unchanged
                         self.assertAlmostEqual(g[0], b[0], delta=1e-12)
+
+    def test_velocity_modes(self):
+        for mode, rho in (("inlet", None), ("outlet", None), ("inlet", 2.0), ("outlet", 2.0)):
+            with self.subTest(mode=mode, rho=rho):
+                case, vs = self.velocity_case(
+                    name="%s_%s" % (mode, rho), rho=rho, own_phi=-0.05,
+                    entry="type mixingInterface; mode %s; value uniform (0 0 0);" % mode)
+                run = self.drive(case, ["U"], [IN, OUT], ss=["phi"], vs=vs)
+                bands, _ = self.reference(run, [0.1] * 12, rho=rho or 1.0)
+                for V, S, got in zip(bands, run.areas(IN), run.get("U", IN)):
+                    a = math.sqrt(dot(S, S))
+                    n = scale(S, 1 / a)
+                    # this side's flux per unit area, a volume flux also with a density
+                    un = -0.05 / a / (rho or 1.0)
+                    N = scale(n, 0.5 * (un + dot(n, V)))
+                    tangential = V if mode == "inlet" else (0, 0, 0.2)
+                    expected = add(N, tangential, scale(n, -dot(n, tangential)))
+                    self.assertValues([got], [expected], tol=1e-12)
 
     def test_face_on_the_axis_gets_only_the_normal_part(self):
         case = self.box(n=(1, 1, 1))

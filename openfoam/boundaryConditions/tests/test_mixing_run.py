@@ -34,10 +34,10 @@ class MixingRun(MixingTestCase):
                                            "incSteadySolver")):
             self.skipTest("incSteadySolver not built")
 
-    def machine(self, name="case", endTime=40):
-        case = self.annulus(name=name, n=(4, 4, 6),
-                            out_entries=interface_entries(IN, planes=2),
-                            in_entries=interface_entries(OUT, planes=2))
+    def machine(self, name="case", endTime=40, n=(4, 4, 6), planes=2):
+        case = self.annulus(name=name, n=n,
+                            out_entries=interface_entries(IN, planes=planes),
+                            in_entries=interface_entries(OUT, planes=planes))
         functions = "".join(FLUX % (n, p, op, f) for n, p, op, f in (
             ("inletFlux", "inlet", "sum", "phi"), ("outFlux", OUT, "sum", "phi"),
             ("inFlux", IN, "sum", "phi"), ("outletFlux", "outlet", "sum", "phi")))
