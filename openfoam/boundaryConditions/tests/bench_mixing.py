@@ -84,7 +84,8 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
         timings = []
         for updates in (1, UPDATES + 1):
             start = time.time()
-            self.drive(case, ["U", "p", "k", "omega"], [IN], updates=updates, ss=["phi"])
+            # no patches printed: the output would cost more than the updates
+            self.drive(case, ["U", "p", "k", "omega"], [], updates=updates, ss=["phi"])
             timings.append(time.time() - start)
         per_update = (timings[1] - timings[0]) / UPDATES
         print("\nfaces per side: 20000, planes 10")
