@@ -23,6 +23,17 @@ def mapped(case, patch, sample, mode="nearestPatchFace", offset="(1 0 0)"):
         f.write(text)
 
 
+def rotate_z_to(a, v):
+    """v turned by the rotation that takes the z axis onto the unit vector a."""
+    k = (-a[1], a[0], 0.0)  # z x a
+    sin = math.sqrt(k[0] ** 2 + k[1] ** 2)
+    cos = a[2]
+    k = tuple(x / sin for x in k)
+    kv = sum(x * y for x, y in zip(k, v))
+    kxv = (k[1] * v[2] - k[2] * v[1], k[2] * v[0] - k[0] * v[2], k[0] * v[1] - k[1] * v[0])
+    return tuple(v[i] * cos + kxv[i] * sin + k[i] * kv * (1 - cos) for i in range(3))
+
+
 class MappedScalar(MixingTestCase):
     def test_area_weighted_mean_of_the_sample_patch(self):
         # outlet faces of areas 0.25 and 0.75 holding 10 and 20
@@ -162,11 +173,15 @@ class ConservingMLE(MixingTestCase):
         self.assertRegex(entry, r"remoteSectorsCount\s+4;")
         self.assertRegex(entry, r"ownSectorsCount\s+2;")
 
-    def test_z_axis_on_the_annulus_carries_flux_and_swirl(self):
-        case = self.annulus(n=(2, 3, 1), build=False)
+    def test_annulus_carries_flux_and_swirl_about_its_axis(self):
+        # the annulus about z, and turned so that its axis is (1 1 1)
+        for axis, turn in (("(0 0 5)", None), ("(1 1 1)", "((0 0 1) (1 1 1))")):
+            with self.subTest(axis=axis):
+                self.check_annulus(axis, turn)
+
+    def check_annulus(self, axis, turn):
+        case = self.annulus(n=(2, 3, 1), build=False, name="turned" if turn else "z")
         case.run("blockMesh")
-        # the rotor's side mapped onto the duct's
-        mapped(case, IN, OUT, offset="(0 0 0)")
         omega, u = 0.5, 2.0
         cells = []
         for blk in range(2):
@@ -176,24 +191,38 @@ class ConservingMLE(MixingTestCase):
                     rr = 1.5 + i
                     cells.append((-omega * rr * math.sin(t), omega * rr * math.cos(t), u)
                                  if blk == 0 else (0, 0, 0))
-        self.field(case, "U", "vv", "U", cells, {IN: self.ENTRY % ("(0 0 5)", 6, 4)})
+        a = (0, 0, 1)
+        if turn:
+            case.run("transformPoints", "-rotate", turn)
+            a = tuple(x / math.sqrt(3) for x in (1, 1, 1))
+            cells = [rotate_z_to(a, c) for c in cells]
+        # the rotor's side mapped onto the duct's
+        mapped(case, IN, OUT, offset="(0 0 0)")
+        self.field(case, "U", "vv", "U", cells, {IN: self.ENTRY % (axis, 6, 4)})
         self.field(case, "phi", "ss", "phi", 0, {OUT: "type calculated; value uniform 0.3;"})
         self.field(case, "rho", "vs", "rho", 1.0, {})
         run = self.drive(case, ["U"], [IN, OUT], ss=["phi"], vs=["rho"])
-        areas = [math.sqrt(sum(s * s for s in S)) for S in run.areas(IN)]
-        W = sum(areas)
+        W = sum(math.sqrt(sum(s * s for s in S)) for S in run.areas(IN))
         flux = 6 * 0.3 * 6
-        tangential = []
-        for c, U in zip(run.centres(OUT), run.get("U", OUT)):
-            r = math.hypot(c[0], c[1])
-            tangential.append((-c[1] * U[0] + c[0] * U[1]) / r)
-        mean_t = sum(tangential) / len(tangential)
+
+        def frame(c):
+            along = sum(x * y for x, y in zip(c, a))
+            d = [x - along * y for x, y in zip(c, a)]
+            r = math.sqrt(sum(x * x for x in d))
+            er = [x / r for x in d]
+            et = [a[1] * er[2] - a[2] * er[1], a[2] * er[0] - a[0] * er[2],
+                  a[0] * er[1] - a[1] * er[0]]
+            return er, et
+
+        dot = lambda x, y: sum(p * q for p, q in zip(x, y))  # noqa: E731
+        mean_t = sum(dot(U, frame(c)[1]) for c, U in zip(run.centres(OUT), run.get("U", OUT))) / 6
+        self.assertAlmostEqual(mean_t, omega * 2.0, delta=0.1)
         for c, U in zip(run.centres(IN), run.get("U", IN)):
-            r = math.hypot(c[0], c[1])
+            er, et = frame(c)
             # the whole flux of 6 remote sectors spread over 4 own sectors, into the rotor
-            self.assertAlmostEqual(U[2], flux / (4 * W), delta=1e-9)
-            self.assertAlmostEqual((-c[1] * U[0] + c[0] * U[1]) / r, mean_t, delta=1e-9)
-            self.assertAlmostEqual((c[0] * U[0] + c[1] * U[1]) / r, 0, delta=1e-9)
+            self.assertAlmostEqual(dot(U, a), flux / (4 * W), delta=1e-9)
+            self.assertAlmostEqual(dot(U, et), mean_t, delta=1e-9)
+            self.assertAlmostEqual(dot(U, er), 0, delta=1e-9)
 
     def test_refusals(self):
         for label, entry, text in [

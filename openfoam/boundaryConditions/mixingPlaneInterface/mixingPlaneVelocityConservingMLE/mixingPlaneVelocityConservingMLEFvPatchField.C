@@ -15,7 +15,8 @@ namespace
 {
     using namespace Foam;
 
-    //- Takes the axis to the x direction (rows as below)
+    //- A rotation that takes the axis onto the x direction, the axis as its first row (an axis
+    //  along z goes to -x)
     tensor rotation(const vector& unitAxis)
     {
         const scalar a = unitAxis.x();
@@ -26,7 +27,7 @@ namespace
         {
             return tensor(0, 0, -1, 0, 1, 0, 1, 0, 0);
         }
-        return tensor(a, -b, -c, b/s, a/s, 0, a*c/s, -b*c/s, s);
+        return tensor(a, b, c, -b/s, a/s, 0, -a*c/s, -b*c/s, s);
     }
 
     //- Cylindrical unit vectors of a rotated face centre and the rotated normal's components;
