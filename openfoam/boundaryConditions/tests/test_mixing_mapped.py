@@ -4,6 +4,7 @@ mixingPlaneVelocityAllowingBackwardFlowZ, mixingPlaneVelocityConservingMLE) eval
 driver on mapped patches of tiny boxes and of the two-block annulus."""
 
 import math
+import re
 
 from bccase import main
 from mixingcase import IN, OUT, MixingTestCase
@@ -201,7 +202,15 @@ class ConservingMLE(MixingTestCase):
         self.field(case, "U", "vv", "U", cells, {IN: self.ENTRY % (axis, 6, 4)})
         self.field(case, "phi", "ss", "phi", 0, {OUT: "type calculated; value uniform 0.3;"})
         self.field(case, "rho", "vs", "rho", 1.0, {})
+        self.controlDict(case, extra="DebugSwitches { mixingPlaneVelocityConservingMLE 1; }")
         run = self.drive(case, ["U"], [IN, OUT], ss=["phi"], vs=["rho"])
+        # the diagnostic comparison of both sides' flows: the tangential momentum flow is
+        # carried over whole
+        m = re.search(r"mixingPlaneVelocityConservingMLE patch:%s own/sample energy, mass, "
+                      r"momentum \(3\), angular momentum, axial: \(([^)]*)\)" % IN, run.log)
+        self.assertIsNotNone(m, run.log[-2000:])
+        self.assertAlmostEqual(float(m.group(1).split()[3]), 1.0, delta=1e-9)
+        self.assertIn("mapped on field:U patch:%s" % IN, run.log)
         W = sum(math.sqrt(sum(s * s for s in S)) for S in run.areas(IN))
         flux = 6 * 0.3 * 6
 
