@@ -31,7 +31,8 @@
             fvOptions(psi, p, rho.name())
         );
 
-        pEqn.solve();
+        // Final settings on the last pressure corrector of each outer iteration, as v1912 selects them
+        pEqn.solve(mesh.solver(p.select(pimple.finalInnerIter())));
 
         if (pimple.finalNonOrthogonalIter())
         {

@@ -44,7 +44,8 @@
             p_rghEqn.setReference(pRefCell, getRefCellValue(p_rgh, pRefCell));
         }
 
-        p_rghEqn.solve();
+        // Final settings on the last pressure corrector of each outer iteration, as v1912 selects them
+        p_rghEqn.solve(mesh.solver(p_rgh.select(pimple.finalInnerIter())));
 
         if (pimple.finalNonOrthogonalIter())
         {

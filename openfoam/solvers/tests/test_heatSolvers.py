@@ -9,6 +9,7 @@ import re
 import shutil
 
 from thermocase import Gas, ThermoTestCase, log_order, main, uniform
+from foamcase import solver_lines
 
 LIST_OPTIONS = (
     ("-listSwitches", "List switches declared in libraries but not set in etc/controlDict"),
@@ -118,6 +119,24 @@ class HeatSolvers(ThermoTestCase):
         self.assertGreater(max(abs(a - b) for a, b in zip(p, prgh)), 10)
         self.assertFieldsMatch(pTot, [gas.pTot(a, u, t) for a, u, t in zip(p, U, T)])
         self.check_total_fields(case, 10, gas)
+
+    def test_hotRoom_pressure_solves_as_buoyantPimpleFoam(self):
+        # hotRoom's p_rgh (relTol 0.01) and p_rghFinal (relTol 0) differ: in every step the first
+        # pressure corrector stops at its relative tolerance and only the last one takes the Final
+        # settings down to the absolute tolerance, as v1912's buoyantPimpleFoam selects them.
+        def pressure(text):
+            lines = [l for l in solver_lines(text) if "Solving for p_rgh," in l]
+            return [tuple(float(x) for x in re.search(
+                r"Initial residual = (\S+), Final residual = (\S+),", l).groups()) for l in lines]
+        for program in ("heatTransientSolver", "buoyantPimpleFoam"):
+            with self.subTest(program):
+                _, log = self.hotRoom(program, endTime=4).run(program)
+                solves = pressure(log)
+                self.assertEqual(len(solves), 4)  # two steps of two correctors
+                for first, last in (solves[0:2], solves[2:4]):
+                    self.assertLessEqual(first[1], 0.01 * first[0])
+                    self.assertGreater(first[1], 1e-8)
+                    self.assertLess(last[1], 1e-8)
 
     def test_hotRoom_moving_mesh_and_post_processing(self):
         case = self.hotRoom("moving", endTime=2)
