@@ -25,12 +25,14 @@ class MixingExample(FoamTestCase):
             if not os.path.exists(os.path.join(FOAM_BIN, prog)):
                 self.skipTest(prog + " not built")
 
-    def study(self, processors):
-        work = os.path.join(self.tmp, "study%d" % processors)
+    def study(self, processors, setup=None):
+        work = os.path.join(self.tmp, "study%d%s" % (processors, "c" if setup else ""))
         shutil.copytree(EXAMPLE, work)
         subprocess.run(["python3", "make-geometry.py"], cwd=work, check=True,
                        stdout=subprocess.DEVNULL)
         path = os.path.join(work, "axialFan.nyra")
+        if setup:
+            shutil.copyfile(setup, path)
         with open(path) as f:
             text = f.read()
         text = text.replace("\n1_2_outletInterface toRotor\n",
@@ -49,11 +51,11 @@ class MixingExample(FoamTestCase):
         self.assertIn("Calculation successfully done.", res.stdout)
         return os.path.join(work, "case")
 
-    def check(self, case, processors):
+    def check(self, case, processors, solver="incSteadySolver", least=0.4):
         with open(os.path.join(case, "constant", "polyMesh", "boundary")) as f:
             boundary = f.read()
         self.assertEqual(boundary.count("type            mixingInterfacePatch;"), 2)
-        logs = glob.glob(os.path.join(case, "logRun", "solve-out-*-incSteadySolver-1.log"))
+        logs = glob.glob(os.path.join(case, "logRun", "solve-out-*-%s-1.log" % solver))
         self.assertEqual(len(logs), 1)
         with open(logs[0]) as f:
             log = f.read()
@@ -65,12 +67,12 @@ class MixingExample(FoamTestCase):
             header = None
             with open(os.path.join(case, "postProcessing", name, "0", "interfaces.csv")) as f:
                 header = [h.strip() for h in f.readline().lstrip("#").split(",")]
-            column = header.index("phi [m3s-1]")
+            column = [i for i, h in enumerate(header) if h.startswith("phi ")][0]
             by_time = {float(r[0].rstrip(",")): float(r[column].rstrip(",")) for r in rows}
             flows[name] = by_time[300.0]
         # full wheels on both sides: segment multipliers 1
         a, b = abs(flows["duct-to-rotor"]), abs(flows["rotor-from-duct"])
-        self.assertGreater(a, 0.4)
+        self.assertGreater(a, least)
         self.assertAlmostEqual(a, b, delta=0.01 * a)
 
     def test_serial(self):
@@ -78,6 +80,14 @@ class MixingExample(FoamTestCase):
 
     def test_two_processes(self):
         self.check(self.study(2), 2)
+
+    def test_compressible(self):
+        # The compressible variant of the example on compSteadySolver: mass flows in kg/s.
+        if not os.path.exists(os.path.join(FOAM_BIN, "compSteadySolver")):
+            self.skipTest("compSteadySolver not built")
+        case = self.study(1, os.path.join(EXAMPLE, "..", "..", "openfoam", "solvers", "tests",
+                                          "fixtures", "axialFan-compressible.nyra"))
+        self.check(case, 1, solver="compSteadySolver", least=0.4)
 
 
 if __name__ == "__main__":
