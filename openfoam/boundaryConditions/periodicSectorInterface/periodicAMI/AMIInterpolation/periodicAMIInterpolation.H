@@ -44,9 +44,9 @@ public:
         const faceAreaIntersect::triangulationMode triMode
     );
 
-private:
+protected:
 
-    // Private data
+    // Protected data
 
         word methodName_;
 
@@ -79,6 +79,8 @@ private:
         //- Split interface only: target values onto the slots of srcAddress
         autoPtr<mapDistribute> tgtMapPtr_;
 
+
+private:
 
     // Private Member Functions
 
