@@ -18,6 +18,7 @@
 #include "periodicAMIFvPatch.H"
 #include "periodicAMIPointPatch.H"
 #include "pointMesh.H"
+#include "cyclicAMIPolyPatch.H"
 #include "IOmanip.H"
 #include "OStringStream.H"
 
@@ -200,6 +201,27 @@ int main(int argc, char *argv[])
     const wordList tests(dict.get<wordList>("tests"));
 
     const label patchi = mesh.boundaryMesh().findPatchID(patchName);
+
+    // v1912's cyclicAMI pair as the reference of the addressing
+    if (isA<cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]))
+    {
+        const cyclicAMIPolyPatch& cyc =
+            refCast<const cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
+        const AMIPatchToPatchInterpolation& ami = cyc.AMI();
+        printAddressing
+        (
+            "SRC", cyc.faceCentres(), ami.srcAddress(), ami.srcWeights(), ami.srcWeightsSum(),
+            cyc.neighbPatch().faceCentres()
+        );
+        printAddressing
+        (
+            "TGT", cyc.neighbPatch().faceCentres(), ami.tgtAddress(), ami.tgtWeights(),
+            ami.tgtWeightsSum(), cyc.faceCentres()
+        );
+        flushLines();
+        Info<< "End" << endl;
+        return 0;
+    }
     const periodicAMIPolyPatch& src =
         refCast<const periodicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
     const periodicAMIPolyPatch& tgt = src.neighbPatch();

@@ -127,6 +127,40 @@ Foam::autoPtr<Foam::primitivePatch> Foam::periodicAMI::createPeriodicPatch
 
     periodicPoints.transfer(allPoints);
 
+    // Join the copies where they meet: faceAreaWeightAMI walks from face to face across edges,
+    // and a face of the other side that straddles a seam would otherwise lose the part beyond it
+    if (nCopies > 1 && periodicPoints.size())
+    {
+        scalar maxRadius = 0;
+        for (const point& pt : patch.localPoints())
+        {
+            vector d = pt - rotationCentre;
+            d -= (d & rotationAxis)*rotationAxis;
+            maxRadius = max(maxRadius, mag(d));
+        }
+
+        labelList oldToNew;
+        pointField mergedPoints;
+        if
+        (
+            mergePoints
+            (
+                periodicPoints,
+                1e-7*maxRadius,
+                false,
+                oldToNew,
+                mergedPoints
+            )
+        )
+        {
+            for (face& f : periodicFaces)
+            {
+                inplaceRenumber(oldToNew, f);
+            }
+            periodicPoints.transfer(mergedPoints);
+        }
+    }
+
     autoPtr<primitivePatch> ringPtr
     (
         new primitivePatch
