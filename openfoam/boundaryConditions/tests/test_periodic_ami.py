@@ -169,9 +169,18 @@ class Interpolation(SectorTestCase):
         self.assertEqual(len(low), 6)
         for c in low:
             self.assertGreater(radius(c), 1.5)
-            # uncovered faces take their defaults
+            # uncovered faces keep their defaults whole, vectors and tensors alike
             self.assertEqual(d.xfer[("scalar", "SRC")][c], [-7.0])
-            self.assertEqual(d.xfer[("radial", "SRC")][c], [0.0, 0.0, 0.0])
+            for name in ("radial", "axial", "circumferential", "normal"):
+                for g, e in zip(d.xfer[(name, "SRC")][c], (1, 2, 3)):
+                    self.assertAlmostEqual(g, e, delta=1e-12)
+            for name in ("identity", "tensorZero"):
+                for g, e in zip(d.xfer[(name, "SRC")][c], range(1, 10)):
+                    self.assertAlmostEqual(g, e, delta=1e-12)
+        covered = [c for c, (s, _) in d.src.items() if s >= 0.2]
+        self.assertEqual(len(covered), 6)
+        for c in covered:
+            self.assertEqual(d.xfer[("tensorZero", "SRC")][c], [0.0] * 9)
 
 
 class Transfers(SectorTestCase):
@@ -181,6 +190,11 @@ class Transfers(SectorTestCase):
         self.assertIn("Supplied field size is not equal to target patch size\n"
                       "    source patch   = 12\n    target patch   = 18\n"
                       "    supplied field = 17", d.log)
+
+    def test_partner_has_no_interpolation(self):
+        d = self.drive(self.pair(), ["partnerAMI"], check=False)
+        self.assertNotEqual(d.code, 0)
+        self.assertIn("AMI interpolator only available to owner patch", d.log)
 
     def test_low_weight_sums_take_defaults_strictly_below_the_correction(self):
         d = self.drive(self.pair(), ["lowWeight"])

@@ -5,6 +5,7 @@
 //   patch       a_per;               // owner patch of the pair
 //   tests       (addressing transfers fvPatch pointPatch);
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
+//                                    //       partnerAMI
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
 //
 // Output, gathered on the master in processor order, one item per line:
@@ -143,7 +144,7 @@ void printValues(const word& name, const word& side, const pointField& c, const 
 void transfers(const periodicAMIPolyPatch& pp, const word& side)
 {
     const periodicAMIPolyPatch& nbr = pp.neighbPatch();
-    const pointField& nc = nbr.faceCentres();
+    const pointField nc(nbr.faceCentres());
     const vector& a = nbr.rotationAxis();
 
     vectorField radial(nc.size()), circ(nc.size());
@@ -155,7 +156,9 @@ void transfers(const periodicAMIPolyPatch& pp, const word& side)
         circ[i] = a ^ radial[i];
     }
 
-    const vectorField defaults(pp.size(), Zero);
+    // Defaults a face keeps whole when its weight sum is low
+    const vectorField defaults(pp.size(), vector(1, 2, 3));
+    const tensorField tensorDefaults(pp.size(), tensor(1, 2, 3, 4, 5, 6, 7, 8, 9));
     const bool lwc = pp.applyLowWeightCorrection();
 
     scalarField angle(nc.size());
@@ -171,7 +174,12 @@ void transfers(const periodicAMIPolyPatch& pp, const word& side)
     printValues
     (
         "identity", side, pp.faceCentres(),
-        pp.interpolate(tensorField(nc.size(), tensor::I), lwc ? tensorField(pp.size(), Zero) : tensorField())()
+        pp.interpolate(tensorField(nc.size(), tensor::I), lwc ? tensorDefaults : tensorField())()
+    );
+    printValues
+    (
+        "tensorZero", side, pp.faceCentres(),
+        pp.interpolate(tensorField(nc.size(), Zero), lwc ? tensorDefaults : tensorField())()
     );
     symmTensorField rr(nc.size());
     forAll(rr, i)
@@ -287,6 +295,10 @@ int main(int argc, char *argv[])
               + str(pp.coupled()) + " " + pp.neighbPatch().neighbPatch().name() + " "
               + str(pp.size())
             );
+        }
+        else if (test == "partnerAMI")
+        {
+            tgt.AMI();
         }
         else if (test == "wrongSize")
         {

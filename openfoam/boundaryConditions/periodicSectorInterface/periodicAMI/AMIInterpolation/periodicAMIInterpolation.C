@@ -368,7 +368,12 @@ void Foam::periodicAMIInterpolation::constructFromSurface
 
     if (debug)
     {
-        OFstream os("amiSrcPoints.obj");
+        OFstream os
+        (
+            Pstream::parRun()
+          ? "amiSrcPoints" + Foam::name(Pstream::myProcNo()) + ".obj"
+          : "amiSrcPoints.obj"
+        );
         for (const point& pt : srcPoints)
         {
             meshTools::writeOBJ(os, pt);
@@ -380,7 +385,12 @@ void Foam::periodicAMIInterpolation::constructFromSurface
 
     if (debug)
     {
-        OFstream os("amiTgtPoints.obj");
+        OFstream os
+        (
+            Pstream::parRun()
+          ? "amiTgtPoints" + Foam::name(Pstream::myProcNo()) + ".obj"
+          : "amiTgtPoints.obj"
+        );
         for (const point& pt : tgtPoints)
         {
             meshTools::writeOBJ(os, pt);

@@ -172,7 +172,13 @@ Foam::autoPtr<Foam::primitivePatch> Foam::periodicAMI::createPeriodicPatch
 
     if (debug)
     {
-        OFstream os(fileName);
+        // Every processor writes its own rings: the processor number joins the name
+        OFstream os
+        (
+            Pstream::parRun()
+          ? Foam::fileName(fileName).lessExt() + Foam::name(Pstream::myProcNo()) + ".obj"
+          : Foam::fileName(fileName)
+        );
         meshTools::writeOBJ
         (
             os,

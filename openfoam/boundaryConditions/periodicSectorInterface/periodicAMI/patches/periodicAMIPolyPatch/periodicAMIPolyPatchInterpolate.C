@@ -14,7 +14,7 @@ namespace
 
 void Foam::periodicAMIPolyPatch::resetUnitVectors() const
 {
-    const pointField& ctrs = faceCentres();
+    const pointField ctrs(faceCentres());
     const vectorField& nf = this->faceNormals();
 
     normalDirs_.setSize(ctrs.size());
