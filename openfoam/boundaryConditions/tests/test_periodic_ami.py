@@ -130,13 +130,13 @@ class Interpolation(SectorTestCase):
                     self.assertAlmostEqual(min(gap, 15.0 - gap), 0.0, delta=1e-4)
 
     def test_unaligned_faces_cover_within_the_chord_error(self):
-        # faces of 5 and 4.1 degrees: the edges of b straddle the copy seams of a's ring; what
-        # stays uncovered is the gap between the two sides' chords (below 3e-3 here)
-        case = self.pair(b=(45, 11))
+        # faces of 5 and 4.1 degrees: faces of b straddle the seams between the copies of a's
+        # ring; what stays uncovered is the gap between the two sides' chords
+        case = self.pair(b=(45, 11), nr=1)
         d = self.drive(case, ["addressing"])
         for faces in (d.src, d.tgt):
             for c, (s, pairs) in faces.items():
-                self.assertAlmostEqual(s, 1.0, delta=3e-3, msg=c)
+                self.assertAlmostEqual(s, 1.0, delta=1e-3, msg=c)
 
     def test_segments_1_give_cyclicAMI_weights(self):
         entries = "type periodicAMI; neighbourPatch %s; transform noOrdering; " \
@@ -293,14 +293,15 @@ class FvAndPointPatches(SectorTestCase):
 class Parallel(SectorTestCase):
     def test_three_processors_one_without_interface_faces(self):
         serial = self.pair(nz=2, name="serial")
-        s = self.drive(serial, ["addressing"])
+        s = self.drive(serial, ["addressing", "agglomerate"], extra="coarseAngle 5;")
         case = self.pair(nz=2, name="parallel")
-        # cell = radial band + 2 (angle + faces around * layer); a: 6 around, b: 9 around
+        # blockMesh numbers the cells block by block (one block per radial band), then around,
+        # then layer by layer; a: 6 faces around, b: 9
         procs = []
         for b, (around, touching) in enumerate(((6, 1), (9, 0))):
-            for layer in range(2):
-                for a in range(around):
-                    for band in range(2):
+            for band in range(2):
+                for layer in range(2):
+                    for a in range(around):
                         if layer != touching:
                             procs.append(2)
                         else:
@@ -310,7 +311,8 @@ class Parallel(SectorTestCase):
         case.write("system/decomposeParDict", "numberOfSubdomains 3;\nmethod manual;\n"
                    "coeffs { dataFile \"cellDecomposition\"; }\n")
         case.run("decomposePar")
-        case.write("system/periodicAMIDriverDict", "patch a_per;\ntests (addressing);\n")
+        case.write("system/periodicAMIDriverDict", "patch a_per;\ntests (addressing agglomerate);"
+                   "\ncoarseAngle 5;\n")
         mpiexec = os.environ.get("DUVANE_MPIEXEC") or "mpiexec"
         args = ["-n", "3", "--oversubscribe", "-x", "LD_LIBRARY_PATH", "-x", "WM_PROJECT_DIR",
                 "-x", "PATH"]
@@ -333,6 +335,18 @@ class Parallel(SectorTestCase):
                 self.assertEqual(sorted(x for x, _ in pairs), sorted(x for x, _ in rpairs))
                 for (x, w) in pairs:
                     self.assertAlmostEqual(w, dict(rpairs)[x], delta=1e-12)
+        self.assertEqual(sorted(p.line("NFACES")),
+                         ["PAMI NFACES 0 6 10", "PAMI NFACES 1 6 8", "PAMI NFACES 2 0 0"])
+        # coarse level: the two radial faces of a column make one coarse face; the coarse
+        # transfer of b's column numbers gives each of a's columns what the serial run gives
+        coarse = lambda d: {int(x.split()[2]): float(x.split()[3])
+                            for x in d.line("COARSEXFER")}
+        self.assertEqual(sorted(coarse(s)), list(range(6)))
+        # columns i and i + 3 of a meet the same columns of b
+        self.assertEqual(len({round(v, 9) for v in coarse(s).values()}), 3)
+        self.assertEqual(sorted(coarse(p)), sorted(coarse(s)))
+        for column, v in coarse(p).items():
+            self.assertAlmostEqual(v, coarse(s)[column], delta=1e-12)
 
 
 def radius(c):

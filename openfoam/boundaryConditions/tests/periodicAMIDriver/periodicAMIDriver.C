@@ -253,6 +253,11 @@ int main(int argc, char *argv[])
                 slotCentres(ami, src.faceCentres(), false)
             );
             emit("PAMI SINGLEPROC " + str(ami.singlePatchProc()));
+            emit
+            (
+                "PAMI NFACES " + str(Pstream::myProcNo()) + " " + str(src.size()) + " "
+              + str(tgt.size())
+            );
         }
         else if (test == "transfers")
         {
@@ -346,6 +351,23 @@ int main(int argc, char *argv[])
                         + str(coarse.srcWeights()[facei][i]);
                 }
                 emit(s);
+            }
+
+            // Coarse target faces carry their bin number; the coarse source faces receive the
+            // weighted mean, the same in serial and in parallel runs
+            const label nCoarseTgt = tgtR.size() ? max(tgtR) + 1 : 0;
+            scalarField bins(nCoarseTgt, Zero);
+            forAll(tgtR, i)
+            {
+                bins[tgtR[i]] = 10*tgtR[i] + 1;
+            }
+            const scalarField received(coarse.interpolateToSource(bins, plusEqOp<scalar>()));
+            forAll(received, facei)
+            {
+                if (coarse.srcMagSf()[facei] > 0)
+                {
+                    emit("PAMI COARSEXFER " + str(facei) + " " + str(received[facei]));
+                }
             }
         }
         flushLines();
