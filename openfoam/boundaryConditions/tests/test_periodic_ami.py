@@ -5,6 +5,7 @@ owner's addressing and weights against hand values (pitches 30/45 degrees with s
 and 1/1 against v1912's cyclicAMI), transfers of scalars, vectors and tensors in the face frames,
 low-weight defaults, agglomeration, the finite-volume and point patches, and a parallel run."""
 
+import math
 import os
 import re
 import shutil
@@ -94,6 +95,49 @@ class BoundaryEntries(SectorTestCase):
         self.assertTrue(os.path.exists(case.path("0/T")))
         code, log = case.run("checkMesh")
         self.assertIn("Mesh OK.", log)
+
+
+class Transforms(SectorTestCase):
+    def test_noOrdering_leaves_positions_alone(self):
+        d = self.drive(self.pair(), ["transforms"])
+        w = d.line("TRANSFORM")[0].split(" ", 2)[2]
+        self.assertTrue(w.startswith("0() 0() 0 1(1) "), w)
+        v = [float(x) for x in re.sub(r"[()]", " ", w[len("0() 0() 0 1(1) "):]).split()]
+        self.assertEqual(v[0:3], v[3:6])
+        self.assertEqual(v[0:3], v[6:9])
+
+    def test_rotational_sides_of_a_sector(self):
+        # a's sides as a rotational pair: the plane at 0 degrees and the one at 30 degrees
+        case = self.pair()
+        entries = "type periodicAMI; neighbourPatch %s; transform rotational; " \
+                  "rotationAxis (0 0 1); rotationCentre (0 0 0); segments 1;"
+        self.set_patch(case, "a_side0", entries % "a_side1")
+        self.set_patch(case, "a_side1", entries % "a_side0")
+        with open(case.path("system/controlDict"), "a") as f:
+            f.write("DebugSwitches { periodicAMI 1; }\n")
+        d = self.drive(case, ["transforms"], patch="a_side0")
+        m = re.search(r"swept angle: (\S+) \[deg\]", d.log)
+        self.assertAlmostEqual(float(m.group(1)), 30.0, delta=1e-9)
+        v = [float(x) for x in re.sub(r"[()]", " ", d.line("TRANSFORM")[0][15:]).split()]
+        forward, reverse = v[1:10], v[11:20]
+        self.assertEqual(v[0], 1)
+        self.assertEqual(v[10], 1)
+        c, s = math.cos(math.radians(30)), math.sin(math.radians(30))
+        for g, e in zip(reverse, (c, -s, 0, s, c, 0, 0, 0, 1)):
+            self.assertAlmostEqual(g, e, delta=1e-12)
+        for i in range(3):
+            for j in range(3):
+                self.assertAlmostEqual(forward[3 * i + j], reverse[3 * j + i], delta=1e-15)
+        self.assertEqual(v[20], 0)
+        p, there, back, normal = v[23:26], v[26:29], v[29:32], v[32:35]
+        self.assertAlmostEqual(angle(p), 0.0, delta=1e-9)
+        self.assertAlmostEqual(angle(there), 30.0, delta=1e-9)
+        self.assertAlmostEqual(radius(there), radius(p), delta=1e-12)
+        for a, b in zip(back, p):
+            self.assertAlmostEqual(a, b, delta=1e-12)
+        # side 0's outward normal, turned onto side 1, points into the sector there
+        for g, e in zip(normal, (s, -c, 0)):
+            self.assertAlmostEqual(g, e, delta=1e-12)
 
 
 class Interpolation(SectorTestCase):

@@ -5,7 +5,7 @@
 //   patch       a_per;               // owner patch of the pair
 //   tests       (addressing transfers fvPatch pointPatch);
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
-//                                    //       partnerAMI
+//                                    //       partnerAMI transforms
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
 //
 // Output, gathered on the master in processor order, one item per line:
@@ -236,10 +236,31 @@ int main(int argc, char *argv[])
 
     Info<< "PAMI OWNER " << src.name() << " " << src.owner() << " " << tgt.owner() << endl;
 
-    const periodicAMIInterpolation& ami = src.AMI();
-
     for (const word& test : tests)
     {
+        if (test == "transforms")
+        {
+            // Without the interpolation: a point of this side's first face to the partner's
+            // plane and back
+            point p = src.faceCentres()[0];
+            point there = p;
+            src.reverseTransformPosition(there, 0);
+            point back = there;
+            src.transformPosition(back, 0);
+            vector d = src.faceNormals()[0];
+            src.reverseTransformDirection(d, 0);
+            emit
+            (
+                "PAMI TRANSFORM " + str(src.forwardT()) + " " + str(src.reverseT()) + " "
+              + str(src.separation().size()) + " " + str(src.collocated()) + " " + str(p)
+              + " " + str(there) + " " + str(back) + " " + str(d)
+            );
+            flushLines();
+            continue;
+        }
+
+        const periodicAMIInterpolation& ami = src.AMI();
+
         if (test == "addressing")
         {
             printAddressing

@@ -17,14 +17,7 @@ class periodicAMIPolyPatch
 {
     // Private Member Functions
 
-        //- Value-type specific transfers across the interface
-        template<class Type>
-        tmp<Field<Type>> interpolateComponents
-        (
-            const Field<Type>& fld,
-            const UList<Type>& defaultValues
-        ) const;
-
+        //- Scalars through the owner's interpolation, in this side's direction
         tmp<scalarField> transfer
         (
             const scalarField& fld,
