@@ -113,6 +113,8 @@ int main(int argc, char** argv)
     if (!write && !caseDir) fail("You need to supply the case directory ('-dir' option) when not using '-write'.");
 
     if (duva_init() != 0 || !(session = duva_new_session())) fail("Initialization failed.\n");
+    // Cleaning keeps the setup file even when it is not read (-clean alone).
+    if (duva_keep_path(session, setupFile) != 0) fail("Initialization failed.\n");
 
     if (write || mesh || calc || report) {
         if (duva_setup_from_file(session, setupFile, nullptr, 0x20) != 0) fail("Setup FAILED!\n");

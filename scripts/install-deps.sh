@@ -11,7 +11,17 @@ packages=(
   gnuplot-nox
   libscotch-dev bzip2
   libcgns-dev hdf5-tools cgns-convert
-  paraview python3-paraview xvfb
+  paraview python3-paraview xvfb xauth
+  # ParaView plug-ins: paraview-dev does not depend on what find_package(ParaView) needs.
+  paraview-dev qtbase5-dev qttools5-dev libqt5svg5-dev qtxmlpatterns5-dev-tools libqt5opengl5-dev
+  mpi-default-dev libdouble-conversion-dev liblz4-dev libutfcpp-dev libglew-dev libtiff-dev
+  libhdf5-openmpi-dev libnetcdf-dev libboost-dev libogg-dev libtheora-dev libgl2ps-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libgdal-dev
+  # Report: the page made by xsltproc, checked with xmllint; jQuery, Font Awesome and CSS3 PIE are
+  # embedded from their packages at build time; dot draws the component graph, with Liberation fonts.
+  xsltproc libxml2-utils libjs-jquery fonts-font-awesome libjs-pie graphviz fonts-liberation
+  # Tests: the report page rendered by headless Chromium.
+  chromium
 )
 
 missing=()

@@ -1,10 +1,14 @@
 // Case class "sleeper" for the program's tests, preloaded into Duvane: its meshing runs one long
 // child, its calculation runs long children until a command stops it; commands and the
-// report's extra argument are recorded in the case directory.
+// report's extra argument are recorded in the case directory; its setup turns afterWrite scripts
+// into case files.
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
+#include "input/Inputfile.hpp"
 #include "runtime/DuvaneCase.hpp"
+#include "runtime/UserScript.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
 #include "runtime/Registry.hpp"
@@ -19,7 +23,19 @@ bool run_sleeper(DuvaneJob& job, const std::string& dir)
                              DuvaneJob::OutDiscard);
 }
 
-int setup_sleeper(DuvaneCase&, int, std::string) { return 0; }
+// The scripts of "userDefinedFunctions <file> afterWrite" become case files run after the write.
+int setup_sleeper(DuvaneCase& session, int, std::string directory)
+{
+    std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+    const auto& keywords = session.setup->keywordMap();
+    auto found = keywords.find("userDefinedFunctions");
+    if (found == keywords.end()) return 0;
+    const auto& values = found->second;
+    for (size_t i = 0; i + 1 < values.size(); i += 2)
+        if (values[i + 1] == "afterWrite")
+            session.files[values[i]] = std::make_unique<DUVA::UserScript>(directory + values[i], values[i], 2);
+    return 0;
+}
 
 int exec_sleeper(DuvaneCase& session, int index, std::string dir, std::string, std::string, std::string, int flags,
                  void* extra)

@@ -311,6 +311,272 @@ class Interrupts(TempDir):
         self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
 
 
+def snapshot(directory):
+    """Every entry below directory with its size and modification time."""
+    state = {}
+    for base, dirs, files in os.walk(directory):
+        for name in dirs + files:
+            path = os.path.join(base, name)
+            info = os.lstat(path)
+            state[os.path.relpath(path, directory)] = (info.st_size, info.st_mtime_ns)
+    return state
+
+
+def duva_logs(directory):
+    return sorted(name for name in os.listdir(directory) if name.startswith("duva-") and name.endswith(".log"))
+
+
+@unittest.skipUnless(SLEEPER, "the test case class library is not given")
+class Safety(TempDir):
+    def test_a_case_in_use_is_refused_until_its_holder_dies(self):
+        self.write("s.nyra", "class sleeper\n")
+        case = os.path.join(self.dir, "c")
+        env = dict(os.environ, LD_PRELOAD=SLEEPER)
+        self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir, env=env).returncode, 0)
+        first = subprocess.Popen([DUVANE, "-setup", "s.nyra", "-dir", "c", "-calc"], cwd=self.dir, env=env,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                 text=True)
+        output = Reader(first.stdout)
+        try:
+            self.assertTrue(eventually(lambda: os.path.exists(os.path.join(case, "child.pid"))), output.value())
+            time.sleep(0.3)
+            before = snapshot(case)
+            message = "The case \"c\" is in use by process %d." % first.pid
+            for steps in (["-calc"], ["-clean"], ["-mesh"], ["-write"], ["-lightReport"]):
+                with self.subTest(steps=steps):
+                    result = run(["-setup", "s.nyra", "-dir", "c"] + steps, self.dir, env=env, timeout=30)
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertEqual(result.stdout.count(message), 1, result.stdout)
+                    self.assertEqual(snapshot(case), before)
+            self.assertIsNone(first.poll(), "the first run goes on")
+            first.kill()
+            first.wait(timeout=30)
+            result = run(["-setup", "s.nyra", "-dir", "c", "-lightReport"], self.dir, env=env, timeout=30)
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertIn("Report successfully done.", result.stdout)
+        finally:
+            if first.poll() is None:
+                first.kill()
+            first.wait()
+            first.stdout.close()
+
+    def test_clean_of_a_case_written_beside_its_setup_keeps_the_users_files(self):
+        self.write("s.nyra", "class empty\n1_filePath geometry\n")
+        self.write("geometry/duct/inlet.stl", "solid inlet\nendsolid inlet\n")
+        self.assertEqual(run(["-setup", "s.nyra", "-dir", ".", "-write"], self.dir).returncode, 0)
+        self.write("0/U", "result\n")
+        result = run(["-setup", "s.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(read(os.path.join(self.dir, "s.nyra")), "class empty\n1_filePath geometry\n")
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "geometry", "duct", "inlet.stl")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "0")))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
+
+        # A list written with backslashes keeps its files.
+        listed = read(os.path.join(self.dir, "case-files.txt")).replace("/", "\\")
+        self.write("case-files.txt", listed)
+        self.write("0/U", "result\n")
+        result = run(["-setup", "s.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "fvSolution")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "0")))
+
+        # The setup file given to -clean alone is kept although the list does not name it.
+        self.write("other.nyra", "class empty\n")
+        self.write("stale.txt", "x\n")
+        result = run(["-setup", "other.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "other.nyra")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "stale.txt")))
+
+    def test_ten_concurrent_writes_without_dir_take_ten_directories(self):
+        self.write("s.nyra", "class empty\n")
+        runs = [subprocess.Popen([DUVANE, "-setup", "s.nyra", "-write"], cwd=self.dir, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for _ in range(10)]
+        outputs = [r.communicate(timeout=60)[0] for r in runs]
+        for r, out in zip(runs, outputs):
+            self.assertEqual(r.returncode, 0, out)
+        cases = sorted(name for name in os.listdir(self.dir) if name.startswith("nyracase"))
+        self.assertEqual(cases, sorted("nyracase%d" % i for i in range(10)))
+        for name in cases:
+            self.assertTrue(os.path.isfile(os.path.join(self.dir, name, "case-files.txt")), name)
+
+    def test_setup_that_is_no_regular_file_ends_at_once_and_leaves_no_log(self):
+        tmp = os.path.join(self.dir, "tmp")
+        os.mkdir(tmp)
+        fifo = os.path.join(self.dir, "s.fifo")
+        os.mkfifo(fifo)
+        env = dict(os.environ, TMPDIR=tmp)
+        table = [
+            ("/dev/zero", "Can't read the setup file \"/dev/zero\": not a regular file."),
+            ("s.fifo", "Can't read the setup file \"s.fifo\": not a regular file."),
+            ("missing.nyra", "Can't open file \"missing.nyra\"."),
+        ]
+        for setup, message in table:
+            with self.subTest(setup=setup):
+                started = time.monotonic()
+                result = run(["-setup", setup, "-dir", "c", "-write"], self.dir, env=env, timeout=20)
+                self.assertLess(time.monotonic() - started, 10)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(message, result.stdout)
+                self.assertIn("\nSetup FAILED!\n", result.stdout)
+                self.assertEqual(duva_logs(tmp), [])
+                self.assertFalse(os.path.exists(os.path.join(self.dir, "c")))
+        # A setup file beyond 64 MB is refused unread (sparse: it takes no space).
+        with open(os.path.join(self.dir, "huge.nyra"), "wb") as f:
+            f.truncate(64 * 1024 * 1024 + 1)
+        result = run(["-setup", "huge.nyra", "-dir", "c", "-write"], self.dir, env=env, timeout=20)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Can't read the setup file \"huge.nyra\": larger than 64 MB.", result.stdout)
+        self.assertEqual(duva_logs(tmp), [])
+
+    def copy_example(self):
+        example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "axialFan")
+        shutil.copy(os.path.join(example, "axialFan.nyra"), self.dir)
+        made = subprocess.run([sys.executable, os.path.join(example, "make-geometry.py"), self.dir], cwd=self.dir,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+
+    def test_clean_of_the_example_written_in_place_keeps_setup_and_geometry(self):
+        self.copy_example()
+        result = run(["-setup", "axialFan.nyra", "-dir", ".", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        geometry = sorted(os.listdir(os.path.join(self.dir, "geometry", "rotor")))
+        self.write("notes/x.txt", "x\n")
+        self.write("constant/polyMesh/points", "()\n")
+        result = run(["-setup", "axialFan.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "axialFan.nyra")))
+        self.assertEqual(sorted(os.listdir(os.path.join(self.dir, "geometry", "rotor"))), geometry)
+        self.assertEqual(len(os.listdir(os.path.join(self.dir, "geometry", "duct"))), 4)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "notes")))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "constant", "polyMesh", "points")))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
+
+    @unittest.skipUnless(shutil.which("blockMesh"), "OpenFOAM is not installed")
+    def test_a_running_solver_keeps_its_case_until_killed(self):
+        self.copy_example()
+        setup = os.path.join(self.dir, "axialFan.nyra")
+        text = read(setup).replace("1_iterations 20 20", "1_iterations 5000 5000")
+        self.write("axialFan.nyra", text)
+        result = run(["-setup", "axialFan.nyra", "-dir", "case", "-write", "-mesh"], self.dir, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        case = os.path.join(self.dir, "case")
+        first = subprocess.Popen([DUVANE, "-setup", "axialFan.nyra", "-dir", "case", "-calc"], cwd=self.dir,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                 text=True)
+        output = Reader(first.stdout)
+        try:
+            log = os.path.join(case, "logRun")
+            self.assertTrue(eventually(lambda: "Time = 3" in self.solver_log(log), 120), output.value())
+            message = "The case \"case\" is in use by process %d." % first.pid
+            kept = lambda: {k: v for k, v in snapshot(os.path.join(case, "constant")).items()}
+            mesh = kept()
+            for steps in (["-calc"], ["-write", "-mesh"], ["-clean"]):
+                with self.subTest(steps=steps):
+                    result = run(["-setup", "axialFan.nyra", "-dir", "case"] + steps, self.dir, timeout=60)
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertIn(message, result.stdout)
+                    self.assertEqual(kept(), mesh)
+            self.assertTrue(os.path.isfile(os.path.join(case, "system", "controlDict")))
+            self.assertIsNone(first.poll(), output.value())
+            first.send_signal(signal.SIGKILL)
+            first.wait(timeout=30)
+            self.assertTrue(eventually(lambda: not self.processes_in(case), 30), self.processes_in(case))
+            result = run(["-setup", "axialFan.nyra", "-dir", "case", "-clean"], self.dir, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stdout)
+        finally:
+            if first.poll() is None:
+                first.kill()
+            first.wait()
+            first.stdout.close()
+
+    @staticmethod
+    def solver_log(log):
+        try:
+            return "".join(read(os.path.join(log, name)) for name in os.listdir(log) if "incSteadySolver" in name)
+        except OSError:
+            return ""
+
+    @staticmethod
+    def processes_in(directory):
+        """Processes whose working directory lies in directory."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    if os.readlink("/proc/%s/cwd" % entry).startswith(directory):
+                        found.append(int(entry))
+                except OSError:
+                    pass
+        return found
+
+    def test_write_on_a_full_disk_says_why_once_and_leaves_no_empty_file(self):
+        self.copy_example()
+        def empty_files(case):
+            return sorted(os.path.relpath(os.path.join(base, name), case) for base, _, files in os.walk(case)
+                          for name in files if os.path.getsize(os.path.join(base, name)) == 0)
+        # The markers for ParaView are empty by design; a complete write shows which they are.
+        reference = run(["-setup", "axialFan.nyra", "-dir", "ref", "-write"], self.dir)
+        self.assertEqual(reference.returncode, 0, reference.stdout)
+        meant = empty_files(os.path.join(self.dir, "ref"))
+        disk = os.path.join(self.dir, "disk")
+        os.mkdir(disk)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=10m", "tmpfs", disk], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("no tmpfs can be mounted here")
+        try:
+            # Full but for 64 KB: the case starts to be written and runs out part way.
+            filler = os.path.join(disk, "filler")
+            with open(filler, "wb", buffering=0) as f:
+                try:
+                    while True:
+                        f.write(b"\0" * 65536)
+                        f.flush()
+                except OSError:
+                    pass
+            os.truncate(filler, os.path.getsize(filler) - 65536)
+            result = run(["-setup", "axialFan.nyra", "-dir", os.path.join(disk, "c"), "-write"], self.dir)
+            self.assertEqual(result.returncode, 1, result.stdout)
+            self.assertEqual(result.stdout.count("No space left on device"), 1, result.stdout)
+            self.assertIn("\nWrite FAILED!\n", result.stdout)
+            left = empty_files(os.path.join(disk, "c"))
+            self.assertEqual([name for name in left if name not in meant], [], result.stdout)
+
+            # A temporary directory that is full keeps the start of the case log in memory.
+            with open(os.path.join(disk, "more"), "wb", buffering=0) as f:
+                try:
+                    while True:
+                        f.write(b"\0" * 4096)
+                        f.flush()
+                except OSError:
+                    pass
+            result = run(["-setup", "axialFan.nyra", "-dir", "ok", "-write"], self.dir,
+                         env=dict(os.environ, TMPDIR=disk))
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertIn("cannot be written; its lines are kept for the case log.", result.stdout)
+            def log_lines(case):
+                name, = duva_logs(os.path.join(self.dir, case))
+                return read(os.path.join(self.dir, case, name)).split("\n")
+            complete, kept = log_lines("ref"), log_lines("ok")
+            self.assertEqual(len(kept), len(complete))
+            self.assertEqual(kept[:3], complete[:3])
+        finally:
+            subprocess.run(["umount", disk])
+
+    def test_user_script_writes_into_a_non_ascii_case_under_the_c_locale(self):
+        self.write("hook.py", "with open(CaseDirectory.decode() + 'm.txt', 'w') as f:\n    f.write('ok')\n")
+        self.write("s.nyra", "class sleeper\nuserDefinedFunctions hook.py afterWrite\n")
+        env = dict(os.environ, LD_PRELOAD=SLEEPER, LANG="C", LC_ALL="C")
+        env.pop("PYTHONUTF8", None)
+        env.pop("PYTHONIOENCODING", None)
+        result = run(["-setup", "s.nyra", "-dir", "c\u00e4", "-write"], self.dir, env=env)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertNotIn("UnicodeEncodeError", result.stdout + result.stderr)
+        self.assertEqual(read(os.path.join(self.dir, "c\u00e4", "m.txt")), "ok")
+
+
 if __name__ == "__main__":
     if not DUVANE:
         sys.exit("DUVANE must name the program to test")

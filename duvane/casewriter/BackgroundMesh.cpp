@@ -3,6 +3,7 @@
 // existing mesh (OpenFOAM, CGNS, Fluent) becomes the component's polyMesh with the case's patch names.
 // The measured extents stay in the setup for the change dictionaries and interface objects.
 #include <algorithm>
+#include <cmath>
 
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
@@ -165,6 +166,73 @@ bool readExistingMesh(DuvaneCase& session, NYRAInputfile& setup, size_t i, const
     return true;
 }
 
+// More cells than this in a background mesh are a mistaken cell size, not a mesh to make.
+constexpr double maximumBackgroundCells = 1e8;
+
+std::string sizeText(const Point& size)
+{
+    return format("%g %g %g", size[0], size[1], size[2]);
+}
+
+// False, with the reason reported, when the background mesh of component N would have more
+// cells than allowed; counts describes how the total comes about.
+bool bearable(DuvaneCase& session, int N, const Point& size, double total, const std::string& counts)
+{
+    if (total <= maximumBackgroundCells) return true;
+    Error(session) << "The background mesh of component #" << N << " would have " << counts
+                   << format("%.6g", total) << " cells, more than the " << format("%.17g", maximumBackgroundCells)
+                   << " allowed: the cell size (keyword \"" << format("%d_backgroundMeshSize", N) << "\" "
+                   << sizeText(size) << ") is too small for the geometry.";
+    return false;
+}
+
+// A range that holds nothing measured counts as the single point 0.
+std::array<double, 2> measuredRange(const std::array<double, 2>& range)
+{
+    if (std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]) return range;
+    return {0, 0};
+}
+
+// The box of component N: the geometry's extent on multiples of the cell size with one cell of
+// margin on each side. A warning when one cell is as large as the whole geometry.
+bool boxCellsBearable(DuvaneCase& session, int N, const Point& size, const DUVA::simpleGeometryExtents& e)
+{
+    const std::array<double, 2> ranges[3] = {measuredRange(e.x), measuredRange(e.y), measuredRange(e.z)};
+    double across[3], total = 1;
+    bool oneCell = true;
+    for (int i = 0; i < 3; ++i) {
+        across[i] = std::ceil(ranges[i][1] / size[i]) - std::floor(ranges[i][0] / size[i]) + 2;
+        total *= across[i];
+        if (ranges[i][1] - ranges[i][0] > size[i]) oneCell = false;
+    }
+    const std::string counts =
+        format("%.17g x %.17g x %.17g = ", across[0], across[1], across[2]);
+    if (!bearable(session, N, size, total, counts)) return false;
+    if (oneCell)
+        Warning(session) << "The geometry of component #" << N << " fits into one background cell: the cell size "
+                         << "(keyword \"" << format("%d_backgroundMeshSize", N) << "\" " << sizeText(size)
+                         << ") is larger than the geometry.";
+    return true;
+}
+
+// The O-grid of component N about its axis: a core block and two rings of four blocks, over the
+// axial extent with one cell of margin, the radii as the block mesh takes them.
+bool cylinderCellsBearable(DuvaneCase& session, int N, const Point& size, const DUVA::simpleGeometryExtents& e,
+                           const DUVA::setup::CylindricalBackgroundMesh& cylinder)
+{
+    const double dr = size[0], dc = size[1], da = size[2];
+    const double R = measuredRange(e.radius)[1];
+    const std::array<double, 2> axial = measuredRange(e.axial);
+    double r2 = cylinder.radii[2] > 0 ? cylinder.radii[2] : 1.01 * R;
+    double r1 = cylinder.radii[1] > 0 ? cylinder.radii[1] : 0.5 * r2;
+    double r0 = cylinder.radii[0] > 0 ? cylinder.radii[0] : 0.5 * r1;
+    auto cells = [](double x) { return std::max(1.0, std::ceil(x)); };
+    const double nAxial = std::ceil(axial[1] / da) - std::floor(axial[0] / da) + 2;
+    const double nCore = cells(r0 * std::sqrt(2.0) / dc);
+    const double nRings = cells((r1 - r0) / dr) + cells((r2 - r1) / dr);
+    return bearable(session, N, size, nAxial * (nCore * nCore + 4 * nCore * nRings), "");
+}
+
 // Reads the surfaces of component i, measures them unturned and turned by its mesh rotation, and
 // creates its background mesh dictionary; false (with the reason reported) when they do not read.
 bool readSurfaces(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std::string& directory,
@@ -206,6 +274,11 @@ bool readSurfaces(DuvaneCase& session, NYRAInputfile& setup, size_t i, const std
 
     DUVA::reportExtents(&session, N, global);
 
+    const auto& cylinder = component.cylindricalBackgroundMesh;
+    if (cylinder.cylindricalBackgroundMesh
+            ? !cylinderCellsBearable(session, N, component.backgroundMeshSize, rotated.total, cylinder)
+            : !boxCellsBearable(session, N, component.backgroundMeshSize, rotated.total))
+        return false;
     if (component.cylindricalBackgroundMesh.cylindricalBackgroundMesh)
         setup_nyra_blockMeshDict_cyl(session, static_cast<int>(i), component.backgroundMeshSize, rotated,
                                      component.cylindricalBackgroundMesh, axis, origin, r);

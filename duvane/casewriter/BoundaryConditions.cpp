@@ -85,6 +85,13 @@ std::map<std::string, std::unique_ptr<DUVA::Block>> patchBlocks(const NYRAInputf
     return blocks;
 }
 
+// Incompressible mass flows are written divided by the density: the condition takes them as
+// volumetric flows ("rho none"), since an incompressible case has no density field.
+bool massFlowsDivided(const NYRAInputfile& setup)
+{
+    return setup.incompressible && setup.referenceDensity.valueSI() > 0;
+}
+
 std::vector<int> patchFramesOf(const NYRAInputfile& setup, const std::string& name, int kind)
 {
     for (const auto& component : setup.components)
@@ -105,6 +112,7 @@ void fillInlet(const NYRAInputfile& setup, const InletBoundaryCondition& conditi
         case volumetricFlowRateBC:
             set(block, "type", "flowRateInletVelocity");
             table(condition.type == massFlowRateBC ? "massFlowRate table" : "volumetricFlowRate table");
+            if (condition.type == massFlowRateBC && massFlowsDivided(setup)) set(block, "rho", "none");
             set(block, "value", "$internalField");
             break;
         case directedMassFlowRateBC:
@@ -167,6 +175,7 @@ void fillOutlet(const NYRAInputfile& setup, const OutletBoundaryCondition& condi
         case volumetricFlowRateBC:
             set(block, "type", "flowRateOutletVelocity");
             table(condition.type == massFlowRateBC ? "massFlowRate table" : "volumetricFlowRate table");
+            if (condition.type == massFlowRateBC && massFlowsDivided(setup)) set(block, "rho", "none");
             set(block, "value", "$internalField");
             break;
         case fixedVelocityBC:
@@ -193,8 +202,7 @@ PerPoint<double> conditionFlow(const NYRAInputfile& setup, const Condition& cond
     double divisor = segments > 0 ? segments : 1;
     const bool mass = condition.type == massFlowRateBC || condition.type == directedMassFlowRateBC;
     if (mass) {
-        const double rho = setup.referenceDensity.valueSI();
-        if (setup.incompressible && rho > 0) divisor *= rho;
+        if (massFlowsDivided(setup)) divisor *= setup.referenceDensity.valueSI();
         return flowValues(condition.massFlowRate, divisor);
     }
     return flowValues(condition.volumetricFlowRate, divisor);

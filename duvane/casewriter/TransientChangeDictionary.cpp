@@ -158,6 +158,9 @@ bool flowValue(Target& t, const NYRAInputfile& setup, const Condition& c, int s,
     if (mass) {
         const auto* v = at(c.massFlowRate, s, t.point);
         if (!v) return true;
+        // Divided mass flows are volumetric for the condition; the others need the density field.
+        if (key == "massFlowRate")
+            set(t.dict, "U/boundaryField/" + patch + "/rho", massDivisor(setup) != 1.0 ? "none" : "rho");
         return writeValue<double>(t, "U", patch, key, tostring(v->valueSI() / divisor), at(c.massFlowRateCSV, s, t.point),
                                   v->scale() / divisor, 0);
     }

@@ -70,9 +70,8 @@ bool RawFile::write(void* session, const std::string& directory, Format /*format
     if (!isSeparator(target.back())) target += os::pathsep;
     target += name;
     Info(session) << "Writing file \"" << target << "\"...";
-    const bool written = os::init_file(session, target, value);
-    if (!written) Error(session) << "Failed to write file " << target;
-    return written;
+    // The file system's reason is reported by the write itself, once.
+    return os::init_file(session, target, value);
 }
 
 // ---------------------------------------------------------------------------------------------

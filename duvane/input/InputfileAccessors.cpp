@@ -1,6 +1,7 @@
 // Typed setup accessors and the writable entry's value output.
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <type_traits>
@@ -20,6 +21,11 @@ void logConversion(Log& log, const std::string& value, const std::string& key)
 {
     log.emplace_back('E', "Failed to convert entry " + quoted(value) + " (keyword " + quoted(key)
                               + ") to expected data type.");
+}
+
+void logNotFinite(Log& log, const std::string& value, const std::string& key)
+{
+    log.emplace_back('E', "Entry " + quoted(value) + " (keyword " + quoted(key) + ") is not a finite number.");
 }
 
 // Element conversions: each writes what it read into out and tells whether the whole text converted.
@@ -74,6 +80,52 @@ T zero()
         return T{};
 }
 
+// Numbers and quantities must be finite, in the unit written and in SI units. NaN is the
+// "not given" of a field whose default is NaN (the setup writer writes it so): such a value
+// reads as the default.
+template <class E>
+bool notANumber(const E& x)
+{
+    if constexpr (std::is_base_of<DimensionedNumber, E>::value)
+        return std::isnan(x.value());
+    else if constexpr (std::is_same<E, double>::value)
+        return std::isnan(x);
+    else
+        return false;
+}
+
+template <class E>
+bool finite(const E& x)
+{
+    if constexpr (std::is_base_of<DimensionedNumber, E>::value)
+        return std::isfinite(x.value()) && (x.fractional() || std::isfinite(x.valueSI()));
+    else if constexpr (std::is_same<E, double>::value)
+        return std::isfinite(x);
+    else
+        return true;
+}
+
+enum class Check { Converted, Failed, NotFinite };
+
+// Converts text into out; a value that is not finite becomes the default component def.
+template <class E>
+Check convertChecked(const std::string& text, E& out, const E& def)
+{
+    if (!convertElement(text, out)) return Check::Failed;
+    if (finite(out)) return Check::Converted;
+    const bool unset = notANumber(out) && notANumber(def);
+    out = def;
+    return unset ? Check::Converted : Check::NotFinite;
+}
+
+// Logs the problem of a check; true when the value converted.
+bool accepted(Check check, Log& log, const std::string& value, const std::string& key)
+{
+    if (check == Check::Failed) logConversion(log, value, key);
+    if (check == Check::NotFinite) logNotFinite(log, value, key);
+    return check == Check::Converted;
+}
+
 enum class Kind { Scalar, Fixed, List };
 
 // How the values of a keyword map onto a target type: target i and default component i.
@@ -123,19 +175,15 @@ void Inputfile::optional(const std::string& key, T& out, Log& log, T defaultValu
         // One 3-vector per complete triple; a trailing incomplete triple is not read.
         out.resize(n / 3, std::array<double, 3>{0.0, 0.0, 0.0});
         for (int i = 0; i < 3 * (n / 3); ++i)
-            if (!convertElement(values[i], out[i / 3][i % 3])) {
-                logConversion(log, values[i], key);
-                return;
-            }
+            if (!accepted(convertChecked(values[i], out[i / 3][i % 3], 0.0), log, values[i], key)) return;
     } else {
         if constexpr (Shape<T>::kind == Kind::List) out.resize(n, zero<typename T::value_type>());
         for (int i = 0; i < n; ++i) {
             if (Shape<T>::kind == Kind::Fixed && i >= Shape<T>::size) break;  // extra values are ignored
             const int t = Shape<T>::kind == Kind::Scalar ? 0 : i;
-            if (!convertElement(values[i], Shape<T>::target(out, t))) {
-                logConversion(log, values[i], key);
+            if (!accepted(convertChecked(values[i], Shape<T>::target(out, t), Shape<T>::defaultComponent(defaultValue, t)),
+                          log, values[i], key))
                 return;
-            }
         }
     }
 }
@@ -165,9 +213,9 @@ void Inputfile::required(const std::string& key, T& out, Log& log, int count, T 
     const int last = Shape<T>::kind == Kind::Fixed && count > Shape<T>::size ? Shape<T>::size : count;
     for (int i = 0; i < last; ++i) {
         auto& target = Shape<T>::target(out, Shape<T>::kind == Kind::Scalar ? 0 : i);
-        if (i < n && convertElement(values[i], target)) continue;
-        if (i < n) logConversion(log, values[i], key);
-        target = Shape<T>::defaultComponent(defaultValue, i);
+        const auto fallback = Shape<T>::defaultComponent(defaultValue, i);
+        if (i < n && accepted(convertChecked(values[i], target, fallback), log, values[i], key)) continue;
+        target = fallback;
     }
 }
 

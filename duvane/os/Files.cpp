@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -151,6 +152,59 @@ bool rename_file(void* session, const std::string& from, const std::string& to)
     return !ec;
 }
 
+int claim_directory(const std::string& path, std::string& reason)
+{
+    if (::mkdir(path.c_str(), 0777) == 0) return 1;
+    if (errno == EEXIST) return 0;
+    reason = std::strerror(errno);
+    return -1;
+}
+
+bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason)
+{
+    text.clear();
+    // Not blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    const std::string limit = maxSize % 1048576 == 0 ? "larger than " + std::to_string(maxSize / 1048576) + " MB"
+                                                     : "larger than " + std::to_string(maxSize) + " bytes";
+    if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+        reason = limit;
+        ::close(fd);
+        return false;
+    }
+    // A file that grows while it is read stops at the limit as well.
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            reason = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (count == 0) break;
+        if (text.size() + static_cast<std::size_t>(count) > maxSize) {
+            reason = limit;
+            text.clear();
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return true;
+}
+
 bool claim_file(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -173,6 +227,44 @@ bool move_file(const std::string& from, const std::string& to)
     return false;
 }
 
+namespace {
+
+// Writes all of data to fd; false with errno set when the system refuses a piece.
+bool write_all(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(fd, data, std::min(size, writePiece));
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Closes a file opened for writing; on failure removes it when it is a regular file (never a
+// device such as /dev/full) and reports the reason once.
+bool finish_write(void* session, int fd, bool written, int error, const std::string& path, const char* what)
+{
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // Space is often claimed only when the data reach the disk: the close tells.
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    if (regular) ::unlink(path.c_str());
+    Error(session) << what << in_quotes(path) << ": " << std::strerror(error) << ".";
+    return false;
+}
+
+int open_for_writing(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+
+}  // namespace
+
 bool init_file(void* session, std::string path, std::string text)
 {
     normalise(path);
@@ -180,19 +272,13 @@ bool init_file(void* session, std::string path, std::string text)
         std::string prefix = path.substr(0, pos + 1);
         if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
     }
-    os::file out(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-        Error(session) << "Failed to create file " << in_quotes(path);
+    const int fd = open_for_writing(path);
+    if (fd < 0) {
+        Error(session) << "Failed to create file " << in_quotes(path) << ": " << std::strerror(errno) << ".";
         return false;
     }
-    for (std::size_t done = 0; done < text.size(); done += writePiece)
-        out.write(text.data() + done, static_cast<std::streamsize>(std::min(writePiece, text.size() - done)));
-    out.close();
-    if (out.fail()) {
-        Error(session) << "Failed to write file " << in_quotes(path);
-        return false;
-    }
-    return true;
+    const bool written = write_all(fd, text.data(), text.size());
+    return finish_write(session, fd, written, errno, path, "Failed to write file ");
 }
 
 bool copy_file(void* session, std::string from, std::string to)
@@ -203,27 +289,39 @@ bool copy_file(void* session, std::string from, std::string to)
     // Opening the destination would empty the source: a file copied onto itself stays as it is.
     std::error_code same;
     if (fs::is_regular_file(from, same) && fs::equivalent(from, to, same)) return true;
-    os::file in(from, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        Error(session) << "Failed to open file " << in_quotes(from);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        Error(session) << "Failed to open file " << in_quotes(from) << ": " << std::strerror(errno) << ".";
         return false;
     }
-    os::file out(to, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-        Error(session) << "Failed to open file " << in_quotes(to);
+    const int out = open_for_writing(to);
+    if (out < 0) {
+        Error(session) << "Failed to open file " << in_quotes(to) << ": " << std::strerror(errno) << ".";
+        ::close(in);
         return false;
     }
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (!out.write(buffer, in.gcount())) break;
+    bool written = true;
+    int error = 0;
+    for (;;) {
+        const ssize_t count = ::read(in, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            if (count < 0) {
+                written = false;
+                error = errno;
+            }
+            break;
+        }
+        if (!write_all(out, buffer, static_cast<std::size_t>(count))) {
+            written = false;
+            error = errno;
+            break;
+        }
     }
-    const bool readFailed = in.bad();
-    out.close();
-    if (readFailed || out.fail()) {
-        Error(session) << "Failed to copy file " << in_quotes(from) << " to " << in_quotes(to);
-        return false;
-    }
-    return true;
+    ::close(in);
+    const std::string what = "Failed to copy file " + in_quotes(from) + " to ";
+    return finish_write(session, out, written, error, to, what.c_str());
 }
 
 bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive)
@@ -280,12 +378,13 @@ bool clean_path(void* session, std::string dir, const std::vector<std::string>& 
     const std::string prefix = !dir.empty() && dir.back() == '/' ? dir : dir + "/";
     for (const auto& entry : entries) {
         std::error_code typeEc;
+        const std::string full = prefix + entry.path().filename().string();
+        const bool kept = std::find(keep.begin(), keep.end(), full) != keep.end();
         // A link to a directory is removed as a link; what it points to is not ours to clean.
-        if (entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
+        if (!kept && entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
             if (!clean_path(session, entry.path().string(), keep)) return false;
         }
-        const std::string full = prefix + entry.path().filename().string();
-        if (std::find(keep.begin(), keep.end(), full) == keep.end()) {
+        if (!kept) {
             std::error_code ignored;
             fs::remove(full, ignored);
         }

@@ -24,11 +24,21 @@ bool rename_file(void* session, const std::string& from, const std::string& to);
 bool move_file(const std::string& from, const std::string& to);
 // Creates an empty file only when no entry of that name exists; false when another process has it.
 bool claim_file(const std::string& path);
+// Creates one directory level only when no entry of that name exists: 1 created, 0 the name is
+// taken (by anyone, at any moment before), -1 failed with reason the system's text.
+int claim_directory(const std::string& path, std::string& reason);
+// Reads a whole regular file of at most maxSize bytes. Never blocks: a FIFO, device or directory
+// is refused unread. False with reason ("not a regular file", "larger than ...", the system's text).
+bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text,
+                       std::string& reason);
+// Writes text as the whole file (parents created). A failure is reported once with the system's
+// reason, and a regular file left incomplete is removed.
 bool init_file(void* session, std::string path, std::string text);
 bool copy_file(void* session, std::string from, std::string to);
 bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive);
 bool list_files(void* session, std::string dir, std::vector<std::string>& out, bool files, bool dirs,
                 bool recursive);
+// Removes everything below dir that keep does not name; a kept directory is kept with all it holds.
 bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep);
 
 }  // namespace os

@@ -37,6 +37,17 @@ int processor_count()
 void start_python()
 {
     if (Py_IsInitialized()) return;  // the host (ParaView) runs it already
+    // UTF-8 mode: file names and the scripts' open() are UTF-8 whatever the locale (a case
+    // directory "cä" under LANG=C), and the host's locale is left as it is.
+    PyPreConfig preconfig;
+    PyPreConfig_InitIsolatedConfig(&preconfig);
+    preconfig.utf8_mode = 1;
+    PyStatus prestatus = Py_PreInitialize(&preconfig);
+    if (PyStatus_Exception(prestatus)) {
+        Warning(nullptr) << "Failed to start the Python interpreter"
+                         << (prestatus.err_msg ? std::string(": ") + prestatus.err_msg : std::string()) << ".";
+        return;
+    }
     PyConfig config;
     // A normal interpreter for the scripts (PYTHONPATH, user site packages), started from the isolated
     // configuration so that it leaves the host's signal handlers, locale and arguments alone.

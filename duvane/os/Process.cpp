@@ -1,6 +1,7 @@
 #include "os/Process.hpp"
 
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -45,7 +46,11 @@ struct Registry
     long long nextId = 1;
     std::map<long long, pid_t> children;              // handle -> pid (= its process group id)
     std::map<long long, std::set<long long>> groups;  // group -> child handles
+    std::set<long long> stopped;                      // children ended by kill_child or kill_all_children
 };
+
+// Whether the child that this thread's runner last finished had been ended on request.
+thread_local bool lastStopped = false;
 
 void kill_at_exit() { kill_all_children(); }
 
@@ -162,6 +167,7 @@ int finish_child(long long handle, pid_t pid)
         do got = ::waitpid(pid, &raw, 0);
         while (got < 0 && errno == EINTR);
         if (got == pid) status = raw;
+        lastStopped = reg.stopped.erase(handle) > 0;
         reg.children.erase(handle);
         for (auto& group : reg.groups) group.second.erase(handle);
     }
@@ -283,6 +289,85 @@ bool drain(int& fd, PipeSink& sink)
     ::_exit(127);
 }
 
+constexpr size_t reportLines = 30;
+constexpr unsigned long long reportBytes = 65536;
+
+// What the run wrote to path after it had from bytes: at most the last reportBytes of it.
+std::string written_since(const std::string& path, unsigned long long from)
+{
+    if (path.empty()) return "";
+    const unsigned long long size = file_size(path);
+    if (size <= from) return "";
+    from = std::max(from, size > reportBytes ? size - reportBytes : 0);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return "";
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string text(static_cast<size_t>(size - from), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+// The last lines of text, at most reportLines.
+std::string last_lines(const std::string& text)
+{
+    size_t start = text.size(), lines = 0;
+    if (start > 0 && text[start - 1] == '\n') --start;
+    while (start > 0) {
+        const size_t end = text.rfind('\n', start - 1);
+        if (end == std::string::npos) {
+            start = 0;
+            break;
+        }
+        if (++lines == reportLines) {
+            start = end + 1;
+            break;
+        }
+        start = end;
+    }
+    return text.substr(start);
+}
+
+// OpenFOAM's last fatal-error report in text: from its "FOAM FATAL" line to the line that says the
+// program is exiting or aborting, at most reportLines lines; "" when there is none.
+std::string last_foam_fatal(const std::string& text)
+{
+    const size_t found = text.rfind("FOAM FATAL");
+    if (found == std::string::npos) return "";
+    const size_t lineStart = found == 0 ? 0 : text.rfind('\n', found - 1) + 1;
+    std::string block;
+    size_t at = lineStart;
+    for (size_t lines = 0; at < text.size() && lines < reportLines; ++lines) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        block += line + "\n";
+        at = end + 1;
+        if (line.find("exiting") != std::string::npos || line.find("aborting") != std::string::npos) break;
+    }
+    return block;
+}
+
+// A child that ended with an error: the command, its environment, the reason (OpenFOAM's fatal
+// error from either log, else the end of what the child wrote to standard error) and both logs.
+void report_failure(void* session, const std::string& line, const std::string& envText,
+                    const std::string& stdoutFile, const std::string& stderrFile, const unsigned long long from[2])
+{
+    const std::string out = written_since(stdoutFile, from[0]), err = written_since(stderrFile, from[1]);
+    std::string reason = last_foam_fatal(err);
+    if (reason.empty()) reason = last_foam_fatal(out);
+    if (reason.empty()) reason = last_lines(err);
+    Info(session) << "";
+    Error(session) << "Execution failed.";
+    Note(session) << "\tCommand: " << line;
+    Note(session) << "\tEnvironment: ";
+    Note(session) << "\t\t" << envText;
+    Note(session) << "";
+    if (!reason.empty()) Note(session) << reason;
+    if (!stdoutFile.empty()) Note(session) << "\tStandard output: " << stdoutFile;
+    if (!stderrFile.empty()) Note(session) << "\tStandard error: " << stderrFile;
+}
+
 void report_start_failure(void* session, const std::string& line, int error, const std::string& workDir,
                           const std::string& envText)
 {
@@ -301,6 +386,7 @@ bool execute(void* session, long long& process, long long group, std::string com
              std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
              bool truncate, std::stringstream* out, std::mutex* lock)
 {
+    lastStopped = false;
     if (!is_absolute(command)) command = find_executable(command, env["PATH"]);
     const std::string line = command_line(command, args);
     const std::string envText = environment_text(env);
@@ -350,6 +436,10 @@ bool execute(void* session, long long& process, long long group, std::string com
             return false;
         }
     }
+
+    // Only what this run writes to appended logs tells why it failed.
+    const unsigned long long startSizes[2] = {stdoutFile.empty() ? 0 : file_size(stdoutFile),
+                                              stderrFile.empty() ? 0 : file_size(stderrFile)};
 
     int in = -1, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1}, statusPipe[2] = {-1, -1};
     auto closeAll = [&] {
@@ -500,20 +590,8 @@ bool execute(void* session, long long& process, long long group, std::string com
         return false;
     }
 
-    Info(session) << "";
-    Error(session) << "Execution failed.";
-    Note(session) << "\tCommand: " << line;
-    Note(session) << "\tEnvironment: ";
-    Note(session) << "\t\t" << envText;
-    Note(session) << "";
-    if (!stderrFile.empty()) {
-        std::ifstream errors(stderrFile, std::ios::binary);
-        if (errors.is_open()) {
-            std::ostringstream text;
-            text << errors.rdbuf();
-            Note(session) << text.str();
-        }
-    }
+    // A child ended on request (a stop command, the session or the program closing) has not failed.
+    if (!lastStopped) report_failure(session, line, envText, stdoutFile, stderrFile, startSizes);
     return false;
 }
 
@@ -621,6 +699,7 @@ bool kill_child(long long process)
     {
         std::lock_guard<std::mutex> guard(reg.lock);
         if (reg.children.count(process) == 0) return false;
+        reg.stopped.insert(process);
         signal_children(reg, one, SIGTERM);
         signal_children(reg, one, SIGCONT);
     }
@@ -647,6 +726,8 @@ bool wait_for(long long handle)
     return true;
 }
 
+bool child_stopped_on_request() { return lastStopped; }
+
 long long child_pid(long long process)
 {
     Registry& reg = registry();
@@ -663,6 +744,7 @@ void kill_all_children()
         std::lock_guard<std::mutex> guard(reg.lock);
         for (const auto& child : reg.children) all.insert(child.first);
         if (all.empty()) return;
+        reg.stopped.insert(all.begin(), all.end());
         signal_children(reg, all, SIGTERM);
         signal_children(reg, all, SIGCONT);
     }

@@ -14,7 +14,10 @@ namespace os {
 // directory), standard input from stdinFile (empty: /dev/null). Standard output and standard error
 // go to stdoutFile and stderrFile (overwritten when truncate, else appended), both to logFile
 // (appended) and to out (under lock when given). The child's handle is stored into process while
-// it runs and reset to 0 on return. True when the child started and exited with code 0.
+// it runs and reset to 0 on return. True when the child started and exited with code 0. A child
+// that failed is reported with its command, environment, the reason (OpenFOAM's last fatal error
+// from either log, else the end of its standard error) and the paths of both logs; one that was
+// ended by kill_child or kill_all_children is not reported (see child_stopped_on_request).
 bool execute(void* session, long long& process, long long group, std::string command,
              std::vector<std::string> args, std::map<std::string, std::string> env, std::string workDir,
              std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
@@ -44,6 +47,10 @@ bool resume_child(long long process, long long group);
 bool kill_child(long long process);
 // Waits until the child has ended and been reaped; false only when waiting failed.
 bool wait_for(long long handle);
+
+// Whether the child that the last execute on this thread ran was ended by kill_child or
+// kill_all_children: a stop that was asked for, not a failure of the program.
+bool child_stopped_on_request();
 
 // The system process id of a live child, 0 when the handle names none.
 long long child_pid(long long process);

@@ -12,6 +12,7 @@
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "os/Process.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
@@ -84,19 +85,47 @@ CalculationRun::CalculationRun(DuvaneCase& session, DuvaneJob& job, int jobIndex
 bool CalculationRun::running() const { return job.running.load(); }
 
 bool CalculationRun::serial(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& workDir, const std::string& logName)
+                            const std::string& workDir, const std::string& logName, bool append)
 {
-    return job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
-                             L + "solve-err-" + logName, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
+    return noteStop(job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
+                                      L + "solve-err-" + logName,
+                                      append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard));
+}
+
+bool CalculationRun::yPlusOfPoints(const std::string& program, int s, const std::string& logName)
+{
+    const auto& ends = at(setup.pointEndIterations, s - 1);
+    bool append = false;
+    for (int end : ends) {
+        const std::string time = std::to_string(end);
+        if (!os::is_directory(dir + time)) continue;  // a point not reached
+        if (!serial(program, {"-postProcess", "-func", "yPlus", "-time", time}, dir, logName, append)) return false;
+        append = true;
+        const std::string base = dir + "postProcessing" + os::pathsep + "yPlus" + os::pathsep;
+        std::vector<std::string> starts;
+        if (!os::is_directory(base) || !os::list_files(&session, base, starts, false, true, false)) continue;
+        for (const auto& start : starts) {
+            const std::string table = base + start + os::pathsep + "yPlus.dat";
+            if (os::path_exists(table))
+                os::rename_file(&session, table, base + start + os::pathsep + "yPlus_" + time + ".dat");
+        }
+    }
+    return true;
+}
+
+bool CalculationRun::noteStop(bool ok)
+{
+    if (!ok && os::child_stopped_on_request()) stopped = true;
+    return ok;
 }
 
 bool CalculationRun::parallel(const std::string& program, const std::vector<std::string>& args,
                               const std::string& workDir, const std::string& logName, bool append, bool capture)
 {
-    return job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir, L + "all.log",
-                               L + "solve-out-" + logName, L + "solve-err-" + logName,
-                               append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
-                               capture ? DuvaneJob::OutCapture : DuvaneJob::OutDiscard);
+    return noteStop(job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir,
+                                        L + "all.log", L + "solve-out-" + logName, L + "solve-err-" + logName,
+                                        append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
+                                        capture ? DuvaneJob::OutCapture : DuvaneJob::OutDiscard));
 }
 
 bool CalculationRun::editCaseFile(const std::string& key,
@@ -284,8 +313,7 @@ int CalculationRun::runSpeedline(int s)
         }
         if (running() || request) {
             Info(session) << " * run yPlus";
-            if (!serial(program, {"-postProcess", "-func", "yPlus", "-time", E}, dir, format("%02d-yPlus-%d.log", N, s)))
-                return 1;
+            if (!yPlusOfPoints(program, s, format("%02d-yPlus-%d.log", N, s))) return 1;
             ++N;
         }
         if (setup.writeCGNS && ((running() && s == S) || request)) packStationary();
@@ -328,12 +356,12 @@ int CalculationRun::run()
 
     for (int s = 1; s <= S; ++s) {
         const int result = runSpeedline(s);
-        if (result >= 0) return result;
+        if (result >= 0) return stopReported(result);
     }
 
     if (setup.transientMode != 0) {
         const int result = runTransientPoints();
-        if (result >= 0) return result;
+        if (result >= 0) return stopReported(result);
     }
 
     session.execure_udfs(dir, afterCalculationHook);
@@ -343,6 +371,14 @@ int CalculationRun::run()
     }
     Info(session) << "\nCalculation ABORTED!";
     return 3;
+}
+
+int CalculationRun::stopReported(int result)
+{
+    // A program ended by a stop command has not failed: the run ends as stopped.
+    if (result == 1 && stopped) result = 3;
+    if (result == 3) Info(session) << "Calculation stopped on request.";
+    return result;
 }
 
 int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,

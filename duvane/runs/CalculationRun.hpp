@@ -42,9 +42,16 @@ public:
 
 private:
     bool running() const;
+    // Notes whether a failed program was ended by a stop command; returns ok.
+    bool noteStop(bool ok);
+    // The result of the run with its stop reported: a program ended on request makes it 3.
+    int stopReported(int result);
     // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
     bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
-                const std::string& logName);
+                const std::string& logName, bool append = false);
+    // y+ of each reached point end of speedline s, one run per time (a list of times would make
+    // the function object overwrite all but the first table): yPlus.dat becomes yPlus_<end>.dat.
+    bool yPlusOfPoints(const std::string& program, int s, const std::string& logName);
     bool parallel(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
                   const std::string& logName, bool append = false, bool capture = false);
     // Edits entries (path, value) of a case file of the session and writes it into the case directory.
@@ -81,4 +88,5 @@ private:
     int S = 0;
     int N = 1;
     std::set<int> A, B;
+    bool stopped = false;  // a program was ended by a stop command
 };

@@ -8,6 +8,8 @@
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "os/Process.hpp"
+#include "runs/LogNumbers.hpp"
 #include "runs/MeshLogChecks.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -56,7 +58,14 @@ public:
     {
     }
 
-    int run(const int* selection);
+    // The meshing; a program ended by a stop command ends it as aborted.
+    int run(const int* selection)
+    {
+        const int result = runSteps(selection);
+        if (result != 1 || !stopped) return result;
+        Info(session) << "\nMesh ABORTED!";
+        return 3;
+    }
 
 private:
     bool running() const { return job.running.load(); }
@@ -69,11 +78,7 @@ private:
                setup.stlManipulationParameters[c].surfaceHookUp;
     }
     // Programs a component's meshing makes, whether it runs or not.
-    int runsOfComponent(int c) const
-    {
-        if (!meshedFromGeometry(c)) return 1;
-        return 1 + (hookUp(c) ? 1 : 0) + (processors() < 2 ? 3 : 5);
-    }
+    int runsOfComponent(int c) const { return meshingRunsOfComponent(setup, c); }
 
     // One child program with its pair of logs; parallel on nprocs processes when nprocs > 0.
     bool execute(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
@@ -82,17 +87,20 @@ private:
         const std::string out = dir + "logRun/mesh-out-" + logName;
         const std::string err = dir + "logRun/mesh-err-" + logName;
         const std::string all = dir + "logRun/all.log";
-        if (nprocs > 0)
-            return job.executeParallel(nprocs, setup.bindToCore, setup.hosts, program, args, env, workDir, all, out,
-                                       err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
-        return job.executeSerial(program, args, env, workDir, all, "", out, err, DuvaneJob::LogOverwrite,
-                                 DuvaneJob::OutDiscard);
+        const bool ok =
+            nprocs > 0 ? job.executeParallel(nprocs, setup.bindToCore, setup.hosts, program, args, env, workDir, all,
+                                             out, err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard)
+                       : job.executeSerial(program, args, env, workDir, all, "", out, err, DuvaneJob::LogOverwrite,
+                                           DuvaneJob::OutDiscard);
+        if (!ok && os::child_stopped_on_request()) stopped = true;
+        return ok;
     }
     std::string componentLog(const char* step, int n) const
     {
         return format("%02d-%s-component%d.log", runNumber, step, n);
     }
 
+    int runSteps(const int* selection);
     bool writeCaseFile(const std::string& path);
     bool meshComponent(int c);
     bool finalStep();
@@ -105,6 +113,7 @@ private:
     std::string dir;
     const std::map<std::string, std::string>& env;
     int runNumber = 1;
+    bool stopped = false;  // a program was ended by a stop command
 };
 
 // Writes a case file of the session below the case directory; a missing file is an error.
@@ -290,7 +299,7 @@ bool MeshingRun::finalStep()
     return true;
 }
 
-int MeshingRun::run(const int* selection)
+int MeshingRun::runSteps(const int* selection)
 {
     const int C = static_cast<int>(setup.components.size());
     job.zero_progress();

@@ -8,7 +8,7 @@ void ObserverThread::startStationary(DuvaneCase& session, const DUVA::NYRAFile& 
                                      int job, int speedline, const ObserverPacing& pacing)
 {
     finish();
-    stop = false;
+    stop.reset();
     const std::string dir = withSeparator(caseDir);
     thread = std::thread([&session, &setup, dir, job, speedline, pacing, this] {
         StationaryObserver(session, setup, dir, dir + "logRun/", job, speedline, stop, pacing);
@@ -19,7 +19,7 @@ void ObserverThread::startTransient(DuvaneCase& session, const DUVA::NYRAFile& s
                                     int job, int speedline, int point, const ObserverPacing& pacing)
 {
     finish();
-    stop = false;
+    stop.reset();
     converged = 0.0;
     const std::string dir = withSeparator(caseDir);
     thread = std::thread([&session, &setup, dir, job, speedline, point, pacing, this] {
@@ -30,6 +30,6 @@ void ObserverThread::startTransient(DuvaneCase& session, const DUVA::NYRAFile& s
 void ObserverThread::finish()
 {
     if (!thread.joinable()) return;
-    stop = true;
+    stop.set();
     thread.join();
 }

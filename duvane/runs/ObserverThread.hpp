@@ -31,7 +31,7 @@ public:
     double convergedTime() const { return converged; }
 
 private:
-    std::atomic<bool> stop{false};
+    StopSignal stop;
     double converged = 0.0;
     std::thread thread;
 };

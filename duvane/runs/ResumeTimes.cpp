@@ -1,9 +1,12 @@
 #include "runs/ResumeTimes.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
+
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -42,6 +45,26 @@ void latestTwo(const std::set<T>& times, double start, double upTo, std::string&
     }
 }
 
+constexpr char gzSuffix[] = ".gz";
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The field's name without the ".gz" of a compressed file.
+std::string fieldName(const std::string& file)
+{
+    return endsWith(file, gzSuffix) ? file.substr(0, file.size() - (sizeof gzSuffix - 1)) : file;
+}
+
+// The field is there, plain or compressed.
+bool fieldExists(const std::string& dir, const std::string& field)
+{
+    const std::string path = dir + os::pathsep + field;
+    return os::path_exists(path) || os::path_exists(path + gzSuffix);
+}
+
 // The start directory's fields that the reference directory also holds (every one without it).
 std::vector<std::string> expectedFields(const std::vector<std::string>& startFields,
                                         const std::string& reference)
@@ -49,15 +72,110 @@ std::vector<std::string> expectedFields(const std::vector<std::string>& startFie
     if (reference.empty()) return startFields;
     std::vector<std::string> fields;
     for (const std::string& field : startFields)
-        if (os::path_exists(reference + os::pathsep + field)) fields.push_back(field);
+        if (fieldExists(reference, field)) fields.push_back(field);
     return fields;
+}
+
+constexpr std::size_t headSize = 4096, tailSize = 512;
+
+// The first and the last bytes of a file's content, uncompressed for a ".gz" file (a compressed
+// stream cut short gives the part before the cut). False when the file cannot be read.
+bool contentEnds(const std::string& path, std::string& head, std::string& tail)
+{
+    head.clear();
+    tail.clear();
+    if (!endsWith(path, gzSuffix)) {
+        os::file in(path, std::ios_base::in | std::ios_base::binary);
+        if (!in.is_open()) return false;
+        const unsigned long long size = os::file_size(path);
+        head.resize(static_cast<std::size_t>(std::min<unsigned long long>(size, headSize)));
+        if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return false;
+        const unsigned long long from = size > tailSize ? size - tailSize : 0;
+        tail.resize(static_cast<std::size_t>(size - from));
+        in.seekg(static_cast<std::streamoff>(from));
+        return static_cast<bool>(in.read(tail.data(), static_cast<std::streamsize>(tail.size())));
+    }
+    os::gzfile in(path);
+    if (!in.good()) return false;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        if (head.size() < headSize) head.append(buffer.data(), std::min(headSize - head.size(), got));
+        tail.append(buffer.data(), got);
+        if (tail.size() > tailSize) tail.erase(0, tail.size() - tailSize);
+    }
+    return true;
+}
+
+std::size_t skipBlanks(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+// The text starts like an OpenFOAM file: its banner comment or its FoamFile header.
+bool foamLike(const std::string& head)
+{
+    const std::size_t at = skipBlanks(head, 0);
+    return head.compare(at, 2, "/*") == 0 || head.compare(at, 8, "FoamFile") == 0;
+}
+
+// A closed FoamFile header after the comments that may come before it.
+bool headerComplete(const std::string& head)
+{
+    std::size_t at = skipBlanks(head, 0);
+    while (at < head.size() && head[at] == '/') {
+        if (head.compare(at, 2, "//") == 0) {
+            at = head.find('\n', at);
+        } else if (head.compare(at, 2, "/*") == 0) {
+            at = head.find("*/", at + 2);
+            if (at != std::string::npos) at += 2;
+        } else {
+            return false;
+        }
+        if (at == std::string::npos) return false;
+        at = skipBlanks(head, at);
+    }
+    if (head.compare(at, 8, "FoamFile") != 0) return false;
+    at = skipBlanks(head, at + 8);
+    return at < head.size() && head[at] == '{' && head.find('}', at) != std::string::npos;
+}
+
+// OpenFOAM closes every file it writes whole with the divider line "// ***...*** //".
+bool closedByDivider(const std::string& tail)
+{
+    std::size_t end = tail.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(tail[end - 1]))) --end;
+    const std::size_t lineStart = tail.rfind('\n', end == 0 ? 0 : end - 1);
+    const std::string line = tail.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                                         end - (lineStart == std::string::npos ? 0 : lineStart + 1));
+    if (line.size() < 4 + 20 || line.compare(0, 3, "// ") != 0 || !endsWith(line, " //")) return false;
+    const std::string stars = line.substr(3, line.size() - 6);
+    return stars.find_first_not_of('*') == std::string::npos;
+}
+
+// A file of a time directory is whole unless it is empty, or starts like an OpenFOAM file (or
+// must be one, as a field of the run) without its complete header and closing divider.
+bool wholeFile(const std::string& path, bool field)
+{
+    std::string head, tail;
+    if (!contentEnds(path, head, tail)) return false;
+    if (head.empty()) return false;
+    if (!field && !foamLike(head)) return true;
+    return headerComplete(head) && closedByDivider(tail);
 }
 
 bool complete(const std::string& timeDir, const std::vector<std::string>& fields)
 {
-    for (const std::string& field : fields) {
-        const std::string path = timeDir + os::pathsep + field;
-        if (!os::path_exists(path) || os::file_size(path) == 0) return false;
+    for (const std::string& field : fields)
+        if (!fieldExists(timeDir, field)) return false;
+    std::vector<std::string> files;
+    if (!os::list_files(nullptr, timeDir, files, true, false, true)) return false;
+    for (const std::string& file : files) {
+        const bool field = std::find(fields.begin(), fields.end(), fieldName(file)) != fields.end();
+        if (!wholeFile(timeDir + os::pathsep + file, field)) return false;
     }
     return true;
 }
@@ -93,8 +211,12 @@ void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string 
     std::vector<std::string> listed, startFields;
     const std::string startDir = caseDir + startTime;
     if (!os::is_directory(startDir) || !os::list_files(session, startDir, listed, true, false, false)) return;
-    for (const std::string& name : listed)
-        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) startFields.push_back(name);
+    for (const std::string& file : listed) {
+        const std::string name = fieldName(file);
+        if ((only.empty() || std::find(only.begin(), only.end(), name) != only.end()) &&
+            std::find(startFields.begin(), startFields.end(), name) == startFields.end())
+            startFields.push_back(name);
+    }
     if (startFields.empty()) return;
 
     std::string latest, previous;

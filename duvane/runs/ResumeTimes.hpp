@@ -7,13 +7,16 @@
 
 class DuvaneCase;
 
-// Checks the latest time (above startTime, at most upTo) of serial and of decomposed against the field files of
-// caseDir/startTime: when one of them is missing or empty there (in caseDir, or in any
-// processor<k>), that time directory is removed (from every processor<k> for a decomposed one)
-// with an information message, and taken out of the set. A field that the previous time
-// directory lacks as well is not one the solver writes and does not count. T is int or std::string
-// (names that read wholly as a number are times). When only is not empty, the start directory's
-// files outside it are not fields of the run and do not count.
+// Checks the latest time (above startTime, at most upTo) of serial and of decomposed: when a field
+// file of caseDir/startTime is missing or empty there (in caseDir, or in any processor<k>), or a
+// file of it is incomplete, that time directory is removed (from every processor<k> for a
+// decomposed one) with an information message, and taken out of the set. A field that the
+// previous time directory lacks as well is not one the solver writes and does not count. A file is
+// incomplete when it is empty, or when it is a field of the run or starts like an OpenFOAM file
+// and lacks its FoamFile header or the closing divider line that OpenFOAM writes last; a
+// gzip-compressed file ("<field>.gz") is read uncompressed and is incomplete when its compressed
+// stream is cut short. T is int or std::string (names that read wholly as a number are times).
+// When only is not empty, the start directory's files outside it are not fields of the run.
 template <class T>
 void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string caseDir, const std::string& startTime,
                                double upTo, std::set<T>& serial, std::set<T>& decomposed,

@@ -197,7 +197,7 @@ void StationaryObserverState::convergenceStep()
 }
 
 void StationaryObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                        int job, int speedline, std::atomic<bool>& stop, const ObserverPacing& pacing)
+                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing)
 {
     DuvaneJob* found = session.job(job);
     if (!found) return;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "runs/StopSignal.hpp"
 #include "runtime/DuvaneJob.hpp"
 
 class DuvaneCase;
@@ -91,12 +92,13 @@ private:
 // Thread body: follows the job's output while it runs until stop is set. The job is looked up by
 // its index once; without it, or when the job is not running, the observer ends at once.
 void StationaryObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                        int job, int speedline, std::atomic<bool>& stop, const ObserverPacing& pacing = {});
+                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing = {});
 
 // The wake loop shared by both observers: up to wakesPerCycle wakes while the job runs and stop is
-// clear, each reading and processing the new lines, then the cycle's work; stop is seen after a wake.
+// clear, each reading and processing the new lines, then the cycle's work; stop is seen after a wake,
+// and setting it ends the wake's sleep at once.
 template <class State>
-void runObserverLoop(DuvaneJob& job, State& state, std::atomic<bool>& stop, const ObserverPacing& pacing)
+void runObserverLoop(DuvaneJob& job, State& state, StopSignal& stop, const ObserverPacing& pacing)
 {
     SolverOutputReader reader;
     const auto started = std::chrono::steady_clock::now();
@@ -106,7 +108,7 @@ void runObserverLoop(DuvaneJob& job, State& state, std::atomic<bool>& stop, cons
             if (pacing.sleep)
                 pacing.sleep();
             else
-                std::this_thread::sleep_for(pacing.wake);
+                stop.waitFor(pacing.wake);
             const std::vector<std::string> lines = reader.take(job);
             if (lines.empty()) continue;
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

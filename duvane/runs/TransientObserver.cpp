@@ -125,7 +125,7 @@ void TransientObserverState::convergenceStep()
 }
 
 void TransientObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                       int job, int speedline, int point, std::atomic<bool>& stop, double& convergedTime,
+                       int job, int speedline, int point, StopSignal& stop, double& convergedTime,
                        const ObserverPacing& pacing)
 {
     DuvaneJob* found = session.job(job);

@@ -47,5 +47,5 @@ private:
 // Thread body for point (from 0) of speedline; convergedTime receives the simulated time at which
 // the point converged and stays as it was otherwise. The case directory is the stationary case's.
 void TransientObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                       int job, int speedline, int point, std::atomic<bool>& stop, double& convergedTime,
+                       int job, int speedline, int point, StopSignal& stop, double& convergedTime,
                        const ObserverPacing& pacing = {});

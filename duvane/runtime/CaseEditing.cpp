@@ -1,10 +1,13 @@
 // Case files, messages and monitored values.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "dictionary/CaseFiles.hpp"
+#include "input/Inputfile.hpp"
+#include "os/FileLock.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "runtime/Buffers.hpp"
@@ -112,6 +115,99 @@ int edit_entry(DuvaneCase* session, const char* file, const char* entry, const c
     });
 }
 
+// Why OpenFOAM cannot use a case directory: its file names drop quotes and white space (a blank
+// too, as allowSpaceInFileName is off), so the case's own path would change. Empty when it can.
+std::string foam_path_fault(const std::string& path)
+{
+    for (char c : path) {
+        switch (c) {
+        case ' ': return "a blank";
+        case '"': return "a double quote";
+        case '\'': return "a single quote";
+        case '\t': return "a tab";
+        case '\n':
+        case '\r': return "a line end";
+        case '\v':
+        case '\f': return "a white-space character";
+        default: break;
+        }
+    }
+    return "";
+}
+
+bool refuse_foam_path(DuvaneCase* session, const std::string& dir)
+{
+    std::error_code ec;
+    const std::string full = fs::absolute(dir.empty() ? "." : dir, ec).lexically_normal().string();
+    const std::string fault = foam_path_fault(ec ? dir : full);
+    if (fault.empty()) return false;
+    Error(session) << "The case directory \"" << dir << "\" cannot be used: its path \"" << full << "\" holds "
+                   << fault << ", which OpenFOAM removes from file names.";
+    return true;
+}
+
+bool is_number(const std::string& text)
+{
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
+}
+
+// The case-relative paths of what the session's setup names as input and lies inside the case
+// directory root (canonical): the setup file itself and every keyword value (or comma-separated
+// piece of one) that names an existing file or directory, relative to the setup directory.
+// Numbers never count: the time directories of a case are named like them; nor does a directory
+// that holds case files (a value "constant" names the case's own folder, not an input).
+std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path& root,
+                                            const std::vector<std::string>& caseFiles)
+{
+    std::vector<std::string> candidates;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        if (!session.setupFile.empty()) candidates.push_back(session.setupFile);
+        candidates.insert(candidates.end(), session.keptPaths.begin(), session.keptPaths.end());
+        if (session.setup)
+            for (const auto& [key, values] : session.setup->keywordMap())
+                for (const auto& value : values) {
+                    size_t start = 0;
+                    while (start <= value.size()) {
+                        size_t end = value.find(',', start);
+                        if (end == std::string::npos) end = value.size();
+                        std::string piece = value.substr(start, end - start);
+                        std::replace(piece.begin(), piece.end(), '\\', '/');
+                        if (!piece.empty() && !is_number(piece))
+                            candidates.push_back(os::is_absolute(piece) ? piece : session.setupDirectory + piece);
+                        start = end + 1;
+                    }
+                }
+    }
+    std::vector<std::string> inside;
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (!fs::exists(candidate, ec)) continue;
+        const fs::path full = fs::weakly_canonical(fs::absolute(candidate, ec), ec);
+        if (ec) continue;
+        const fs::path relative = full.lexically_relative(root);
+        // Strictly below the case: never the case itself, an ancestor or a path outside it.
+        if (relative.empty() || relative == "." || *relative.begin() == "..") continue;
+        const std::string name = relative.string();
+        const bool holdsCaseFiles = std::any_of(caseFiles.begin(), caseFiles.end(), [&](const std::string& file) {
+            return file.size() > name.size() && file.compare(0, name.size(), name) == 0 && file[name.size()] == '/';
+        });
+        if (holdsCaseFiles) continue;
+        if (std::find(inside.begin(), inside.end(), name) == inside.end()) inside.push_back(name);
+    }
+    return inside;
+}
+
+fs::path canonical_dir(const std::string& dir)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(dir, ec);
+    fs::path result = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : result;
+}
+
 // A copy of one of the job's value tables, taken under its lock, into the caller's buffers.
 int job_values(DuvaneCase* session, const char* function, int job, std::map<std::string, float> DuvaneJob::*table,
                std::mutex DuvaneJob::*lock, size_t* count, char* names, size_t namesSize, float* values,
@@ -193,20 +289,36 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         std::string caseDir;
         if (*dirName) {
             caseDir = os::is_absolute(*dirName) ? std::string(*dirName) : join(base, *dirName);
+            if (refuse_foam_path(session, caseDir)) return 1;
+            if (!os::path_exists(caseDir)) {
+                std::string reason;
+                if (os::claim_directory(caseDir, reason) < 0) {
+                    Error(session) << "Failed to create the case directory \"" << caseDir << "\": " << reason
+                                   << ".";
+                    return 1;
+                }
+            }
         } else {
+            if (refuse_foam_path(session, join(base, "nyracase0"))) return 1;
+            // Created exclusively: a number another process takes first is passed over.
             for (int i = 0;; ++i) {
                 caseDir = join(base, "nyracase" + std::to_string(i));
-                if (!os::path_exists(caseDir)) break;
+                std::string reason;
+                const int claimed = os::claim_directory(caseDir, reason);
+                if (claimed > 0) break;
+                if (claimed < 0) {
+                    Error(session) << "Failed to create the case directory \"" << caseDir << "\": " << reason
+                                   << ".";
+                    return 1;
+                }
             }
             char* copy = static_cast<char*>(std::malloc(caseDir.size() + 1));
             if (!copy) throw std::bad_alloc();
             std::memcpy(copy, caseDir.c_str(), caseDir.size() + 1);
             *dirName = copy;
         }
-        if (!os::path_exists(caseDir) && !os::create_directory(session, caseDir)) {
-            Error(session) << "Failed to create the case directory \"" << caseDir << "\".";
-            return 1;
-        }
+        const auto lock = session->lock_case(caseDir, *dirName);
+        if (!lock) return 1;
         session->reset_log(caseDir);
 
         const std::string target = join(caseDir, "");
@@ -224,9 +336,12 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // Scripts edit files through the exported functions, which take the lock themselves.
         session->execure_udfs(caseDir, 2);
 
+        // The setup's own inputs inside the case are listed too: cleaning must keep them.
         std::ostringstream list;
         list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
         for (const auto& key : written) list << key << "\n";
+        for (const auto& input : setup_inputs_below(*session, canonical_dir(caseDir), written))
+            if (std::find(written.begin(), written.end(), input) == written.end()) list << input << "\n";
         if (!os::init_file(session, target + "case-files.txt", list.str())) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
@@ -261,19 +376,49 @@ int duva_clean(DuvaneCase* session, const char* dir)
             Error(session) << "File \"" << list << "\" exists but is not readable. Cannot clean.";
             return 1;
         }
+        const auto lock = session->lock_case(dir);
+        if (!lock) return 1;
         const std::string prefix = root.string() + "/";
-        std::vector<std::string> keep;
+        std::vector<std::string> keep, listed;
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::replace(line.begin(), line.end(), '\\', '/');
             if (!valid_case_key(line)) continue;  // nothing outside dir is cleaned anyway
             std::string normal = fs::path(line).lexically_normal().string();
             while (!normal.empty() && normal.back() == '/') normal.pop_back();
-            if (!normal.empty() && normal != ".") keep.push_back(prefix + normal);
+            if (!normal.empty() && normal != ".") {
+                keep.push_back(prefix + normal);
+                listed.push_back(normal);
+            }
         }
         const fs::path logPath = fs::weakly_canonical(fs::absolute(session->log_path(), ec), ec);
         if (!ec) keep.push_back(logPath.string());
+        keep.push_back(prefix + DuvaneCase::caseLockName);
+        {
+            // The session's own case files tell its folders from inputs too.
+            std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+            for (const auto& entry : session->files) listed.push_back(entry.first);
+        }
+        for (const auto& input : setup_inputs_below(*session, root, listed)) keep.push_back(prefix + input);
         return os::clean_path(session, root.string(), keep) ? 0 : 1;
+    });
+}
+
+int duva_keep_path(DuvaneCase* session, const char* path)
+{
+    if (!require_session(session, "duva_keep_path")) return 1;
+    return guarded(session, "duva_keep_path", [&] {
+        const std::string given = interface::text(path);
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(given, ec);
+        if (given.empty() || ec) {
+            Error(session) << "Invalid path \"" << given << "\".";
+            return 1;
+        }
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        session->keptPaths.push_back(absolute.lexically_normal().string());
+        return 0;
     });
 }
 

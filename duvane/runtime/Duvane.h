@@ -42,6 +42,8 @@ DUVANE_API int duva_write_file(DuvaneCase* session, const char* file, const char
 /* *dirName null: a new "nyracase<i>" below baseDir, returned in malloc'ed storage the caller frees. */
 DUVANE_API int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName);
 DUVANE_API int duva_clean(DuvaneCase* session, const char* dir);
+/* A file or directory that cleaning must keep (the setup file a program was given, read or not). */
+DUVANE_API int duva_keep_path(DuvaneCase* session, const char* path);
 /* The oldest message's level (1-5) and text; 0 when none is queued, -1 when buf is too small. */
 DUVANE_API int duva_get_next_message(DuvaneCase* session, size_t size, char* buf);
 DUVANE_API int duva_get_monitored_quantities(DuvaneCase* session, int job, size_t* count, char* names,

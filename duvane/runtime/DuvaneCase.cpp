@@ -1,11 +1,20 @@
 #include "runtime/DuvaneCase.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <set>
 
 #include "dictionary/CaseFiles.hpp"
+#include "os/FileLock.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/DuvaneJob.hpp"
+#include "runtime/MessageStream.hpp"
 
 namespace {
 std::string log_name_now()
@@ -28,9 +37,50 @@ DUVA::RawFile* session_file(void* session, const std::string& path)
 
 // Case-file links find their targets in the session's file map.
 const bool lookupInstalled = (DUVA::setCaseFileLookup(session_file), true);
+
+// Temporary logs of the sessions alive: a process that ends without closing its sessions (the
+// command-line program on a failed step) removes them at exit.
+class TemporaryLogs
+{
+public:
+    ~TemporaryLogs()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const auto& path : paths) ::unlink(path.c_str());
+    }
+    void add(const std::string& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        paths.insert(path);
+    }
+    void remove(const std::string& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        paths.erase(path);
+    }
+
+private:
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+
+TemporaryLogs& temporary_logs()
+{
+    static TemporaryLogs logs;
+    return logs;
+}
 }  // namespace
 
-DuvaneCase::DuvaneCase() { reset_log(os::get_tmp_path()); }
+const char* const DuvaneCase::caseLockName = "duva.lock";
+
+DuvaneCase::DuvaneCase()
+{
+    temporary_logs();  // built before the first entry, so destroyed after the last session
+    reset_log(os::get_tmp_path());
+    std::lock_guard<std::mutex> guard(messageLock);
+    temporaryLog = true;
+    temporary_logs().add(logPath);
+}
 
 DuvaneCase::~DuvaneCase()
 {
@@ -40,7 +90,12 @@ DuvaneCase::~DuvaneCase()
     // In key order, as the files are written (std::map::clear gives no order).
     while (!files.empty()) files.erase(files.begin());
     std::lock_guard<std::mutex> guard(messageLock);
-    if (log.is_open()) log.close();
+    if (logFile >= 0) ::close(logFile);
+    logFile = -1;
+    if (temporaryLog) {
+        ::unlink(logPath.c_str());
+        temporary_logs().remove(logPath);
+    }
 }
 
 DuvaneJob* DuvaneCase::createJob(int& index)
@@ -92,10 +147,34 @@ void DuvaneCase::append_message(int level, std::string text)
 {
     std::lock_guard<std::mutex> guard(messageLock);
     messages.emplace_back(level, text);
-    if (log.is_open()) {
-        log << text << '\n';
-        log.flush();
+    // Held lines are bounded: beyond the bound the start stays and the lines lost are counted.
+    constexpr std::size_t bound = 16u << 20;
+    if (pendingLog.empty() && droppedLines > 0) {
+        pendingLog = "(" + std::to_string(droppedLines) + " lines of this log were lost)\n";
+        droppedLines = 0;
     }
+    if (pendingLog.size() < bound) {
+        pendingLog += text;
+        pendingLog += '\n';
+    } else {
+        ++droppedLines;
+    }
+    flush_log();
+}
+
+void DuvaneCase::flush_log()
+{
+    while (logFile >= 0 && !pendingLog.empty()) {
+        const ssize_t count = ::write(logFile, pendingLog.data(), pendingLog.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        pendingLog.erase(0, static_cast<std::size_t>(count));
+    }
+    if (pendingLog.empty() || logFailureShown) return;
+    logFailureShown = true;
+    // Console only (a message to this session would come back here), and without a reason: the
+    // write that fails beside it gives the same one.
+    Warning(nullptr) << "The log file \"" << logPath << "\" cannot be written; its lines are kept for the case log.";
 }
 
 void DuvaneCase::reset_log(std::string dir)
@@ -110,14 +189,52 @@ void DuvaneCase::reset_log(std::string dir)
     std::string name = stem + ".log";
     for (int n = 1; !os::claim_file(name) && os::path_exists(name); ++n)
         name = stem + "-" + std::to_string(n) + ".log";
-    if (log.is_open()) {
-        log.close();
+    if (logFile >= 0) {
+        ::close(logFile);
+        logFile = -1;
         // When the move fails the old file keeps its lines and the log goes on in the new file.
         os::move_file(logPath, name);
     }
+    if (temporaryLog) {
+        temporary_logs().remove(logPath);
+        temporaryLog = false;
+    }
     logPath = name;
-    log.clear();
-    log.open(name, std::ios::out | std::ios::app | std::ios::binary);
+    logFailureShown = false;
+    logFile = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    flush_log();
+}
+
+std::shared_ptr<os::file_lock> DuvaneCase::lock_case(const std::string& dir, std::string shown)
+{
+    if (shown.empty()) shown = dir;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    std::string key = std::filesystem::weakly_canonical(absolute, ec).string();
+    if (ec) key = absolute.lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+
+    std::lock_guard<std::mutex> guard(caseLocksLock);
+    auto& slot = caseLocks[key];
+    if (auto held = slot.lock()) return held;
+    auto made = std::make_shared<os::file_lock>();
+    long holder = 0;
+    std::string reason;
+    switch (made->acquire(key + "/" + caseLockName, holder, reason)) {
+    case os::file_lock::Taken:
+        slot = made;
+        return made;
+    case os::file_lock::Busy:
+        if (holder > 0)
+            Error(this) << "The case \"" << shown << "\" is in use by process " << holder << ".";
+        else
+            Error(this) << "The case \"" << shown << "\" is in use by another process.";
+        return nullptr;
+    case os::file_lock::Failed:
+    default:
+        Error(this) << "Cannot lock the case \"" << shown << "\": " << reason << ".";
+        return nullptr;
+    }
 }
 
 bool DuvaneCase::pop_message(std::pair<int, std::string>& message)

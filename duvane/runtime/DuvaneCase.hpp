@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+namespace os {
+class file_lock;
+}  // namespace os
 namespace DUVA {
 class RawFile;
 class Inputfile;
@@ -26,7 +29,16 @@ public:
     // Queues one message and appends it to the case log.
     void append_message(int level, std::string text);
     // Places the case log in dir ("duva-%Y-%m-%d-%H-%M-%S.log"), moving the current file there.
+    // Lines the old file could not take (a full disk) follow in the new one.
     void reset_log(std::string dir);
+
+    // The lock file inside a case directory; never a case file, never cleaned.
+    static const char* const caseLockName;
+    // The exclusive lock of the case directory dir, shared by every job of this session; the
+    // case is locked while any holder keeps the pointer. Null, with the error sent, when another
+    // process holds it ("The case ... is in use by process N.") or it cannot be taken.
+    // shown: the directory as the caller named it, for the message (dir when empty).
+    std::shared_ptr<os::file_lock> lock_case(const std::string& dir, std::string shown = "");
 
     // Takes the oldest message off the queue; false when it is empty.
     bool pop_message(std::pair<int, std::string>& message);
@@ -52,6 +64,11 @@ public:
     std::map<std::string, std::unique_ptr<DUVA::RawFile>> files;
     // The setup reader, owned through its entry in files; null before the first setup.
     DUVA::Inputfile* setup = nullptr;
+    // The setup file (absolute) and its directory (ending with '/'); empty for a setup from text.
+    std::string setupFile;
+    std::string setupDirectory;
+    // Further paths (absolute) that cleaning keeps, given through duva_keep_path.
+    std::vector<std::string> keptPaths;
     // Guards files and setup: the caller's commands and the routines' threads both edit them.
     // Never held while a user script runs (a script edits files through the exported functions).
     std::recursive_mutex filesLock;
@@ -63,6 +80,19 @@ private:
 
     std::mutex messageLock;
     std::list<std::pair<int, std::string>> messages;
-    std::ofstream log;
+    // Writes pendingLog to the log file as far as it goes; messageLock is held.
+    void flush_log();
+
+    int logFile = -1;
     std::string logPath;
+    // Lines not yet in the log file (it could not take them); written before any later line.
+    std::string pendingLog;
+    std::size_t droppedLines = 0;
+    bool logFailureShown = false;
+    // The log still lies in the temporary directory: removed when the session (or the process)
+    // ends without a case.
+    bool temporaryLog = false;
+
+    std::mutex caseLocksLock;
+    std::map<std::string, std::weak_ptr<os::file_lock>> caseLocks;
 };

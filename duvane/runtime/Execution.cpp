@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "input/Inputfile.hpp"
+#include "os/FileLock.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -70,6 +71,47 @@ void list_classes(DuvaneCase& session, const Map& routines, const char* heading)
     for (const auto& entry : routines) Info(session) << "\t" << entry.first;
 }
 
+// The setup of a session from text; file is the setup file it came from (empty for none).
+int setup_from_text(DuvaneCase* session, const std::string& text, const std::string& directory, int* job,
+                    int flags, const std::string& file)
+{
+    const std::string normalised = os::fix_newlines(text);
+    std::string name;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        session->setupFile = file;
+        session->setupDirectory = directory;
+        auto reader = std::make_unique<DUVA::Inputfile>(session);
+        session->setup = reader.get();
+        reader->sessionLog(reader->readTokensFromString(normalised));
+        name = reader->type();
+        reader->name = "setup-" + name + ".nyra";
+        reader->value = normalised;
+        session->files[reader->name] = std::move(reader);
+    }
+    if (name == "empty") return 0;
+
+    const auto& routines = setup_routines();
+    auto found = routines.find(name);
+    if (found == routines.end()) {
+        Error(session) << "Unsupported case type \"" << name << "\"";
+        list_classes(*session, routines, "Supported types are:");
+        return 1;
+    }
+    SetupRoutine routine = found->second;
+    if (flags & ExecSync) return routine(*session, -1, directory);
+
+    int index = -1;
+    DuvaneJob* created = session->createJob(index);
+    if (job) *job = index;
+    created->task = std::make_unique<std::future<int>>(
+        std::async(std::launch::async, routine, std::ref(*session), index, directory));
+    return 0;
+}
+
+// The largest setup file read: a setup is text of some kilobytes.
+constexpr unsigned long long maxSetupSize = 64ull << 20;
+
 }  // namespace
 
 extern "C" {
@@ -79,37 +121,7 @@ int duva_setup_from_string(DuvaneCase* session, const char* text, const char* di
     if (!require_session(session, "duva_setup_from_string")) return 1;
     return guarded(session, "duva_setup_from_string", [&] {
         if (!require_initialized(session)) return 1;
-        const std::string normalised = os::fix_newlines(interface::text(text));
-        const std::string directory = interface::text(dir);
-        std::string name;
-        {
-            std::lock_guard<std::recursive_mutex> guard(session->filesLock);
-            auto reader = std::make_unique<DUVA::Inputfile>(session);
-            session->setup = reader.get();
-            reader->sessionLog(reader->readTokensFromString(normalised));
-            name = reader->type();
-            reader->name = "setup-" + name + ".nyra";
-            reader->value = normalised;
-            session->files[reader->name] = std::move(reader);
-        }
-        if (name == "empty") return 0;
-
-        const auto& routines = setup_routines();
-        auto found = routines.find(name);
-        if (found == routines.end()) {
-            Error(session) << "Unsupported case type \"" << name << "\"";
-            list_classes(*session, routines, "Supported types are:");
-            return 1;
-        }
-        SetupRoutine routine = found->second;
-        if (flags & ExecSync) return routine(*session, -1, directory);
-
-        int index = -1;
-        DuvaneJob* created = session->createJob(index);
-        if (job) *job = index;
-        created->task = std::make_unique<std::future<int>>(
-            std::async(std::launch::async, routine, std::ref(*session), index, directory));
-        return 0;
+        return setup_from_text(session, interface::text(text), interface::text(dir), job, flags, "");
     });
 }
 
@@ -119,13 +131,16 @@ int duva_setup_from_file(DuvaneCase* session, const char* path, int* job, int fl
     return guarded(session, "duva_setup_from_file", [&] {
         if (!require_initialized(session)) return 1;
         const std::string name = interface::text(path);
-        os::file in(name, std::ios::in | std::ios::binary);
-        if (name.empty() || !in.is_open()) {
+        std::string content, reason;
+        if (name.empty() || !os::path_exists(name)) {
             Error(session) << "Can't open file \"" << name << "\".";
             return 1;
         }
-        std::ostringstream content;
-        content << in.rdbuf();
+        // Never a FIFO or device: reading one would block or never end.
+        if (!os::read_regular_file(name, maxSetupSize, content, reason)) {
+            Error(session) << "Can't read the setup file \"" << name << "\": " << reason << ".";
+            return 1;
+        }
         std::string absolute;
         if (!os::abs_path(session, name, absolute)) {
             Error(session) << "Unable to expand path \"" << name << "\".";
@@ -133,7 +148,7 @@ int duva_setup_from_file(DuvaneCase* session, const char* path, int* job, int fl
         }
         const size_t cut = absolute.find_last_of('/');
         const std::string dir = cut == std::string::npos ? "" : absolute.substr(0, cut + 1);
-        return duva_setup_from_string(session, content.str().c_str(), dir.c_str(), job, flags);
+        return setup_from_text(session, content, dir, job, flags, absolute);
     });
 }
 
@@ -160,6 +175,9 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             Error(session) << "Unable to expand path \"" << given << "\".";
             return 1;
         }
+        // Held until the routine ends, on this thread or the job's.
+        std::shared_ptr<os::file_lock> lock = session->lock_case(absolute, given);
+        if (!lock) return 1;
         session->reset_log(absolute);
         FoamDirectories foam;
         if (!find_foam_directories(*session, foamRoot, flags, foam)) return 1;
@@ -179,9 +197,12 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             session->deleteJob(index);
             return result;
         }
-        created->task = std::make_unique<std::future<int>>(std::async(std::launch::async, routine,
-                                                                      std::ref(*session), index, absolute,
-                                                                      foam.root, foam.bin, foam.lib, flags, extra));
+        created->task = std::make_unique<std::future<int>>(
+            std::async(std::launch::async, [=, session = session, lock = std::move(lock)]() mutable {
+                const int result = routine(*session, index, absolute, foam.root, foam.bin, foam.lib, flags, extra);
+                lock.reset();
+                return result;
+            }));
         return 0;
     });
 }

@@ -135,6 +135,7 @@ public:
     void readFluidProperties(Log& log);
     void readSpeedlines(Log& log);
     void readIterationSchedule();
+    void checkIterations(Log& log);
     void readComponents(Log& log);
     void readComponentGeometry(Log& log, int component);
     void readComponentPatches(Log& log, int component);
@@ -179,6 +180,7 @@ public:
     void readReportSettings(Log& log);
     void readReportUnits(Log& log);
     void readEfficiencyProbes(Log& log);
+    void checkReferenceDiameter(Log& log, int probe);
     // Returns the rotating components' numbers (from 1), the default meshes of circumferential means.
     std::vector<std::string> readBladeToBladeViews(Log& log);
     void readReportSections(Log& log);

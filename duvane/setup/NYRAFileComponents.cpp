@@ -70,7 +70,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     const int frames = numberOfReferenceFrames;
     // Frames count from 1 in the file; 0 asks for the first frame that rotates as the region does.
     if (frame > frames || frame < 0) {
-        NYRAInputLog(log, 'E', regionInfo + "ReferenceFrames") << "Invalid reference frame for component " << n;
+        NYRAInputLog(log, 'E', regionInfo + "ReferenceFrames")
+            << "Invalid reference frame for component " << n << " (keyword \"" << n << "_componentFrame\")";
         frame = 0;
     }
     if (frame == 0) {
@@ -81,7 +82,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
             }
         if (frame == 0) {
             NYRAInputLog(log, 'E', regionInfo + "ReferenceFrames")
-                << "Don't know which reference frame to associate with component " << n;
+                << "Don't know which reference frame to associate with component " << n << " (keyword \"" << n
+                << "_componentFrame\")";
             frame = 1;
         }
     }
@@ -98,7 +100,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         }
     for (int j = 0; j < i; ++j)
         if (components[j].componentName == component.componentName)
-            NYRAInputLog(log, 'E', regionInfo + "RegionName") << "Component names must be unique for each component.";
+            NYRAInputLog(log, 'E', regionInfo + "RegionName")
+                << "Component names must be unique for each component (keyword \"" << n << "_componentName\").";
 
     optional(format("%d_filePath", n), component.filePath, log, std::string());
     optional(format("%d_meshPath", n), component.meshPath, log, std::string());
@@ -134,7 +137,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     } else {
         component.geometrySource = 0;
         NYRAInputLog(log, 'E', regionInfo + "STLDirectory")
-            << "Neither STL file path, nor external mesh path given for component " << n;
+            << "Neither STL file path, nor external mesh path given for component " << n << " (keyword \"" << n
+            << "_filePath\" or \"" << n << "_meshPath\")";
     }
     if (components[0].geometrySource > 1 && boundingBox)
         NYRAInputLog(log, 'E', "RegionInfoList[0]/GeometrySource")
@@ -162,7 +166,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         const vec3& size = component.backgroundMeshSize;
         if (!(size[0] > 0) || !(size[1] > 0) || !(size[2] > 0))
             NYRAInputLog(log, 'E', regionInfo + "BackgroundMeshSize")
-                << "All components of the background mesh size for component #" << n << " must be positive.";
+                << "All components of the background mesh size for component #" << n << " (keyword \""
+                << format("%d_backgroundMeshSize", n) << "\") must be positive.";
     }
 
     optional(format("%d_meshRotation", n), component.meshRotation, log, vec3{0, 0, 0});
@@ -177,10 +182,15 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     const bool bladed = machineType == "fan" || machineType == "propeller" || machineType == "windTurbine";
     const int f = component.componentFrame;
     const bool rotating = f >= 0 && f < static_cast<int>(referenceFrames.size()) && referenceFrames[f].rotating;
+    const std::string wheelKey = format("%d_wheelDiameter", n);
     if (bladed && !(component.wheelDiameter > 0) && rotating)
         NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
-            << "The wheel diameter for the rotating component #" << n
-            << " must be positive for 'fan', 'propeller' and 'windTurbine' simulation types.";
+            << "The wheel diameter for the rotating component #" << n << " (keyword \"" << wheelKey
+            << "\") must be positive for 'fan', 'propeller' and 'windTurbine' simulation types.";
+    else if (component.wheelDiameter < 0)
+        NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
+            << "The wheel diameter of component #" << n << " (keyword \"" << wheelKey << "\") must be positive, found "
+            << component.wheelDiameter << ".";
 
     readCastellatedMeshParameters(log, i);
     readSnapMeshParameters(log, i);

@@ -90,11 +90,13 @@ void NYRAFile::readInitialConditions(Log& log)
             convertCSV(ic.caseDir);
             if (ic.caseDir.empty() || !os::path_exists(ic.caseDir))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialConditionsCase", i))
-                    << "Invalid path given for initial condition case for speedline #" << i << ".";
+                    << "Invalid path given for initial condition case for speedline #" << i << " (keyword \"" << i
+                    << "_initialConditionsCase\").";
             required(format("%d_initialConditionsTime", i), ic.time, log, 1, std::string());
             if (!leadingNumber(ic.time))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialConditionsTime", i))
-                    << "Invalid number given for initial condition time for speedline #" << i << ".";
+                    << "Invalid number given for initial condition time for speedline #" << i << " (keyword \"" << i
+                    << "_initialConditionsTime\").";
             ic.pressure = DimensionedPressure(100000.0);
             ic.temperature = DimensionedTemperature(297.15);
             ic.velocity = {0, 0, 1};
@@ -120,10 +122,11 @@ void NYRAFile::readInitialConditions(Log& log)
             if (perfectGas && !(ic.pressure.valueSI() > 0))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialPressure", i))
                     << "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation of "
-                       "state is used";
+                       "state is used (keyword \""
+                    << i << "_initialPressure\")";
             if (!(ic.temperature.valueSI() > 0))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialTemperature", i))
-                    << "Temperature must be positive.";
+                    << "Temperature must be positive (keyword \"" << i << "_initialTemperature\").";
         }
 
         ic.passiveScalars.resize(numberOfPassiveScalars);

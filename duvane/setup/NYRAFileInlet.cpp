@@ -183,12 +183,14 @@ void NYRAFile::readSingleInletBoundaryConditionParameters(int index, Log& log)
                 if (!(p.valueSI() > 0))
                     NYRAInputLog(log, 'E', format("InletBC[%d]/TotalPressure", n))
                         << "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation of "
-                           "state is used";
+                           "state is used (keyword \""
+                        << n << "_inletBoundaryCondition-" << s + 1 << "_totalPressure\")";
         const bool total = bc.temperatureBCType == 6;
         for (const DimensionedTemperature& t : total ? bc.totalTemperature[s] : bc.fixedTemperature[s])
             if (!(t.valueSI() > 0))
                 NYRAInputLog(log, 'E', format(total ? "InletBC[%d]/TotalTemperature" : "InletBC[%d]/FixedTemperature", n))
-                    << "Temperature must be positive";
+                    << "Temperature must be positive (keyword \"" << n << "_inletBoundaryCondition-" << s + 1
+                    << (total ? "_totalTemperature" : "_fixedTemperature") << "\")";
     }
 
     if (bc.type == setup::fanPressureBC) {
@@ -197,24 +199,30 @@ void NYRAFile::readSingleInletBoundaryConditionParameters(int index, Log& log)
                 << "Fan pressure boundary condition shall be used only for type \"stator\".";
         if (std::isnan(bc.fanPressureP0.valueSI()))
             NYRAInputLog(log, 'E', format("InletBC[%d]/FanPressureP0", n))
-                << "Missing fan pressure p0 for inlet boundary condition #" << n;
+                << "Missing fan pressure p0 for inlet boundary condition #" << n << " (keyword \"" << n
+                << "_inletBoundaryCondition-fanPressureP0\")";
         if (bc.fanPressureFile.empty())
             NYRAInputLog(log, 'E', format("InletBC[%d]/FanPressureFile", n))
-                << "Missing fan pressure file for inlet boundary condition #" << n;
+                << "Missing fan pressure file for inlet boundary condition #" << n << " (keyword \"" << n
+                << "_inletBoundaryCondition-fanPressureFile\")";
         if (!os::path_exists(bc.fanPressureFile))
             NYRAInputLog(log, 'E', format("InletBC[%d]/FanPressureFile", n))
-                << "Invalid path given for fan pressure file for inlet boundary condition #" << n;
+                << "Invalid path given for fan pressure file for inlet boundary condition #" << n << " (keyword \"" << n
+                << "_inletBoundaryCondition-fanPressureFile\")";
     } else if (bc.type == setup::velocityProfileBC) {
         const vec3& d = bc.velocityProfileDirection;
         if (d[0] == 0 && d[1] == 0 && d[2] == 0)
             NYRAInputLog(log, 'E', format("InletBC[%d]/VelocityProfileDirection", n))
-                << "Missing velocity profile direction for inlet boundary condition #" << n;
+                << "Missing velocity profile direction for inlet boundary condition #" << n << " (keyword \"" << n
+                << "_inletBoundaryCondition-velocityProfileDirection\")";
         if (bc.velocityProfileFile.empty())
             NYRAInputLog(log, 'E', format("InletBC[%d]/VelocityProfileFile", n))
-                << "Missing velocity profile file for inlet boundary condition #" << n;
+                << "Missing velocity profile file for inlet boundary condition #" << n << " (keyword \"" << n
+                << "_inletBoundaryCondition-velocityProfileFile\")";
         if (!os::path_exists(bc.velocityProfileFile))
             NYRAInputLog(log, 'E', format("InletBC[%d]/VelocityProfileFile", n))
-                << "Invalid path given for file with velocity profile for inlet boundary condition #" << n;
+                << "Invalid path given for file with velocity profile for inlet boundary condition #" << n
+                << " (keyword \"" << n << "_inletBoundaryCondition-velocityProfileFile\")";
     } else if (bc.type == setup::openingBC && turbulenceInletQuantities != 4) {
         NYRAInputLog(log, 'E', "TurbulenceInletQuantities")
             << "If \"opening\" inlet boundary condition is used, option \"model quantities\" must be chosen";

@@ -28,6 +28,17 @@ const NYRAFile::Component::Patch* NYRAFile::resolvePatch(const std::string& refe
     return nullptr;
 }
 
+namespace {
+
+// The keyword that lists the patches of force probe i, with an example of its values.
+std::string forcePatchesHint(int i)
+{
+    const std::string key = format("%d_forcesProbe-patches", i);
+    return " Patches are given as component:patch with the keyword \"" + key + "\", e.g. \"" + key + " 1:wall\".";
+}
+
+}  // namespace
+
 void NYRAFile::readForcesProbes(Log& log)
 {
     int count = 0;
@@ -59,18 +70,18 @@ void NYRAFile::readForcesProbes(Log& log)
         optional(format("%d_forcesProbe-monitored", i), probe.monitored, log, true);
 
         if (normalize(probe.liftDirection) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Lift direction must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Lift direction (keyword \"" << i << "_forcesProbe-liftDirection\") must be a non-zero vector.";
         if (normalize(probe.dragDirection) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Drag direction must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Drag direction (keyword \"" << i << "_forcesProbe-dragDirection\") must be a non-zero vector.";
         if (normalize(probe.torqueAxis) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Torque axis must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Torque axis (keyword \"" << i << "_forcesProbe-torqueAxis\") must be a non-zero vector.";
         if (normalize(probe.pitchAxis) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Pitch axis must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Pitch axis (keyword \"" << i << "_forcesProbe-pitchAxis\") must be a non-zero vector.";
 
-        if (!(probe.referenceArea > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference area must be positive.";
-        if (!(probe.referenceLength > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference length must be positive.";
+        if (!(probe.referenceArea > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference area (keyword \"" << i << "_forcesProbe-referenceArea\") must be positive.";
+        if (!(probe.referenceLength > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference length (keyword \"" << i << "_forcesProbe-referenceLength\") must be positive.";
         if (!(probe.referenceVelocity > 0))
-            NYRAInputLog(log, 'E', "Forces") << "Reference velocity must be positive.";
+            NYRAInputLog(log, 'E', "Forces") << "Reference velocity (keyword \"" << i << "_forcesProbe-referenceVelocity\") must be positive.";
 
         probe.casePatches.clear();
         for (const std::string& entry : probe.patches) {
@@ -79,13 +90,14 @@ void NYRAFile::readForcesProbes(Log& log)
             if (patch && hasProperty(patch->patchType, wallLike))
                 probe.casePatches.push_back(suffixPatch(patch->name, components[c].componentName, patch->patchType));
             else
-                NYRAInputLog(log, 'E', "Forces") << "Force patch \"" << entry << "\" not found.";
+                NYRAInputLog(log, 'E', "Forces") << "Force patch \"" << entry << "\" not found." << forcePatchesHint(i);
         }
         if (probe.casePatches.empty())
             NYRAInputLog(log, 'E', "Forces")
                 << "No force patches found for force probe #" << i
                 << ". Either explicitly select force patches for calculation of the forces, or define wall patches "
-                   "in some component.";
+                   "in some component."
+                << forcePatchesHint(i);
     }
 }
 

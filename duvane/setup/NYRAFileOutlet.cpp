@@ -216,29 +216,31 @@ void NYRAFile::readSingleOutletBoundaryCondition(Log& log, int index)
         if (resistance.size() != count && vent)
             NYRAInputLog(log, 'E', at("OutletVentResistance"))
                 << "Expected " << P << " outlet vent resistances for outlet boundary condition #" << n
-                << " and speedline #" << s;
+                << " and speedline #" << s << " (keyword \"" << values + "outletVentResistance" << "\")";
         while (resistance.size() < count) resistance.push_back(0.0);
 
         if (std::isnan(bc.outletVentRelaxation)) {
             if (vent)
                 NYRAInputLog(log, 'E', at("OutletVentRelaxation"))
-                    << "Missing outlet vent relaxation for outlet boundary condition #" << n;
+                    << "Missing outlet vent relaxation for outlet boundary condition #" << n << " (keyword \"" << head + "outletVentRelaxation" << "\")";
             bc.outletVentRelaxation = 0;
         }
         if (std::isnan(bc.outletVentMaxPressure.valueSI())) {
             if (vent)
                 NYRAInputLog(log, 'E', at("OutletVentMaxPressure"))
-                    << "Missing outlet vent max pressure for outlet boundary condition #" << n;
+                    << "Missing outlet vent max pressure for outlet boundary condition #" << n << " (keyword \"" << head + "outletVentMaxPressure" << "\")";
             bc.outletVentMaxPressure = DimensionedPressure(incompressible ? 50000.0 : 200000.0);
         }
         if (std::isnan(bc.outletVentP0.valueSI())) {
             if (vent)
-                NYRAInputLog(log, 'E', at("OutletVentP0")) << "Missing outlet vent p0 for outlet boundary condition #" << n;
+                NYRAInputLog(log, 'E', at("OutletVentP0"))
+                    << "Missing outlet vent p0 for outlet boundary condition #" << n << " (keyword \"" << head + "outletVentP0" << "\")";
             bc.outletVentP0 = DimensionedPressure(incompressible ? 0.0 : 101325.0);
         }
         if (vent && bc.outletVentP0.valueSI() >= bc.outletVentMaxPressure.valueSI())
             NYRAInputLog(log, 'E', at("OutletVentMaxPressure"))
-                << "Max pressure for outlet boundary condition #" << n << " has to be higher than base pressure p0";
+                << "Max pressure for outlet boundary condition #" << n << " has to be higher than base pressure p0"
+                << " (keywords \"" << head << "outletVentMaxPressure\" and \"" << head << "outletVentP0\")";
 
         if (perfectGas) {
             if (fixedPressureType)
@@ -246,11 +248,12 @@ void NYRAFile::readSingleOutletBoundaryCondition(Log& log, int index)
                     if (!(p.valueSI() > 0))
                         NYRAInputLog(log, 'E', at("FixedPressure"))
                             << "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation "
-                               "of state is used";
+                               "of state is used" << " (keyword \"" << values + "fixedPressure" << "\")";
             if (bc.type == setup::openingBC)
                 for (const DimensionedTemperature& t : bc.totalTemperature[si])
                     if (!(t.valueSI() > 0))
-                        NYRAInputLog(log, 'E', at("TotalTemperature")) << "Temperature must be positive";
+                        NYRAInputLog(log, 'E', at("TotalTemperature"))
+                            << "Temperature must be positive" << " (keyword \"" << values + "totalTemperature" << "\")";
         }
     }
 
@@ -259,13 +262,14 @@ void NYRAFile::readSingleOutletBoundaryCondition(Log& log, int index)
             NYRAInputLog(log, 'E', at("OutletBCType"))
                 << "Fan pressure boundary condition shall be used only for type \"stator\".";
         if (std::isnan(bc.fanPressureP0.valueSI()))
-            NYRAInputLog(log, 'E', at("FanPressureP0")) << "Missing fan pressure p0 for outlet boundary condition #" << n;
+            NYRAInputLog(log, 'E', at("FanPressureP0"))
+                << "Missing fan pressure p0 for outlet boundary condition #" << n << " (keyword \"" << head + "fanPressureP0" << "\")";
         if (bc.fanPressureFile.empty())
             NYRAInputLog(log, 'E', at("FanPressureFile"))
-                << "Missing fan pressure file for outlet boundary condition #" << n;
+                << "Missing fan pressure file for outlet boundary condition #" << n << " (keyword \"" << head + "fanPressureFile" << "\")";
         if (!os::path_exists(bc.fanPressureFile))
             NYRAInputLog(log, 'E', at("FanPressureFile"))
-                << "Invalid path given for fan pressure file for outlet boundary condition #" << n;
+                << "Invalid path given for fan pressure file for outlet boundary condition #" << n << " (keyword \"" << head + "fanPressureFile" << "\")";
     }
 }
 

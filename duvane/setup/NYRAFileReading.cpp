@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
@@ -33,6 +34,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     Log log;
     readGeneralSettings(log);
     readSpeedlines(log);
+    checkIterations(log);
     readIterationSchedule();
 
     readComponents(log);
@@ -124,11 +126,21 @@ void NYRAFile::readReferenceFrames(Log& log)
 {
     required("type", machineType, log, 1, std::string("fan"));
     if (machineType == "waterTurbine") machineType = "hydroTurbine";
+    if (MachinePatchRefinementDefaults.count(machineType) == 0) {
+        std::string known;
+        for (const auto& machine : MachinePatchRefinementDefaults)
+            known += (known.empty() ? "\"" : ", \"") + machine.first + "\"";
+        NYRAInputLog(log, 'E', "Type") << "Unknown machine type \"" << machineType << "\" (keyword \"type\"), expected "
+                                       << known << " (\"waterTurbine\" reads as \"hydroTurbine\").";
+    }
 
     required("scaleFactor", scaleFactor, log, 1, DimensionedLength(1.0));
     if (scaleFactor.fractional()) {
         NYRAInputLog(log, 'E', "ScaleFactor") << "ScaleFactor must be absolute.";
         scaleFactor.unit() = 0;
+    } else if (!(scaleFactor.valueSI() > 0)) {
+        NYRAInputLog(log, 'E', "ScaleFactor")
+            << "The scale factor (keyword \"scaleFactor\") must be a positive length, found " << scaleFactor << ".";
     }
 
     optional("numberOfReferenceFrames", numberOfReferenceFrames, log, 1);
@@ -152,7 +164,8 @@ void NYRAFile::readReferenceFrames(Log& log)
         optional(format("%d_referenceFrame-rotating", n), frame.rotating, log, false);
         if (frame.axis[0] == 0 && frame.axis[1] == 0 && frame.axis[2] == 0)
             NYRAInputLog(log, 'E', format("ReferenceFrames[%d]/Axis", n))
-                << "Axis for reference frame #" << n << " cannot be zero vector";
+                << "Axis for reference frame #" << n << " (keyword \"" << n
+                << "_referenceFrame-axis\") cannot be zero vector";
     }
 
     if (machineType == "stator") {
@@ -271,6 +284,19 @@ void NYRAFile::readFluidProperties(Log& log)
         NYRAInputLog(log, 'E', "ReferenceDensity") << "Reference density must be absolute.";
         referenceDensity.unit() = 0;
     }
+    // NaN stays for the errors above; a number must be positive.
+    if (referenceDensity.valueSI() <= 0)
+        NYRAInputLog(log, 'E', "ReferenceDensity")
+            << "The reference density (keyword \"referenceDensity\") must be positive, found " << referenceDensity
+            << ".";
+    if (dynamicViscosity.valueSI() <= 0)
+        NYRAInputLog(log, 'E', "DynamicViscosity")
+            << "The dynamic viscosity (keyword \"dynamicViscosity\") must be positive, found " << dynamicViscosity
+            << ".";
+    if (referenceTemperature.valueSI() <= 0)
+        NYRAInputLog(log, 'E', "referenceTemperature")
+            << "The reference temperature (keyword \"referenceTemperature\") must be above absolute zero, found "
+            << referenceTemperature << ".";
     kinematicViscosity = dynamicViscosity.valueSI() / referenceDensity.valueSI();
 
     optional("molarWeight", molarWeight, log, notANumber);
@@ -393,6 +419,41 @@ void NYRAFile::readSpeedlines(Log& log)
         }
         for (auto& time : times) time.refValue() = std::fabs(minimumAngularSpeed[s - 1]);
         transientTimes[s - 1] = times;
+    }
+}
+
+void NYRAFile::checkIterations(Log& log)
+{
+    const int S = static_cast<int>(iterations.size());
+    for (int s = 0; s < S; ++s)
+        for (int p = 0; p < static_cast<int>(iterations[s].size()); ++p) {
+            int& count = iterations[s][p];
+            if (count >= 1) continue;
+            NYRAInputLog(log, 'E', "Iterations")
+                << "Point #" << p + 1 << " of speedline " << s + 1 << " has " << count << " iterations (keyword \""
+                << s + 1 << "_iterations\"); every point needs at least 1.";
+            count = 1;
+        }
+
+    // The schedule of every speedline must fit the solver's time axis, a 32-bit label.
+    std::vector<int> divisors;
+    for (const auto& counts : iterations) divisors.push_back(gcd(counts));
+    const long long gap = gcd(divisors);
+    const long long limit = std::numeric_limits<std::int32_t>::max();
+    long long end = 0;
+    for (int s = 0; s < S; ++s) {
+        long long speedlineEnd = end + (s == 0 ? 0 : gap);
+        for (int count : iterations[s]) speedlineEnd += count;
+        if (speedlineEnd > limit) {
+            NYRAInputLog(log, 'E', "Iterations")
+                << "Speedline " << s + 1 << " ends at iteration " << speedlineEnd << " (keyword \"" << s + 1
+                << "_iterations\"), beyond the last iteration the solver can count (" << limit << ").";
+            // What stays must still make a schedule.
+            for (auto& counts : iterations)
+                for (int& count : counts) count = 1;
+            return;
+        }
+        end = speedlineEnd;
     }
 }
 

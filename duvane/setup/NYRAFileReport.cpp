@@ -1,5 +1,7 @@
 // The last step of reading a setup: report quantity and units, efficiency probes with their
 // automatic patch lists, blade-to-blade views, report sections and output switches.
+#include <cctype>
+
 #include "setup/NYRAFile.hpp"
 #include "setup/PatchTypes.hpp"
 #include "util/Text.hpp"
@@ -9,6 +11,17 @@ namespace DUVA {
 namespace {
 
 using namespace patchtypes;
+
+// The keyword that lists a probe's patches of one side, with an example of its values.
+std::string probePatchesHint(int probe, const std::string& side)
+{
+    std::string lower = side;
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    const std::string key = format("%d_efficiencyProbe-%sPatches", probe, lower.c_str());
+    const char* example = side == "Torque" ? "blade" : side == "Inlet" ? "inlet" : "outlet";
+    return format(" Patches are given as component:patch with the keyword \"%s\", e.g. \"%s 1:%s\".", key.c_str(),
+                  key.c_str(), example);
+}
 
 }  // namespace
 
@@ -133,7 +146,8 @@ void NYRAFile::readEfficiencyProbes(Log& log)
                     else
                         names.push_back(suffixPatch(patch->name, components[c].componentName, side));
                 } else {
-                    NYRAInputLog(log, 'E', "Efficiencies") << word << " patch \"" << entry << "\" not found.";
+                    NYRAInputLog(log, 'E', "Efficiencies")
+                        << word << " patch \"" << entry << "\" not found." << probePatchesHint(k, word);
                 }
             }
         };
@@ -148,7 +162,7 @@ void NYRAFile::readEfficiencyProbes(Log& log)
             const Component::Patch* patch = resolvePatch(entry, c);
             if (!patch || !hasProperty(patch->patchType, wallLike)) {
                 NYRAInputLog(log, 'E', "Efficiencies")
-                    << "Torque patch \"" << entry << "\" not found. Perhaps not a wall?";
+                    << "Torque patch \"" << entry << "\" not found. Perhaps not a wall?" << probePatchesHint(k, "Torque");
                 continue;
             }
             if (torqueFrame < 0) {
@@ -169,17 +183,20 @@ void NYRAFile::readEfficiencyProbes(Log& log)
             NYRAInputLog(log, 'E', "Efficiencies")
                 << "No inlet patches found for efficiency probe #" << k
                 << ". Either explicitly select inlet patches for calculation of the efficiency, or define inlet "
-                   "patches in the components setup.";
+                   "patches in the components setup."
+                << probePatchesHint(k, "Inlet");
         else if (probe.torqueCasePatches.empty() && machineType != "stator" && machineType != "virtualTunnel")
             NYRAInputLog(log, 'E', "Efficiencies")
                 << "No torque patches found for efficiency probe #" << k
                 << ". Either explicitly select torque patches for calculation of the efficiency, or define blade "
-                   "patches in some rotating component.";
+                   "patches in some rotating component."
+                << probePatchesHint(k, "Torque");
         else if (probe.outletCasePatches.empty())
             NYRAInputLog(log, 'E', "Efficiencies")
                 << "No outlet patches found for efficiency probe #" << k
                 << ". Either explicitly select outlet patches for calculation of the efficiency, or define outlet "
-                   "patches in the components setup.";
+                   "patches in the components setup."
+                << probePatchesHint(k, "Outlet");
     }
 }
 
@@ -303,6 +320,49 @@ void NYRAFile::readReportSections(Log& log)
         validateCustomReportSections(reportSections, log);
     optional("writeCGNS", writeCGNS, log, false);
     optional("writeSurfaceQuantities", writeSurfaceQuantities, log, false);
+}
+
+// The efficiency of a fan, propeller or wind turbine needs the wheel diameter of the rotating
+// component whose frame turns the torque patches of probe k (counted from 1).
+void NYRAFile::checkReferenceDiameter(Log& log, int k)
+{
+    if (machineType != "fan" && machineType != "propeller" && machineType != "windTurbine") return;
+    const EfficiencyProbe& probe = efficiencyProbes[k - 1];
+    if (probe.torqueCasePatches.empty()) return;
+    const int frames = static_cast<int>(referenceFrames.size());
+    const int f = probe.torqueFrame;
+    if (f < 0 || f >= frames || !referenceFrames[f].rotating) {
+        // The torque patches lie in a static frame: name the rotating frame that should turn them,
+        // the component's own, else the first rotating one.
+        int c = -1;
+        std::string names;
+        for (const std::string& entry : probe.torquePatches) {
+            int holder = -1;
+            const Component::Patch* patch = resolvePatch(entry, holder);
+            if (!patch || (c >= 0 && holder != c)) continue;
+            c = holder;
+            names += (names.empty() ? "" : " ") + patch->name;
+        }
+        if (c < 0) return;
+        int rotating = -1;
+        const int own = components[c].componentFrame;
+        if (own >= 0 && own < frames && referenceFrames[own].rotating) rotating = own;
+        for (int g = 0; g < frames && rotating < 0; ++g)
+            if (referenceFrames[g].rotating) rotating = g;
+        if (rotating < 0) return;  // a machine without a rotating frame is refused on its own
+        const std::string key = format("%d_%d_patchFrame", c + 1, rotating + 1);
+        NYRAInputLog(log, 'E', "Efficiencies")
+            << "Efficiency probe #" << k << " has no reference diameter: its torque patches are not in a rotating "
+            << "frame. Put the rotating patches of component #" << c + 1 << " into rotating frame #" << rotating + 1
+            << " with the keyword \"" << key << "\", e.g. \"" << key << " " << names << "\".";
+        return;
+    }
+    for (const Component& component : components)
+        if (component.componentFrame == f && component.wheelDiameter > 0) return;
+    NYRAInputLog(log, 'E', "Efficiencies")
+        << "Efficiency probe #" << k << " has no reference diameter: no component turns with its rotating frame #"
+        << f + 1 << " and has a wheel diameter. Give that component \"<N>_componentFrame " << f + 1
+        << "\" and \"<N>_wheelDiameter\", <N> being its number.";
 }
 
 }  // namespace DUVA

@@ -94,6 +94,8 @@ NYRAInputfile::~NYRAInputfile() = default;
 int NYRAInputfile::init()
 {
     Log log = readFromTokens();
+    // The case's efficiency objects need a reference diameter where the model alone does not.
+    for (int k = 1; k <= static_cast<int>(efficiencyProbes.size()); ++k) checkReferenceDiameter(log, k);
     initReportSections(log);
     calculateTurbulentconditions(log);
     if (initialTurbConditionsFromInlet) setInitialTurbConditionsFromInlet();

@@ -95,3 +95,41 @@ TEST(PimpleControls, TransientSolverOuterLoopStopsOnTolerance)
     EXPECT_EQ(converged, 4) << solver;
     EXPECT_EQ(solver.find("not converged within"), std::string::npos) << solver;
 }
+
+// An incompressible mass-flow inlet: the real steady solver takes the divided mass flow as the
+// volumetric flow through the inlet (it used to stop on the missing density field).
+TEST(MassFlowInlet, SteadySolverRunsOnAnIncompressibleMassFlow)
+{
+    const std::string bin = std::string(DUVANE_BINARY_DIR) + "/bin/";
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(bin + program)) GTEST_SKIP() << program << " is not built";
+    ScratchDir dir("cw-massflow-run");
+    std::filesystem::copy_file(fixtureDir() + "box.stl", dir / "box.stl");
+    testsupport::write_file(dir / "duct.nyra", setupText({{"numberOfSpeedlines", "1"},
+                                                          {"1_numberOfPoints", "1"},
+                                                          {"1_iterations", "3"},
+                                                          {"1_inletBoundaryCondition-1_massFlowRate", "10_kg/s"},
+                                                          {"1_outletBoundaryCondition-1_fixedPressure", "1_bar"}}));
+    const std::string log = dir / "exec.log";
+    const std::string command = "WM_PROJECT_DIR=/usr/share/openfoam " + testsupport::shell_quote(bin + "Duvane") +
+                                " -setup " + testsupport::shell_quote(dir / "duct.nyra") + " -dir " +
+                                testsupport::shell_quote(dir / "case") + " -write -exec < /dev/null > " +
+                                testsupport::shell_quote(log) + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::read_file(log);
+    EXPECT_NE(testsupport::read_file(log).find("Calculation DONE!"), std::string::npos) << testsupport::read_file(log);
+    // The inlet's face fluxes sum to 10 kg/s over 1000 kg/m3.
+    const std::string flux = dir / "flux.log";
+    const std::string sum = "cd " + testsupport::shell_quote(dir / "case") +
+                            " && WM_PROJECT_DIR=/usr/share/openfoam postProcess -latestTime -func "
+                            "'flowRatePatch(name=duct_in_inlet)' > " + testsupport::shell_quote(flux) + " 2>&1";
+    ASSERT_EQ(std::system(sum.c_str()), 0) << testsupport::read_file(flux);
+    const std::smatch m = [&] {
+        static std::string text;
+        text = testsupport::read_file(flux);
+        std::smatch r;
+        std::regex_search(text, r, std::regex(R"(sum\(duct_in_inlet\) of phi = (\S+))"));
+        return r;
+    }();
+    ASSERT_TRUE(m.size() > 1) << testsupport::read_file(flux);
+    EXPECT_NEAR(std::stod(m[1]), -0.01, 1e-6) << testsupport::read_file(flux);
+}

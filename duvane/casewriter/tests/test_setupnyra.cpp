@@ -81,6 +81,8 @@ TEST(SetupNyra, TwoSpeedlinesIncompressible)
     EXPECT_EQ(s.elements("0/U", "boundaryField/duct_in_inlet/massFlowRate table"),
               "( 1 0.01 ) ( 300.5 0.01 ) ( 301 0.012 ) ( 800.5 0.012 ) ( 901 0.008 ) ( 1300.5 0.008 )");
     EXPECT_EQ(s.value("0/U", "boundaryField/duct_in_inlet/type"), "flowRateInletVelocity");
+    // Divided by the density, the mass flow is a volumetric one for the condition.
+    EXPECT_EQ(s.value("0/U", "boundaryField/duct_in_inlet/rho"), "none");
     EXPECT_EQ(s.value("system/fvSolution", "SIMPLE/pRefValue"), "101.325");
     EXPECT_TRUE(s.has("meshFactory/component1/constant/polyMesh/blockMeshDict"));
     EXPECT_TRUE(s.has("meshFactory/component1/system/snappyHexMeshDict"));

@@ -80,6 +80,7 @@ TEST(TransientPoints, ControlsAndChangeDictionariesOfEveryPoint)
     const std::string bc = "transient/1_2/system/changeDictionaryDict.bc";
     // 12 kg/s over 1000 kg/m3; 1 bar kinematic.
     EXPECT_EQ(s.value(bc, "U/boundaryField/duct_in_inlet/massFlowRate"), "constant 0.012");
+    EXPECT_EQ(s.value(bc, "U/boundaryField/duct_in_inlet/rho"), "none");
     EXPECT_EQ(s.value(bc, "p/boundaryField/duct_out_outlet/uniformValue"), "constant 100");
     EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "PIMPLE/correctPhi"), "no");
     EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "solvers/pFinal/relTol"), "0");
@@ -100,6 +101,8 @@ TEST(TransientPoints, CavitationAndCsvValues)
     // The two-phase solver works in Pa: no division by the density, the reference pressure added;
     // CSV values are in the unit of the setup value (bar).
     EXPECT_EQ(s.value(bc, "U/boundaryField/duct_in_inlet/massFlowRate"), "constant 10");
+    // The two-phase solver's mass flow takes its density field, whatever the stationary case wrote.
+    EXPECT_EQ(s.value(bc, "U/boundaryField/duct_in_inlet/rho"), "rho");
     EXPECT_EQ(s.elements(bc, "p/boundaryField/duct_out_outlet/uniformValue table"), "( 0 201325 ) ( 0.01 301325 )");
     EXPECT_EQ(s.value("transient/1_1/system/controlDict", "application"), "cavTransientSolver");
     EXPECT_EQ(s.value("system/controlDict", "application"), "incSteadySolver");

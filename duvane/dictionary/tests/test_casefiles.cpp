@@ -75,7 +75,7 @@ TEST_F(CaseFiles, RawFileJoinsDirectoryAndPath)
     // A folder that is a file cannot hold the target.
     write_file(dir / "blocked", "x");
     EXPECT_FALSE(raw.write(&session, dir / "blocked", DEFAULT_FORMAT));
-    EXPECT_TRUE(hasMessage(session, LevelError, "Failed to write file " + dir.path() + "/blocked/sub/dir/text.txt"));
+    EXPECT_TRUE(hasMessage(session, LevelWarning, "Failed to create directory \"" + dir.path() + "/blocked/\""));
 }
 
 TEST_F(CaseFiles, FileCarriesBannerAndHeader)

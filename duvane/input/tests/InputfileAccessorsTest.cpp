@@ -331,3 +331,71 @@ TEST(InputfileAccessors, ConstEntryComparison)
     EXPECT_FALSE(ca("absent") != cb("absent"));
     EXPECT_TRUE(ca("y") != cb("x"));
 }
+
+TEST(InputfileAccessors, NumbersMustBeFinite)
+{
+    const double nan = std::nan("");
+    auto notFinite = [](const std::string& value) {
+        return Log{{'E', "Entry \"" + value + "\" (keyword \"k\") is not a finite number."}};
+    };
+    struct Case
+    {
+        std::string text;
+        double defaultValue;
+        double expected;  // NaN: NaN expected
+        Log log;
+    };
+    const std::vector<Case> doubles = {
+        {"k inf", 1, 1, notFinite("inf")},
+        {"k -Infinity", 1, 1, notFinite("-Infinity")},
+        {"k 1e999", 1, 1, notFinite("1e999")},
+        {"k nan", 1, 1, notFinite("nan")},
+        {"k 1e308", 1, 1e308, {}},
+        // NaN stands for "not given" where the default is NaN: it reads as that default.
+        {"k nan", nan, nan, {}},
+        {"k inf", nan, nan, notFinite("inf")},
+    };
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.text + " default " + std::to_string(c.defaultValue));
+        for (bool required : {false, true}) {
+            Reader r(c.text);
+            double out = 5;
+            if (required)
+                r.in.required("k", out, r.log, 1, c.defaultValue);
+            else
+                r.in.optional("k", out, r.log, c.defaultValue);
+            EXPECT_EQ(r.log, c.log);
+            if (std::isnan(c.expected))
+                EXPECT_TRUE(std::isnan(out)) << out;
+            else
+                EXPECT_EQ(out, c.expected);
+        }
+    }
+
+    // Quantities: the number as written and its SI value.
+    for (const std::string value : {"nan_m", "inf", "1e308_km"}) {
+        Reader r("k " + value);
+        DimensionedLength length(1.0);
+        r.in.required("k", length, r.log, 1, DimensionedLength(2.0));
+        EXPECT_EQ(r.log, notFinite(value));
+        EXPECT_EQ(length.valueSI(), 2);
+    }
+    Reader unset("k nan_K");
+    DimensionedTemperature temperature(1.0);
+    unset.in.optional("k", temperature, unset.log, DimensionedTemperature(nan));
+    EXPECT_EQ(unset.log, Log{});
+    EXPECT_TRUE(std::isnan(temperature.valueSI()));
+
+    // Lists and arrays: an element that is not finite ends the reading of optional.
+    Reader list("k 1500_RPM nan 2000_RPM");
+    std::vector<DimensionedAngularVelocity> speeds;
+    list.in.optional("k", speeds, list.log, speeds);
+    EXPECT_EQ(list.log, notFinite("nan"));
+    ASSERT_EQ(speeds.size(), 3u);
+    EXPECT_EQ(speeds[1].valueSI(), 0);
+    Reader vector("k 0 0 -inf");
+    std::array<double, 3> axis{9, 9, 9};
+    vector.in.required("k", axis, vector.log, 3, std::array<double, 3>{0, 0, 1});
+    EXPECT_EQ(vector.log, notFinite("-inf"));
+    EXPECT_EQ(axis, (std::array<double, 3>{0, 0, 1}));
+}

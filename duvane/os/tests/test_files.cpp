@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <ctime>
@@ -255,15 +258,106 @@ TEST(Files, InitFileCreatesParents)
     EXPECT_FALSE(os::init_file(s.ptr(), "plain/c.txt", "x"));
     EXPECT_EQ(s.drain(), (Messages{{LevelWarning, "Failed to create directory \"plain/\""}}));
     EXPECT_FALSE(os::init_file(s.ptr(), dir / "a/b/", "x"));
-    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to create file \"" + dir / "a/b" + "\""}}));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to create file \"" + dir / "a/b" + "\": Is a directory."}}));
 }
 
 TEST(Files, InitFileReportsFailedWrite)
 {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     Session s;
+    // Said once, with the system's reason; a device is never removed.
     EXPECT_FALSE(os::init_file(s.ptr(), "/dev/full", std::string(100000, 'x')));
-    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to write file \"/dev/full\""}}));
+    EXPECT_EQ(s.drain(), (Messages{{LevelError, "Failed to write file \"/dev/full\": No space left on device."}}));
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+// A write the file system stops part way (here the file-size limit, as a full disk would) leaves
+// no partial file, neither a written one nor a copy.
+TEST(Files, FailedWritesRemoveThePartialFile)
+{
+    Session s;
+    ScratchDir dir;
+    write_file(dir / "big.bin", std::string(200000, 'b'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 65536;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = os::init_file(s.ptr(), dir / "0/U", std::string(100000, 'x'));
+    const bool copied = os::copy_file(s.ptr(), dir / "big.bin", dir / "copy.bin");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(fs::exists(dir / "0/U"));
+    EXPECT_FALSE(fs::exists(dir / "copy.bin"));
+    const Messages expected = {
+        {LevelError, "Failed to write file \"" + dir / "0/U" + "\": File too large."},
+        {LevelInfo, "Copying file \"" + dir / "big.bin" + "\" to \"" + dir / "copy.bin" + "\" ... "},
+        {LevelError, "Failed to copy file \"" + dir / "big.bin" + "\" to \"" + dir / "copy.bin" + "\": File too large."},
+    };
+    EXPECT_EQ(s.drain(), expected);
+}
+
+TEST(Files, ReadRegularFileRefusesWhatIsNoPlainFile)
+{
+    ScratchDir dir;
+    write_file(dir / "setup.nyra", "class empty\n");
+    write_file(dir / "big.nyra", std::string(2000, 'x'));
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string path;
+        bool ok;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {dir / "setup.nyra", true, ""},
+        {dir / "big.nyra", false, "larger than 1000 bytes"},
+        {dir / "fifo", false, "not a regular file"},  // no writer: it must not wait for one
+        {"/dev/zero", false, "not a regular file"},
+        {dir.path(), false, "not a regular file"},
+        {dir / "missing", false, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "stale", reason;
+        EXPECT_EQ(os::read_regular_file(c.path, 1000, text, reason), c.ok) << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+        EXPECT_EQ(text, c.ok ? "class empty\n" : "") << c.path;
+    }
+    std::string text, reason;
+    EXPECT_FALSE(os::read_regular_file(dir / "big.nyra", 1024, text, reason));
+    EXPECT_EQ(reason, "larger than 1024 bytes");
+    EXPECT_FALSE(os::read_regular_file("/dev/zero", 64ull << 20, text, reason));
+    EXPECT_TRUE(os::read_regular_file(dir / "big.nyra", 1ull << 20, text, reason));
+    EXPECT_EQ(text.size(), 2000u);
+}
+
+TEST(Files, CleanPathKeepsAKeptDirectoryWhole)
+{
+    ScratchDir dir;
+    write_file(dir / "geometry/duct/inlet.stl", "s");
+    write_file(dir / "geometry/rotor.stl", "s");
+    write_file(dir / "10/U", "x");
+    EXPECT_TRUE(os::clean_path(nullptr, dir.path(), {dir / "geometry"}));
+    std::vector<std::string> left;
+    os::list_files(nullptr, dir.path(), left, true, true, true);
+    EXPECT_EQ(sorted(left), (std::vector<std::string>{"geometry", "geometry/duct", "geometry/duct/inlet.stl",
+                                                      "geometry/rotor.stl"}));
+}
+
+TEST(Files, ClaimDirectoryTakesEachNameOnce)
+{
+    ScratchDir dir;
+    std::string reason;
+    EXPECT_EQ(os::claim_directory(dir / "a", reason), 1);
+    EXPECT_EQ(os::claim_directory(dir / "a", reason), 0);
+    write_file(dir / "f", "x");
+    EXPECT_EQ(os::claim_directory(dir / "f", reason), 0);
+    EXPECT_EQ(os::claim_directory(dir / "none/b", reason), -1);
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 TEST(Files, CopyFile)
@@ -294,18 +388,18 @@ TEST(Files, CopyFile)
     const std::string missing = dir / "missing";
     EXPECT_FALSE(os::copy_file(s.ptr(), missing, to));
     EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + missing + "\" to \"" + to + "\" ... "},
-                                   {LevelError, "Failed to open file \"" + missing + "\""}}));
+                                   {LevelError, "Failed to open file \"" + missing + "\": No such file or directory."}}));
     const std::string nowhere = dir / "no/dir/x";
     EXPECT_FALSE(os::copy_file(s.ptr(), from, nowhere));
     EXPECT_EQ(s.drain(), (Messages{{LevelInfo, "Copying file \"" + from + "\" to \"" + nowhere + "\" ... "},
-                                   {LevelError, "Failed to open file \"" + nowhere + "\""}}));
+                                   {LevelError, "Failed to open file \"" + nowhere + "\": No such file or directory."}}));
 
     if (access("/dev/full", W_OK) == 0) {
         EXPECT_FALSE(os::copy_file(s.ptr(), from, "/dev/full"));
         auto m = s.drain();
         ASSERT_EQ(m.size(), 2u);
         EXPECT_EQ(m[1], (std::pair<int, std::string>{LevelError, "Failed to copy file \"" + from +
-                                                                     "\" to \"/dev/full\""}));
+                                                                     "\" to \"/dev/full\": No space left on device."}));
     }
 }
 

@@ -209,6 +209,7 @@ TEST(Process, FailingChildReportsCommandEnvironmentAndErrors)
         ChildRun run;
         if (!withStderr) run.err = "";
         EXPECT_FALSE(run("/bin/sh", {"-c", "echo oops >&2; exit 3"}, {{"A", "1"}, {"B", "x y"}}));
+        EXPECT_FALSE(os::child_stopped_on_request());
         Messages expected = {{LevelInfo, ""},
                              {LevelError, "Execution failed."},
                              {LevelNote, "\tCommand: /bin/sh \"-c\" \"echo oops >&2; exit 3\""},
@@ -216,8 +217,58 @@ TEST(Process, FailingChildReportsCommandEnvironmentAndErrors)
                              {LevelNote, "\t\tA=1;B=x y;;"},
                              {LevelNote, ""}};
         if (withStderr) expected.push_back({LevelNote, "oops\n"});
+        expected.push_back({LevelNote, "\tStandard output: " + run.out});
+        if (withStderr) expected.push_back({LevelNote, "\tStandard error: " + run.err});
         EXPECT_EQ(drain(run.session), expected) << withStderr;
         EXPECT_EQ(read_file(run.log), "oops\n");
+    }
+}
+
+// The reason of a failure: OpenFOAM's last fatal error from either log (up to the line that says
+// it exits, at most 30 lines), else the end of standard error; only what this run wrote counts.
+TEST(Process, FailureShowsTheLastFoamFatalBlockAndBothLogs)
+{
+    const std::string fatal = "--> FOAM FATAL IO ERROR: \nEntry earlyTermination/skip is bad\n\nfile: /c/system/fvSolution at "
+                              "line 3.\n\n    From function x\n\nFOAM exiting\n";
+    const std::string older = "--> FOAM FATAL ERROR: \nan earlier run\n\nFOAM exiting\n";
+    std::string many;
+    for (int i = 1; i <= 50; ++i) many += "line " + std::to_string(i) + "\n";
+    struct Case
+    {
+        const char* name;
+        std::string before;  // already in both logs (appended)
+        std::string out, err;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"fatal in stdout", "", "Time = 1\n\n" + fatal + "\nmore output\n", "warning\n", fatal},
+        {"fatal in stderr", "", "Time = 1\n", "\n" + older + "\n" + fatal, fatal},
+        {"parallel prefixes", "", "", "[1] \n[1] --> FOAM FATAL ERROR: \n[1] bad\n[1] \n[1] FOAM parallel run exiting\n"
+                                       "[1] \n--------\nMPI_ABORT was invoked\n",
+         "[1] --> FOAM FATAL ERROR: \n[1] bad\n[1] \n[1] FOAM parallel run exiting\n"},
+        {"aborting with a stack", "", "", "--> FOAM FATAL ERROR: \nsize 1 is not equal to the given value of 2\n\nFOAM "
+                                          "aborting\n\n#0  Foam::error::printStack(Foam::Ostream&)\n",
+         "--> FOAM FATAL ERROR: \nsize 1 is not equal to the given value of 2\n\nFOAM aborting\n"},
+        {"at most 30 lines", "", "--> FOAM FATAL ERROR: \n" + many, "",
+         "--> FOAM FATAL ERROR: \n" + many.substr(0, many.find("line 30\n"))},
+        {"no fatal: end of stderr", "", "", many, many.substr(many.find("line 21\n"))},
+        {"an earlier run's fatal does not count", older, "Time = 1\n", "plain error\n", "plain error\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChildRun run;
+        write_file(run.out, c.before);
+        write_file(run.err, c.before);
+        write_file(run.dir / "o.txt", c.out);
+        write_file(run.dir / "e.txt", c.err);
+        EXPECT_FALSE(run("/bin/sh", {"-c", "cat o.txt; cat e.txt >&2; exit 1"}, {}, "", 0, false));
+        const Messages messages = drain(run.session);
+        ASSERT_GE(messages.size(), 4u);
+        EXPECT_EQ(messages[1], (std::pair<int, std::string>{LevelError, "Execution failed."}));
+        EXPECT_EQ(messages[messages.size() - 3], (std::pair<int, std::string>{LevelNote, c.reason}));
+        EXPECT_EQ(messages[messages.size() - 2],
+                  (std::pair<int, std::string>{LevelNote, "\tStandard output: " + run.out}));
+        EXPECT_EQ(messages.back(), (std::pair<int, std::string>{LevelNote, "\tStandard error: " + run.err}));
     }
 }
 
@@ -304,8 +355,11 @@ TEST(Process, SuspendResumeAndKillTheWholeGroup)
     ChildRun run;
     const long long group = os::create_group();
     ASSERT_NE(group, 0);
+    bool stopped = false;
     auto result = std::async(std::launch::async, [&] {
-        return run("/bin/sh", {"-c", "sleep 60 & echo $!; wait"}, {{"PATH", "/usr/bin:/bin"}}, "", group);
+        const bool ok = run("/bin/sh", {"-c", "sleep 60 & echo $!; wait"}, {{"PATH", "/usr/bin:/bin"}}, "", group);
+        stopped = os::child_stopped_on_request();
+        return ok;
     });
     const long long handle = wait_for_handle(run.process);
     ASSERT_NE(handle, 0);
@@ -324,9 +378,9 @@ TEST(Process, SuspendResumeAndKillTheWholeGroup)
     ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_FALSE(result.get());
     EXPECT_TRUE(wait_state(grandchild, "-Z"));  // gone, or left to a reaper that does not reap
-    auto messages = drain(run.session);
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[1], (std::pair<int, std::string>{LevelError, "Execution failed."}));
+    // Ended on request: no failure to report.
+    EXPECT_TRUE(stopped);
+    for (const auto& message : drain(run.session)) EXPECT_NE(message.first, LevelError) << message.second;
 
     // The reaped child's handle names nothing any more.
     EXPECT_EQ(os::child_pid(handle), 0);

@@ -134,10 +134,16 @@ struct CalcCase
     {
         file->getItem(path, 0)->value = value;
     }
+    // The text of a field file as OpenFOAM writes it: header, content, closing divider.
+    static std::string fieldText(const std::string& name, const std::string& content = "initial")
+    {
+        return "FoamFile\n{\n    format      ascii;\n    class       volScalarField;\n    object      " + name +
+               ";\n}\n" + content + "\n\n// " + std::string(73, '*') + " //\n";
+    }
     static void initialFields(const std::string& time)
     {
         std::filesystem::create_directories(time);
-        for (const char* field : {"p", "U", "k"}) testsupport::write_file(time + "/" + field, "initial\n");
+        for (const char* field : {"p", "U", "k"}) testsupport::write_file(time + "/" + field, fieldText(field));
     }
 
     int run() { return calc_nyra_run(session, jobIndex, dir, env, options); }

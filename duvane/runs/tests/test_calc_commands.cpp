@@ -105,7 +105,8 @@ TEST(CalculationCommands, QuitwriteFinishesThePointAndPacks)
 
     const auto calls = cc.trace();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[2], "incSteadySolver <case> -postProcess -func yPlus -time 100,200");
+    // Only the reached point end has its y+.
+    EXPECT_EQ(calls[2], "incSteadySolver <case> -postProcess -func yPlus -time 100");
     const auto messages = cc.texts();
     EXPECT_FALSE(contains(messages, "\nCalculation DONE!"));
     EXPECT_FALSE(contains(messages, "\nRun the stationary calculation for speedline #2"));
@@ -125,7 +126,8 @@ TEST(CalculationCommands, AbortAndExitEndTheRunAndItsPrograms)
         const char* word;
         int result;
     };
-    for (const Row& row : {Row{"abort", 3}, Row{"exit", 1}}) {
+    // A stop that was asked for is no failure: the solver that exit ends is not reported.
+    for (const Row& row : {Row{"abort", 3}, Row{"exit", 3}}) {
         SCOPED_TRACE(row.word);
         CalcCase cc;
         cc.control("incSteadySolver.hold", "5");
@@ -139,6 +141,9 @@ TEST(CalculationCommands, AbortAndExitEndTheRunAndItsPrograms)
         const auto messages = cc.texts();
         EXPECT_FALSE(contains(messages, "\nCalculation ABORTED!"));
         EXPECT_FALSE(contains(messages, "\nCalculation DONE!"));
+        EXPECT_TRUE(contains(messages, "Calculation stopped on request."));
+        EXPECT_FALSE(contains(messages, "Execution failed."));
+        EXPECT_FALSE(containsPart(messages, "Environment"));
     }
 }
 

@@ -1,7 +1,11 @@
 // The axial fan example study end to end with the real programs: written, meshed and calculated
 // by the command-line program (a few iterations per point, results packed), a second calculation
-// that runs no program, and a longer run ended by Ctrl+C with "quitwrite" in the command file.
+// that runs no program, and a longer run ended by Ctrl+C with "quitwrite" in the command file;
+// a result field cut short is not resumed from; a failing solver and a stop say why.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -95,6 +99,26 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
                              "logRun/solve-out-03-yPlus-1.log", "5/U", "10/U", "logs/1_p", "case_stationary.cgns"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
     EXPECT_NE(read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 10\n"), std::string::npos);
+    // y+ once per point end, each table named after its time and holding that time's rows only
+    // (one run over a list of times leaves all but the first table to be overwritten).
+    const std::string yPlusLog = read_file(dir + "/logRun/solve-out-03-yPlus-1.log");
+    EXPECT_NE(yPlusLog.find("\nTime = 5\n"), std::string::npos) << yPlusLog;
+    EXPECT_NE(yPlusLog.find("\nTime = 10\n"), std::string::npos) << yPlusLog;
+    std::map<std::string, std::string> tables;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/postProcessing/yPlus"))
+        if (entry.is_regular_file()) tables[entry.path().filename().string()] = read_file(entry.path().string());
+    ASSERT_EQ(tables.size(), 2u);
+    for (const auto& [name, time] : std::map<std::string, std::string>{{"yPlus_5.dat", "5"}, {"yPlus_10.dat", "10"}}) {
+        ASSERT_TRUE(tables.count(name)) << name;
+        std::istringstream rows(tables[name]);
+        int count = 0;
+        for (std::string row; std::getline(rows, row);) {
+            if (row.empty() || row[0] == '#') continue;
+            EXPECT_EQ(row.substr(0, row.find_first_of(" \t")), time) << name << ": " << row;
+            ++count;
+        }
+        EXPECT_GT(count, 0) << name;
+    }
 
     // Everything is on disk: the second calculation starts no program.
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log"), 0);
@@ -213,6 +237,7 @@ TEST(CalculationExample, AbortStopsTheSolverWithoutAWrite)
     const std::string out = read_file(scratch / "abort.log");
     EXPECT_EQ(result, 1) << out;
     EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos) << out;
+    EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
     EXPECT_EQ(out.find(" * run yPlus"), std::string::npos) << out;
     EXPECT_FALSE(programRunning("incSteadySolver", dir));
     const std::string log = read_file(solverLog);
@@ -228,4 +253,92 @@ TEST(CalculationExample, AbortStopsTheSolverWithoutAWrite)
     EXPECT_LT(lastTime, 2005);
     if (lastTime % 5 != 0)
         EXPECT_FALSE(std::filesystem::exists(dir + "/" + std::to_string(lastTime))) << "written at " << lastTime;
+}
+
+namespace {
+
+std::string copyCase(const std::string& from, const std::string& to)
+{
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    return to;
+}
+
+}  // namespace
+
+// One meshed example case, copied for each check: a result time whose field the kill of a writing
+// solver cut short is removed and the point is calculated again from the time before it; a solver
+// that OpenFOAM ends with a fatal error shows that error and both its logs; "exit" is reported as
+// a stop, not as a failed program.
+TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-failures");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("5 5"));
+    const std::string meshed = scratch / "meshed";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", meshed, "-write", "-mesh"}, scratch / "mesh.log"), 0)
+        << read_file(scratch / "mesh.log");
+    const std::string logName = "/logRun/solve-out-02-incSteadySolver-1.log";
+    const std::string divider = "// " + std::string(73, '*') + " //";
+
+    {
+        SCOPED_TRACE("cut field");
+        const std::string dir = copyCase(meshed, scratch / "cut");
+        ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "cut-1.log"), 0)
+            << read_file(scratch / "cut-1.log");
+        const std::string field = dir + "/10/U";
+        const auto size = std::filesystem::file_size(field);
+        ASSERT_NE(read_file(field).find(divider), std::string::npos);
+        std::filesystem::resize_file(field, std::min<std::uintmax_t>(32768, size / 2));
+
+        ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "cut-2.log"), 0)
+            << read_file(scratch / "cut-2.log");
+        const std::string out = read_file(scratch / "cut-2.log");
+        EXPECT_NE(out.find("The time directory \"" + dir + "/10\" is incomplete (a field file is missing or empty); "
+                           "it is removed and not resumed from."),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+        EXPECT_NE(out.find("renumberMesh mesh"), std::string::npos) << out;
+        // Resumed from 5: the log keeps iterations 1 to 5 and goes on with 6.
+        const std::string log = read_file(dir + logName);
+        EXPECT_NE(log.find("\nTime = 5\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("\nTime = 6\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("\nTime = 6\n"), log.rfind("\nTime = 6\n")) << log;
+        EXPECT_EQ(std::filesystem::file_size(field), size);
+    }
+    {
+        SCOPED_TRACE("fatal error");
+        const std::string dir = copyCase(meshed, scratch / "fatal");
+        write_file(dir + "/constant/turbulenceProperties",
+                   "FoamFile { version 2.0; format ascii; class dictionary; object turbulenceProperties; }\n"
+                   "simulationType noSuchSimulation;\n");
+        EXPECT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "fatal.log"), 1);
+        const std::string out = read_file(scratch / "fatal.log");
+        EXPECT_NE(out.find("Execution failed."), std::string::npos) << out;
+        EXPECT_NE(out.find("FOAM FATAL"), std::string::npos) << out;
+        EXPECT_NE(out.find("noSuchSimulation"), std::string::npos) << out;
+        EXPECT_NE(out.find("\tStandard output: " + dir + logName), std::string::npos) << out;
+        EXPECT_NE(out.find("\tStandard error: " + dir + "/logRun/solve-err-02-incSteadySolver-1.log"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos) << out;
+        EXPECT_EQ(out.find("stopped on request"), std::string::npos) << out;
+    }
+    {
+        SCOPED_TRACE("exit");
+        write_file(scratch / "long.nyra", exampleSetup("5 100000"));
+        const std::string dir = copyCase(meshed, scratch / "exit");
+        write_file(dir + "/duva-command.txt", "exit\n");
+        const int result = duvane({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, scratch / "exit.log",
+                                  [&] { return read_file(dir + logName).find("\nTime = 10\n") != std::string::npos; });
+        const std::string out = read_file(scratch / "exit.log");
+        EXPECT_EQ(result, 1) << out;
+        EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
+        EXPECT_EQ(out.find("Execution failed."), std::string::npos) << out;
+        EXPECT_EQ(out.find("Environment"), std::string::npos) << out;
+        EXPECT_FALSE(programRunning("incSteadySolver", dir));
+    }
 }

@@ -1,6 +1,7 @@
 // The axial fan example on two processors with the real programs: decomposed, meshed and
 // calculated under mpiexec and reconstructed; then suspend/continue of every rank of a running
-// parallel solver, and exit or kill leaving no process of the run behind.
+// parallel solver, and exit or kill leaving no process of the run behind; a point that converges
+// early and the command next, both read by every rank of the solver.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -218,5 +219,74 @@ TEST(CalculationParallel, AxialFanOnTwoProcessors)
         command(duvane, dir, ending);
         EXPECT_NE(finish(duvane), 0) << read_file(log);
         EXPECT_TRUE(waitFor([&] { return noneLeft(all); })) << "a process of the run is left";
+        // A stop that was asked for: no failed program, no environment dump.
+        const std::string out = read_file(log);
+        EXPECT_EQ(out.find("Execution failed."), std::string::npos) << out;
+        if (ending == "exit") EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
+    }
+}
+
+// The skip range that "next" appends to system/fvSolution reaches the ranks other than the master
+// as a binary token stream: every rank reads it, jumps to the point's end and the run ends well.
+// The point ends once by the observer's convergence test, once by the command.
+TEST(CalculationParallel, ConvergedPointAndNextOnTwoProcessors)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-parallel-next");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    const std::string probe =
+        "numberOfEfficiencyProbes 1\n1_efficiencyProbe-inletPatches 1:inlet\n"
+        "1_efficiencyProbe-torquePatches 2:blade 2:hub\n1_efficiencyProbe-outletPatches 2:outlet\n"
+        "1_efficiencyProbe-convergenceCheck yes\n";
+    write_file(scratch / "next.nyra", exampleSetup("5 100000") + probe + "convergenceCheck no\n");
+    // Any settled window passes this tolerance: the first test, a minute into the run, ends the point.
+    write_file(scratch / "converge.nyra", exampleSetup("5 100000") + probe +
+                                              "convergenceCheck yes\nconvergenceCheck-tolerance 1000000\n"
+                                              "averagingWindow 3\n");
+    const std::string meshed = scratch / "meshed";
+    ASSERT_EQ(finish(start({"-setup", scratch / "next.nyra", "-dir", meshed, "-write", "-mesh"}, scratch / "mesh.log")),
+              0)
+        << read_file(scratch / "mesh.log");
+
+    struct Run
+    {
+        std::string name, dir, log;
+        pid_t duvane = 0;
+        std::set<long> processes;
+    };
+    std::vector<Run> runs;
+    for (const char* name : {"converge", "next"}) {
+        Run run{name, scratch / name, scratch / (std::string(name) + ".log")};
+        std::filesystem::copy(meshed, run.dir, std::filesystem::copy_options::recursive);
+        run.duvane = start({"-setup", scratch / (run.name + ".nyra"), "-dir", run.dir, "-calc"}, run.log);
+        runs.push_back(run);
+    }
+    const std::string solverLog = "/logRun/solve-out-03-incSteadySolver-1.log";
+    for (Run& run : runs) {
+        // The second point is under way on both ranks, and the observer has seen it (it updates the
+        // progress record, which the command reads, once a second).
+        ASSERT_TRUE(waitFor([&] { return read_file(run.dir + solverLog).find("\nTime = 40\n") != std::string::npos; },
+                            120))
+            << read_file(run.log);
+        run.processes = descendants(run.duvane);
+        EXPECT_EQ(ranks(run.duvane).size(), 2u);
+        if (run.name == "next") command(run.duvane, run.dir, "next");
+    }
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        EXPECT_EQ(finish(run.duvane), 0) << read_file(run.log);
+        const std::string out = read_file(run.log);
+        EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+        if (run.name == "converge") EXPECT_NE(out.find("Working point #2 converged after "), std::string::npos) << out;
+        EXPECT_NE(out.find("Skipping iterations "), std::string::npos) << out;
+        EXPECT_EQ(out.find("FOAM FATAL"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Execution failed."), std::string::npos) << out;
+        const std::string log = read_file(run.dir + solverLog);
+        EXPECT_NE(log.find("\nTime = 100005\n"), std::string::npos) << "the solver did not reach the point's end";
+        EXPECT_EQ(log.find("\nTime = 50000\n"), std::string::npos) << "the iterations were not skipped";
+        EXPECT_TRUE(std::filesystem::exists(run.dir + "/100005/U"));
+        EXPECT_TRUE(waitFor([&] { return noneLeft(run.processes); })) << "a process of the run is left";
     }
 }

@@ -16,10 +16,12 @@ TEST(CalculationRun, TwoSpeedlinesThenNothingLeftToRun)
     const std::vector<std::string> expected = {
         "renumberMesh <case> -time 0 -overwrite",
         "incSteadySolver <case> -rotatingVelocityFields",
-        "incSteadySolver <case> -postProcess -func yPlus -time 100,200",
+        "incSteadySolver <case> -postProcess -func yPlus -time 100",
+        "incSteadySolver <case> -postProcess -func yPlus -time 200",
         "renumberMesh <case> -time 250 -overwrite",
         "incSteadySolver <case> -rotatingVelocityFields",
-        "incSteadySolver <case> -postProcess -func yPlus -time 300,350",
+        "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350",
     };
     EXPECT_EQ(cc.trace(), expected);
     EXPECT_EQ(cc.logs(), (std::vector<std::string>{
@@ -70,11 +72,13 @@ TEST(CalculationRun, CompleteSpeedlineSkippedAndRunNumbersKept)
     const std::vector<Row> rows = {
         {1,
          {"renumberMesh <case> -time 250 -overwrite", "incSteadySolver <case> -rotatingVelocityFields",
-          "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+          "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350"}},
         {2,
          {"reconstructPar <case> -time 300", "decomposePar <case> -force -time 300",
           "renumberMesh <case> -time 300 -overwrite -parallel", "incSteadySolver <case> -parallel -rotatingVelocityFields",
-          "reconstructPar <case> -time 300,350", "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+          "reconstructPar <case> -time 300,350", "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.processors);
@@ -176,6 +180,26 @@ TEST(CalculationRun, FailuresEndTheRunAtOnce)
         EXPECT_TRUE(command);
         EXPECT_TRUE(stderrText);
         EXPECT_FALSE(done);
+    }
+    {
+        // OpenFOAM's fatal error from the solver's standard output, then the paths of both logs.
+        CalcCase cc;
+        cc.control("incSteadySolver.fatal");
+        EXPECT_EQ(cc.run(), 1);
+        std::vector<std::string> notes, all;
+        for (const auto& m : cc.drain()) {
+            all.push_back(m.second);
+            if (m.first == 4) notes.push_back(m.second);
+        }
+        const std::string block = "--> FOAM FATAL IO ERROR: \nincSteadySolver found a bad entry\n\nfile: "
+                                  "system/fvSolution at line 3.\n\n    From function reading\n    in file reading.C "
+                                  "at line 1.\n\nFOAM exiting\n";
+        ASSERT_GE(notes.size(), 3u);
+        EXPECT_EQ(notes[notes.size() - 3], block);
+        EXPECT_EQ(notes[notes.size() - 2], "\tStandard output: " + cc.dir + "logRun/solve-out-02-incSteadySolver-1.log");
+        EXPECT_EQ(notes.back(), "\tStandard error: " + cc.dir + "logRun/solve-err-02-incSteadySolver-1.log");
+        EXPECT_TRUE(contains(all, "Execution failed."));
+        EXPECT_FALSE(containsPart(all, "stopped on request"));
     }
     {
         CalcCase cc;

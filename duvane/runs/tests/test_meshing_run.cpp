@@ -332,7 +332,8 @@ TEST(MeshingRun, ClearedRunningFlagSkipsTheRemainingPrograms)
     EXPECT_EQ(mc.job->progress.meshStarted.load(), 3);
 }
 
-// A child ended from outside (as "exit" does) fails the run; nothing of it is left running.
+// A child ended from outside (as "exit" does) ends the run as aborted, not as a failed program;
+// nothing of it is left running.
 void killChildWhileSnapping(const std::string& processors)
 {
     MeshingCase mc(Changes{{"processors", processors}});
@@ -347,7 +348,10 @@ void killChildWhileSnapping(const std::string& processors)
     ASSERT_TRUE(process_alive(sleeper));
     const auto started = std::chrono::steady_clock::now();
     mc.job->killJob();
-    ASSERT_EQ(result.get(), 1);
+    ASSERT_EQ(result.get(), 3);
+    const auto messages = mc.texts(0);
+    EXPECT_TRUE(contains(messages, "\nMesh ABORTED!"));
+    EXPECT_FALSE(contains(messages, "Execution failed."));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(25)) << "the 30 s sleep was ended";
     for (int i = 0; i < 300 && (process_alive(shell) || process_alive(sleeper)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

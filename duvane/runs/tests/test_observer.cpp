@@ -252,7 +252,7 @@ TEST(StationaryObserverThread, WakesCyclesAndStop)
     Stepper stepper;
     ObserverPacing pacing;
     pacing.sleep = stepper.sleep();
-    std::atomic<bool> stop{false};
+    StopSignal stop;
     std::thread observer([&] {
         StationaryObserver(s.session, setup, s.caseDir, s.caseDir + "logRun/", s.index, 0, stop, pacing);
         stepper.end();
@@ -279,12 +279,36 @@ TEST(StationaryObserverThread, WakesCyclesAndStop)
     EXPECT_TRUE(fs::exists(timing));
     fs::remove(timing);
     stepper.advance(10);
-    stop = true;
+    stop.set();
     stepper.advance(1);  // the wake in which stop is seen, then the last estimate
     observer.join();
     EXPECT_TRUE(fs::exists(timing));
     EXPECT_EQ(stepper.wakes(), 131);
     EXPECT_TRUE(s.messages().empty());
+}
+
+// Finishing an observer in the middle of its one-second sleep wakes it at once: the run's next
+// program does not wait for the sleep to run out.
+TEST(StationaryObserverThread, FinishWakesTheSleepingObserverAtOnce)
+{
+    TestSetup setup;
+    setup.schedule({{500}});
+    Session s;
+    fs::create_directories(s.caseDir + "logRun");
+    for (int transient = 0; transient < 2; ++transient) {
+        SCOPED_TRACE(transient ? "transient" : "stationary");
+        ObserverThread observer;
+        if (transient)
+            observer.startTransient(s.session, setup, s.caseDir, s.index, 0, 0);
+        else
+            observer.startStationary(s.session, setup, s.caseDir, s.index, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const auto start = std::chrono::steady_clock::now();
+        observer.finish();
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited.count(), 0.1);
+        EXPECT_FALSE(observer.started());
+    }
 }
 
 TEST(StationaryObserverThread, EndsAtOnceWithoutARunningJob)
@@ -293,7 +317,7 @@ TEST(StationaryObserverThread, EndsAtOnceWithoutARunningJob)
     setup.schedule({{500}, {300}});
     Session s;
     s.job->running = false;
-    std::atomic<bool> stop{false};
+    StopSignal stop;
     ObserverPacing pacing;
     pacing.sleep = [] { ADD_FAILURE() << "no wake expected"; };
     StationaryObserver(s.session, setup, s.caseDir, s.caseDir + "logRun/", s.index, 0, stop, pacing);

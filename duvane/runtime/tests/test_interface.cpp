@@ -138,7 +138,8 @@ TEST_F(WriteCase, NamedCaseDirectories)
     char* missing = const_cast<char*>("deeper/case");
     EXPECT_EQ(duva_write_case(session, (dir / "none").c_str(), &missing), 1);
     EXPECT_TRUE(has_message(drain(session), 3,
-                            "Failed to create the case directory \"" + dir / "none/deeper/case" + "\"."));
+                            "Failed to create the case directory \"" + dir / "none/deeper/case" +
+                                "\": No such file or directory."));
 }
 
 TEST_F(WriteCase, UnknownClassListsTheRegisteredOnesAndShortBuffersKeepTheMessage)
@@ -183,7 +184,8 @@ TEST_F(WriteCase, SetupFromFile)
     EXPECT_TRUE(has_message(drain(session), 3, "Can't open file \"" + dir / "missing.nyra" + "\"."));
     // A directory is no setup file, and no command file.
     EXPECT_EQ(duva_setup_from_file(session, (dir / "sub").c_str(), &job, 0x20), 1);
-    EXPECT_EQ(drain(session), (std::vector<Message>{{3, "Can't open file \"" + dir / "sub" + "\"."}}));
+    EXPECT_EQ(drain(session),
+              (std::vector<Message>{{3, "Can't read the setup file \"" + dir / "sub" + "\": not a regular file."}}));
     EXPECT_EQ(duva_command_file(session, 0, dir.path().c_str(), "sub"), 3);
 }
 
@@ -297,7 +299,7 @@ TEST_F(Jobs, BackgroundSetupIsFollowedAndItsSlotReused)
     EXPECT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x30, nullptr), 1);
     const auto messages = drain(session);
     EXPECT_TRUE(has_message(messages, 3, "Initialization failed."));
-    EXPECT_TRUE(has_message(messages, 3, "The report is not available yet."));
+    EXPECT_TRUE(has_message(messages, 3, "Call setup routine first."));
     EXPECT_EQ(duva_check_completition(session, job), 0) << "a synchronous job is gone after the call";
 }
 

@@ -139,9 +139,14 @@ TEST_F(RunningJobs, AfterWriteScriptEditsTheCaseWhoseNameHoldsQuotesAndUmlauts)
                "WriteFile('system/controlDict')\n"
                "open(CaseDirectory + b'seen.txt', 'wb').write(CaseDirectory)\n");
     set_up("1_script edit.py 2\n");
-    char* name = const_cast<char*>("it's-\xc3\xa4-case\\x");
+    // A quote is refused as a case directory (OpenFOAM drops it from file names).
+    char* quoted = const_cast<char*>("it's-\xc3\xa4-case\\x");
+    EXPECT_EQ(duva_write_case(session, dir.path().c_str(), &quoted), 1);
+    EXPECT_FALSE(fs::exists(dir / quoted));
+    drain(session);
+    char* name = const_cast<char*>("\xc3\xa4-case\\x");
     ASSERT_EQ(duva_write_case(session, dir.path().c_str(), &name), 0);
-    const std::string caseDir = dir / "it's-\xc3\xa4-case\\x";
+    const std::string caseDir = dir / "\xc3\xa4-case\\x";
     EXPECT_EQ(read_file(caseDir + "/seen.txt"), caseDir + "/");
     // foamDictionary refuses such names: it reads a copy.
     fs::copy_file(caseDir + "/system/controlDict", dir / "controlDict");
@@ -151,6 +156,13 @@ TEST_F(RunningJobs, AfterWriteScriptEditsTheCaseWhoseNameHoldsQuotesAndUmlauts)
     EXPECT_TRUE(has_message(messages, 1, "Running user defined function \"scripts/edit.py\" ..."));
     EXPECT_EQ(messages.back(), Message(1, "\nWrite case DONE!"));
     EXPECT_NE(read_file(caseDir + "/case-files.txt").find("\nscripts/edit.py\n"), std::string::npos);
+
+    // The scripts themselves still take a directory with quotes as it is.
+    const std::string quotedDir = dir / quoted;
+    fs::create_directories(quotedDir + "/scripts");
+    fs::copy_file(caseDir + "/scripts/edit.py", quotedDir + "/scripts/edit.py");
+    session->execure_udfs(quotedDir, 2);
+    EXPECT_EQ(read_file(quotedDir + "/seen.txt"), quotedDir + "/");
 }
 
 TEST_F(RunningJobs, ScriptSeesItsCaseDirectoryNormalised)
@@ -256,7 +268,8 @@ TEST_F(RunningJobs, CommandsSteerAChildProgram)
         EXPECT_TRUE(eventually([&] { return process_state(pid) != "T"; }));
         EXPECT_EQ(duva_command(session, job, dir.path().c_str(), stop), 0);
         EXPECT_EQ(duva_wait_for_completition(session, job), 2) << stop << ": the child was ended";
-        EXPECT_TRUE(has_message(drain(session), 3, "Execution failed."));
+        // A stop that was asked for is no failure of the program.
+        EXPECT_FALSE(has_message(drain(session), 3, "Execution failed."));
         fs::remove(dir / "pid");
     }
 }
@@ -346,4 +359,31 @@ TEST_F(RunningJobs, BackgroundJobWhileMessagesAreDrained)
     drained += static_cast<int>(drain(session).size());
     EXPECT_GT(drained, 3);
     EXPECT_TRUE(increasing);
+}
+
+TEST_F(RunningJobs, ABackgroundJobHoldsItsCaseUntilItEnds)
+{
+    set_up("");
+    int job = -1;
+    ASSERT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x08, nullptr), 0);
+    ASSERT_TRUE(eventually([&] { return progress(job, progressIteration) > 5; }));
+
+    // Another job of the same session shares the case; another session (as another process would)
+    // is refused until it ends.
+    int report = -1;
+    ASSERT_EQ(duva_exec_case(session, &report, dir.path().c_str(), nullptr, 0x30, nullptr), 0);
+    DuvaneCase* other = duva_new_session();
+    ASSERT_EQ(duva_setup_from_string(other, "class probe", "", nullptr, 0x20), 0);
+    drain(other);
+    int refused = -1;
+    EXPECT_EQ(duva_exec_case(other, &refused, dir.path().c_str(), nullptr, 0x30, nullptr), 1);
+    EXPECT_EQ(drain(other), (std::vector<Message>{{3, "The case \"" + dir.path() + "\" is in use by process " +
+                                                          std::to_string(getpid()) + "."}}));
+
+    EXPECT_EQ(duva_command(session, job, dir.path().c_str(), "quitwrite"), 0);
+    EXPECT_EQ(duva_wait_for_completition(session, job), 0);
+    EXPECT_EQ(duva_wait_for_completition(session, report), 0);
+    EXPECT_EQ(duva_exec_case(other, &refused, dir.path().c_str(), nullptr, 0x30, nullptr), 0);
+    EXPECT_EQ(duva_wait_for_completition(other, refused), 0);
+    EXPECT_EQ(duva_close_session(other), 0);
 }

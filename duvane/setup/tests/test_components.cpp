@@ -26,16 +26,18 @@ TEST(ComponentReading, ComponentErrors)
         int count;
     } cases[] = {
         {{{"1_wheelDiameter", ""}}, 'E',
-         "The wheel diameter for the rotating component #1 must be positive for 'fan', 'propeller' and 'windTurbine' "
+         "The wheel diameter for the rotating component #1 (keyword \"1_wheelDiameter\") must be positive for 'fan', "
+         "'propeller' and 'windTurbine' "
          "simulation types.|RegionInfoList[1]/WheelDiameter",
          1},
         {{{"numberOfReferenceFrames", "2"}, {"1_componentFrame", "3"}}, 'E',
-         "Invalid reference frame for component 1|RegionInfoList[1]/ReferenceFrames", 1},
-        {{{"1_componentFrame", "-1"}}, 'E', "Invalid reference frame for component 1|RegionInfoList[1]/ReferenceFrames", 1},
+         "Invalid reference frame for component 1 (keyword \"1_componentFrame\")|RegionInfoList[1]/ReferenceFrames", 1},
+        {{{"1_componentFrame", "-1"}}, 'E', "Invalid reference frame for component 1 (keyword \"1_componentFrame\")|RegionInfoList[1]/ReferenceFrames", 1},
         {staticComponent() + Changes{{"1_rotatingRegion", "yes"}}, 'E',
-         "Don't know which reference frame to associate with component 1|RegionInfoList[1]/ReferenceFrames", 1},
+         "Don't know which reference frame to associate with component 1 (keyword \"1_componentFrame\")|"
+         "RegionInfoList[1]/ReferenceFrames", 1},
         {with({{"1_componentName", "rotor"}, {"2_componentName", "rotor"}}), 'E',
-         "Component names must be unique for each component.|RegionInfoList[2]/RegionName", 1},
+         "Component names must be unique for each component (keyword \"2_componentName\").|RegionInfoList[2]/RegionName", 1},
         {{{"1_componentName", "\"rotor 1.a\""}}, 'W',
          "The name of a component should consist of alphanumerical characters, dashes and underscores only.", 1},
         {{{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}}, 'E',
@@ -47,11 +49,13 @@ TEST(ComponentReading, ComponentErrors)
          "RegionName",
          1},
         {{{"1_filePath", ""}}, 'E',
-         "Neither STL file path, nor external mesh path given for component 1|RegionInfoList[1]/STLDirectory", 1},
+         "Neither STL file path, nor external mesh path given for component 1 (keyword \"1_filePath\" or "
+         "\"1_meshPath\")|RegionInfoList[1]/STLDirectory", 1},
         {{{"1_backgroundMeshSize", ""}}, 'E',
          "Required keyword \"1_backgroundMeshSize\" with 3 entries is missing in the setup file.", 1},
         {{{"1_backgroundMeshSize", "0.1 0 0.1"}}, 'E',
-         "All components of the background mesh size for component #1 must be positive.|RegionInfoList[1]/"
+         "All components of the background mesh size for component #1 (keyword \"1_backgroundMeshSize\") must be "
+         "positive.|RegionInfoList[1]/"
          "BackgroundMeshSize",
          1},
         {{{"1_cylindricalBackgroundMesh", "yes"}}, 'E',

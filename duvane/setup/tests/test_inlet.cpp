@@ -185,9 +185,12 @@ TEST(InletConditions, FanPressureAndVelocityProfileChecksInOrder)
     Read fan({{"type", "pump"}, {"1_inletBoundaryCondition-type", "fanPressure"}});
     const std::vector<std::string> fanErrors = {
         "Fan pressure boundary condition shall be used only for type \"stator\".|InletBC[1]/InletBCType",
-        "Missing fan pressure p0 for inlet boundary condition #1|InletBC[1]/FanPressureP0",
-        "Missing fan pressure file for inlet boundary condition #1|InletBC[1]/FanPressureFile",
-        "Invalid path given for fan pressure file for inlet boundary condition #1|InletBC[1]/FanPressureFile"};
+        "Missing fan pressure p0 for inlet boundary condition #1 (keyword \"1_inletBoundaryCondition-fanPressureP0\")"
+        "|InletBC[1]/FanPressureP0",
+        "Missing fan pressure file for inlet boundary condition #1 (keyword \"1_inletBoundaryCondition-fanPressureFile\")"
+        "|InletBC[1]/FanPressureFile",
+        "Invalid path given for fan pressure file for inlet boundary condition #1 (keyword "
+        "\"1_inletBoundaryCondition-fanPressureFile\")|InletBC[1]/FanPressureFile"};
     std::vector<std::string> found;
     for (const auto& entry : fan.log)
         if (std::find(fanErrors.begin(), fanErrors.end(), entry.second) != fanErrors.end()) found.push_back(entry.second);
@@ -199,7 +202,8 @@ TEST(InletConditions, FanPressureAndVelocityProfileChecksInOrder)
                   {"1_inletBoundaryCondition-velocityProfileFile", "profile.csv"}},
                  dir.path);
     EXPECT_EQ(profile.log, (Log{{'E', "Missing velocity profile direction for inlet boundary condition "
-                                      "#1|InletBC[1]/VelocityProfileDirection"}}))
+                                      "#1 (keyword \"1_inletBoundaryCondition-velocityProfileDirection\")"
+                                      "|InletBC[1]/VelocityProfileDirection"}}))
         << printed(profile.log);
     EXPECT_EQ(profile.model.inletBoundaryConditions[0].velocityProfileFile, dir.path + "profile.csv");
 }
@@ -309,8 +313,9 @@ TEST(InletConditions, CompressiblePositivity)
            "");
     EXPECT_EQ(countOf(r.log, 'E',
                       "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation of state "
-                      "is used|InletBC[1]/TotalPressure"),
+                      "is used (keyword \"1_inletBoundaryCondition-2_totalPressure\")|InletBC[1]/TotalPressure"),
               1)
         << printed(r.log);
-    EXPECT_EQ(countOf(r.log, 'E', "Temperature must be positive|InletBC[1]/TotalTemperature"), 1);
+    EXPECT_EQ(countOf(r.log, 'E', "Temperature must be positive (keyword \"1_inletBoundaryCondition-2_totalTemperature\")"
+                                  "|InletBC[1]/TotalTemperature"), 1);
 }

@@ -9,9 +9,12 @@ namespace {
 const std::vector<std::string> walls = {"1:casing", "2:hub", "2:shroud", "2:blade"};
 const std::vector<std::string> wallCaseNames = {"duct_casing_wall", "wheel_hub_wall", "wheel_shroud_wall",
                                                 "wheel_blade_wall"};
+const std::string forceHint =
+    " Patches are given as component:patch with the keyword \"1_forcesProbe-patches\", e.g. \"1_forcesProbe-patches "
+    "1:wall\".|Forces";
 const std::string noForcePatches =
     "No force patches found for force probe #1. Either explicitly select force patches for calculation of the "
-    "forces, or define wall patches in some component.|Forces";
+    "forces, or define wall patches in some component." + forceHint;
 const std::string pathWarning =
     "Stream path is not valid, using default. (Note that this may also indicate unsupported topology!)";
 
@@ -55,20 +58,20 @@ TEST(Monitors, ForcesProbeProblems)
     };
     const std::vector<Case> cases = {
         {{{"1_forcesProbe-patches", "1:in"}},
-         {{'E', "Force patch \"1:in\" not found.|Forces"}, {'E', noForcePatches}}},
+         {{'E', "Force patch \"1:in\" not found." + forceHint}, {'E', noForcePatches}}},
         {{{"1_forcesProbe-patches", "2:blade 2:nothere 3:blade"}},
-         {{'E', "Force patch \"2:nothere\" not found.|Forces"}, {'E', "Force patch \"3:blade\" not found.|Forces"}}},
+         {{'E', "Force patch \"2:nothere\" not found." + forceHint}, {'E', "Force patch \"3:blade\" not found." + forceHint}}},
         {{{"1_forcesProbe-liftDirection", "0 0 0"}, {"1_forcesProbe-pitchAxis", "0 0 0"}},
-         {{'E', "Lift direction must be a non-zero vector.|Forces"},
-          {'E', "Pitch axis must be a non-zero vector.|Forces"}}},
+         {{'E', "Lift direction (keyword \"1_forcesProbe-liftDirection\") must be a non-zero vector.|Forces"},
+          {'E', "Pitch axis (keyword \"1_forcesProbe-pitchAxis\") must be a non-zero vector.|Forces"}}},
         {{{"1_forcesProbe-dragDirection", "0 0 0"}, {"1_forcesProbe-torqueAxis", "0 0 0"}},
-         {{'E', "Drag direction must be a non-zero vector.|Forces"},
-          {'E', "Torque axis must be a non-zero vector.|Forces"}}},
+         {{'E', "Drag direction (keyword \"1_forcesProbe-dragDirection\") must be a non-zero vector.|Forces"},
+          {'E', "Torque axis (keyword \"1_forcesProbe-torqueAxis\") must be a non-zero vector.|Forces"}}},
         {{{"1_forcesProbe-referenceArea", "0"}, {"1_forcesProbe-referenceLength", "-1"},
           {"1_forcesProbe-referenceVelocity", "0"}},
-         {{'E', "Reference area must be positive.|Forces"},
-          {'E', "Reference length must be positive.|Forces"},
-          {'E', "Reference velocity must be positive.|Forces"}}},
+         {{'E', "Reference area (keyword \"1_forcesProbe-referenceArea\") must be positive.|Forces"},
+          {'E', "Reference length (keyword \"1_forcesProbe-referenceLength\") must be positive.|Forces"},
+          {'E', "Reference velocity (keyword \"1_forcesProbe-referenceVelocity\") must be positive.|Forces"}}},
         {noWalls, {{'E', noForcePatches}}},
     };
     for (const auto& c : cases) {

@@ -8,18 +8,22 @@
 #include "setup/NYRAInputfile.hpp"
 
 using namespace reporttest;
+using testsupport::operator+;
 
 namespace {
 
 using Messages = std::vector<std::pair<int, std::string>>;
 
-// A session whose setup reader holds the machine with changes, and the case setup built over it.
+// The machine's blade and hub turn with the wheel: the efficiency has the wheel's diameter.
+const Changes bladeTurns = {{"2_2_patchFrame", "hub blade"}};
+
+// A session whose setup reader holds the turning machine with changes, and the case setup built over it.
 struct CaseSetup
 {
     explicit CaseSetup(ChangeList changes, const std::string& caseDir = "/case") : CaseSetup(Changes(changes), caseDir) {}
     explicit CaseSetup(const Changes& changes, const std::string& caseDir = "/case") : reader(&session)
     {
-        reader.readTokensFromString(setupText(changes));
+        reader.readTokensFromString(setupText(bladeTurns + changes));
         setup.reset(new NYRAInputfile(reader, caseDir));
         std::pair<int, std::string> message;
         while (session.pop_message(message)) messages.push_back(message);

@@ -18,6 +18,9 @@ Changes outlet(const std::string& type, Changes more = {})
 TEST(OutletConditions, Messages)
 {
     const std::string at = "|OutletBC[1]/";
+    const std::string maxAboveP0 =
+        "Max pressure for outlet boundary condition #1 has to be higher than base pressure p0 (keywords "
+        "\"1_outletBoundaryCondition-outletVentMaxPressure\" and \"1_outletBoundaryCondition-outletVentP0\")";
     struct Case
     {
         const char* name;
@@ -26,23 +29,30 @@ TEST(OutletConditions, Messages)
     };
     const std::vector<Case> cases = {
         {"vent without its keys", outlet("outletVent", {{"1_outletBoundaryCondition-1_outletVentResistance", "1"}}),
-         {{'E', "Missing outlet vent relaxation for outlet boundary condition #1" + at + "OutletVentRelaxation"},
-          {'E', "Missing outlet vent max pressure for outlet boundary condition #1" + at + "OutletVentMaxPressure"},
-          {'E', "Missing outlet vent p0 for outlet boundary condition #1" + at + "OutletVentP0"}}},
+         {{'E', "Missing outlet vent relaxation for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-outletVentRelaxation\")" + at + "OutletVentRelaxation"},
+          {'E', "Missing outlet vent max pressure for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-outletVentMaxPressure\")" + at + "OutletVentMaxPressure"},
+          {'E', "Missing outlet vent p0 for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-outletVentP0\")" + at + "OutletVentP0"}}},
         {"vent p0 at the max pressure on two speedlines",
          secondSpeedline(1) + outlet("outletVent", {{"outletVentResistance", "1"}, {"2_outletVentResistance", "1"},
                                                     {"outletVentRelaxation", "0.1"}, {"outletVentMaxPressure", "1000"},
                                                     {"1_outletBoundaryCondition-outletVentP0", "1000"}}),
-         {{'E', "Max pressure for outlet boundary condition #1 has to be higher than base pressure p0" + at + "OutletVentMaxPressure"},
-          {'E', "Max pressure for outlet boundary condition #1 has to be higher than base pressure p0" + at + "OutletVentMaxPressure"}}},
+         {{'E', maxAboveP0 + at + "OutletVentMaxPressure"},
+          {'E', maxAboveP0 + at + "OutletVentMaxPressure"}}},
         {"vent resistances short", outlet("outletVent", {{"outletVentRelaxation", "0.1"}, {"outletVentMaxPressure", "1000"},
                                                          {"1_outletBoundaryCondition-outletVentP0", "0"}}),
-         {{'E', "Expected 1 outlet vent resistances for outlet boundary condition #1 and speedline #1" + at + "OutletVentResistance"}}},
+         {{'E', "Expected 1 outlet vent resistances for outlet boundary condition #1 and speedline #1"
+                " (keyword \"1_outletBoundaryCondition-1_outletVentResistance\")" + at + "OutletVentResistance"}}},
         {"fan on a pump", Changes{{"type", "pump"}} + outlet("fanPressure"),
          {{'E', "Fan pressure boundary condition shall be used only for type \"stator\"." + at + "OutletBCType"},
-          {'E', "Missing fan pressure p0 for outlet boundary condition #1" + at + "FanPressureP0"},
-          {'E', "Missing fan pressure file for outlet boundary condition #1" + at + "FanPressureFile"},
-          {'E', "Invalid path given for fan pressure file for outlet boundary condition #1" + at + "FanPressureFile"}}},
+          {'E', "Missing fan pressure p0 for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-fanPressureP0\")" + at + "FanPressureP0"},
+          {'E', "Missing fan pressure file for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-fanPressureFile\")" + at + "FanPressureFile"},
+          {'E', "Invalid path given for fan pressure file for outlet boundary condition #1"
+                " (keyword \"1_outletBoundaryCondition-fanPressureFile\")" + at + "FanPressureFile"}}},
         {"mean pressure short", outlet("fixedMeanPressure"),
          {{'E', "Expected 1 fixed pressures for outlet boundary condition #1 and speedline #1" + at + "FixedPressure"}}},
         {"mass flow with total pressure inlet",
@@ -129,7 +139,8 @@ TEST(OutletConditions, CompressiblePressuresPositive)
     Read r({{"physicalModel", "compressible"}, {"1_outletBoundaryCondition-1_fixedPressure", "0"},
             {"1_inletBoundaryCondition-1_totalTemperature", "300"}, {"initialPressure", "1_bar"}, {"initialTemperature", "300"}});
     EXPECT_EQ(countOf(r.log, 'E', "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation of "
-                                  "state is used|OutletBC[1]/FixedPressure"),
+                                  "state is used (keyword \"1_outletBoundaryCondition-1_fixedPressure\")|OutletBC[1]/"
+                                  "FixedPressure"),
               1)
         << printed(r.log);
 }

@@ -151,7 +151,8 @@ TEST(SetupReading, MachineTypeAliasAndStatorFrames)
     EXPECT_EQ(axes.model.referenceFrames[1].axis, (NYRAFile::vec3{1, 0, 0}));
 
     Read zero({{"axis", "0 0 0"}});
-    EXPECT_TRUE(contains(zero.log, 'E', "Axis for reference frame #1 cannot be zero vector|ReferenceFrames[1]/Axis"));
+    EXPECT_TRUE(contains(zero.log, 'E', "Axis for reference frame #1 (keyword \"1_referenceFrame-axis\") cannot be zero "
+                                          "vector|ReferenceFrames[1]/Axis"));
 }
 
 TEST(SetupReading, HostsAgainstProcessors)

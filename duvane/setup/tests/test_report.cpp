@@ -8,13 +8,34 @@ namespace {
 
 const std::string E7 =
     "No inlet patches found for efficiency probe #1. Either explicitly select inlet patches for calculation of the "
-    "efficiency, or define inlet patches in the components setup.|Efficiencies";
+    "efficiency, or define inlet patches in the components setup."
+    " Patches are given as component:patch with the keyword \"1_efficiencyProbe-inletPatches\", e.g. "
+    "\"1_efficiencyProbe-inletPatches 1:inlet\".|Efficiencies";
 const std::string E8 =
     "No torque patches found for efficiency probe #1. Either explicitly select torque patches for calculation of the "
-    "efficiency, or define blade patches in some rotating component.|Efficiencies";
+    "efficiency, or define blade patches in some rotating component."
+    " Patches are given as component:patch with the keyword \"1_efficiencyProbe-torquePatches\", e.g. "
+    "\"1_efficiencyProbe-torquePatches 1:blade\".|Efficiencies";
 const std::string E9 =
     "No outlet patches found for efficiency probe #1. Either explicitly select outlet patches for calculation of the "
-    "efficiency, or define outlet patches in the components setup.|Efficiencies";
+    "efficiency, or define outlet patches in the components setup."
+    " Patches are given as component:patch with the keyword \"1_efficiencyProbe-outletPatches\", e.g. "
+    "\"1_efficiencyProbe-outletPatches 1:outlet\".|Efficiencies";
+// The message of probe 2 in place of probe 1.
+std::string ofProbe2(std::string text)
+{
+    for (size_t at = text.find('1'); at != std::string::npos; at = text.find('1', at + 1))
+        if ((at > 0 && text[at - 1] == '#') || text.compare(at, 2, "1_") == 0) text[at] = '2';
+    return text;
+}
+
+// The hint that ends the messages about a side's patches of probe 1.
+std::string hint(const std::string& side, const std::string& example)
+{
+    const std::string key = "1_efficiencyProbe-" + side + "Patches";
+    return " Patches are given as component:patch with the keyword \"" + key + "\", e.g. \"" + key + " 1:" + example +
+           "\".|Efficiencies";
+}
 
 const Changes noRotation = {{"2_referenceFrame-rotating", "no"}, {"2_componentFrame", "1"}};
 // Frame 3 rotates about the opposite axis; component 1 in it.
@@ -100,7 +121,7 @@ TEST(Report, EfficiencyProbeProblems)
     };
     const std::vector<Case> cases = {
         {{{"1_efficiencyProbe-inletPatches", "1:nothere"}},
-         {{'E', "Inlet patch \"1:nothere\" not found.|Efficiencies"}, {'E', E7}},
+         {{'E', "Inlet patch \"1:nothere\" not found." + hint("inlet", "inlet")}, {'E', E7}},
          0},
         // The current key wins over the short one.
         {{{"1_inletPatches", "1:nothere"}, {"1_efficiencyProbe-inletPatches", "1:in"}}, {}, 0},
@@ -109,11 +130,11 @@ TEST(Report, EfficiencyProbeProblems)
          0},
         {with(freestream, {{"1_outletPatches", "2:fsBack 3:out"}}),
          {{'E', "Freestream interfaces cannot be used as outlets for efficiency evaluation.|Efficiencies"},
-          {'E', "Outlet patch \"3:out\" not found.|Efficiencies"},
+          {'E', "Outlet patch \"3:out\" not found." + hint("outlet", "outlet")},
           {'E', E9}},
          0},
         {{{"1_torquePatches", "1:in"}},
-         {{'E', "Torque patch \"1:in\" not found. Perhaps not a wall?|Efficiencies"}, {'E', E8}},
+         {{'E', "Torque patch \"1:in\" not found. Perhaps not a wall?" + hint("torque", "blade")}, {'E', E8}},
          0},
         {{{"2_2_patchFrame", "blade"}, {"1_torquePatches", "2:blade 1:casing"}},
          {{'E', "Torque patch \"1:casing\" is in different reference frame than other torque patches and cannot be "
@@ -121,12 +142,12 @@ TEST(Report, EfficiencyProbeProblems)
          1},
         // Only the first missing list is reported.
         {{{"1_inletPatches", "x"}, {"1_torquePatches", "y"}},
-         {{'E', "Inlet patch \"x\" not found.|Efficiencies"},
-          {'E', "Torque patch \"y\" not found. Perhaps not a wall?|Efficiencies"},
+         {{'E', "Inlet patch \"x\" not found." + hint("inlet", "inlet")},
+          {'E', "Torque patch \"y\" not found. Perhaps not a wall?" + hint("torque", "blade")},
           {'E', E7}},
          0},
         {with(noRotation, {{"type", "virtualTunnel"}}), {}, 0},
-        {with(noRotation, {{"type", "pump"}, {"numberOfEfficiencyProbes", "2"}}), {{'E', E8}, {'E', E8.substr(0, 46) + "2" + E8.substr(47)}}, 0},
+        {with(noRotation, {{"type", "pump"}, {"numberOfEfficiencyProbes", "2"}}), {{'E', E8}, {'E', ofProbe2(E8)}}, 0},
     };
     for (const auto& c : cases) {
         Read r(c.changes);

@@ -35,10 +35,12 @@ TEST(WallConditions, Messages)
           {'E', "The wall patch \"casing\" has no boundary condition assigned.|WallBC"}}},
         {"power missing",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "fixedPower"}},
-         {{'E', "Unspecified power for wall boundary condition #1.|WallBC[1]/Power"}}},
+         {{'E', "Unspecified power for wall boundary condition #1 (keyword \"1_wallBoundaryCondition-power\")."
+                "|WallBC[1]/Power"}}},
         {"heat flux missing",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"}},
-         {{'E', "Unspecified heat flux for wall boundary condition #1.|WallBC[1]/HeatFlux"}}},
+         {{'E', "Unspecified heat flux for wall boundary condition #1 (keyword \"1_wallBoundaryCondition-heatFlux\")."
+                "|WallBC[1]/HeatFlux"}}},
         {"unknown type",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "isothermal"}},
          {{'E', "Unknown wall boundary condition #1 (\"isothermal\"), use one of: \"fixedTemperature\", "
@@ -81,9 +83,12 @@ TEST(WallConditions, Messages)
 
 TEST(WallConditions, HeatTransferLayerChecks)
 {
-    const std::string coefficient = "Unspecified heat transfer coefficient for wall boundary condition #1.|WallBC[1]/HeatTransferCoeff";
-    const std::string thickness = "Unspecified layer thickness for wall boundary condition #1.|WallBC[1]/ThicknessLayers";
-    const std::string kappa = "Unspecified layer thermal conductivities for wall boundary condition #1.|WallBC[1]/KappaLayers";
+    const std::string coefficient = "Unspecified heat transfer coefficient for wall boundary condition #1 (keyword "
+        "\"1_wallBoundaryCondition-heatTransferCoeff\").|WallBC[1]/HeatTransferCoeff";
+    const std::string thickness = "Unspecified layer thickness for wall boundary condition #1 (keyword "
+        "\"1_wallBoundaryCondition-thicknessLayers\").|WallBC[1]/ThicknessLayers";
+    const std::string kappa = "Unspecified layer thermal conductivities for wall boundary condition #1 (keyword "
+        "\"1_wallBoundaryCondition-kappaLayers\").|WallBC[1]/KappaLayers";
     const std::string mismatch = "Number of layer thermal conductivities for wall boundary condition #1 doesn't match the "
                                  "number of layer thicknesses.|WallBC[1]/ThicknessLayers";
     struct Case

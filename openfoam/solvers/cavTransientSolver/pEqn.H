@@ -47,8 +47,8 @@
 
         p_rghEqn.setReference(pRefCell, pRefValue);
 
-        // The Final solver settings apply throughout the final outer corrector
-        p_rghEqn.solve();
+        // Final settings on the last pressure corrector of each outer iteration, as v1912 selects them
+        p_rghEqn.solve(mesh.solver(p_rgh.select(pimple.finalInnerIter())));
 
         if (pimple.finalNonOrthogonalIter())
         {

@@ -47,8 +47,8 @@ while (pimple.correctNonOrthogonal())
 
     pEqn.setReference(pRefCell, pRefValue);
 
-    // The Final solver settings apply throughout the final outer corrector
-    pEqn.solve();
+    // Final settings on the last pressure corrector of each outer iteration, as v1912 selects them
+    pEqn.solve(mesh.solver(p.select(pimple.finalInnerIter())));
 
     if (pimple.finalNonOrthogonalIter())
     {

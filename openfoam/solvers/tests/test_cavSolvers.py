@@ -8,7 +8,7 @@ import unittest
 
 import subprocess
 
-from foamcase import FoamTestCase, foam_env, main, program
+from foamcase import FoamTestCase, foam_env, main, program, solver_lines
 from test_rotatingVelocityFields import MRF, ZONES
 
 TRANSPORT = """
@@ -272,6 +272,24 @@ class PhaseFractionControls(CavitationCase):
                 _, log = case.run("cavStaticSolver")
                 _, ref = case.run("interPhaseChangeFoam")
                 self.assertEqual(history(log), history(ref))
+
+    def test_final_pressure_settings_as_interPhaseChangeFoam(self):
+        # p_rgh and p_rghFinal differ: only the last pressure corrector of each outer iteration
+        # takes the Final settings, as in v1912's solver.
+        case = self.cavitating("cavStaticSolver", steps=2)
+        with open(case.path("system", "fvSolution")) as f:
+            text = f.read().replace(
+                '"(p_rgh|p_rghFinal|pcorr|pcorrFinal)" { solver PCG; preconditioner DIC;',
+                'p_rgh { solver PCG; preconditioner DIC; tolerance 1e-9; relTol 0.05; }\n'
+                '    "(p_rghFinal|pcorr|pcorrFinal)" { solver PBiCGStab; preconditioner DIC;')
+        with open(case.path("system", "fvSolution"), "w") as f:
+            f.write(text)
+        case.set("system/fvSolution", "PIMPLE/nOuterCorrectors", "2")
+        _, log = case.run("cavStaticSolver")
+        _, ref = case.run("interPhaseChangeFoam")
+        pressure = [l.split(":")[0] for l in solver_lines(log) if "Solving for p_rgh," in l]
+        self.assertEqual(pressure, ["DICPCG", "DICPBiCGStab"] * 4)
+        self.assertEqual(history(log), history(ref))
 
     def test_sub_cycled_mass_flux_is_time_weighted(self):
         # Pure liquid without phase change: rhoPhi = rho1 phi however the step is cycled, so the

@@ -74,20 +74,31 @@ class IncTransientSolver(FoamTestCase):
         for pc, uc, tc in zip(p, U, pTot):
             self.assertAlmostEqual(tc, pc + 0.5 * sum(c * c for c in uc), places=9)
 
-    def test_final_solver_settings_in_whole_final_outer_corrector(self):
-        # p and pFinal take different solvers, so the solver lines show which settings applied.
+    def split_settings_case(self):
+        # p and pFinal take different solvers and tolerances, so the solver lines show which
+        # settings applied.
         case = self.transient()
         os.remove(case.path("constant", "dynamicMeshDict"))
         case.write("system/fvSolution", PIMPLE.replace(
             '"(p|pFinal|pcorr|pcorrFinal)" { solver PCG; preconditioner DIC;',
-            'p { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0; }\n'
+            'p { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0.05; }\n'
             '    pFinal { solver PBiCGStab; preconditioner DIC;'))
         case.set("system/controlDict", "endTime", "0.02")
         case.set("system/controlDict", "adjustTimeStep", "no")
-        _, log = case.run("incTransientSolver")
+        return case
+
+    def test_final_solver_settings_only_in_last_pressure_corrector(self):
+        _, log = self.split_settings_case().run("incTransientSolver")
         solvers = [l.split(":")[0] for l in solver_lines(log) if "Solving for p," in l]
-        # Two time steps of two outer correctors with two pressure correctors each.
-        self.assertEqual(solvers, ["DICPCG", "DICPCG", "DICPBiCGStab", "DICPBiCGStab"] * 2)
+        # Two time steps of two outer correctors with two pressure correctors each: v1912's
+        # pimpleControl gives the last pressure corrector of every outer iteration the Final settings.
+        self.assertEqual(solvers, ["DICPCG", "DICPBiCGStab"] * 4)
+
+    def test_solver_history_matches_pimpleFoam(self):
+        case = self.split_settings_case()
+        _, log = case.run("incTransientSolver")
+        _, ref = case.run("pimpleFoam")
+        self.assertEqual(solver_lines(log), solver_lines(ref))
 
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")

@@ -1,0 +1,71 @@
+// Advisory locks over flock(2); descriptors are close-on-exec, so children never hold a lock.
+#include "os/FileLock.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace os {
+
+namespace {
+
+long read_holder(int fd)
+{
+    char text[32] = {};
+    const ssize_t count = ::pread(fd, text, sizeof text - 1, 0);
+    if (count <= 0) return 0;
+    char* end = nullptr;
+    const long pid = std::strtol(text, &end, 10);
+    return end != text && pid > 0 ? pid : 0;
+}
+
+}  // namespace
+
+file_lock::Result file_lock::acquire(const std::string& path, long& holder, std::string& reason)
+{
+    holder = 0;
+    if (fd >= 0) return Taken;
+    const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (opened < 0) {
+        reason = std::strerror(errno);
+        return Failed;
+    }
+    if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            // The holder writes its id right after taking the lock: give it a moment to do so.
+            for (int i = 0; i < 20 && (holder = read_holder(opened)) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::close(opened);
+            return Busy;
+        }
+        ::close(opened);
+        reason = std::strerror(error);
+        return Failed;
+    }
+    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+    // The id is a courtesy for the message of a second process; the lock does not depend on it.
+    if (::ftruncate(opened, 0) == 0) {
+        const ssize_t written = ::pwrite(opened, pid.data(), pid.size(), 0);
+        (void)written;
+    }
+    fd = opened;
+    return Taken;
+}
+
+void file_lock::release()
+{
+    if (fd < 0) return;
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    fd = -1;
+}
+
+}  // namespace os

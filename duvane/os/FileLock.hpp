@@ -1,0 +1,29 @@
+#pragma once
+// Exclusive advisory locks (flock) on a file, held by an open descriptor: the kernel releases a
+// lock when its holder closes it or dies, so a killed process never leaves a case locked.
+#include <string>
+
+namespace os {
+
+class file_lock
+{
+public:
+    enum Result { Taken, Busy, Failed };
+
+    file_lock() = default;
+    ~file_lock() { release(); }
+    file_lock(const file_lock&) = delete;
+    file_lock& operator=(const file_lock&) = delete;
+
+    // Takes the lock on path without waiting, creating the file when missing. Taken: the file then
+    // holds this process's id. Busy: another holder has it; holder is its process id (0 when it
+    // has not written it yet). Failed: reason is the system's text.
+    Result acquire(const std::string& path, long& holder, std::string& reason);
+    void release();
+    bool held() const { return fd >= 0; }
+
+private:
+    int fd = -1;
+};
+
+}  // namespace os

@@ -1,0 +1,200 @@
+// The unwrap transform on hand-made hub and shroud profiles.
+#include "MeridionalContour.hpp"
+#include "vtkBladeUnrollContour.h"
+#include "vtkBladeUnrollTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <vtkDoubleArray.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolygon.h>
+
+#include <cmath>
+#include <vector>
+
+using meridional::NodeData;
+
+namespace
+{
+const double pi = 3.14159265358979323846;
+
+// Straight hub at r = 0.2 from a = 0 to 1 and straight shroud at r = 0.6 from a = 0 to shroudEnd.
+void straightPassage(vtkBladeUnrollTransform* t, double shroudEnd = 1.0)
+{
+  meridional::MeridionalContour& c = t->GetContour()->Contour();
+  c.HubProfile = {{0, 0.2, 0}, {1, 0.2, 1}};
+  c.ShroudProfile = {{0, 0.6, 0}, {shroudEnd, 0.6, shroudEnd}};
+  c.HubLength = 1;
+  c.ShroudLength = shroudEnd;
+  c.FullContour = {c.HubProfile[0], c.HubProfile[1], c.ShroudProfile[1], c.ShroudProfile[0]};
+  c.ContourPolygon = vtkSmartPointer<vtkPolygon>::New();
+  vtkPoints* pts = c.ContourPolygon->GetPoints();
+  pts->SetDataTypeToDouble();
+  pts->SetNumberOfPoints(4);
+  for (int i = 0; i < 4; ++i)
+    pts->SetPoint(i, c.FullContour[i].radial, c.FullContour[i].axial, 0);
+  pts->GetBounds(c.ContourBounds);
+}
+
+struct Case
+{
+  const char* what;
+  double point[3];
+  int snap, normalize;
+  double shroudEnd;
+  double expected[3];
+  double tolerance;
+};
+} // namespace
+
+TEST(UnrollTransform, PointsOfAStraightPassage)
+{
+  const std::vector<Case> cases = {
+    {"inside, 16 midpoints", {0, 0.4, 0.3}, 1, 1, 1.0, {-pi / 2, 0.3000030517578125, 0.5}, 1e-12},
+    {"longer shroud", {0, 0.4, 0.3}, 1, 1, 2.0, {-pi / 2, 0.19999695, 0.50000458}, 1e-7},
+    {"longer shroud, along in hub lengths", {0, 0.4, 0.3}, 1, 0, 2.0, {-pi / 2, 0.29999634, 0.50000458}, 1e-7},
+    {"inlet strip", {0, 0.4, -0.5}, 0, 1, 1.0, {-pi / 2, -0.5, 0.5}, 1e-12},
+    {"outlet strip", {0, 0.4, 1.5}, 0, 1, 1.0, {-pi / 2, 1.5, 0.5}, 1e-12},
+    {"beside the hub", {0, 0.1, 0.5}, 0, 1, 1.0, {-pi / 2, 0.5, -0.25}, 1e-12},
+    {"beyond the shroud", {0, 0.8, 0.5}, 0, 1, 1.0, {-pi / 2, 0.5, 1.5}, 1e-12},
+    // Corners: the far crossbar end lies on the other extension line at the same tau.
+    {"inlet corner beside the hub", {0, 0.1, -0.5}, 0, 1, 1.0, {-pi / 2, -0.5, -0.25}, 1e-12},
+    {"inlet corner beyond the shroud", {0, 0.8, -0.25}, 0, 1, 1.0, {-pi / 2, -0.25, 1.5}, 1e-12},
+    {"outlet corner beyond the shroud", {0, 0.8, 1.5}, 0, 1, 1.0, {-pi / 2, 1.5, 1.5}, 1e-12},
+    {"outlet corner beside the hub", {0, 0.05, 1.2}, 0, 1, 1.0, {-pi / 2, 1.2, -0.375}, 1e-12},
+    {"opposite the break: angle 0", {-0.4, 0, 0.5}, 0, 1, 1.0, {0, 0.5, 0.5}, 1e-12},
+  };
+  for (const Case& c : cases)
+  {
+    vtkNew<vtkBladeUnrollTransform> t;
+    straightPassage(t, c.shroudEnd);
+    t->SetSnapExternalPoints(c.snap);
+    t->SetNormalize(c.normalize);
+    double out[3];
+    t->InternalTransformPoint(c.point, out);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(out[i], c.expected[i], c.tolerance) << c.what << ", coordinate " << i;
+  }
+}
+
+TEST(UnrollTransform, ExtensionPointsAreKeptInsideTheProfiles)
+{
+  vtkNew<vtkBladeUnrollTransform> t;
+  straightPassage(t);
+  t->SetSnapExternalPoints(0);
+  t->SetExtensionPoints(5); // the straight profiles have 2 nodes
+  const double p[3] = {0, 0.4, -0.5};
+  double out[3];
+  t->InternalTransformPoint(p, out);
+  EXPECT_NEAR(out[1], -0.5, 1e-12);
+  EXPECT_NEAR(out[2], 0.5, 1e-12);
+}
+
+TEST(UnrollTransform, AngleJumpsAtTheBreak)
+{
+  vtkNew<vtkBladeUnrollTransform> t;
+  straightPassage(t);
+  double out[3];
+  // Turning right-handed from the break, the angle grows from -pi to just below +pi.
+  const double before[3] = {0.4, -1e-9, 0.5}, after[3] = {0.4, 1e-9, 0.5};
+  t->InternalTransformPoint(before, out);
+  EXPECT_NEAR(out[0], pi, 1e-6);
+  t->InternalTransformPoint(after, out);
+  EXPECT_NEAR(out[0], -pi, 1e-6);
+}
+
+TEST(UnrollTransform, BreakDirection)
+{
+  struct
+  {
+    double axis[3], expected[3];
+  } cases[] = {{{0, 0, 1}, {1, 0, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0.6, 0.6, 0.53}, {7, 8, 9}}};
+  for (const auto& c : cases)
+  {
+    vtkNew<vtkBladeUnrollTransform> t;
+    t->SetAxis(const_cast<double*>(c.axis));
+    t->SetBreak(7, 8, 9);
+    const vtkMTimeType before = t->GetMTime();
+    testing::internal::CaptureStdout();
+    t->SetBreakDirection();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(t->GetMTime(), before);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(t->GetBreak()[i], c.expected[i]);
+  }
+}
+
+TEST(UnrollTransform, PolylineHelpers)
+{
+  vtkNew<vtkBladeUnrollTransform> t;
+  const std::vector<NodeData> line{{0, 1, 0}, {1, 1, 1}, {1, 2, 2}};
+  double r, a;
+  EXPECT_EQ(t->InterpolatePolyLine(line, -1, r, a), 0u);
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(t->InterpolatePolyLine(line, 5, r, a), 2u);
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(t->InterpolatePolyLine(line, 1.5, r, a), 1u);
+  EXPECT_DOUBLE_EQ(r, 1.5);
+  EXPECT_DOUBLE_EQ(a, 1);
+  double fr, fa, s;
+  EXPECT_DOUBLE_EQ(t->NearestPointOfPolyLine(line, 0.5, 0.5, fr, fa, s), 0.25);
+  EXPECT_DOUBLE_EQ(fr, 1);
+  EXPECT_DOUBLE_EQ(fa, 0.5);
+  EXPECT_DOUBLE_EQ(s, 0.5);
+  const double square[12] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
+  EXPECT_TRUE(t->PointInPolygonW(0.5, 0.5, square, 4));
+  EXPECT_FALSE(t->PointInPolygonW(1.5, 0.5, square, 4));
+  EXPECT_TRUE(t->PointInPolygonW(1.0, 0.5, square, 4)); // on an edge
+  EXPECT_FALSE(t->PointInPolygonW(0.5, 0.5, square, 0));
+}
+
+TEST(UnrollTransform, PointSetsVectorsAndProgress)
+{
+  vtkNew<vtkBladeUnrollTransform> t;
+  straightPassage(t);
+  vtkNew<vtkPoints> empty, out;
+  t->TransformPoints(empty, out);
+  EXPECT_EQ(out->GetNumberOfPoints(), 0);
+  EXPECT_EQ(t->ProgressCount, 0u);
+
+  vtkNew<vtkPoints> in;
+  in->InsertNextPoint(0, 0.4, 0.3);
+  in->InsertNextPoint(0, 0.3, 0.7);
+  vtkNew<vtkDoubleArray> vin, vout, nin, nout;
+  vin->SetNumberOfComponents(3);
+  nin->SetNumberOfComponents(3);
+  vin->InsertNextTuple3(1, 2, 3);
+  vin->InsertNextTuple3(4, 5, 6);
+  nin->InsertNextTuple3(0, 0, 1);
+  nin->InsertNextTuple3(0, 1, 0);
+  t->TransformPointsNormalsVectors(in, out, nin, nout, vin, vout);
+  ASSERT_EQ(out->GetNumberOfPoints(), 2);
+  EXPECT_NEAR(out->GetPoint(1)[1], 0.7, 1e-5);
+  EXPECT_NEAR(out->GetPoint(1)[2], 0.25, 1e-5);
+  EXPECT_EQ(vout->GetTuple3(1)[2], 6);
+  EXPECT_EQ(nout->GetTuple3(1)[1], 1);
+  EXPECT_EQ(t->ProgressCount, 2u);
+
+  // The derivative is reported as zero.
+  double p[3] = {0, 0.4, 0.3}, q[3], d[3][3];
+  t->InternalTransformDerivative(p, q, d);
+  for (auto& row : d)
+    for (double v : row)
+      EXPECT_EQ(v, 0);
+}
+
+TEST(UnrollTransform, NoSearchWithoutIterationsOrTolerance)
+{
+  for (auto [maxIter, tolerance] : {std::pair{1, 1e-5}, std::pair{100, 1.0}, std::pair{100, std::nan("")}})
+  {
+    vtkNew<vtkBladeUnrollTransform> t;
+    straightPassage(t);
+    t->SetMaxIter(maxIter);
+    t->SetTolerance(tolerance);
+    double p[3] = {0, 0.4, 0.3}, out[3];
+    t->InternalTransformPoint(p, out);
+    EXPECT_EQ(out[1], 0) << maxIter << " " << tolerance;
+  }
+}

@@ -1,0 +1,536 @@
+#include "vtkBladeUnrollFilter.h"
+
+#include "vtkBladeUnrollContour.h"
+#include "vtkBladeUnrollCylinderSelector.h"
+#include "vtkBladeUnrollTransform.h"
+
+#include <vtkCell.h>
+#include <vtkCellData.h>
+#include <vtkClipDataSet.h>
+#include <vtkDataSetSurfaceFilter.h>
+#include <vtkExtractBlock.h>
+#include <vtkExtractSelection.h>
+#include <vtkFieldData.h>
+#include <vtkFloatArray.h>
+#include <vtkIdList.h>
+#include <vtkIdTypeArray.h>
+#include <vtkInformation.h>
+#include <vtkInformationVector.h>
+#include <vtkMergeBlocks.h>
+#include <vtkMultiBlockDataSet.h>
+#include <vtkNew.h>
+#include <vtkObjectFactory.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkSelection.h>
+#include <vtkSelectionNode.h>
+#include <vtkSmartPointer.h>
+#include <vtkStreamingDemandDrivenPipeline.h>
+#include <vtkUnstructuredGrid.h>
+
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+vtkStandardNewMacro(vtkBladeUnrollFilter);
+
+namespace
+{
+void status(const std::string& line)
+{
+  std::cout << line << std::endl;
+}
+
+void summary(const char* heading, vtkDataSet* mesh)
+{
+  std::cout << heading << "\n";
+  std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n";
+  std::cout << "\tcells:     " << mesh->GetNumberOfCells() << "\n";
+  auto arrays = [](const char* label, vtkFieldData* data) {
+    std::cout << label << data->GetNumberOfArrays();
+    for (int i = 0; i < data->GetNumberOfArrays(); ++i)
+    {
+      const char* name = data->GetArrayName(i);
+      std::cout << " " << (name ? name : "");
+    }
+    std::cout << "\n";
+  };
+  arrays("\tpointData: ", mesh->GetPointData());
+  arrays("\tcellData:  ", mesh->GetCellData());
+  std::cout << std::flush;
+}
+
+// Extraction and merge of the blocks of the given composite indices.
+vtkSmartPointer<vtkUnstructuredGrid> mergedBlocks(
+  vtkMultiBlockDataSet* input, const std::set<unsigned int>& indices, const char* beforeMerge = nullptr)
+{
+  vtkNew<vtkExtractBlock> extract;
+  extract->SetInputData(input);
+  for (unsigned int i : indices)
+    extract->AddIndex(i);
+  extract->Update();
+  if (beforeMerge)
+    status(beforeMerge);
+  vtkNew<vtkMergeBlocks> merge;
+  merge->SetInputConnection(extract->GetOutputPort());
+  merge->Update();
+  vtkSmartPointer<vtkUnstructuredGrid> out = vtkUnstructuredGrid::SafeDownCast(merge->GetOutputDataObject(0));
+  if (!out)
+    out = vtkSmartPointer<vtkUnstructuredGrid>::New();
+  return out;
+}
+
+vtkSmartPointer<vtkDataSet> clipped(vtkDataSet* mesh, vtkImplicitFunction* selector)
+{
+  vtkNew<vtkClipDataSet> clip;
+  clip->SetInputData(mesh);
+  clip->SetClipFunction(selector);
+  clip->SetValue(0);
+  clip->InsideOutOff();
+  clip->Update();
+  return clip->GetOutput();
+}
+
+vtkDataArray* vector3(vtkCellData* data, const char* name)
+{
+  vtkDataArray* a = data->GetArray(name);
+  return a && a->GetNumberOfComponents() == 3 ? a : nullptr;
+}
+
+double length(const double v[3])
+{
+  return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+// The transformed, stream and LIC vectors of one cell field.
+struct FieldArrays
+{
+  std::string name;
+  vtkDataArray* input = nullptr;
+  vtkSmartPointer<vtkFloatArray> vec, stream, lic;
+};
+
+vtkSmartPointer<vtkFloatArray> vectorArray(const std::string& name, vtkIdType n)
+{
+  auto a = vtkSmartPointer<vtkFloatArray>::New();
+  a->SetName(name.c_str());
+  a->SetNumberOfComponents(3);
+  a->SetNumberOfTuples(n);
+  return a;
+}
+
+void addFieldArrays(vtkCellData* data, const std::vector<FieldArrays>& fields)
+{
+  for (const FieldArrays& f : fields)
+  {
+    data->SetVectors(f.vec);
+    data->AddArray(f.stream);
+    data->AddArray(f.lic);
+  }
+}
+} // namespace
+
+vtkBladeUnrollFilter::vtkBladeUnrollFilter()
+{
+  this->UnrollTransform = vtkBladeUnrollTransform::New();
+  this->SetTransform(this->UnrollTransform);
+}
+
+vtkBladeUnrollFilter::~vtkBladeUnrollFilter()
+{
+  this->SetTransform(nullptr);
+  this->UnrollTransform->Delete();
+}
+
+void vtkBladeUnrollFilter::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+}
+
+#define INDEX_SET(Name, Set)                                                                       \
+  void vtkBladeUnrollFilter::Add##Name##Index(unsigned int index)                                  \
+  {                                                                                                \
+    this->Set.insert(index);                                                                       \
+    this->Modified();                                                                              \
+  }                                                                                                \
+  void vtkBladeUnrollFilter::Remove##Name##Index(unsigned int index)                               \
+  {                                                                                                \
+    this->Set.erase(index);                                                                        \
+    this->Modified();                                                                              \
+  }
+INDEX_SET(Unwrap, UnwrapIndices)
+INDEX_SET(Hub, HubIndices)
+INDEX_SET(Shroud, ShroudIndices)
+#undef INDEX_SET
+
+void vtkBladeUnrollFilter::RemoveAllUnwrapIndices()
+{
+  this->UnwrapIndices.clear();
+  this->Modified();
+}
+
+void vtkBladeUnrollFilter::RemoveAllHubIndices()
+{
+  this->HubIndices.clear();
+  this->Modified();
+}
+
+void vtkBladeUnrollFilter::RemoveAllShroudIndices()
+{
+  this->ShroudIndices.clear();
+  this->Modified();
+}
+
+int vtkBladeUnrollFilter::FillInputPortInformation(int, vtkInformation* info)
+{
+  info->Set(vtkAlgorithm::INPUT_REQUIRED_DATA_TYPE(), "vtkMultiBlockDataSet");
+  return 1;
+}
+
+int vtkBladeUnrollFilter::RequestDataObject(vtkInformation*, vtkInformationVector**, vtkInformationVector* outputVector)
+{
+  vtkInformation* info = outputVector->GetInformationObject(0);
+  if (!vtkUnstructuredGrid::SafeDownCast(info->Get(vtkDataObject::DATA_OBJECT())))
+  {
+    vtkNew<vtkUnstructuredGrid> grid;
+    info->Set(vtkDataObject::DATA_OBJECT(), grid);
+  }
+  return 1;
+}
+
+int vtkBladeUnrollFilter::RequestData(
+  vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
+{
+  // Axis and break: a unit axis and the unit part of the break perpendicular to it, kept in the
+  // settings once both are valid.
+  const double axisLength = length(this->Axis);
+  if (!(axisLength > 0) || !std::isfinite(axisLength))
+  {
+    vtkErrorMacro(<< "Axis must be a non-zero direction vector.");
+    return 0;
+  }
+  const double a[3] = {this->Axis[0] / axisLength, this->Axis[1] / axisLength, this->Axis[2] / axisLength};
+  const double given = length(this->Break);
+  const double ab = a[0] * this->Break[0] + a[1] * this->Break[1] + a[2] * this->Break[2];
+  double b[3] = {this->Break[0] - ab * a[0], this->Break[1] - ab * a[1], this->Break[2] - ab * a[2]};
+  // What is left of a break along the axis is rounding noise, not a direction.
+  const double breakLength = length(b);
+  if (!(breakLength > 1e-12 * given) || !std::isfinite(breakLength))
+  {
+    vtkErrorMacro(<< "Break must be a non-zero direction vector not aligned with Axis.");
+    return 0;
+  }
+  for (int i = 0; i < 3; ++i)
+  {
+    this->Axis[i] = a[i];
+    this->Break[i] = b[i] / breakLength;
+  }
+  if (this->MaxIter < 2)
+  {
+    vtkErrorMacro(<< "Matching iteration limit (MaxIter) must be at least 2, not " << this->MaxIter << ".");
+    return 0;
+  }
+  if (!(this->Tolerance > 0 && this->Tolerance < 1))
+  {
+    vtkErrorMacro(<< "Matching tolerance (Tolerance) must lie between 0 and 1, not " << this->Tolerance << ".");
+    return 0;
+  }
+  if (this->ExtensionPoints < 1)
+  {
+    vtkErrorMacro(<< "Extension points (ExtensionPoints) must be at least 1, not " << this->ExtensionPoints << ".");
+    return 0;
+  }
+
+  vtkMultiBlockDataSet* input = vtkMultiBlockDataSet::GetData(inputVector[0], 0);
+  if (!input)
+  {
+    vtkErrorMacro(<< "Missing or invalid input.");
+    return 0;
+  }
+  vtkNew<vtkBladeUnrollCylinderSelector> selector;
+  selector->SetRadius(this->Clipout);
+  selector->SetAxis(this->Axis);
+  selector->SetOrigin(this->Origin);
+  vtkUnstructuredGrid* output = vtkUnstructuredGrid::GetData(outputVector, 0);
+  if (!output)
+  {
+    vtkErrorMacro(<< "Missing output connection.");
+    return 0;
+  }
+  if (this->UnwrapIndices.empty())
+  {
+    vtkErrorMacro(<< "No volume mesh selected.");
+    return 0;
+  }
+
+  status("Extracting mesh parts...");
+  vtkSmartPointer<vtkUnstructuredGrid> merged = mergedBlocks(input, this->UnwrapIndices, "Merging mesh parts...");
+  vtkSmartPointer<vtkDataSet> volume = merged;
+  if (this->Clipout > 0)
+  {
+    status("Clipping volume mesh...");
+    volume = clipped(volume, selector);
+    if (volume->GetNumberOfPoints() == 0)
+    {
+      vtkErrorMacro(<< "The selected unwrap mesh resulted in zero points.");
+      return 0;
+    }
+  }
+  summary("Internal mesh summary:", volume);
+
+  auto surfaceOf = [&](const std::set<unsigned int>& indices, const char* what, const char* heading,
+                     vtkSmartPointer<vtkPolyData>& surface) {
+    vtkSmartPointer<vtkDataSet> part = mergedBlocks(input, indices);
+    if (this->Clipout > 0)
+      part = clipped(part, selector);
+    if (indices.empty())
+      return true;
+    vtkNew<vtkDataSetSurfaceFilter> surfaceFilter;
+    surfaceFilter->SetInputData(part);
+    surfaceFilter->Update();
+    surface = surfaceFilter->GetOutput();
+    if (surface->GetNumberOfPoints() == 0)
+    {
+      vtkErrorMacro(<< "The selected " << what << " resulted in zero points.");
+      return false;
+    }
+    summary(heading, surface);
+    return true;
+  };
+  this->UpdateProgress(0.05);
+  status("Extracting hub parts...");
+  vtkSmartPointer<vtkPolyData> hub, shroud;
+  if (!surfaceOf(this->HubIndices, "hub", "Hub summary:", hub))
+    return 0;
+  this->UpdateProgress(0.1);
+  status("Preparing shroud...");
+  if (!surfaceOf(this->ShroudIndices, "shroud", "Shroud summary:", shroud))
+    return 0;
+
+  this->UpdateProgress(0.15);
+  status("Executing transform filter");
+  output->CopyStructure(volume);
+  vtkPoints* inPts = vtkPointSet::SafeDownCast(volume) ? vtkPointSet::SafeDownCast(volume)->GetPoints() : nullptr;
+  vtkDataArray* inVectors = volume->GetPointData()->GetVectors();
+  vtkCellData* inCellData = volume->GetCellData();
+  std::vector<FieldArrays> fields;
+  for (const char* name : {"U", "URel"})
+    if (vtkDataArray* f = vector3(inCellData, name))
+    {
+      FieldArrays arrays;
+      arrays.name = name;
+      arrays.input = f;
+      fields.push_back(arrays);
+    }
+  if (!inPts)
+  {
+    vtkErrorMacro(<< "No input data");
+    return 1;
+  }
+
+  this->UpdateProgress(0.2);
+  vtkBladeUnrollTransform* T = this->UnrollTransform;
+  T->SetAxis(this->Axis);
+  T->SetOrigin(this->Origin);
+  T->SetBreak(this->Break);
+  T->SetMaxIter(this->MaxIter);
+  T->SetTolerance(this->Tolerance);
+  T->SetSnapExternalPoints(this->SnapExternalPoints);
+  T->SetExtensionPoints(this->ExtensionPoints);
+  T->SetDebugOutput(this->DebugOutput);
+  T->SetClipIsHub(this->ClipIsHub);
+  T->SetNormalize(this->Normalize);
+  const int extracted = T->ExtractPatchProfiles(volume, hub, shroud, this->Resolution, this->Clipout);
+  const auto& contour = T->GetContour()->Contour();
+  if (!extracted || contour.HubProfile.size() < 2 || contour.ShroudProfile.size() < 2)
+  {
+    vtkErrorMacro(<< "Hub and shroud profiles could not be extracted.");
+    output->Initialize();
+    return 0;
+  }
+  this->UpdateProgress(0.25);
+
+  const vtkIdType nPoints = inPts->GetNumberOfPoints();
+  vtkNew<vtkPoints> newPts;
+  newPts->SetDataType(inPts->GetDataType());
+  newPts->Allocate(nPoints);
+  vtkSmartPointer<vtkFloatArray> newVectors;
+  if (inVectors)
+  {
+    newVectors = vtkSmartPointer<vtkFloatArray>::New();
+    newVectors->SetName(inVectors->GetName());
+    newVectors->SetNumberOfComponents(3);
+    newVectors->Allocate(3 * nPoints);
+  }
+
+  this->UpdateProgress(0.3);
+  T->ProgressOwner = this;
+  T->ProgressStart = 0.3;
+  T->ProgressEnd = 0.5;
+  T->ProgressCount = 0;
+  T->ProgressTotal = std::uint64_t(nPoints);
+  status("Transform points.");
+  T->TransformPoints(inPts, newPts);
+  T->ProgressOwner = nullptr;
+
+  // Probes of length e along a vector, mapped with a search tolerance far below e.
+  const double e = 10 * this->Tolerance;
+  const double fine = this->Tolerance / 1000;
+  auto mapped = [&](const double p[3], double q[3]) { T->MapPoint(p, q, fine); };
+  auto probe = [&](const double c[3], const double cMapped[3], const double v[3], double d[3]) {
+    const double len = length(v);
+    double p[3] = {c[0] + v[0] * e / len, c[1] + v[1] * e / len, c[2] + v[2] * e / len}, q[3];
+    mapped(p, q);
+    for (int i = 0; i < 3; ++i)
+      d[i] = q[i] - cMapped[i];
+  };
+  if (newVectors)
+  {
+    newVectors->SetNumberOfTuples(nPoints);
+    for (vtkIdType i = 0; i < nPoints; ++i)
+    {
+      double v[3], c[3], cm[3], d[3], out[3] = {0, 0, 0};
+      inVectors->GetTuple(i, v);
+      inPts->GetPoint(i, c);
+      const double len = length(v);
+      if (std::isfinite(len) && len > 0)
+      {
+        mapped(c, cm);
+        probe(c, cm, v, d);
+        const double dl = length(d);
+        if (dl > 0)
+          for (int k = 0; k < 3; ++k)
+            out[k] = d[k] / dl * len;
+      }
+      newVectors->SetTuple(i, out);
+    }
+  }
+  this->UpdateProgress(0.5);
+
+  const vtkIdType nCells = volume->GetNumberOfCells();
+  if (!fields.empty())
+  {
+    status("Transform velocity vectors to the new coordinate system.");
+    for (FieldArrays& f : fields)
+    {
+      f.vec = vectorArray(f.name, nCells);
+      f.stream = vectorArray(f.name + "Stream", nCells);
+      f.lic = vectorArray(f.name + "LIC", nCells);
+    }
+    vtkNew<vtkIdList> ids;
+    for (vtkIdType i = 0; i < nCells; ++i)
+    {
+      this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
+      double vals[2][3] = {{0, 0, 0}, {0, 0, 0}};
+      for (const FieldArrays& f : fields)
+        f.input->GetTuple(i, vals[f.name == "U" ? 0 : 1]);
+      bool finite = true;
+      for (const auto& v : vals)
+        for (double x : v)
+          finite = finite && std::isfinite(x);
+      double c[3] = {0, 0, 0}, cm[3];
+      if (finite)
+      {
+        volume->GetCellPoints(i, ids);
+        const vtkIdType n = ids->GetNumberOfIds();
+        for (vtkIdType k = 0; k < n; ++k)
+        {
+          double p[3];
+          volume->GetPoint(ids->GetId(k), p);
+          for (int j = 0; j < 3; ++j)
+            c[j] += p[j] / double(n);
+        }
+        mapped(c, cm);
+      }
+      for (const FieldArrays& f : fields)
+      {
+        const double* v = vals[f.name == "U" ? 0 : 1];
+        double t[3] = {0, 0, 0}, s[3] = {0, 0, 0}, l[3] = {0, 0, 0};
+        const double len = length(v);
+        if (finite && len > 0)
+        {
+          double d[3];
+          probe(c, cm, v, d);
+          const double dl = length(d);
+          for (int k = 0; k < 3; ++k)
+          {
+            t[k] = dl > 0 ? d[k] / dl * len : 0;
+            s[k] = d[k] * len / e;
+          }
+          const double sl = length(s), tl = length(t);
+          if (sl > 0)
+            for (int k = 0; k < 3; ++k)
+              l[k] = s[k] * tl / sl;
+        }
+        f.vec->SetTuple(i, t);
+        f.stream->SetTuple(i, s);
+        f.lic->SetTuple(i, l);
+      }
+    }
+  }
+  this->UpdateProgress(0.8);
+
+  output->SetPoints(newPts);
+  vtkPointData* outPD = output->GetPointData();
+  outPD->CopyNormalsOff(); // the unwrapped surface has no meaningful normals
+  if (newVectors)
+    outPD->CopyVectorsOff();
+  outPD->PassData(volume->GetPointData());
+  if (newVectors)
+    outPD->SetVectors(newVectors);
+  output->GetCellData()->PassData(inCellData);
+  if (vtkFieldData* fd = volume->GetFieldData())
+    if (fd->GetNumberOfArrays() > 0)
+    {
+      if (!output->GetFieldData())
+      {
+        vtkNew<vtkFieldData> created;
+        output->SetFieldData(created);
+      }
+      output->GetFieldData()->PassData(fd);
+    }
+  this->UpdateProgress(0.9);
+
+  if (this->DoBreak)
+  {
+    vtkNew<vtkIdTypeArray> kept;
+    vtkNew<vtkIdList> ids;
+    const vtkIdType nOut = output->GetNumberOfCells();
+    for (vtkIdType i = 0; i < nOut; ++i)
+    {
+      output->GetCellPoints(i, ids);
+      double lo = 1e15, hi = -1e15;
+      for (vtkIdType k = 0; k < ids->GetNumberOfIds(); ++k)
+      {
+        const double angle = newPts->GetPoint(ids->GetId(k))[0];
+        lo = std::min(lo, angle);
+        hi = std::max(hi, angle);
+      }
+      if (std::fabs(lo - hi) < 4.7123889803850005)
+        kept->InsertNextValue(i);
+    }
+    std::cout << "Dropping " << nOut - kept->GetNumberOfTuples() << " naked cells." << std::endl;
+    vtkNew<vtkUnstructuredGrid> copy;
+    copy->DeepCopy(output);
+    addFieldArrays(copy->GetCellData(), fields);
+    vtkNew<vtkSelection> selection;
+    vtkNew<vtkSelectionNode> node;
+    node->SetContentType(vtkSelectionNode::INDICES);
+    node->SetFieldType(vtkSelectionNode::CELL);
+    node->SetSelectionList(kept);
+    selection->AddNode(node);
+    vtkNew<vtkExtractSelection> extract;
+    extract->SetInputData(0, copy);
+    extract->SetInputData(1, selection);
+    extract->Update();
+    output->ShallowCopy(extract->GetOutput());
+  }
+  else
+    addFieldArrays(output->GetCellData(), fields);
+
+  std::cout << "-> Output has " << output->GetNumberOfCells() << " cells" << std::endl;
+  this->UpdateProgress(1.0);
+  return 1;
+}

@@ -1,0 +1,484 @@
+#include "vtkBladeUnrollTransform.h"
+
+#include "vtkBladeUnrollContour.h"
+
+#include <vtkAlgorithm.h>
+#include <vtkDataArray.h>
+#include <vtkDataSet.h>
+#include <vtkObjectFactory.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolygon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+vtkStandardNewMacro(vtkBladeUnrollTransform);
+
+namespace
+{
+using meridional::NodeData;
+
+// A meridional point or direction: radial and axial part.
+struct V
+{
+  double r, a;
+};
+V operator+(V x, V y)
+{
+  return {x.r + y.r, x.a + y.a};
+}
+V operator-(V x, V y)
+{
+  return {x.r - y.r, x.a - y.a};
+}
+V operator*(double s, V x)
+{
+  return {s * x.r, s * x.a};
+}
+double cross(V u, V v)
+{
+  return u.r * v.a - u.a * v.r;
+}
+double dot(V u, V v)
+{
+  return u.r * v.r + u.a * v.a;
+}
+double norm(V u)
+{
+  return std::sqrt(dot(u, u));
+}
+V node(const NodeData& n)
+{
+  return {n.radial, n.axial};
+}
+// Product of the sides of p and q with respect to the line x-y: > 0 same side, < 0 opposite.
+double sides(V x, V y, V p, V q)
+{
+  return cross(y - x, p - x) * cross(y - x, q - x);
+}
+
+// tau with p on the line from h0 + tau dH to s0 + tau dS.
+double strip(V h0, V dH, V s0, V dS, V p, bool tieToSecond)
+{
+  const double A = cross(dH, dS);
+  const double B = cross(h0 - p, dS) + cross(dH, s0 - p);
+  const double C = cross(h0 - p, s0 - p);
+  if (A == 0)
+    return -C / B;
+  const double D = std::fabs(B * B - 4 * A * C);
+  const double t1 = (std::sqrt(D) - B) / (2 * A), t2 = (-B - std::sqrt(D)) / (2 * A);
+  const bool second = tieToSecond ? std::fabs(t2) <= std::fabs(t1) : std::fabs(t2) < std::fabs(t1);
+  return second ? t2 : t1;
+}
+
+V project(V p, V base, V dir)
+{
+  const double l2 = dot(dir, dir);
+  return l2 > 0 ? base + (dot(p - base, dir) / l2) * dir : base;
+}
+
+// Position of a point on the line base + tau dir.
+double tauOf(V p, V base, V dir)
+{
+  const double l2 = dot(dir, dir);
+  return l2 > 0 ? dot(p - base, dir) / l2 : 0.0;
+}
+} // namespace
+
+vtkBladeUnrollTransform::vtkBladeUnrollTransform()
+  : Contour(vtkSmartPointer<vtkBladeUnrollContour>::New())
+{
+}
+
+vtkBladeUnrollTransform::~vtkBladeUnrollTransform() = default;
+
+void vtkBladeUnrollTransform::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+}
+
+vtkAbstractTransform* vtkBladeUnrollTransform::MakeTransform()
+{
+  return vtkBladeUnrollTransform::New();
+}
+
+void vtkBladeUnrollTransform::Inverse() {}
+
+int vtkBladeUnrollTransform::ExtractPatchProfiles(
+  vtkDataSet* volume, vtkPolyData* hub, vtkPolyData* shroud, int resolution, double clipRadius)
+{
+  this->Contour->SetAxis(this->Axis);
+  this->Contour->SetOrigin(this->Origin);
+  this->Contour->SetDebugOutput(this->DebugOutput);
+  this->Contour->SetClipIsHub(this->ClipIsHub);
+  return this->Contour->ExtractPatchProfiles(volume, resolution, clipRadius, hub, shroud);
+}
+
+void vtkBladeUnrollTransform::SetBreakDirection()
+{
+  static const double dirs[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (const auto& d : dirs)
+  {
+    const double p = d[0] * this->Axis[0] + d[1] * this->Axis[1] + d[2] * this->Axis[2];
+    if (p < 0.1)
+    {
+      std::copy(d, d + 3, this->Break);
+      std::cout << std::endl;
+      std::cout << "Using (" << d[0] << "," << d[1] << "," << d[2] << ") as t = 0 direction." << std::endl;
+      return;
+    }
+  }
+}
+
+std::size_t vtkBladeUnrollTransform::InterpolatePolyLine(
+  const std::vector<NodeData>& p, double x, double& r, double& a) const
+{
+  if (p.empty())
+  {
+    r = a = 0;
+    return 0;
+  }
+  if (x <= p.front().length)
+  {
+    r = p.front().radial;
+    a = p.front().axial;
+    return 0;
+  }
+  if (x >= p.back().length)
+  {
+    r = p.back().radial;
+    a = p.back().axial;
+    return p.size() - 1;
+  }
+  std::size_t lo = 0, hi = p.size() - 1;
+  while (hi - lo > 1)
+  {
+    const std::size_t mid = (lo + hi) / 2;
+    if (x < p[mid].length)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  const double span = p[hi].length - p[lo].length;
+  const double wl = (p[hi].length - x) / span, wh = (x - p[lo].length) / span;
+  a = wl * p[lo].axial + wh * p[hi].axial;
+  r = wl * p[lo].radial + wh * p[hi].radial;
+  return lo;
+}
+
+double vtkBladeUnrollTransform::NearestPointOfPolyLine(
+  const std::vector<NodeData>& p, double r, double a, double& fr, double& fa, double& s) const
+{
+  double best = 1e300;
+  fr = fa = s = 0;
+  for (std::size_t q = 0; q + 1 < p.size(); ++q)
+  {
+    const NodeData& n0 = p[q];
+    const NodeData& n1 = p[q + 1];
+    const double d = (a - n0.axial) * (n1.axial - n0.axial) + (r - n0.radial) * (n1.radial - n0.radial);
+    const double L2 = (n1.length - n0.length) * (n1.length - n0.length);
+    double footR, footA;
+    if (d > 0 && d < L2)
+    {
+      footR = n0.radial + d / L2 * (n1.radial - n0.radial);
+      footA = n0.axial + d / L2 * (n1.axial - n0.axial);
+    }
+    else
+    {
+      const double d0 = std::hypot(r - n0.radial, a - n0.axial), d1 = std::hypot(r - n1.radial, a - n1.axial);
+      const NodeData& e = d1 <= d0 ? n1 : n0;
+      footR = e.radial;
+      footA = e.axial;
+    }
+    const double dist = (r - footR) * (r - footR) + (a - footA) * (a - footA);
+    if (dist < best)
+    {
+      best = dist;
+      fr = footR;
+      fa = footA;
+      s = n0.length + std::hypot(footR - n0.radial, footA - n0.axial);
+    }
+  }
+  return best;
+}
+
+bool vtkBladeUnrollTransform::PointInPolygonW(double x, double y, const double* pts, int count) const
+{
+  if (count <= 0)
+    return false;
+  auto quadrant = [&](int i) {
+    const double vx = pts[3 * i], vy = pts[3 * i + 1];
+    if (vx >= x)
+      return vy >= y ? 0 : 1;
+    return vy < y ? 2 : 3;
+  };
+  int sum = 0;
+  for (int i = 0; i < count; ++i)
+  {
+    const int j = (i + 1) % count;
+    const double c = (pts[3 * i] - x) * (pts[3 * j + 1] - y) - (pts[3 * i + 1] - y) * (pts[3 * j] - x);
+    if (c == 0)
+      return true;
+    const int sign = c > 0 ? 1 : -1;
+    const int dq = std::abs(quadrant(j) - quadrant(i));
+    sum += sign * std::min(dq, 4 - dq);
+  }
+  return sum != 0;
+}
+
+void vtkBladeUnrollTransform::FindCrossbar(double r, double a, double& hr, double& ha, double& sr,
+  double& sa, double& t, double tolerance, int maxIter) const
+{
+  const auto& c = this->Contour->Contour();
+  if (maxIter <= 1 || !(tolerance < 1) || c.HubProfile.empty() || c.ShroudProfile.empty())
+    return;
+  const V s0 = node(c.ShroudProfile.front());
+  double lo = 0, hi = 1;
+  int left = maxIter - 1;
+  for (;;)
+  {
+    t = (lo + hi) * 0.5;
+    InterpolatePolyLine(c.HubProfile, t * c.HubLength, hr, ha);
+    InterpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, sr, sa);
+    const V H{hr, ha}, S{sr, sa}, P{r, a};
+    const double len = norm(S - H);
+    const double dist = len > 0 ? std::fabs(cross(P - H, S - H)) / len : 0.0;
+    const bool sideP = (a - ha) * (sr - hr) - (r - hr) * (sa - ha) > 0;
+    const bool sideRef = (s0.a - ha) * (sr - hr) - (s0.r - hr) * (sa - ha) > 0;
+    if (sideP == sideRef)
+      hi = t;
+    else
+      lo = t;
+    if (dist <= tolerance)
+      break;
+    if (--left <= 0)
+      break;
+    if (std::fabs(hi - lo) <= tolerance)
+      break;
+  }
+}
+
+bool vtkBladeUnrollTransform::InsideContour(double r, double a) const
+{
+  const auto& c = this->Contour->Contour();
+  vtkPolygon* poly = c.ContourPolygon;
+  if (!poly || poly->GetPoints()->GetNumberOfPoints() == 0)
+    return true;
+  vtkPoints* pts = poly->GetPoints();
+  double x[3] = {r, a, 0};
+  double n[3] = {0, 0, 1};
+  double bounds[6];
+  std::copy(c.ContourBounds, c.ContourBounds + 6, bounds);
+  return vtkPolygon::PointInPolygon(
+           x, int(pts->GetNumberOfPoints()), static_cast<double*>(pts->GetVoidPointer(0)), bounds, n) != 0;
+}
+
+void vtkBladeUnrollTransform::ExtendedCrossbar(
+  double r, double a, double& hr, double& ha, double& sr, double& sa, double& t) const
+{
+  const auto& c = this->Contour->Contour();
+  const auto& hub = c.HubProfile;
+  const auto& shr = c.ShroudProfile;
+  const double Lh = c.HubLength, Ls = c.ShroudLength;
+  const std::size_t m = hub.size() - 1, n = shr.size() - 1;
+  // The extension node counted from each end, kept inside each profile.
+  const std::size_t kh = std::min<std::size_t>(std::size_t(std::max(1, this->ExtensionPoints)), m);
+  const std::size_t ks = std::min<std::size_t>(std::size_t(std::max(1, this->ExtensionPoints)), n);
+  const V P{r, a};
+  const V H0 = node(hub[0]), Hm = node(hub[m]), S0 = node(shr[0]), Sn = node(shr[n]);
+  const V Ehi = H0 + (Lh / hub[kh].length) * (node(hub[kh]) - H0);
+  const V Esi = S0 + (Ls / shr[ks].length) * (node(shr[ks]) - S0);
+  const V Eho = Hm + (Lh / (Lh - hub[m - kh].length)) * (node(hub[m - kh]) - Hm);
+  const V Eso = Sn + (Ls / (Ls - shr[n - ks].length)) * (node(shr[n - ks]) - Sn);
+
+  const bool BI = sides(S0, H0, P, Ehi) < 0;
+  const bool AO = sides(Sn, Hm, P, Eho) < 0;
+  const bool inletStrip = sides(H0, Ehi, P, S0) > 0 && sides(S0, Esi, P, H0) > 0 && BI;
+  const bool outletStrip = sides(Hm, Eho, P, Sn) > 0 && sides(Sn, Eso, P, Hm) > 0 && AO;
+  auto setH = [&](V h) {
+    hr = h.r;
+    ha = h.a;
+  };
+  auto setS = [&](V s) {
+    sr = s.r;
+    sa = s.a;
+  };
+
+  if (inletStrip && !outletStrip)
+  {
+    const V dH = H0 - Ehi, dS = S0 - Esi;
+    const double tau = strip(H0, dH, S0, dS, P, true);
+    t = -tau;
+    setH(H0 + tau * dH);
+    setS(S0 + tau * dS);
+  }
+  else if (outletStrip && !inletStrip)
+  {
+    const V dH = Hm - Eho, dS = Sn - Eso;
+    const double tau = strip(Hm, dH, Sn, dS, P, false);
+    t = 1 + tau;
+    const double tau2 = t - 1;
+    setH(Hm + tau2 * dH);
+    setS(Sn + tau2 * dS);
+  }
+  else if (BI != AO)
+  {
+    // Corner before the inlet or after the outlet: the nearer extension line gives the along
+    // position; the far crossbar end lies on the other extension line at the same tau.
+    const bool inlet = BI;
+    const V h = inlet ? H0 : Hm, s = inlet ? S0 : Sn;
+    const V dH = inlet ? H0 - Ehi : Hm - Eho, dS = inlet ? S0 - Esi : Sn - Eso;
+    const V Hp = project(P, inlet ? Ehi : Eho, dH), Sp = project(P, inlet ? Esi : Eso, dS);
+    const double sign = inlet ? -1.0 : 1.0, base = inlet ? 0.0 : 1.0;
+    if (dot(P - Sp, P - Sp) <= dot(P - Hp, P - Hp))
+    {
+      t = base + sign * norm(Sp - s) / Ls;
+      setS(Sp);
+      setH(h + tauOf(Sp, s, dS) * dH);
+    }
+    else
+    {
+      t = base + sign * norm(Hp - h) / Lh;
+      setH(Hp);
+      setS(s + tauOf(Hp, h, dH) * dS);
+    }
+  }
+  else
+  {
+    double fhr, fha, sh, fsr, fsa, ss;
+    const double dh = NearestPointOfPolyLine(hub, r, a, fhr, fha, sh);
+    const double ds = NearestPointOfPolyLine(shr, r, a, fsr, fsa, ss);
+    if (ds <= dh)
+    {
+      t = ss / Ls;
+      setS({fsr, fsa});
+      InterpolatePolyLine(hub, t * Lh, hr, ha);
+    }
+    else
+    {
+      t = sh / Lh;
+      setH({fhr, fha});
+      InterpolatePolyLine(shr, t * Ls, sr, sa);
+    }
+  }
+}
+
+void vtkBladeUnrollTransform::InternalTransformPoint(const double in[3], double out[3])
+{
+  this->MapPoint(in, out, this->Tolerance);
+}
+
+void vtkBladeUnrollTransform::MapPoint(const double in[3], double out[3], double tolerance) const
+{
+  const double* A = this->Axis;
+  const double* B = this->Break;
+  const double d[3] = {in[0] - this->Origin[0], in[1] - this->Origin[1], in[2] - this->Origin[2]};
+  const double a = A[0] * d[0] + A[1] * d[1] + A[2] * d[2];
+  const double c[3] = {A[1] * d[2] - A[2] * d[1], A[2] * d[0] - A[0] * d[2], A[0] * d[1] - A[1] * d[0]};
+  const double r = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  const double AxB[3] = {A[1] * B[2] - A[2] * B[1], A[2] * B[0] - A[0] * B[2], A[0] * B[1] - A[1] * B[0]};
+  out[0] = std::atan2(-(AxB[0] * d[0] + AxB[1] * d[1] + AxB[2] * d[2]), -(B[0] * d[0] + B[1] * d[1] + B[2] * d[2]));
+
+  const auto& contour = this->Contour->Contour();
+  double hr = 0, ha = 0, sr = 0, sa = 0, t = 0;
+  if (contour.HubProfile.size() < 2 || contour.ShroudProfile.size() < 2)
+  {
+    out[1] = out[2] = 0;
+    return;
+  }
+  if (this->SnapExternalPoints || this->InsideContour(r, a))
+    this->FindCrossbar(r, a, hr, ha, sr, sa, t, tolerance, this->MaxIter);
+  else
+    this->ExtendedCrossbar(r, a, hr, ha, sr, sa, t);
+  const double l2 = (sa - ha) * (sa - ha) + (sr - hr) * (sr - hr);
+  const double z = ((a - ha) * (sa - ha) + (r - hr) * (sr - hr)) / l2;
+  out[1] = t;
+  out[2] = z;
+  if (!this->Normalize)
+    out[1] = (z * contour.ShroudLength + (1 - z) * contour.HubLength) * t / contour.HubLength;
+}
+
+void vtkBladeUnrollTransform::InternalTransformPoint(const float in[3], float out[3])
+{
+  const double i[3] = {in[0], in[1], in[2]};
+  double o[3];
+  this->InternalTransformPoint(i, o);
+  out[0] = float(o[0]);
+  out[1] = float(o[1]);
+  out[2] = float(o[2]);
+}
+
+void vtkBladeUnrollTransform::InternalTransformDerivative(const double in[3], double out[3], double derivative[3][3])
+{
+  this->InternalTransformPoint(in, out);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      derivative[i][j] = 0;
+}
+
+void vtkBladeUnrollTransform::InternalTransformDerivative(const float in[3], float out[3], float derivative[3][3])
+{
+  this->InternalTransformPoint(in, out);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      derivative[i][j] = 0;
+}
+
+void vtkBladeUnrollTransform::AdvanceProgress(std::uint64_t n)
+{
+  ++this->ProgressCount;
+  if (this->ProgressOwner && n > 0 && (this->ProgressCount * 100) % n == 0 && this->ProgressTotal > 0)
+    this->ProgressOwner->UpdateProgress(std::min(this->ProgressEnd,
+      this->ProgressStart + double(this->ProgressCount) * (this->ProgressEnd - this->ProgressStart) / double(this->ProgressTotal)));
+}
+
+void vtkBladeUnrollTransform::TransformPoints(vtkPoints* inPts, vtkPoints* outPts)
+{
+  this->Update();
+  const vtkIdType n = inPts->GetNumberOfPoints();
+  outPts->GetData()->SetNumberOfComponents(3);
+  outPts->SetNumberOfPoints(n);
+  outPts->Modified();
+  for (vtkIdType i = 0; i < n; ++i)
+  {
+    double p[3], q[3];
+    inPts->GetPoint(i, p);
+    this->InternalTransformPoint(p, q);
+    outPts->SetPoint(i, q);
+    this->AdvanceProgress(std::uint64_t(n));
+  }
+}
+
+void vtkBladeUnrollTransform::TransformPointsNormalsVectors(vtkPoints* inPts, vtkPoints* outPts,
+  vtkDataArray* inNms, vtkDataArray* outNms, vtkDataArray* inVrs, vtkDataArray* outVrs)
+{
+  this->Update();
+  const vtkIdType n = inPts->GetNumberOfPoints();
+  outPts->GetData()->SetNumberOfComponents(3);
+  outPts->SetNumberOfPoints(n);
+  outPts->Modified();
+  if (inVrs && outVrs)
+  {
+    outVrs->SetNumberOfComponents(3);
+    outVrs->SetNumberOfTuples(n);
+  }
+  if (inNms && outNms)
+  {
+    outNms->SetNumberOfComponents(3);
+    outNms->SetNumberOfTuples(n);
+  }
+  for (vtkIdType i = 0; i < n; ++i)
+  {
+    double p[3], q[3], dd[3][3];
+    inPts->GetPoint(i, p);
+    this->InternalTransformDerivative(p, q, dd);
+    outPts->SetPoint(i, q);
+    if (inVrs && outVrs)
+      outVrs->SetTuple(i, inVrs->GetTuple(i));
+    if (inNms && outNms)
+      outNms->SetTuple(i, inNms->GetTuple(i));
+    this->AdvanceProgress(std::uint64_t(n));
+  }
+}

@@ -1,0 +1,516 @@
+#include "vtkCircMeanFilter.h"
+
+#include "MeridionalContour.hpp"
+#include "vtkCircMeanContour.h"
+#include "vtkCircMeanCylinderSelector.h"
+
+#include <vtkCell.h>
+#include <vtkCellData.h>
+#include <vtkClipDataSet.h>
+#include <vtkClipPolyData.h>
+#include <vtkDataArray.h>
+#include <vtkFloatArray.h>
+#include <vtkIdList.h>
+#include <vtkInformation.h>
+#include <vtkInformationVector.h>
+#include <vtkLine.h>
+#include <vtkNew.h>
+#include <vtkObjectFactory.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolygon.h>
+#include <vtkRectilinearGrid.h>
+#include <vtkRectilinearGridGeometryFilter.h>
+#include <vtkTransform.h>
+#include <vtkTransformPolyDataFilter.h>
+#include <vtkUnstructuredGrid.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+vtkStandardNewMacro(vtkCircMeanFilter);
+
+namespace
+{
+void summary(const char* heading, vtkDataSet* mesh)
+{
+  std::cout << heading << "\n";
+  std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n";
+  std::cout << "\tcells:     " << mesh->GetNumberOfCells() << "\n";
+  auto arrays = [](const char* label, vtkFieldData* data) {
+    std::cout << label << data->GetNumberOfArrays();
+    for (int i = 0; i < data->GetNumberOfArrays(); ++i)
+    {
+      const char* name = data->GetArrayName(i);
+      std::cout << " " << (name ? name : "");
+    }
+    std::cout << "\n";
+  };
+  arrays("\tpointData: ", mesh->GetPointData());
+  arrays("\tcellData:  ", mesh->GetCellData());
+  std::cout << std::flush;
+}
+
+vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int components, vtkIdType tuples)
+{
+  auto a = vtkSmartPointer<vtkFloatArray>::New();
+  a->SetName(name.c_str());
+  a->SetNumberOfComponents(components);
+  a->SetNumberOfTuples(tuples);
+  a->Fill(0);
+  return a;
+}
+
+// Adds in double precision to a single-precision sum.
+void add(vtkFloatArray* a, vtkIdType tuple, int component, double value)
+{
+  float* v = a->GetPointer(0) + tuple * a->GetNumberOfComponents() + component;
+  *v = float(double(*v) + value);
+}
+
+void cross(const double a[3], const double b[3], double c[3])
+{
+  c[0] = a[1] * b[2] - a[2] * b[1];
+  c[1] = a[2] * b[0] - a[0] * b[2];
+  c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+double dot(const double a[3], const double b[3])
+{
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double norm(const double a[3])
+{
+  return std::sqrt(dot(a, a));
+}
+} // namespace
+
+void vtkCircMeanFilter::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+}
+
+void vtkCircMeanFilter::SetResolution(int value)
+{
+  if (this->Resolution != double(value))
+  {
+    this->Resolution = double(value);
+    this->Modified();
+  }
+}
+
+int vtkCircMeanFilter::GetResolution()
+{
+  return int(this->Resolution);
+}
+
+int vtkCircMeanFilter::FillInputPortInformation(int, vtkInformation* info)
+{
+  info->Set(vtkAlgorithm::INPUT_REQUIRED_DATA_TYPE(), "vtkUnstructuredGrid");
+  return 1;
+}
+
+vtkSmartPointer<vtkPolyData> vtkCircMeanFilter::ClipPolyDataByContourXY(
+  vtkPolyData* slice, double* bounds, long long n, double* polygon)
+{
+  std::unique_ptr<double[]> owned(polygon);
+  const vtkIdType nPoints = slice->GetNumberOfPoints();
+  vtkNew<vtkFloatArray> distance;
+  distance->SetName("SurfaceDistance");
+  distance->SetNumberOfComponents(1);
+  distance->SetNumberOfTuples(nPoints);
+  double normal[3] = {0, 0, 1};
+  for (vtkIdType i = 0; i < nPoints; ++i)
+  {
+    double x[3];
+    slice->GetPoint(i, x);
+    const bool inside = n > 0 && vtkPolygon::PointInPolygon(x, int(n), polygon, bounds, normal) != 0;
+    double value;
+    if (n > 0)
+    {
+      double d2 = double(1e38f);
+      for (long long e = 0; e < n; ++e)
+      {
+        const double* p1 = polygon + 3 * e;
+        const double* p2 = polygon + 3 * ((e + 1) % n);
+        double t, closest[3];
+        d2 = std::min(d2, vtkLine::DistanceToLine(x, p1, p2, t, closest));
+      }
+      value = inside ? std::sqrt(d2) : -std::sqrt(d2);
+    }
+    else
+      value = -double(1e19f);
+    distance->SetValue(i, float(value));
+  }
+  owned.reset();
+  slice->GetPointData()->AddArray(distance);
+  this->UpdateProgress(0.8);
+  slice->GetPointData()->SetActiveScalars("SurfaceDistance");
+  vtkNew<vtkClipPolyData> clip;
+  clip->SetInputData(slice);
+  clip->SetValue(0);
+  clip->InsideOutOff();
+  clip->Update();
+  return clip->GetOutput();
+}
+
+int vtkCircMeanFilter::RequestData(
+  vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
+{
+  std::cout << "CircMean: circumferential mean of the cell data" << std::endl << std::endl;
+  vtkUnstructuredGrid* input = vtkUnstructuredGrid::GetData(inputVector[0], 0);
+  std::cout << "Internal mesh ... " << (input ? "OK" : "MISSING") << std::endl;
+  if (!input)
+  {
+    vtkErrorMacro(<< "Invalid or missing input");
+    return 0;
+  }
+  summary("Internal mesh summary:", input);
+
+  // A unit axis: radii, axial positions and the placement angle assume one.
+  const double axisLength = norm(this->Axis);
+  if (!(axisLength > 0) || !std::isfinite(axisLength))
+  {
+    vtkErrorMacro(<< "Axis must be a non-zero direction vector.");
+    return 0;
+  }
+  const double A[3] = {this->Axis[0] / axisLength, this->Axis[1] / axisLength, this->Axis[2] / axisLength};
+  const double* O = this->Origin;
+
+  vtkSmartPointer<vtkDataSet> mesh = input;
+  if (this->InnerRadius > 0)
+  {
+    vtkNew<vtkCircMeanCylinderSelector> inner;
+    inner->SetRadius(this->InnerRadius);
+    inner->SetAxis(A[0], A[1], A[2]);
+    inner->SetOrigin(this->Origin);
+    std::cout << std::endl << "Using inner radius = " << this->InnerRadius << std::endl;
+    vtkNew<vtkClipDataSet> clip;
+    clip->SetInputData(mesh);
+    clip->SetClipFunction(inner);
+    clip->SetValue(0);
+    clip->InsideOutOff();
+    clip->Update();
+    mesh = clip->GetOutput();
+    std::cout << "Internal mesh summary (after inner clip):\n\tpoints:    " << mesh->GetNumberOfPoints()
+              << "\n\tcells:     " << mesh->GetNumberOfCells() << "\n" << std::endl;
+  }
+  if (this->OuterRadius > 0)
+  {
+    vtkNew<vtkCircMeanCylinderSelector> outer;
+    outer->SetRadius(this->OuterRadius);
+    outer->SetAxis(A[0], A[1], A[2]);
+    outer->SetOrigin(this->Origin);
+    std::cout << std::endl << "Using outer radius = " << this->OuterRadius << std::endl;
+    vtkNew<vtkClipDataSet> clip;
+    clip->SetInputData(mesh);
+    clip->SetClipFunction(outer);
+    clip->SetValue(0);
+    clip->InsideOutOn();
+    clip->Update();
+    mesh = clip->GetOutput();
+    std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n\tcells:     " << mesh->GetNumberOfCells()
+              << "\n" << std::endl;
+  }
+
+  vtkPolyData* output = vtkPolyData::GetData(outputVector, 0);
+  if (!output)
+  {
+    vtkErrorMacro(<< "Missing output connection.");
+    return 0;
+  }
+
+  std::vector<vtkDataArray*> scalars, vectors;
+  vtkCellData* cd = mesh->GetCellData();
+  for (int i = 0; i < cd->GetNumberOfArrays(); ++i)
+  {
+    vtkDataArray* a = cd->GetArray(i);
+    if (!a)
+      continue;
+    if (!a->GetName() || !*a->GetName())
+    {
+      std::cout << "Skipping cell array " << i << ": it has no name." << std::endl;
+      continue;
+    }
+    if (a->GetNumberOfComponents() == 1)
+      scalars.push_back(a);
+    else if (a->GetNumberOfComponents() == 3)
+      vectors.push_back(a);
+  }
+
+  vtkPointSet* pointSet = vtkPointSet::SafeDownCast(mesh);
+  if (!pointSet || !pointSet->GetPoints())
+  {
+    vtkErrorMacro(<< "No input data");
+    return 1;
+  }
+
+  this->UpdateProgress(0.1);
+  vtkNew<vtkCircMeanContour> contourObject;
+  contourObject->SetAxis(const_cast<double*>(A));
+  contourObject->SetOrigin(this->Origin);
+  contourObject->SetDebugOutput(this->DebugOutput);
+  contourObject->ExtractPatchProfiles(mesh, int(this->Resolution), std::max(0.0, this->InnerRadius), nullptr, nullptr);
+  std::cout << "Extracted profiles" << std::endl;
+  this->UpdateProgress(0.6);
+  const meridional::MeridionalContour& contour = contourObject->Contour();
+  if (contour.FullContour.empty())
+    return 1; // the extraction has reported why; the output stays empty
+
+  // Sampling plane over the contour's box, enlarged by half a percent on each side.
+  double rMin, rMax, aMin, aMax;
+  contour.FullContourBoundingBox(rMin, rMax, aMin, aMax);
+  std::cout << "Original radial extent = " << rMax - rMin << std::endl;
+  std::cout << "Original axial extent = " << aMax - aMin << std::endl;
+  const double er = 0.005 * (rMax - rMin), ea = 0.005 * (aMax - aMin);
+  rMin -= er;
+  rMax += er;
+  aMin -= ea;
+  aMax += ea;
+  const double radialExtent = rMax - rMin, axialExtent = aMax - aMin;
+  std::cout << "Expanded radial extent = " << radialExtent << std::endl;
+  std::cout << "Expanded axial extent = " << axialExtent << std::endl;
+  std::cout << "Expanded bounding box" << std::endl;
+  std::cout << "    (" << rMin << "," << rMax << ")-(" << aMin << "," << aMax << ")" << std::endl;
+  if (!(radialExtent > 0) || !(axialExtent > 0))
+  {
+    vtkErrorMacro(<< "The meridional contour has no area (radial extent " << radialExtent << ", axial extent "
+                  << axialExtent << ").");
+    return 0;
+  }
+  // At least two samples in each direction, whatever the aspect ratio.
+  const vtkIdType nA = std::max<vtkIdType>(2, vtkIdType(this->Resolution));
+  const vtkIdType nR = std::max<vtkIdType>(2, vtkIdType(std::trunc(this->Resolution * radialExtent / axialExtent)));
+  const double dA = axialExtent / double(nA - 1), dR = radialExtent / double(nR - 1);
+  const double r0 = rMin, a0 = aMin;
+  vtkNew<vtkFloatArray> xs, ys, zs;
+  xs->SetNumberOfTuples(nR);
+  ys->SetNumberOfTuples(nA);
+  zs->SetNumberOfTuples(1);
+  for (vtkIdType i = 0; i < nR; ++i)
+    xs->SetValue(i, float(r0 + double(i) * dR));
+  for (vtkIdType j = 0; j < nA; ++j)
+    ys->SetValue(j, float(a0 + double(j) * dA));
+  zs->SetValue(0, 0.f);
+  vtkNew<vtkRectilinearGrid> plane;
+  plane->SetDimensions(int(nR), int(nA), 1);
+  plane->SetXCoordinates(xs);
+  plane->SetYCoordinates(ys);
+  plane->SetZCoordinates(zs);
+  std::cout << "Rectilinear grid has " << nR - 1 << " x " << nA - 1 << " faces." << std::endl;
+  this->UpdateProgress(0.7);
+
+  const vtkIdType F = (nR - 1) * (nA - 1);
+  auto weight = accumulator("weight", 1, F);
+  std::vector<vtkSmartPointer<vtkFloatArray>> scalarSums, vectorSums, magSums;
+  for (vtkDataArray* a : scalars)
+    scalarSums.push_back(accumulator(a->GetName(), 1, F));
+  for (vtkDataArray* a : vectors)
+  {
+    vectorSums.push_back(accumulator(a->GetName(), 3, F));
+    magSums.push_back(accumulator(std::string("mag") + a->GetName(), 1, F));
+  }
+  std::cout << "Interpolating fields" << std::endl;
+
+  vtkNew<vtkIdList> ids;
+  std::vector<double> svals(scalars.size()), vr(vectors.size()), va(vectors.size()), vm(vectors.size());
+  std::vector<std::array<double, 3>> radials;
+  const vtkIdType nCells = mesh->GetNumberOfCells();
+  for (vtkIdType c = 0; c < nCells; ++c)
+  {
+    mesh->GetCellPoints(c, ids);
+    const vtkIdType np = ids->GetNumberOfIds();
+    if (np == 0)
+      continue;
+    double lr = 1e30, hr = -1e30, la = 1e30, ha = -1e30, centre[3] = {0, 0, 0};
+    radials.resize(std::size_t(np));
+    for (vtkIdType k = 0; k < np; ++k)
+    {
+      double p[3], d[3], x[3];
+      mesh->GetPoint(ids->GetId(k), p);
+      for (int i = 0; i < 3; ++i)
+      {
+        d[i] = p[i] - O[i];
+        centre[i] += p[i] / double(np);
+      }
+      const double a = dot(A, d);
+      cross(A, d, x);
+      const double r = norm(x);
+      lr = std::min(lr, r);
+      hr = std::max(hr, r);
+      la = std::min(la, a);
+      ha = std::max(ha, a);
+      cross(x, A, radials[std::size_t(k)].data());
+    }
+    double dc[3] = {centre[0] - O[0], centre[1] - O[1], centre[2] - O[2]}, x[3], u[3];
+    cross(A, dc, x);
+    cross(x, A, u);
+    const double ul = std::max(norm(u), 1e-10);
+    for (double& v : u)
+      v /= ul;
+    for (std::size_t s = 0; s < scalars.size(); ++s)
+      svals[s] = scalars[s]->GetComponent(c, 0);
+    for (std::size_t s = 0; s < vectors.size(); ++s)
+    {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      vr[s] = dot(v, u);
+      va[s] = dot(v, A);
+      vm[s] = norm(v);
+    }
+    const vtkIdType lastI = nR - 2, lastJ = nA - 2;
+    // Face index of a position; one on a face boundary up to rounding counts as on it, so that
+    // the cells of one ring, whose radii differ in the last bits, reach the same faces.
+    auto face = [](double x) { return vtkIdType(std::trunc(x + 1e-9)); };
+    vtkIdType iHi = face((hr - r0) / dR);
+    const vtkIdType jLo = face((la - a0) / dA);
+    vtkIdType jHi = face((ha - a0) / dA);
+    if (iHi < 0 || iHi > lastI)
+      iHi = lastI;
+    if (jHi < 0 || jHi > lastJ)
+      jHi = lastJ;
+    bool aroundAxis = false;
+    for (const auto& w : radials)
+      if (dot(w.data(), u) <= 0)
+        aroundAxis = true;
+    vtkIdType iLo = 0;
+    if (!aroundAxis)
+    {
+      iLo = face((lr - r0) / dR);
+      if (iLo < 0 || iLo > iHi)
+        continue;
+    }
+    if (jLo < 0 || jLo > jHi)
+      continue;
+    for (vtkIdType i = iLo; i <= iHi; ++i)
+      for (vtkIdType j = jLo; j <= jHi; ++j)
+      {
+        const vtkIdType f = i + j * (nR - 1);
+        for (std::size_t s = 0; s < scalars.size(); ++s)
+          add(scalarSums[s], f, 0, svals[s]);
+        for (std::size_t s = 0; s < vectors.size(); ++s)
+        {
+          add(magSums[s], f, 0, vm[s]);
+          add(vectorSums[s], f, 0, vr[s]);
+          add(vectorSums[s], f, 1, va[s]);
+        }
+        add(weight, f, 0, 1.0);
+      }
+  }
+
+  std::cout << "Computing averages" << std::endl;
+  for (vtkIdType f = 0; f < F; ++f)
+  {
+    const double w = weight->GetValue(f);
+    for (auto& a : scalarSums)
+      a->SetValue(f, float(double(a->GetValue(f)) / w));
+    for (auto& a : magSums)
+      a->SetValue(f, float(double(a->GetValue(f)) / w));
+    for (auto& a : vectorSums)
+    {
+      a->SetComponent(f, 0, double(float(a->GetComponent(f, 0))) / w);
+      a->SetComponent(f, 1, double(float(a->GetComponent(f, 1))) / w);
+      a->SetComponent(f, 2, 0);
+    }
+  }
+  this->UpdateProgress(0.8);
+
+  std::cout << "Creating VTK poly data." << std::endl;
+  vtkNew<vtkRectilinearGridGeometryFilter> geometry;
+  geometry->SetInputData(plane);
+  geometry->Update();
+  vtkNew<vtkPolyData> slice;
+  slice->ShallowCopy(geometry->GetOutput());
+  std::cout << "number of points = " << slice->GetNumberOfPoints() << std::endl;
+  auto announce = [](vtkFloatArray* a) {
+    std::cout << "Added \"" << a->GetName() << "\"" << std::endl;
+    std::cout << "\t- component: " << a->GetNumberOfComponents() << std::endl;
+    std::cout << "\t- tuples: " << a->GetNumberOfTuples() << std::endl;
+  };
+  for (auto& a : scalarSums)
+  {
+    slice->GetCellData()->AddArray(a);
+    announce(a);
+  }
+  for (std::size_t s = 0; s < vectorSums.size(); ++s)
+  {
+    slice->GetCellData()->AddArray(vectorSums[s]);
+    announce(vectorSums[s]);
+    slice->GetCellData()->AddArray(magSums[s]);
+  }
+  slice->GetCellData()->AddArray(weight);
+
+  const long long n = static_cast<long long>(contour.FullContour.size());
+  double* polygon = new double[std::size_t(3 * n)];
+  for (long long k = 0; k < n; ++k)
+  {
+    polygon[3 * k] = contour.FullContour[std::size_t(k)].radial;
+    polygon[3 * k + 1] = contour.FullContour[std::size_t(k)].axial;
+    polygon[3 * k + 2] = 0;
+  }
+  std::cout << "Cutting by contour" << std::endl;
+  double bounds[6] = {r0, rMax, a0, aMax, 0, 0};
+  vtkSmartPointer<vtkPolyData> cut = this->ClipPolyDataByContourXY(slice, bounds, n, polygon);
+
+  // Placement: the plane's y direction onto the axis, then moved to Origin.
+  double rotationAxis[3] = {A[2], 0, -A[0]};
+  double angle = 0;
+  bool place = this->PositionIntoGeometry != 0;
+  if (place)
+  {
+    if (norm(rotationAxis) == 0)
+    {
+      // Axis along +y needs no turn, along -y half a turn about z.
+      rotationAxis[0] = 0;
+      rotationAxis[1] = 0;
+      rotationAxis[2] = 1;
+      angle = A[1] > 0 ? 0.0 : 180.0;
+    }
+    else
+      angle = std::acos(std::max(-1.0, std::min(1.0, A[1]))) * 180.0 / 3.14159265359;
+    std::cout << "Rotating to the original coordinate system" << std::endl;
+    std::cout << "\taxis = (" << rotationAxis[0] << "," << rotationAxis[1] << "," << rotationAxis[2] << ")" << std::endl;
+    std::cout << "\tangle = " << angle << std::endl;
+    vtkNew<vtkTransform> transform;
+    transform->Translate(O);
+    transform->RotateWXYZ(angle, rotationAxis);
+    vtkNew<vtkTransformPolyDataFilter> move;
+    move->SetInputData(cut);
+    move->SetTransform(transform);
+    move->Update();
+    std::cout << "Rotating vector fields" << std::endl;
+    vtkNew<vtkTransform> turn;
+    turn->RotateWXYZ(angle, rotationAxis);
+    for (vtkDataArray* v : vectors)
+    {
+      vtkDataArray* a = cut->GetCellData()->GetArray(v->GetName());
+      if (!a || a->GetNumberOfComponents() != 3)
+        continue;
+      for (vtkIdType t = 0; t < a->GetNumberOfTuples(); ++t)
+      {
+        double in[3] = {a->GetComponent(t, 0), a->GetComponent(t, 1), 0}, out[3];
+        turn->TransformVector(in, out);
+        a->SetTuple(t, out);
+      }
+    }
+    std::cout << "Setting fields" << std::endl;
+    output->DeepCopy(move->GetOutput());
+  }
+  else
+  {
+    std::cout << "Setting fields" << std::endl;
+    output->DeepCopy(cut);
+  }
+  output->GetPointData()->DeepCopy(cut->GetPointData());
+  output->GetCellData()->DeepCopy(cut->GetCellData());
+  std::cout << "Filter finished" << std::endl;
+  this->UpdateProgress(0.9);
+  return 1;
+}
