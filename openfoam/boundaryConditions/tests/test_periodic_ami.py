@@ -140,6 +140,52 @@ class Transforms(SectorTestCase):
             self.assertAlmostEqual(g, e, delta=1e-12)
 
 
+class FormerMixingPlane(SectorTestCase):
+    def test_transient_change_of_a_mixing_plane_pair(self):
+        # The stationary mesh holds a mixing-plane pair; the transient point's changeDictionary
+        # turns it into periodicAMI as the case writer writes it, over the entries left behind
+        case = self.pair(a_entries="type patch;", b_entries="type patch;")
+        with open(case.path("system/controlDict")) as f:
+            text = f.read()
+        with open(case.path("system/controlDict"), "w") as f:
+            f.write(text.replace('libs ("', 'libs ("libNYRAmixingPlaneBoundaryConditions.so" "'))
+
+        def change(body):
+            case.write("system/changeDictionaryDict", "boundary\n{\n%s\n}\n" % body)
+            case.run("changeDictionary")
+
+        def pair_entries(entries):
+            body = ""
+            for me, other, n in (("a", "b", 12), ("b", "a", 8)):
+                lines = "".join("        %s %s;\n" % kv for kv in entries(other + "_per", n))
+                body += "    %s_per\n    {\n%s    }\n" % (me, lines)
+            return body
+
+        change(pair_entries(lambda other, n: (
+            ("type", "mixingInterfacePatch"), ("transientType", "periodicAMI"),
+            ("samplePatch", other), ("division", "radial"), ("axis", "(0 0 1)"),
+            ("origin", "(0 0 0)"), ("segments", str(n)), ("planes", "2"))))
+        code, log = case.run("checkMesh")
+        self.assertEqual(self.boundary_entry(case, "a_per")["type"], "mixingInterfacePatch")
+        change(pair_entries(lambda other, n: (
+            ("type", "periodicAMI"), ("transientType", "periodicAMI"),
+            ("rotationAxis", "(0 0 1)"), ("rotationCentre", "(0 0 0)"),
+            ("neighbourPatch", other), ("segments", str(n)),
+            ("transform", "noOrdering"), ("lowWeightCorrection", "0.2"))))
+        code, log = case.run("checkMesh")
+        self.assertIn("Mesh OK.", log)
+        d = self.drive(case, ["addressing"])
+        self.assertEqual((len(d.src), len(d.tgt)), (12, 18))
+        for faces in (d.src, d.tgt):
+            for c, (s, pairs) in faces.items():
+                self.assertAlmostEqual(s, 1.0, delta=1e-6)
+        case.run("renumberMesh", "-overwrite")
+        a = self.boundary_entry(case, "a_per")
+        self.assertEqual((a["type"], a["neighbourPatch"], a["segments"], a["rotationAxis"]),
+                         ("periodicAMI", "b_per", "12", "(0 0 1)"))
+        self.assertNotIn("planes", a)
+
+
 class Interpolation(SectorTestCase):
     def test_pitches_30_and_45_with_segments_12_and_8(self):
         case = self.pair()
