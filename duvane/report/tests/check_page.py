@@ -492,22 +492,64 @@ def scripts(source, scratch):
           "switchSelect")
 
 
+def example(source, folder):
+    """The page of a calculated case in its report folder (called with the folder as scratch)."""
+    name = os.path.basename(os.path.dirname(os.path.abspath(folder)))
+    page = Page(os.path.join(folder, name + ".html"))
+    equal(norm(text(page.root.find(".//head/title"))), name + " CFD Simulation Resuls", "title")
+    figures = os.path.join(folder, "..", "figures")
+    charts = os.path.isdir(figures) and any(f.endswith(".gp") for f in os.listdir(figures))
+    pictures = set()
+    for span in page.all("span"):
+        if span.get("class") in ("image fit print", "lightbox") and span.get("id") != "componentGraph":
+            pictures.update(i.get("src") for i in span.iter("img"))
+    for e in page.all():
+        for attr in ("src", "href"):
+            v = e.get(attr)
+            if v is None or v.startswith("#"):
+                continue
+            check("//" not in v and ":" not in v, "local %s %s" % (attr, v))
+            if v in pictures and not charts:
+                continue  # no chart scripts in the case: the assembly has no chart pictures to copy
+            check(os.path.isfile(os.path.join(folder, v)), "file of %s %s" % (attr, v))
+    for title in ("Efficiency", "Total Pressure Difference"):
+        rows = table_rows(section_table(page, title))[1:]
+        equal(len(rows), 2, "rows of " + title)
+        for row in rows:
+            for cell in row[1:]:
+                try:
+                    float(cell)
+                except ValueError:
+                    failures.append("%s: %r is no number" % (title, cell))
+    run = chromium(folder, ["--enable-logging=stderr", "--v=0", "--dump-dom",
+                            "file://" + os.path.abspath(os.path.join(folder, name + ".html"))])
+    for line in run.stderr.splitlines():
+        check("Uncaught" not in line, "console: " + line)
+    dom = html5lib.parse(run.stdout, treebuilder="etree", namespaceHTMLElements=False)
+    body = dom.find(".//body")
+    check(body is not None and "is-loading" not in (body.get("class") or ""), "loading state ended")
+    check(body is not None and body.find(".//section[@id='footer']") is not None, "page drawn to its footer")
+
+
 def chromium(scratch, args):
-    profile = os.path.join(scratch, "profile-%d" % len(os.listdir(scratch)))
-    os.makedirs(profile, exist_ok=True)
+    import tempfile
+    profile = tempfile.mkdtemp(prefix="chromium-profile-")
     command = ["timeout", "120", "chromium", "--headless", "--disable-gpu", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--user-data-dir=" + profile, "--virtual-time-budget=2000"]
     if os.geteuid() == 0:
         command.append("--no-sandbox")
-    return subprocess.run(command + args, capture_output=True, text=True)
+    try:
+        return subprocess.run(command + args, capture_output=True, text=True)
+    finally:
+        subprocess.run(["rm", "-rf", profile])
 
 
 CASES = {
     "one-speedline": one_speedline, "three-speedlines": three_speedlines, "transient": transient,
     "light": light, "section-order": section_order, "interfaces": interfaces, "other-quantity": other_quantity,
     "multiphase": multiphase, "blade-to-blade": blade_to_blade, "numbers": numbers,
-    "pressure-offset": pressure_offset, "frame": frame, "scripts": scripts,
+    "pressure-offset": pressure_offset, "frame": frame, "scripts": scripts, "example": example,
 }
 
 if __name__ == "__main__":
