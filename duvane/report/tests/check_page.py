@@ -531,6 +531,66 @@ def example(source, folder):
     check(body is not None and body.find(".//section[@id='footer']") is not None, "page drawn to its footer")
 
 
+def interaction(source, scratch):
+    """Clicks on a page with its assets in Chromium: light-box, setup toggles, interface selector."""
+    import shutil
+    tree = load(source, "fan")
+    case = case_of(tree)
+    keep_speedlines(case, 1)
+    set_sections(case, ["simulationStats", "totalPressurePerInterfaces", "bladeToBladeView"])
+    view = ET.SubElement(case, "bladeToBladeView")
+    for name in ("meshes", "hubs", "shrouds", "field", "height"):
+        ET.SubElement(view, name).text = "x"
+    render(tree, scratch, "interaction", source)
+    shutil.copytree(os.path.join(source, "duvane/report/assets/assets"), os.path.join(scratch, "assets"))
+    shutil.copy("/usr/share/javascript/jquery/jquery.min.js", os.path.join(scratch, "assets/js"))
+    page = os.path.join(scratch, "interaction.html")
+    with open(page) as f:
+        html = f.read()
+    probe = """<script>
+function shown(id) { var e = document.getElementById(id); return e.id + '=' + getComputedStyle(e).display; }
+function record(text) { var p = document.createElement('pre'); p.className = 'probe'; p.textContent = text;
+  document.body.appendChild(p); }
+window.addEventListener('load', function() {
+  var big = document.getElementById('plotFlowRate-1-large');
+  record(shown('plotFlowRate-1-large') + ' ' + getComputedStyle(big).position + ' ' + getComputedStyle(big).zIndex);
+  document.querySelector('#plotFlowRate-1 img').click();
+  record(shown('plotFlowRate-1-large'));
+  big.querySelector('img').click();
+  record(shown('plotFlowRate-1-large'));
+  record(shown('componentGraph') + ' ' + shown('meshDetails-1') + ' ' + shown('yPlus-1'));
+  var links = Array.prototype.filter.call(document.querySelectorAll('a'), function(a) {
+    return ['topology', 'details', 'Setup #1'].indexOf(a.textContent) >= 0; });
+  links.forEach(function(a) { a.click(); });
+  record(shown('componentGraph') + ' ' + shown('meshDetails-1') + ' ' + shown('yPlus-1') + ' ' +
+         shown('bladeToBlade-1-1-meshes') + ' ' + shown('bladeToBlade-1-1-figures') + ' ' + shown('bladeToBlade-1-1-collapse'));
+  document.getElementById('componentGraph').click();
+  document.querySelector('#bladeToBlade-1-1-collapse a').click();
+  record(shown('componentGraph') + ' ' + shown('bladeToBlade-1-1-meshes') + ' ' + shown('bladeToBlade-1-1-figures'));
+  var select = document.querySelector('select');
+  select.selectedIndex = 2;
+  select.dispatchEvent(new Event('change'));
+  record(Array.prototype.map.call(select.options, function(o) { return shown(o.value); }).join(' '));
+});
+</script></body>"""
+    with open(page, "w") as f:
+        f.write(html.replace("</body>", probe))
+    run = chromium(scratch, ["--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + page])
+    for line in run.stderr.splitlines():
+        check("Uncaught" not in line, "console: " + line)
+    dom = html5lib.parse(run.stdout, treebuilder="etree", namespaceHTMLElements=False)
+    got = [text(p) for p in dom.iter("pre") if p.get("class") == "probe"]
+    names = [text(i.find("interfaceName")) for i in case.findall("interface")]
+    options = " ".join("flowRateVsTotalPressurePerInterfaces-%s-1=%s" % (n, "block" if k == 2 else "none")
+                       for k, n in enumerate(names))
+    equal(got, ["plotFlowRate-1-large=none fixed 1", "plotFlowRate-1-large=block", "plotFlowRate-1-large=none",
+                "componentGraph=none meshDetails-1=none yPlus-1=none",
+                "componentGraph=block meshDetails-1=table-row yPlus-1=table-row bladeToBlade-1-1-meshes=table-row "
+                "bladeToBlade-1-1-figures=block bladeToBlade-1-1-collapse=block",
+                "componentGraph=none bladeToBlade-1-1-meshes=none bladeToBlade-1-1-figures=none", options],
+          "display after the clicks")
+
+
 def chromium(scratch, args):
     import tempfile
     profile = tempfile.mkdtemp(prefix="chromium-profile-")
@@ -549,7 +609,8 @@ CASES = {
     "one-speedline": one_speedline, "three-speedlines": three_speedlines, "transient": transient,
     "light": light, "section-order": section_order, "interfaces": interfaces, "other-quantity": other_quantity,
     "multiphase": multiphase, "blade-to-blade": blade_to_blade, "numbers": numbers,
-    "pressure-offset": pressure_offset, "frame": frame, "scripts": scripts, "example": example,
+    "pressure-offset": pressure_offset, "frame": frame, "scripts": scripts, "interaction": interaction,
+    "example": example,
 }
 
 if __name__ == "__main__":

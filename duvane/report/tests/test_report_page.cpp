@@ -18,7 +18,7 @@ TEST_P(ReportPage, Holds)
     if (!available("command -v xsltproc")) GTEST_SKIP() << "xsltproc is not installed";
     if (!available("/usr/bin/python3 -c 'import html5lib'")) GTEST_SKIP() << "python3-html5lib is not installed";
     const std::string name = GetParam();
-    if (name == "scripts" && !available("command -v chromium")) GTEST_SKIP() << "chromium is not installed";
+    if ((name == "scripts" || name == "interaction") && !available("command -v chromium")) GTEST_SKIP() << "chromium is not installed";
     testsupport::ScratchDir scratch("duvane-report-page");
     const std::string source = DUVANE_SOURCE_DIR;
     std::string output;
@@ -32,7 +32,7 @@ TEST_P(ReportPage, Holds)
 INSTANTIATE_TEST_SUITE_P(Cases, ReportPage,
                          testing::Values("one-speedline", "three-speedlines", "transient", "light", "section-order",
                                          "interfaces", "other-quantity", "multiphase", "blade-to-blade", "numbers",
-                                         "pressure-offset", "frame", "scripts"),
+                                         "pressure-offset", "frame", "scripts", "interaction"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name)
