@@ -46,11 +46,20 @@
         <xsl:variable name="a" select="math:abs($v)"/>
         <xsl:variable name="e0" select="floor(math:log($a) div math:log(10))"/>
         <!-- ln|x| / ln 10 rounds below the integer at some powers of ten (1000, 1e6). -->
-        <xsl:variable name="e">
+        <xsl:variable name="e1">
           <xsl:choose>
             <xsl:when test="math:power(10, $e0 + 1) &lt;= $a"><xsl:value-of select="$e0 + 1"/></xsl:when>
             <xsl:when test="$a &lt; math:power(10, $e0)"><xsl:value-of select="$e0 - 1"/></xsl:when>
             <xsl:otherwise><xsl:value-of select="$e0"/></xsl:otherwise>
+          </xsl:choose>
+        </xsl:variable>
+        <!-- Rounding to D digits can carry into the next power: 999999.7 is 1.00000 x 10^6. -->
+        <xsl:variable name="e">
+          <xsl:choose>
+            <xsl:when test="round($a * math:power(10, $digits - 1 - $e1)) &gt;= math:power(10, $digits)">
+              <xsl:value-of select="$e1 + 1"/>
+            </xsl:when>
+            <xsl:otherwise><xsl:value-of select="$e1"/></xsl:otherwise>
           </xsl:choose>
         </xsl:variable>
         <xsl:choose>
