@@ -6,6 +6,7 @@ from it) into the page, an HTML5 parser reads it, and the checks look at ids, cl
 
 Cases: see CASES at the end. Exit status 0 when every check of the case holds."""
 import copy
+import re
 import os
 import subprocess
 import sys
@@ -513,6 +514,13 @@ def example(source, folder):
             if v in pictures and not charts:
                 continue  # no chart scripts in the case: the assembly has no chart pictures to copy
             check(os.path.isfile(os.path.join(folder, v)), "file of %s %s" % (attr, v))
+    top = os.path.realpath(folder)
+    for sheet in ("assets/css/main.css", "assets/css/lightbox.css"):
+        with open(os.path.join(folder, sheet)) as f:
+            for ref in re.findall(r"url\(\s*[\"']?([^\"')]+)", f.read()):
+                target = os.path.realpath(os.path.join(folder, os.path.dirname(sheet), ref))
+                check(":" not in ref and target.startswith(top + os.sep) and os.path.isfile(target),
+                      "%s refers to %s" % (sheet, ref))
     for title in ("Efficiency", "Total Pressure Difference"):
         rows = table_rows(section_table(page, title))[1:]
         equal(len(rows), 2, "rows of " + title)
