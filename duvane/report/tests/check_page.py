@@ -8,8 +8,10 @@ Cases: see CASES at the end. Exit status 0 when every check of the case holds.""
 import copy
 import re
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 import html5lib
@@ -321,8 +323,6 @@ def multiphase(source, scratch):
           "header")
     equal(rows[1][2:], ["0.100000", "10.0000"], "vapour volume and its share")
     equal(rows[2][2:], ["0.200000", "N/A"], "fluid volume N/A")
-    rows = table_rows(section_table(page, "Multiphase cavitation"))
-    second = [r for r in rows]
     page.one("flowRateVsCavitationRiskT-1")
     page.one("cavitationRiskT-2")
     # Speedline 2 has the vapour volume N/A.
@@ -542,7 +542,6 @@ def example(source, folder):
 
 def interaction(source, scratch):
     """Clicks on a page with its assets in Chromium: light-box, setup toggles, interface selector."""
-    import shutil
     tree = load(source, "fan")
     case = case_of(tree)
     keep_speedlines(case, 1)
@@ -601,7 +600,6 @@ window.addEventListener('load', function() {
 
 
 def chromium(scratch, args):
-    import tempfile
     profile = tempfile.mkdtemp(prefix="chromium-profile-")
     command = ["timeout", "120", "chromium", "--headless", "--disable-gpu", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
