@@ -20,8 +20,8 @@ packages=(
   # Report: the page made by xsltproc, checked with xmllint; jQuery, Font Awesome and CSS3 PIE are
   # embedded from their packages at build time; dot draws the component graph, with Liberation fonts.
   xsltproc libxml2-utils libjs-jquery fonts-font-awesome libjs-pie graphviz fonts-liberation
-  # Tests: the report page rendered by headless Chromium.
-  chromium
+  # Tests: the report page rendered by headless Chromium and read by an HTML5 parser.
+  chromium python3-html5lib
 )
 
 missing=()

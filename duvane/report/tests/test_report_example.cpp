@@ -155,6 +155,18 @@ TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
     EXPECT_EQ(testsupport::run_command("xmllint --html --noout " + testsupport::shell_quote(folder + "/c.html") + " 2>&1"), 0);
     EXPECT_EQ(std::filesystem::file_size(folder + "/images/screenshot.png"),
               std::filesystem::file_size(folder + "/images/placeholder.png"));
+    // The page read by an HTML5 parser and loaded by Chromium (check_page.py).
+    if (testsupport::run_command("/usr/bin/python3 -c 'import html5lib' && command -v chromium >/dev/null 2>&1") == 0) {
+        std::string checks;
+        EXPECT_EQ(testsupport::run_command("/usr/bin/python3 " +
+                                               testsupport::shell_quote(std::string(DUVANE_SOURCE_DIR) +
+                                                                        "/duvane/report/tests/check_page.py") +
+                                               " " + testsupport::shell_quote(DUVANE_SOURCE_DIR) + " " +
+                                               testsupport::shell_quote(folder) + " example 2>&1",
+                                           &checks),
+                  0)
+            << checks;
+    }
 
     // The light report of the same case replaces page and data.
     ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-lightReport"}, scratch / "light.log"), 0)
