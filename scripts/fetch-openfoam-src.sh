@@ -13,7 +13,9 @@ apps=(applications/utilities/mesh/manipulation/checkMesh
       applications/utilities/mesh/manipulation/mergeMeshes
       applications/utilities/mesh/manipulation/createPatch
       applications/solvers/incompressible
-      applications/solvers/multiphase)
+      applications/solvers/multiphase
+      applications/solvers/compressible
+      applications/solvers/heatTransfer)
 
 have_all() { for a in "${apps[@]}"; do [ -d "$root/$a" ] || return 1; done; }
 

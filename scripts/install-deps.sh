@@ -19,6 +19,11 @@ packages=(
   mpi-default-dev libdouble-conversion-dev liblz4-dev libutfcpp-dev libglew-dev libtiff-dev
   libhdf5-openmpi-dev libnetcdf-dev libboost-dev libogg-dev libtheora-dev libgl2ps-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libgdal-dev
+  # Report: the page made by xsltproc, checked with xmllint; jQuery, Font Awesome and CSS3 PIE are
+  # embedded from their packages at build time; dot draws the component graph, with Liberation fonts.
+  xsltproc libxml2-utils libjs-jquery fonts-font-awesome libjs-pie graphviz fonts-liberation
+  # Tests: the report page rendered by headless Chromium and read by an HTML5 parser.
+  chromium python3-html5lib
 )
 
 missing=()

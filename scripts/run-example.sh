@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, then writes, meshes and calculates the axial fan
-# example study: Duvane -setup examples/axialFan/axialFan.nyra -dir <case> -write -exec
+# example study and makes its report: Duvane -setup examples/axialFan/axialFan.nyra -dir <case> -write -exec -report
 # The case directory is the first argument (default: build/axialFan-case).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,4 +17,4 @@ cmake --build build -j"$jobs"
 python3 examples/axialFan/make-geometry.py
 case_dir=${1:-build/axialFan-case}
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-build/bin/Duvane -setup examples/axialFan/axialFan.nyra -dir "$case_dir" -write -exec
+build/bin/Duvane -setup examples/axialFan/axialFan.nyra -dir "$case_dir" -write -exec -report

@@ -85,10 +85,32 @@ CalculationRun::CalculationRun(DuvaneCase& session, DuvaneJob& job, int jobIndex
 bool CalculationRun::running() const { return job.running.load(); }
 
 bool CalculationRun::serial(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& workDir, const std::string& logName)
+                            const std::string& workDir, const std::string& logName, bool append)
 {
     return noteStop(job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
-                                      L + "solve-err-" + logName, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard));
+                                      L + "solve-err-" + logName,
+                                      append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard));
+}
+
+bool CalculationRun::yPlusOfPoints(const std::string& program, int s, const std::string& logName)
+{
+    const auto& ends = at(setup.pointEndIterations, s - 1);
+    bool append = false;
+    for (int end : ends) {
+        const std::string time = std::to_string(end);
+        if (!os::is_directory(dir + time)) continue;  // a point not reached
+        if (!serial(program, {"-postProcess", "-func", "yPlus", "-time", time}, dir, logName, append)) return false;
+        append = true;
+        const std::string base = dir + "postProcessing" + os::pathsep + "yPlus" + os::pathsep;
+        std::vector<std::string> starts;
+        if (!os::is_directory(base) || !os::list_files(&session, base, starts, false, true, false)) continue;
+        for (const auto& start : starts) {
+            const std::string table = base + start + os::pathsep + "yPlus.dat";
+            if (os::path_exists(table))
+                os::rename_file(&session, table, base + start + os::pathsep + "yPlus_" + time + ".dat");
+        }
+    }
+    return true;
 }
 
 bool CalculationRun::noteStop(bool ok)
@@ -291,8 +313,7 @@ int CalculationRun::runSpeedline(int s)
         }
         if (running() || request) {
             Info(session) << " * run yPlus";
-            if (!serial(program, {"-postProcess", "-func", "yPlus", "-time", E}, dir, format("%02d-yPlus-%d.log", N, s)))
-                return 1;
+            if (!yPlusOfPoints(program, s, format("%02d-yPlus-%d.log", N, s))) return 1;
             ++N;
         }
         if (setup.writeCGNS && ((running() && s == S) || request)) packStationary();

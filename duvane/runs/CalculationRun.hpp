@@ -48,7 +48,10 @@ private:
     int stopReported(int result);
     // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
     bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
-                const std::string& logName);
+                const std::string& logName, bool append = false);
+    // y+ of each reached point end of speedline s, one run per time (a list of times would make
+    // the function object overwrite all but the first table): yPlus.dat becomes yPlus_<end>.dat.
+    bool yPlusOfPoints(const std::string& program, int s, const std::string& logName);
     bool parallel(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
                   const std::string& logName, bool append = false, bool capture = false);
     // Edits entries (path, value) of a case file of the session and writes it into the case directory.

@@ -9,6 +9,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
+#include "runs/LogNumbers.hpp"
 #include "runs/MeshLogChecks.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -77,11 +78,7 @@ private:
                setup.stlManipulationParameters[c].surfaceHookUp;
     }
     // Programs a component's meshing makes, whether it runs or not.
-    int runsOfComponent(int c) const
-    {
-        if (!meshedFromGeometry(c)) return 1;
-        return 1 + (hookUp(c) ? 1 : 0) + (processors() < 2 ? 3 : 5);
-    }
+    int runsOfComponent(int c) const { return meshingRunsOfComponent(setup, c); }
 
     // One child program with its pair of logs; parallel on nprocs processes when nprocs > 0.
     bool execute(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,

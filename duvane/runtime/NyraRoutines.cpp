@@ -128,7 +128,8 @@ int exec_nyra(DuvaneCase& session, int job, std::string dir, std::string root, s
         const int result = calc_nyra(session, job, dir, root, bin, lib, extra);
         if (result != 0) return result;
     }
-    if (flags & ExecReport) return rprt_nyra(session, job, dir, extra);
+    if (flags & ExecReport)
+        return (flags & ExecMerge) ? merge_reports(session, job, dir, extra) : rprt_nyra(session, job, dir, extra);
     return 0;
 }
 

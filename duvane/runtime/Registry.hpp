@@ -13,7 +13,8 @@ using ExecRoutine = int (*)(DuvaneCase& session, int job, std::string dir, std::
 using CommandRoutine = int (*)(DuvaneCase& session, int job, std::string dir, std::string word);
 
 // Execution flags.
-enum ExecFlags { ExecMesh = 0x04, ExecCalc = 0x08, ExecReport = 0x10, ExecSync = 0x20 };
+// A report request with ExecMerge is a merge of the reports that extra lists.
+enum ExecFlags { ExecMesh = 0x04, ExecCalc = 0x08, ExecReport = 0x10, ExecSync = 0x20, ExecMerge = 0x40 };
 
 // Each sets the routine of name (replacing an earlier one) and returns it.
 SetupRoutine RegisterSetupRoutine(std::string name, SetupRoutine routine);

@@ -105,7 +105,8 @@ TEST(CalculationCommands, QuitwriteFinishesThePointAndPacks)
 
     const auto calls = cc.trace();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[2], "incSteadySolver <case> -postProcess -func yPlus -time 100,200");
+    // Only the reached point end has its y+.
+    EXPECT_EQ(calls[2], "incSteadySolver <case> -postProcess -func yPlus -time 100");
     const auto messages = cc.texts();
     EXPECT_FALSE(contains(messages, "\nCalculation DONE!"));
     EXPECT_FALSE(contains(messages, "\nRun the stationary calculation for speedline #2"));

@@ -4,6 +4,9 @@
 // a result field cut short is not resumed from; a failing solver and a stop say why.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +99,26 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
                              "logRun/solve-out-03-yPlus-1.log", "5/U", "10/U", "logs/1_p", "case_stationary.cgns"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
     EXPECT_NE(read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 10\n"), std::string::npos);
+    // y+ once per point end, each table named after its time and holding that time's rows only
+    // (one run over a list of times leaves all but the first table to be overwritten).
+    const std::string yPlusLog = read_file(dir + "/logRun/solve-out-03-yPlus-1.log");
+    EXPECT_NE(yPlusLog.find("\nTime = 5\n"), std::string::npos) << yPlusLog;
+    EXPECT_NE(yPlusLog.find("\nTime = 10\n"), std::string::npos) << yPlusLog;
+    std::map<std::string, std::string> tables;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/postProcessing/yPlus"))
+        if (entry.is_regular_file()) tables[entry.path().filename().string()] = read_file(entry.path().string());
+    ASSERT_EQ(tables.size(), 2u);
+    for (const auto& [name, time] : std::map<std::string, std::string>{{"yPlus_5.dat", "5"}, {"yPlus_10.dat", "10"}}) {
+        ASSERT_TRUE(tables.count(name)) << name;
+        std::istringstream rows(tables[name]);
+        int count = 0;
+        for (std::string row; std::getline(rows, row);) {
+            if (row.empty() || row[0] == '#') continue;
+            EXPECT_EQ(row.substr(0, row.find_first_of(" \t")), time) << name << ": " << row;
+            ++count;
+        }
+        EXPECT_GT(count, 0) << name;
+    }
 
     // Everything is on disk: the second calculation starts no program.
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log"), 0);

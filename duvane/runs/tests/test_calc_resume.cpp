@@ -139,7 +139,7 @@ TEST(CalculationResume, HalfWrittenLatestStationaryTime)
             EXPECT_TRUE(contains(calls, "renumberMesh <case> -time 100 -overwrite"));
             EXPECT_TRUE(contains(messages, removedMessage(cc.dir + "200")));
             // Speedline 1 ran again from 100 and rewrote 200 whole.
-            EXPECT_TRUE(contains(calls, "incSteadySolver <case> -postProcess -func yPlus -time 100,200"));
+            EXPECT_TRUE(contains(calls, "incSteadySolver <case> -postProcess -func yPlus -time 200"));
             EXPECT_EQ(cc.fileText("200/k"), CalcCase::fieldText("k"));
             EXPECT_FALSE(std::filesystem::exists(cc.dir + "200/k.gz"));
             EXPECT_FALSE(std::filesystem::exists(cc.dir + "200/pTot"));

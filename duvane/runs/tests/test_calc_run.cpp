@@ -16,10 +16,12 @@ TEST(CalculationRun, TwoSpeedlinesThenNothingLeftToRun)
     const std::vector<std::string> expected = {
         "renumberMesh <case> -time 0 -overwrite",
         "incSteadySolver <case> -rotatingVelocityFields",
-        "incSteadySolver <case> -postProcess -func yPlus -time 100,200",
+        "incSteadySolver <case> -postProcess -func yPlus -time 100",
+        "incSteadySolver <case> -postProcess -func yPlus -time 200",
         "renumberMesh <case> -time 250 -overwrite",
         "incSteadySolver <case> -rotatingVelocityFields",
-        "incSteadySolver <case> -postProcess -func yPlus -time 300,350",
+        "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350",
     };
     EXPECT_EQ(cc.trace(), expected);
     EXPECT_EQ(cc.logs(), (std::vector<std::string>{
@@ -70,11 +72,13 @@ TEST(CalculationRun, CompleteSpeedlineSkippedAndRunNumbersKept)
     const std::vector<Row> rows = {
         {1,
          {"renumberMesh <case> -time 250 -overwrite", "incSteadySolver <case> -rotatingVelocityFields",
-          "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+          "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350"}},
         {2,
          {"reconstructPar <case> -time 300", "decomposePar <case> -force -time 300",
           "renumberMesh <case> -time 300 -overwrite -parallel", "incSteadySolver <case> -parallel -rotatingVelocityFields",
-          "reconstructPar <case> -time 300,350", "incSteadySolver <case> -postProcess -func yPlus -time 300,350"}},
+          "reconstructPar <case> -time 300,350", "incSteadySolver <case> -postProcess -func yPlus -time 300",
+        "incSteadySolver <case> -postProcess -func yPlus -time 350"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.processors);

@@ -299,7 +299,7 @@ TEST_F(Jobs, BackgroundSetupIsFollowedAndItsSlotReused)
     EXPECT_EQ(duva_exec_case(session, &job, dir.path().c_str(), nullptr, 0x30, nullptr), 1);
     const auto messages = drain(session);
     EXPECT_TRUE(has_message(messages, 3, "Initialization failed."));
-    EXPECT_TRUE(has_message(messages, 3, "The report is not available yet."));
+    EXPECT_TRUE(has_message(messages, 3, "Call setup routine first."));
     EXPECT_EQ(duva_check_completition(session, job), 0) << "a synchronous job is gone after the call";
 }
 

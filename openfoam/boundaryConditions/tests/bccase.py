@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from foamcase import Case, FoamTestCase, main  # noqa: E402,F401
 
 LIBS = '("libNYRApressureBoundaryConditions.so" "libNYRAturboBoundaryConditions.so" ' \
-       '"libNYRAtemperatureBoundaryConditions.so")'
+       '"libNYRAtemperatureBoundaryConditions.so" "libNYRAmixingPlaneBoundaryConditions.so")'
 
 CLASSES = {"vs": "volScalarField", "vv": "volVectorField", "ss": "surfaceScalarField"}
 

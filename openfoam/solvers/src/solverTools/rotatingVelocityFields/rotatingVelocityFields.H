@@ -71,6 +71,12 @@ public:
 
     //- Compute Uart, Uar, Uat and Urt from U
     void calcComponents();
+
+    //- The velocity in the rotating frame
+    volVectorField& URel()
+    {
+        return URel_();
+    }
 };
 
 } // End namespace Foam

@@ -1,0 +1,171 @@
+// The report body: data collection and data text, the walk over the operating points, and the
+// assembly of the report folder with its page made by xsltproc.
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+#include "os/Files.hpp"
+#include "os/Platform.hpp"
+#include "os/Process.hpp"
+#include "report/ReportAssets.hpp"
+#include "report/ReportBody.hpp"
+#include "report/ReportSetup.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/MessageStream.hpp"
+#include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
+
+using namespace report;
+
+std::map<std::string, std::string> reportEnvironment()
+{
+    std::map<std::string, std::string> env;
+    for (const char* name : {"PATH", "HOME", "LANG", "LC_ALL", "DISPLAY", "XAUTHORITY"})
+        if (const char* value = std::getenv(name)) env[name] = value;
+    return env;
+}
+
+namespace {
+
+std::string timestampNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64] = {0};
+    std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+    return text;
+}
+
+// Copies figures/<name> of the case into images/, or the placeholder when it is missing or empty.
+void copyOrPlaceholder(void* session, const std::string& caseDir, const std::string& folder,
+                       const std::string& name, const std::string& placeholder)
+{
+    const char sep = os::pathsep;
+    const std::string source = caseDir + sep + "figures" + sep + name;
+    const std::string target = folder + sep + "images" + sep + name;
+    if (os::path_exists(source) && os::file_size(source) != 0 && os::copy_file(session, source, target)) return;
+    os::copy_file(session, folder + sep + "images" + sep + placeholder, target);
+}
+
+}  // namespace
+
+int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bool transient, int efficiencyIndex,
+                   unsigned reportKind)
+{
+    void* session = setup.session();
+    auto* owner = static_cast<DuvaneCase*>(session);
+    const char sep = os::pathsep;
+
+    // The case-relative paths of the case files, as they are when the report starts.
+    std::vector<std::string> files;
+    if (owner) {
+        std::lock_guard<std::recursive_mutex> guard(owner->filesLock);
+        for (const auto& entry : owner->files) files.push_back(entry.first);
+    }
+    const std::string M = caseDir + sep + "postProcessing" + sep + (transient ? "merged-transient" : "merged-stationary");
+    const std::uint32_t sections = adjustedSections(setup, transient);
+    const std::string timestamp = timestampNow();
+    const std::vector<PostProcessing::MeshStats> meshStats = collectMeshStats(setup, caseDir);
+    const std::vector<PostProcessing> data =
+        collectPostProcessing(setup, caseDir, M, transient, efficiencyIndex, sections, meshStats);
+    const std::string text =
+        reportDataText(setup, caseDir, transient, efficiencyIndex, reportKind, sections, timestamp, data, meshStats);
+
+    const std::string logDir = caseDir + sep + "logRun" + sep;
+    const std::map<std::string, std::string> env = reportEnvironment();
+    const auto running = [&] { return !job || job->running.load(); };
+
+    for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
+        for (int p = 1; p <= points(setup, s); ++p) {
+            if (!running()) continue;
+            Info(session) << "";
+            Info(session) << "Postprocessing speedline #" << s << ", point #" << p;
+            if (!os::path_exists(logDir)) os::create_directory(session, logDir);
+            // The chart rows of the speedline are walked once, at its first point: no chart script
+            // exists in a case yet, so each row is handled without a plot.
+            if (p == 1 && job)
+                for (size_t row = 0; row < NYRAInputfile::gnuplotScripts.size() && running(); ++row)
+                    job->progress.reportItemsDone += 1;
+        }
+    }
+    if (!running()) return 3;
+
+    Info(session) << "";
+    Info(session) << "Assembling results";
+    const std::string caseName = os::basename(session, caseDir);
+    const std::string folder = caseDir + sep + "report-" + (transient ? "transient" : "steadystate") + "-" + caseName +
+                               "-efficiency" + std::to_string(efficiencyIndex + 1);
+    if (!writeReportAssets(session, folder)) {
+        Error(session) << "Report generation FAILED!";
+        return 1;
+    }
+
+    const std::string suffix = transient ? "T" : "";
+    for (const GnuplotScriptEntry& row : NYRAInputfile::gnuplotScripts) {
+        for (const std::string& path : files) {
+            if (!startsWith(path, "figures/" + row.name) || !endsWith(path, ".gp")) continue;
+            const std::string base = path.substr(8, path.size() - 8 - 3);
+            for (int s = 1; s <= setup.numberOfSpeedlines; ++s)
+                for (const char* size : {"", "-large"})
+                    copyOrPlaceholder(session, caseDir, folder, base + "-" + std::to_string(s) + size + ".png",
+                                      "placeholder.png");
+        }
+    }
+    for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
+        for (int p = 1; p <= points(setup, s); ++p) {
+            for (size_t v = 0; v < setup.bladeToBladeViews.size(); ++v)
+                for (size_t k = 0; k < setup.bladeToBladeViews[v].spans.size(); ++k)
+                    for (const char* size : {"", "-large"})
+                        copyOrPlaceholder(session, caseDir, folder,
+                                          format("bladeToBladeView%s-%d-%d-%d-%d", suffix, s, p, int(v + 1), int(k + 1)) +
+                                              size + ".png",
+                                          "placeholder-wide.png");
+            for (size_t v = 0; v < setup.circMeans.size(); ++v)
+                for (const char* size : {"", "-large"})
+                    copyOrPlaceholder(session, caseDir, folder,
+                                      format("circMean%s-%d-%d-%d", suffix, s, p, int(v + 1)) + size + ".png",
+                                      "placeholder-wide.png");
+        }
+    }
+    // No picture of the case yet: the page shows the placeholder in their place.
+    for (const char* picture : {"screenshot.png", "componentGraph.png"})
+        copyOrPlaceholder(session, caseDir, folder, picture, "placeholder.png");
+
+    os::copy_files(session, M, folder + sep + "data", true);
+    const std::string efficiencyCopy = folder + sep + "data" + sep + "efficiency";
+    if (!os::path_exists(efficiencyCopy)) os::create_directory(session, efficiencyCopy);
+    os::copy_files(session, M + sep + "efficiency-" + std::to_string(efficiencyIndex), efficiencyCopy, true);
+
+    std::string dataFile = folder + sep + "data" + sep + "report-data.xml";
+    Info(session) << "Write file \"" << dataFile << "\"";
+    std::string page = folder + sep + caseName + ".html";
+    // A data file or page of an earlier report never stands for this one.
+    for (const std::string& old : {dataFile, page})
+        if (!os::is_directory(old)) os::remove_file(nullptr, old);
+    if (!writeReportFile(session, dataFile, text.data(), text.size())) {
+        Error(session) << "Report generation FAILED!";
+        return 1;
+    }
+
+    std::string stylesheet = folder + sep + "data" + sep + "report-stylesheet-single.xsl";
+    Info(session) << "Generate HTML report \"" << page << "\"";
+    os::fix_path(page, '\\', '/');
+    os::fix_path(stylesheet, '\\', '/');
+    os::fix_path(dataFile, '\\', '/');
+    bool made = false;
+    if (job) {
+        job->detachOutputFromSession();
+        made = job->executeSerial(os::find_executable("xsltproc", ""), {"-o", page, stylesheet, dataFile}, env,
+                                  caseDir, logDir + "all.log", "", logDir + "xsltproc-out.log",
+                                  logDir + "xsltproc-err.log", DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
+        job->attachOutputToSession();
+    }
+    if (!made) {
+        Error(session) << "Report generation FAILED!";
+        return 1;
+    }
+    Info(session) << "\nReport DONE!";
+    return 0;
+}

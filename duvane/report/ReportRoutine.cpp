@@ -1,0 +1,135 @@
+#include "report/ReportRoutine.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+
+#include "os/Platform.hpp"
+#include "report/MergedTables.hpp"
+#include "report/ReportBody.hpp"
+#include "report/ReportSetup.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/DuvaneJob.hpp"
+#include "runtime/MessageStream.hpp"
+#include "runtime/NyraRoutines.hpp"
+#include "runtime/UserScript.hpp"
+#include "setup/NYRAInputfile.hpp"
+
+using namespace report;
+
+namespace {
+
+// The series both passes merge: efficiency, forces and interfaces (the cavitation and phase
+// series differ between the passes).
+template <class Merge>
+void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const std::string& merged,
+                       int efficiencyIndex, Merge merge, bool transient)
+{
+    const auto both = [&](const std::string& subdirectory, const std::string& series, const std::string& extension) {
+        merge(setup, caseDir, subdirectory, series, extension, merged);
+        merge(setup, caseDir, subdirectory, series + "-final", extension, merged);
+    };
+    both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
+    for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
+    if (!transient) {
+        if (setup.cavitationRisk) both("cavitation", "cavitation", ".csv");
+    } else if (multiphase(setup)) {
+        both("phases", "volFieldValue", ".dat");
+    } else if (setup.cavitationRisk) {
+        both("cavitation", "cavitation", ".csv");
+    }
+    const int C = static_cast<int>(setup.components.size());
+    for (int c = 0; c < C; ++c) {
+        const std::string& A = setup.components[c].componentName;
+        if (hasPatch(setup, c, kindInlet)) both(A + "-in", "interfaces", ".csv");
+        if (hasPatch(setup, c, kindOutlet)) both(A + "-out", "interfaces", ".csv");
+        for (const auto& kind : {std::make_pair(int(kindInletInterface), "-from-"),
+                                 std::make_pair(int(kindFreestreamInterface), "-frs-"),
+                                 std::make_pair(int(kindOutletInterface), "-to-")})
+            for (int d = 0; d < C; ++d)
+                if (hasPatch(setup, c, kind.first, d))
+                    both(A + kind.second + setup.components[d].componentName, "interfaces", ".csv");
+    }
+}
+
+}  // namespace
+
+int reportTotal(const NYRAInputfile& setup)
+{
+    const int G = static_cast<int>(NYRAInputfile::gnuplotScripts.size());
+    const int B = static_cast<int>(setup.bladeToBladeViews.size());
+    const int E = static_cast<int>(setup.efficiencyProbes.size());
+    int total = 0;
+    for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
+        const int P = points(setup, s);
+        total += G + (P > 0 ? 2 * B * P : 0);
+    }
+    total *= E > 0 ? E : 1;
+    if (hasTransientRuns(setup)) total *= 2;
+    return total;
+}
+
+int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, int efficiencyIndex,
+                         unsigned reportKind)
+{
+    const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" + os::pathsep;
+    mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_stationary_postprocessing_files, false);
+    copy_stationary_yplus(setup, caseDir, merged);
+    return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind);
+}
+
+int rprt_nyra_transient(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, int efficiencyIndex,
+                        unsigned reportKind)
+{
+    if (!hasTransientRuns(setup)) return 0;
+    const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-transient" + os::pathsep;
+    mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_transient_postprocessing_files, true);
+    copy_transient_yplus(setup, caseDir, merged);
+    return rprt_nyra_body(setup, job, caseDir, true, efficiencyIndex, reportKind);
+}
+
+int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
+{
+    const auto kind = reinterpret_cast<std::uintptr_t>(extra);
+    if (kind > 1) {
+        // A merge arrives with its own flag; a report kind is 0 (light) or 1 (full).
+        Error(session) << "Invalid report kind " << kind << ".";
+        return 1;
+    }
+    NYRAInputfile* setup = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        setup = dynamic_cast<NYRAInputfile*>(session.setup);
+    }
+    // A setup that failed to read has no case to report on.
+    if (!setup || !setup->valid) {
+        Error(session) << "Call setup routine first.";
+        return 1;
+    }
+    DuvaneJob* found = job >= 0 && job < session.jobSlots() ? session.job(job) : nullptr;
+    if (!found) {
+        Error(session) << "The session has no job " << job;
+        return 1;
+    }
+    // Paths below the case are joined with a separator of their own.
+    while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
+    found->zero_progress();
+    found->progress.reportItems = reportTotal(*setup);
+    session.execure_udfs(dir, DUVA::beforeReport);
+    const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
+    const unsigned reportKind = static_cast<unsigned>(kind);
+    for (int i = 0; i < probes; ++i) {
+        int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind);
+        if (result != 0) return result;
+        result = rprt_nyra_transient(*setup, found, dir, i, reportKind);
+        if (result != 0) return result;
+    }
+    session.execure_udfs(dir, DUVA::afterReport);
+    return 0;
+}
+
+int merge_reports(DuvaneCase& session, int, std::string, void*)
+{
+    Error(session) << "Merging reports is not available yet.";
+    return 1;
+}

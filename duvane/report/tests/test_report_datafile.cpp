@@ -1,0 +1,179 @@
+// The report data file: its texts (units, wall-clock times, escaping), the sections of light and
+// full reports, the progress total, and golden files of three kinds of case checked by xmllint.
+#include <cmath>
+
+#include "ReportFixture.hpp"
+#include "report/ReportBody.hpp"
+#include "report/ReportRoutine.hpp"
+
+using reporttest::ReportCase;
+
+namespace {
+
+const std::string goldenDir = reporttest::fixtureDir() + "golden/";
+
+// The data text of the stationary or transient stage over whatever tables the case holds.
+std::string dataText(ReportCase& c, bool transient, unsigned kind, int efficiencyIndex = 0)
+{
+    const std::string M = c.dir + (transient ? "/postProcessing/merged-transient" : "/postProcessing/merged-stationary");
+    const auto sections = adjustedSections(*c.setup, transient);
+    const auto stats = collectMeshStats(*c.setup, c.dir);
+    const auto data = collectPostProcessing(*c.setup, c.dir, M, transient, efficiencyIndex, sections, stats);
+    return reportDataText(*c.setup, c.dir, transient, efficiencyIndex, kind, sections, "Thu Dec 17 03:35:13 2026",
+                          data, stats);
+}
+
+std::string between(const std::string& text, const std::string& open, const std::string& close)
+{
+    const size_t a = text.find(open);
+    if (a == std::string::npos) return "<missing " + open + ">";
+    const size_t b = text.find(close, a + open.size());
+    return text.substr(a + open.size(), b - a - open.size());
+}
+
+bool xmllintAccepts(const std::string& text)
+{
+    testsupport::ScratchDir scratch("duvane-xml");
+    testsupport::write_file(scratch / "d.xml", text);
+    return testsupport::run_command("xmllint --noout " + testsupport::shell_quote(scratch / "d.xml") + " 2>&1") == 0;
+}
+
+// A row of an efficiency table: time, then value and average of 30 quantities (average q at 2q).
+std::string efficiencyRow(int time, double scale)
+{
+    std::string row = std::to_string(time);
+    for (int q = 1; q <= 30; ++q) row += ", " + std::to_string(q * scale) + ", " + std::to_string(q * scale * 10);
+    return row + "\n";
+}
+
+void compareGolden(const std::string& text, const std::string& name)
+{
+    const std::string path = goldenDir + name;
+    if (std::getenv("DUVANE_UPDATE_GOLDEN")) testsupport::write_file(path, text);
+    EXPECT_EQ(text, testsupport::read_file(path)) << "golden " << name << " (DUVANE_UPDATE_GOLDEN=1 rewrites it)";
+    EXPECT_TRUE(xmllintAccepts(text)) << name;
+}
+
+}  // namespace
+
+TEST(DataFileTexts, HtmlUnitWritesExponentsAsSuperscripts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"kg/m^3", "kg/m<sup>3</sup>"}, {"m^-1", "m<sup>-1</sup>"}, {"m^3/s", "m<sup>3</sup>/s"},
+        {"^", "<sup>0</sup>"}, {"a^b", "a<sup>0</sup>b"}, {"Pa", "Pa"}, {"", ""}, {"K & <x>", "K &amp; &lt;x&gt;"}};
+    for (const auto& k : cases) EXPECT_EQ(htmlUnit(k.first), k.second) << k.first;
+}
+
+TEST(DataFileTexts, WallClockTimesHaveHoursOfAnyLength)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00:00"}, {59.9, "00:00:59"}, {3661, "01:01:01"}, {100000, "27:46:40"}, {360000, "100:00:00"}};
+    for (const auto& k : cases) EXPECT_EQ(wallClock(k.first), k.second) << k.first;
+}
+
+TEST(DataFileTexts, ReportTotals)
+{
+    // Two speedlines of 5 and 3 points, two blade-to-blade views, one efficiency probe.
+    const testsupport::SetupChanges views = {
+        {"1_numberOfPoints", "5"}, {"1_iterations", "10 10 10 10 10"}, {"2_numberOfPoints", "3"},
+        {"2_iterations", "10 10 10"}, {"numberOfEfficiencyProbes", "1"}, {"numberOfBladeToBladeViews", "2"},
+        {"1_bladeToBladeView-meshes", "2"}, {"2_bladeToBladeView-meshes", "2"}, {"2_shroud", "shroud"},
+        {"1_inletBoundaryCondition-1_totalPressure", "0 0 0 0 0"}, {"1_outletBoundaryCondition-1_fixedPressure", "0 0 0 0 0"},
+        {"1_inletBoundaryCondition-2_totalPressure", "0 0 0"}, {"1_outletBoundaryCondition-2_fixedPressure", "0 0 0"}};
+    ReportCase stationary(views);
+    ASSERT_EQ(stationary.setupErrors(), std::vector<std::string>{});
+    ASSERT_EQ(stationary.setup->bladeToBladeViews.size(), 2u);
+    EXPECT_EQ(reportTotal(*stationary.setup), 120);
+    ReportCase transient(testsupport::with(views, {
+                                     {"transient", "semiMXP"}, {"1_transientTimes", "1 1 1 1 1"}, {"2_transientTimes", "1 1 1"}}));
+    EXPECT_EQ(reportTotal(*transient.setup), 240);
+    ReportCase probes({{"numberOfEfficiencyProbes", "3"}});
+    EXPECT_EQ(reportTotal(*probes.setup), 3 * 2 * 44) << "two speedlines of chart rows per probe";
+}
+
+TEST(DataFileSections, LightReportsListOnlyTheLightSections)
+{
+    ReportCase c({{"reportSections", "Efficiency Torque TotalPressureDifference TotalPressurePerInterfaces "
+                                     "VelocityMagnitudePerInterfaces FanCharacteristic ForceCoeffs"},
+                  {"numberOfForcesProbes", "1"}, {"1_forcesProbe-patches", "2:blade"}});
+    const std::string light = between(dataText(c, false, 0), "<sections>\n", "        </sections>");
+    const std::string full = between(dataText(c, false, 1), "<sections>\n", "        </sections>");
+    const auto items = [](std::initializer_list<const char*> names) {
+        std::string text;
+        for (const char* name : names) text += std::string(12, ' ') + "<" + name + "/>\n";
+        return text;
+    };
+    // A fan has no head and performance-curve sections (the setup drops them).
+    EXPECT_EQ(light, items({"simulationStats", "fanCharacteristic", "efficiency", "torque", "forces", "forceXYZ",
+                            "torqueXYZ"}));
+    EXPECT_EQ(full, items({"simulationStats", "fanCharacteristic", "efficiency", "torque",
+                           "forces", "forceXYZ", "torqueXYZ", "totalPressureDifference", "totalPressurePerInterfaces",
+                           "velocityMagnitudePerInterfaces"}));
+    EXPECT_NE(dataText(c, false, 0).find("<content>light</content>"), std::string::npos);
+    EXPECT_NE(dataText(c, false, 1).find("<content>full</content>"), std::string::npos);
+}
+
+TEST(DataFileTexts, CaseNamesAndTextsAreEscaped)
+{
+    ReportCase c({}, "a&b <x>");
+    c.write("logRun/mesh-out-04-meshStage-component1.log", "  <<Writing 3 faces <&> \"here\" to set x\n");
+    const std::string text = dataText(c, false, 1);
+    EXPECT_NE(text.find("<caseName>a&amp;b &lt;x&gt;</caseName>"), std::string::npos);
+    EXPECT_NE(text.find("<warning>3 faces &lt;&amp;&gt; &quot;here&quot;</warning>"), std::string::npos);
+    EXPECT_TRUE(xmllintAccepts(text));
+}
+
+TEST(DataFileGolden, IncompressibleFanWithAnEfficiencyProbe)
+{
+    ReportCase c({{"numberOfEfficiencyProbes", "1"}, {"reportSections", "Efficiency Torque TotalPressurePerInterfaces"}},
+                 "fan");
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    const std::string M = "postProcessing/merged-stationary/";
+    c.write(M + "efficiency-0/1/efficiency-final.csv", "# final\n" + efficiencyRow(100, 1) + efficiencyRow(200, 2));
+    c.write(M + "efficiency-0/2/efficiency-final.csv", efficiencyRow(300, 3));  // point 2 of speedline 2 is missing
+    c.write(M + "duct-in/1/interfaces-final.csv", "100, 1, 101325, 3, 101000, 5, 0.5, 7, 12.5, 9, 10, 11, 12\n");
+    c.write(M + "yPlus_1_1.dat", "# Time patch min max average\n100 blade 1 5 3\n99 blade 7 7 7\n100 hub 2 6 4\n");
+    c.write("cells.txt", "1 5000\n2 7000\n");
+    c.write("logs/1_time", "1\t2\n2\t100000\n");
+    compareGolden(dataText(c, false, 1), "fan-report-data.xml");
+}
+
+TEST(DataFileGolden, CompressibleWithTwoForceProbes)
+{
+    ReportCase c({{"physicalModel", "compressible"}, {"equationOfState", "perfectGas"}, {"fluidName", "air"},
+                  {"1_inletBoundaryCondition-1_totalPressure", "1_bar 1_bar"},
+                  {"1_inletBoundaryCondition-2_totalPressure", "1_bar 1_bar"},
+                  {"1_inletBoundaryCondition-1_totalTemperature", "300_K 300_K"},
+                  {"1_inletBoundaryCondition-2_totalTemperature", "300_K 300_K"},
+                  {"1_outletBoundaryCondition-1_fixedPressure", "1_bar 1.1_bar"},
+                  {"1_outletBoundaryCondition-2_fixedPressure", "1_bar 1.1_bar"}, {"initialPressure", "1_bar"},
+                  {"1_initialTemperature", "300_K"}, {"2_initialTemperature", "300_K"},
+                  {"numberOfForcesProbes", "2"}, {"1_forcesProbe-patches", "2:blade"},
+                  {"2_forcesProbe-patches", "2:hub 2:blade"}, {"reportSections", "Efficiency TotalPressureRatio "
+                                                                                  "TotalTemperatureDifference ForceCoeffs"}},
+                 "compressor");
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    const std::string M = "postProcessing/merged-stationary/";
+    c.write(M + "forces-1/1/NYRAForceCoeffs-final.csv",
+            "100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21\n");
+    compareGolden(dataText(c, false, 1), "compressible-report-data.xml");
+}
+
+TEST(DataFileGolden, TransientMultiphase)
+{
+    ReportCase c({{"transient", "yes"}, {"1_transientTimes", "0.2 0.3"}, {"2_transientTimes", "0.1 0.1"},
+                  {"multiphaseCavitation", "SchnerrSauer"}, {"reportSections", "Efficiency CavitationRisk"},
+                  {"type", "pump"}, {"fluidName", "water"}, {"referenceDensity", "998_kg/m^3"},
+                  {"referenceTemperature", "293_K"}},
+                 "pump");
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    const std::string M = "postProcessing/merged-transient/";
+    c.write(M + "phases/1/volFieldValue-final.dat", "0.2 0.9 0.1\n0.5 0.8 0.2\n");
+    c.write("logs/1_1_time", "0.1\t10\n");
+    c.write("logs/1_2_time", "0.1\t20\n");
+    const std::string text = dataText(c, true, 1);
+    EXPECT_NE(text.find("<multiphaseCavitation/>"), std::string::npos);
+    EXPECT_EQ(text.find("<cavitationRisk/>"), std::string::npos);
+    EXPECT_NE(text.find("<wallClockTime>00:00:30</wallClockTime>"), std::string::npos) << "running totals";
+    compareGolden(text, "transient-multiphase-report-data.xml");
+}

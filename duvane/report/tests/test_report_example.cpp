@@ -1,0 +1,286 @@
+// The report of the axial fan example with the real programs: written, meshed, calculated and
+// reported by the command-line program, the light report of the same case, a case only written,
+// and the failures that leave no page.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "ReportFixture.hpp"
+#include "runs/LogNumbers.hpp"
+#include "runtime/Duvane.h"
+#include "util/Text.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+
+// Runs the program with arguments; output into log; env entries replace the process's.
+int duvane(const std::vector<std::string>& args, const std::string& log,
+           const std::vector<std::pair<std::string, std::string>>& env = {})
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        std::vector<char*> argv;
+        std::string program = binDir + "Duvane";
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (auto& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        for (const auto& entry : env) setenv(entry.first.c_str(), entry.second.c_str(), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> filesBelow(const std::string& dir)
+{
+    std::vector<std::string> files;
+    if (!std::filesystem::exists(dir)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    return files;
+}
+
+// The example with a few iterations per point, its geometry beside it in scratch.
+std::string exampleSetup(testsupport::ScratchDir& scratch, const std::string& iterations)
+{
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    text = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations " + iterations);
+    write_file(scratch / "fan.nyra", text);
+    return scratch / "fan.nyra";
+}
+
+// The log names the shared numbering gives for the setup file: the runs wrote every one of them.
+void expectLogsOfTheNumbering(const std::string& setupFile, const std::string& dir, bool transient)
+{
+    DuvaneCase session;
+    DUVA::Inputfile reader(&session);
+    reader.readTokensFromString(read_file(setupFile));
+    NYRAInputfile setup(reader, std::filesystem::path(setupFile).parent_path().string() + "/");
+    std::vector<std::string> logs;
+    for (int c = 0; c < static_cast<int>(setup.components.size()); ++c)
+        logs.push_back(format("mesh-out-%02d-meshStage-component%d.log", meshStageLogNumber(setup, c), c + 1));
+    logs.push_back(format("solve-out-%02d-incSteadySolver-1.log", stationarySolverLogNumber(setup, 1)));
+    if (transient)
+        logs.push_back(format("solve-out-%02d-incTransientSolver-transient-1-1.log", transientSolverLogNumber(setup, 1, 1)));
+    for (const std::string& log : logs) EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/" + log)) << log;
+}
+
+bool programsBuilt()
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-report-example");
+    const std::string setup = exampleSetup(scratch, "5 5");
+    const std::string dir = scratch / "c";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "report.log"), 0)
+        << read_file(scratch / "report.log");
+    const std::string out = read_file(scratch / "report.log");
+    const std::string folder = dir + "/report-steadystate-c-efficiency1";
+    for (const std::string& text :
+         {std::string("Postprocessing speedline #1, point #1"), std::string("Postprocessing speedline #1, point #2"),
+          std::string("Assembling results"), "Generate HTML report \"" + folder + "/c.html\"", std::string("Report DONE!")})
+        EXPECT_TRUE(has(out, text)) << text;
+    EXPECT_EQ(count(out, "Write file \"" + folder + "/assets/") + count(out, "Write file \"" + folder + "/images/") +
+                  count(out, "Write file \"" + folder + "/data/report-"),
+              51u + 1u)
+        << "51 assets and the data file";
+    EXPECT_FALSE(has(out, "No checkMesh output")) << "the meshStage logs 04 and 08 are found";
+    expectLogsOfTheNumbering(setup, dir, false);
+
+    // The final efficiency values of both points, copied into the report's data.
+    const std::string finalTable = read_file(folder + "/data/efficiency/1/efficiency-final.csv");
+    EXPECT_EQ(count(finalTable, "\n") - count(finalTable, "#"), 2u) << finalTable;
+
+    const std::string data = read_file(folder + "/data/report-data.xml");
+    EXPECT_TRUE(has(data, "<rotationSpeed unit=\"RPM\">1500</rotationSpeed>"));
+    EXPECT_TRUE(has(data, "<content>full</content>"));
+    std::smatch efficiency;
+    std::string rest = data;
+    int numbers = 0;
+    while (std::regex_search(rest, efficiency, std::regex("<efficiencyAvg>([^<]*)</efficiencyAvg>"))) {
+        EXPECT_NE(efficiency[1], "N/A");
+        std::stod(efficiency[1]);
+        ++numbers;
+        rest = efficiency.suffix();
+    }
+    EXPECT_EQ(numbers, 2) << "both points have their efficiency";
+    const std::string yPlus = data.substr(data.find("<yPlus>"), data.find("</yPlus>") - data.find("<yPlus>"));
+    EXPECT_EQ(count(yPlus, "<point>"), 2u);
+    EXPECT_EQ(count(yPlus, "<patch>"), 10u) << "five wall patches at each point\n" << yPlus;
+    for (const char* patch : {"duct_hub_wall", "duct_shroud_wall", "rotor_hub_wall", "rotor_shroud_wall",
+                              "rotor_blade_wall"})
+        EXPECT_EQ(count(yPlus, std::string("<patchName>") + patch + "</patchName>"), 2u) << patch << "\n" << yPlus;
+    EXPECT_FALSE(has(data.substr(data.find("<component>"), data.find("<yPlus>") - data.find("<component>")),
+                     "<edgeLength><minVal>N/A"));
+    EXPECT_EQ(testsupport::run_command("xmllint --noout " + testsupport::shell_quote(folder + "/data/report-data.xml")), 0);
+
+    const std::string page = read_file(folder + "/c.html");
+    EXPECT_TRUE(has(page, "<!DOCTYPE html"));
+    EXPECT_TRUE(has(page, "rotor_blade"));
+    EXPECT_EQ(testsupport::run_command("xmllint --html --noout " + testsupport::shell_quote(folder + "/c.html") + " 2>&1"), 0);
+    EXPECT_EQ(std::filesystem::file_size(folder + "/images/screenshot.png"),
+              std::filesystem::file_size(folder + "/images/placeholder.png"));
+    // The page read by an HTML5 parser and loaded by Chromium (check_page.py).
+    if (testsupport::run_command("/usr/bin/python3 -c 'import html5lib' && command -v chromium >/dev/null 2>&1") == 0) {
+        std::string checks;
+        EXPECT_EQ(testsupport::run_command("/usr/bin/python3 " +
+                                               testsupport::shell_quote(std::string(DUVANE_SOURCE_DIR) +
+                                                                        "/duvane/report/tests/check_page.py") +
+                                               " " + testsupport::shell_quote(DUVANE_SOURCE_DIR) + " " +
+                                               testsupport::shell_quote(folder) + " example 2>&1",
+                                           &checks),
+                  0)
+            << checks;
+    }
+
+    // The light report of the same case replaces page and data.
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-lightReport"}, scratch / "light.log"), 0)
+        << read_file(scratch / "light.log");
+    EXPECT_TRUE(has(read_file(folder + "/data/report-data.xml"), "<content>light</content>"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/c.html"));
+
+    // A directory in the data file's place: no page, a failure.
+    std::filesystem::remove(folder + "/data/report-data.xml");
+    std::filesystem::create_directories(folder + "/data/report-data.xml/x");
+    EXPECT_EQ(duvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "blocked.log"), 1);
+    EXPECT_TRUE(has(read_file(scratch / "blocked.log"), "Report generation FAILED!"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/c.html"));
+    std::filesystem::remove_all(folder + "/data/report-data.xml");
+
+    // No xsltproc on PATH: a failure and no page.
+    std::filesystem::create_directories(scratch / "empty-bin");
+    EXPECT_EQ(duvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "noxslt.log", {{"PATH", scratch / "empty-bin"}}), 1);
+    EXPECT_TRUE(has(read_file(scratch / "noxslt.log"), "Report generation FAILED!"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/c.html"));
+}
+
+TEST(ReportExample, ACaseOnlyWrittenGetsAPageOfPlaceholders)
+{
+    if (!std::filesystem::exists(binDir + "Duvane")) GTEST_SKIP() << "Duvane is not built";
+    testsupport::ScratchDir scratch("duvane-report-written");
+    const std::string setup = exampleSetup(scratch, "5 5");
+    const std::string dir = scratch / "w";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-report"}, scratch / "w.log"), 0)
+        << read_file(scratch / "w.log");
+    const std::string out = read_file(scratch / "w.log");
+    EXPECT_TRUE(has(out, "No checkMesh output available for component 1. The report may lack some data."));
+    EXPECT_TRUE(has(out, "No checkMesh output available for component 2. The report may lack some data."));
+    EXPECT_TRUE(has(out, "Report DONE!"));
+    const std::string folder = dir + "/report-steadystate-w-efficiency1";
+    const std::string data = read_file(folder + "/data/report-data.xml");
+    EXPECT_TRUE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
+    EXPECT_TRUE(has(data, "<numberOfCells>0</numberOfCells>"));
+    EXPECT_TRUE(has(data, "<wallClockTime>00:00:00</wallClockTime>"));
+    for (const char* picture : {"screenshot.png", "componentGraph.png"})
+        EXPECT_EQ(read_file(folder + "/images/" + picture), read_file(folder + "/images/placeholder.png")) << picture;
+    EXPECT_TRUE(has(read_file(folder + "/w.html"), "N/A"));
+
+    // The page as a browser draws it: headless Chromium with a fresh profile.
+    if (testsupport::run_command("command -v chromium >/dev/null") != 0) GTEST_SKIP() << "chromium is not installed";
+    std::filesystem::create_directories(scratch / "profile");
+    const std::string command =
+        "timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking "
+        "--disable-component-update --disable-sync " +
+        std::string(geteuid() == 0 ? "--no-sandbox " : "") + "--user-data-dir=" +
+        testsupport::shell_quote(scratch / "profile") + " --window-size=1280,1600 --screenshot=" +
+        testsupport::shell_quote(scratch / "page.png") + " " + testsupport::shell_quote("file://" + folder + "/w.html") +
+        " >/dev/null 2>&1";
+    EXPECT_EQ(testsupport::run_command(command), 0);
+    ASSERT_TRUE(std::filesystem::exists(scratch / "page.png"));
+    EXPECT_GT(std::filesystem::file_size(scratch / "page.png"), 20000u) << "a page with content, not a blank one";
+}
+
+TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
+{
+    ASSERT_EQ(duva_init(), 0);
+    reporttest::ReportCase c;
+    DuvaneCase* session = duva_new_session();
+    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra";
+    ASSERT_EQ(duva_setup_from_file(session, example.c_str(), nullptr, 0x20), 0);
+    testsupport::drain(*session);
+    EXPECT_EQ(duva_exec_case(session, nullptr, c.dir.c_str(), nullptr, 0x30, reinterpret_cast<void*>(2)), 1);
+    bool refused = false;
+    for (const auto& message : testsupport::drain(*session))
+        refused = refused || (message.first == 3 && message.second == "Invalid report kind 2.");
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(std::filesystem::exists(c.dir + "/postProcessing")) << "nothing was merged";
+    // With the merge flag the same argument is a merge request.
+    EXPECT_EQ(duva_exec_case(session, nullptr, c.dir.c_str(), nullptr, 0x70, reinterpret_cast<void*>(2)), 1);
+    bool merge = false;
+    for (const auto& message : testsupport::drain(*session))
+        merge = merge || message.second == "Merging reports is not available yet.";
+    EXPECT_TRUE(merge);
+    duva_close_session(session);
+}
+
+// One transient point of the example: the stationary and the transient report, the latter from the
+// transient case's tables on a time axis and its y+ table at the point's time.
+TEST(ReportExample, TransientPointOfTheExample)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-transient");
+    std::string text = read_file(exampleSetup(scratch, "3"));
+    const std::pair<const char*, const char*> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "t";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log"), 0)
+        << read_file(scratch / "t.log");
+    EXPECT_EQ(count(read_file(scratch / "t.log"), "Report DONE!"), 2u);
+    expectLogsOfTheNumbering(scratch / "fan.nyra", dir, true);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-t-efficiency1/t.html"));
+    const std::string folder = dir + "/report-transient-t-efficiency1";
+    EXPECT_TRUE(std::filesystem::exists(folder + "/t.html"));
+    const std::string merged = read_file(dir + "/postProcessing/merged-transient/efficiency-0/1/efficiency.csv");
+    // Times 0.0001 to 0.0003 (the run adds the final row to the series once more).
+    EXPECT_EQ(merged.find("            0.0001,"), 0u) << merged;
+    EXPECT_GE(count(merged, "\n"), 3u) << merged;
+    EXPECT_NE(merged.find("            0.0003,"), std::string::npos) << merged;
+    const std::string data = read_file(folder + "/data/report-data.xml");
+    EXPECT_TRUE(has(data, "<stage>transient</stage>"));
+    EXPECT_TRUE(has(data, "<time>0.0003</time>"));
+    EXPECT_FALSE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
+    const std::string yPlus = data.substr(data.find("<yPlus>"), data.find("</yPlus>") - data.find("<yPlus>"));
+    EXPECT_EQ(count(yPlus, "<patch>"), 5u) << yPlus;
+}

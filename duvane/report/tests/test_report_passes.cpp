@@ -1,0 +1,218 @@
+// The report routine and its passes on fixture cases: which series each pass merges, the report
+// folders of every efficiency probe and stage, the progress record, a stopped job, refusals, and
+// the stream path datasets.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ReportFixture.hpp"
+#include "dictionary/CaseFiles.hpp"
+#include "report/ReportBody.hpp"
+#include "report/ReportRoutine.hpp"
+#include "runtime/NyraRoutines.hpp"
+#include "util/Text.hpp"
+
+using reporttest::ReportCase;
+
+namespace {
+
+const testsupport::SetupChanges transientPump = {
+    {"transient", "yes"}, {"1_transientTimes", "0.2 0.3"}, {"2_transientTimes", "0.1 0.1"},
+    {"multiphaseCavitation", "SchnerrSauer"}, {"cavitationRisk", "yes"}, {"type", "pump"}, {"fluidName", "water"},
+    {"referenceDensity", "998_kg/m^3"}, {"referenceTemperature", "293_K"}};
+
+int report(ReportCase& c, unsigned kind = 1)
+{
+    return rprt_nyra(c.session, c.jobIndex, c.dir, reinterpret_cast<void*>(static_cast<std::uintptr_t>(kind)));
+}
+
+}  // namespace
+
+TEST(ReportPasses, StationaryOnlyWithoutTransientRuns)
+{
+    ReportCase c({{"numberOfEfficiencyProbes", "3"}});
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    for (int k : {1, 2, 3}) {
+        const std::string folder = "report-steadystate-case-efficiency" + std::to_string(k);
+        EXPECT_TRUE(c.exists(folder + "/case.html")) << folder;
+        EXPECT_TRUE(c.exists(folder + "/data/efficiency/1/efficiency-final.csv")) << folder;
+        EXPECT_TRUE(c.exists("postProcessing/merged-stationary/efficiency-" + std::to_string(k - 1)));
+    }
+    EXPECT_FALSE(c.exists("postProcessing/merged-transient"));
+    EXPECT_FALSE(c.exists("report-transient-case-efficiency1"));
+    // Interfaces: the duct's inlet and its outlet interface, the rotor's inlet interface and outlet.
+    for (const char* object : {"duct-in", "duct-to-rotor", "rotor-from-duct", "rotor-out"})
+        EXPECT_TRUE(c.exists(std::string("postProcessing/merged-stationary/") + object + "/2/interfaces-final.csv"))
+            << object;
+    EXPECT_FALSE(c.exists("postProcessing/merged-stationary/duct-out"));
+    EXPECT_EQ(c.job->progress.reportItems, 3 * 2 * 44);
+    EXPECT_EQ(c.job->progress.reportItemsDone, 3 * 2 * 44);
+}
+
+TEST(ReportPasses, CavitationSeriesDifferBetweenTheStages)
+{
+    ReportCase c(transientPump);
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    c.write("transient/1_1/postProcessing/phases/0/volFieldValue-final.dat", "0.2 0.9 0.1\n");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    EXPECT_TRUE(c.exists("postProcessing/merged-stationary/cavitation/1/cavitation-final.csv"));
+    EXPECT_FALSE(c.exists("postProcessing/merged-stationary/phases"));
+    EXPECT_TRUE(c.exists("postProcessing/merged-transient/phases/1/volFieldValue-final.dat"));
+    EXPECT_FALSE(c.exists("postProcessing/merged-transient/cavitation"));
+    EXPECT_TRUE(c.exists("report-steadystate-case-efficiency1/case.html"));
+    EXPECT_TRUE(c.exists("report-transient-case-efficiency1/case.html"));
+    const std::string data = c.read("report-transient-case-efficiency1/data/report-data.xml");
+    EXPECT_NE(data.find("<stage>transient</stage>"), std::string::npos);
+    EXPECT_NE(data.find("<fluidVolume>0.9</fluidVolume>"), std::string::npos);
+    EXPECT_NE(c.read("report-steadystate-case-efficiency1/data/report-data.xml").find("<npsh>N/A</npsh>"),
+              std::string::npos);
+    EXPECT_EQ(c.job->progress.reportItems, 2 * 2 * 44);
+}
+
+TEST(ReportPasses, AStoppedJobAssemblesNothing)
+{
+    ReportCase c;
+    c.job->running = false;
+    EXPECT_EQ(report(c), 3);
+    EXPECT_FALSE(c.exists("report-steadystate-case-efficiency1"));
+    for (const std::string& text : c.texts()) EXPECT_EQ(text.find("Postprocessing speedline"), std::string::npos);
+}
+
+TEST(ReportPasses, RefusalsLeaveTheProgressRecordAlone)
+{
+    ReportCase c;
+    c.job->progress.reportItems = 7;
+    EXPECT_EQ(rprt_nyra(c.session, 5, c.dir, nullptr), 1);
+    EXPECT_EQ(c.texts(), (std::vector<std::string>{"The session has no job 5"}));
+    EXPECT_EQ(report(c, 2), 1);
+    EXPECT_EQ(c.texts(), (std::vector<std::string>{"Invalid report kind 2."}));
+    EXPECT_EQ(c.job->progress.reportItems, 7);
+
+    DuvaneCase plain;
+    EXPECT_EQ(rprt_nyra(plain, 0, c.dir, nullptr), 1);
+    EXPECT_EQ(testsupport::drain(plain), (testsupport::Messages{{3, "Call setup routine first."}}));
+}
+
+TEST(ReportPasses, ASecondReportRewritesAssetsAndPage)
+{
+    ReportCase c({}, "fan");
+    ASSERT_EQ(report(c), 0);
+    const std::string folder = "report-steadystate-fan-efficiency1/";
+    c.write(folder + "assets/css/main.css", "changed");
+    c.write(folder + "fan.html", "old");
+    ASSERT_EQ(report(c, 0), 0);
+    EXPECT_NE(c.read(folder + "assets/css/main.css"), "changed");
+    EXPECT_NE(c.read(folder + "fan.html").find("<!DOCTYPE html"), std::string::npos);
+    EXPECT_NE(c.read(folder + "data/report-data.xml").find("<content>light</content>"), std::string::npos);
+}
+
+TEST(StreamPathDatasets, BlocksOfCompletePointsOnly)
+{
+    ReportCase c;
+    ASSERT_EQ(c.setup->streamPath, (std::vector<int>{1, 2}));
+    PostProcessing record;
+    const auto column = [](std::vector<double> values) {
+        RealTable table(3);
+        table[2] = values;
+        return table;
+    };
+    record.inlets = {column({101325, 101300}), {}};
+    record.outlets = {{}, column({103900, 1234567.8})};
+    record.interfacePairs.assign(2 * 2 * 3, {});
+    record.interfacePairs[(0 * 2 + 1) * 3 + 2] = column({104250, 104200});  // duct to rotor
+    record.interfacePairs[(1 * 2 + 0) * 3 + 0] = column({104180});          // rotor from duct: point 1 only
+    const std::string path = c.dir + "/profile.dat";
+    writeStreamPathDatasets(*c.setup, path, record, 0, 2);
+    EXPECT_EQ(c.read("profile.dat"), "\"Point #1\"\n"
+                                     "1 \"duct-in\" 101325\n"
+                                     "2 \"duct-to-rotor /\" 104250\n"
+                                     "2.001 \"\\n/ rotor-from-duct\" 104180\n"
+                                     "3 \"rotor-out\" 103900\n"
+                                     "\n\n");
+    record.interfacePairs[(1 * 2 + 0) * 3 + 0] = column({104180, 104100});
+    writeStreamPathDatasets(*c.setup, path, record, 0, 2);
+    EXPECT_NE(c.read("profile.dat").find("3 \"rotor-out\" 1.23457e+06\n\n\n"), std::string::npos);
+
+    // No inlet table from the duct: the first point is incomplete, the file stays empty.
+    record.inlets[0].clear();
+    writeStreamPathDatasets(*c.setup, path, record, 0, 2);
+    EXPECT_EQ(c.read("profile.dat"), "");
+}
+
+TEST(ReportEnvironment, ThePathHomeLocaleAndDisplayOfTheProcess)
+{
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("DISPLAY", ":7", 1);
+    unsetenv("XAUTHORITY");
+    setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+    const auto env = reportEnvironment();
+    EXPECT_EQ(env.at("LANG"), "C.UTF-8");
+    EXPECT_EQ(env.at("DISPLAY"), ":7");
+    EXPECT_EQ(env.at("PATH"), std::getenv("PATH"));
+    EXPECT_EQ(env.count("XAUTHORITY"), 0u);
+    EXPECT_EQ(env.count("WM_PROJECT_DIR"), 0u) << "only what the report's programs need";
+    unsetenv("DISPLAY");
+}
+
+TEST(ReportPasses, AnAssetThatCannotBeWrittenFailsTheReport)
+{
+    ReportCase c;
+    c.write("report-steadystate-case-efficiency1/assets", "a file in the way");
+    EXPECT_EQ(rprt_nyra(c.session, c.jobIndex, c.dir + "/", reinterpret_cast<void*>(1)), 1);
+    const auto errors = c.texts(3);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Report generation FAILED!");
+    EXPECT_FALSE(c.exists("report-steadystate-case-efficiency1/case.html"));
+
+    // Below a file-size limit the first asset is cut short: the same failure, no page.
+    ReportCase limited;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{20000, 20000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = rprt_nyra(limited.session, limited.jobIndex, limited.dir, reinterpret_cast<void*>(1));
+        bool failed = false;
+        for (const auto& message : testsupport::drain(limited.session))
+            failed = message.first == 3 && message.second == "Report generation FAILED!";
+        _exit(result == 1 && failed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(limited.exists("report-steadystate-case-efficiency1/case.html"));
+}
+
+// Chart pictures of the case's chart scripts and the view pictures of every point: a copy from
+// figures/ when there is one with content, else the placeholder.
+TEST(ReportPasses, PicturesOrTheirPlaceholders)
+{
+    ReportCase c({{"numberOfBladeToBladeViews", "1"}, {"1_bladeToBladeView-meshes", "2"}, {"2_shroud", "shroud"},
+                  {"1_bladeToBladeView-span", "0.25 0.75"}});
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    ASSERT_EQ(c.setup->bladeToBladeViews.size(), 1u);
+    ASSERT_EQ(c.setup->bladeToBladeViews[0].spans.size(), 2u);
+    c.session.files["figures/efficiency.gp"] = std::make_unique<DUVA::RawFile>("figures/efficiency.gp");
+    c.write("figures/efficiency-1.png", "a chart");
+    c.write("figures/efficiency-2.png", "");  // empty: not a picture
+    c.write("figures/bladeToBladeView-2-1-1-2-large.png", "a view");
+    c.write("figures/screenshot.png", "the geometry");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    const std::string images = "report-steadystate-case-efficiency1/images/";
+    const std::string placeholder = c.read(images + "placeholder.png");
+    const std::string wide = c.read(images + "placeholder-wide.png");
+    EXPECT_EQ(c.read(images + "efficiency-1.png"), "a chart");
+    for (const char* name : {"efficiency-1-large.png", "efficiency-2.png", "efficiency-2-large.png", "componentGraph.png"})
+        EXPECT_EQ(c.read(images + name), placeholder) << name;
+    EXPECT_EQ(c.read(images + "screenshot.png"), "the geometry");
+    EXPECT_EQ(c.read(images + "bladeToBladeView-2-1-1-2-large.png"), "a view");
+    for (int s : {1, 2})
+        for (int p : {1, 2})
+            for (int k : {1, 2})
+                for (const char* size : {"", "-large"}) {
+                    const std::string name = format("bladeToBladeView-%d-%d-1-%d", s, p, k) + size + ".png";
+                    if (name != "bladeToBladeView-2-1-1-2-large.png") EXPECT_EQ(c.read(images + name), wide) << name;
+                }
+    EXPECT_FALSE(c.exists(images + "efficiency-3.png"));
+}

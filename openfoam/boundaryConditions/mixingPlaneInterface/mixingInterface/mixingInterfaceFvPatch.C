@@ -1,0 +1,8 @@
+#include "mixingInterfaceFvPatch.H"
+#include "addToRunTimeSelectionTable.H"
+
+namespace Foam
+{
+    defineTypeNameAndDebug(mixingInterfaceFvPatch, 0);
+    addToRunTimeSelectionTable(fvPatch, mixingInterfaceFvPatch, polyPatch);
+}

@@ -1,0 +1,8 @@
+#include "periodicAMIFvsPatchFields.H"
+#include "fvsPatchFields.H"
+#include "addToRunTimeSelectionTable.H"
+
+namespace Foam
+{
+    makeFvsPatchFields(periodicAMI);
+}

@@ -1,0 +1,10 @@
+#include "periodicAMILduInterface.H"
+
+namespace Foam
+{
+    defineTypeNameAndDebug(periodicAMILduInterface, 0);
+}
+
+
+Foam::periodicAMILduInterface::~periodicAMILduInterface()
+{}

@@ -1,0 +1,399 @@
+// Builds the owner's interpolation of a periodicAMI pair and prints its addressing, weights,
+// sums and transfers, and what the finite-volume and point patches answer.
+//
+// system/periodicAMIDriverDict:
+//   patch       a_per;               // owner patch of the pair
+//   tests       (addressing transfers fvPatch pointPatch);
+//                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
+//                                    //       partnerAMI transforms
+//   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
+//
+// Output, gathered on the master in processor order, one item per line:
+//   "PAMI SRC <centre> <sum> <n> (<centre of partner face> <weight>)..." per owner face (TGT for
+//   the partner faces), partner faces by centre so that serial and parallel runs compare;
+//   "PAMI XFER <name> <side> <centre> <value>" per face and transfer;
+//   "PAMI FV <side> <centre> <coupled> <weight> <delta> <own delta>" per face;
+//   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...".
+
+#include "fvCFD.H"
+#include "periodicAMIFvPatch.H"
+#include "periodicAMIPointPatch.H"
+#include "pointMesh.H"
+#include "cyclicAMIPolyPatch.H"
+#include "IOmanip.H"
+#include "OStringStream.H"
+
+using namespace Foam;
+
+// Gives the low-weight test faces chosen weight sums
+class sumsInterpolation
+:
+    public periodicAMIInterpolation
+{
+public:
+    sumsInterpolation(const periodicAMIPolyPatch& src, const periodicAMIPolyPatch& tgt)
+    :
+        periodicAMIInterpolation
+        (
+            src, tgt, faceAreaIntersect::tmMesh, true, word("periodicAMI"),
+            0.2, false, false
+        )
+    {}
+
+    void setSrcSum(const label facei, const scalar s)
+    {
+        srcWeightsSum_[facei] = s;
+    }
+};
+
+
+DynamicList<string> lines;
+
+void emit(const string& s)
+{
+    lines.append(s);
+}
+
+void flushLines()
+{
+    List<List<string>> all(Pstream::nProcs());
+    all[Pstream::myProcNo()] = lines;
+    Pstream::gatherList(all);
+    if (Pstream::master())
+    {
+        for (const List<string>& l : all)
+        {
+            for (const string& s : l)
+            {
+                Info<< s.c_str() << nl;
+            }
+        }
+        Info<< endl;
+    }
+    lines.clear();
+}
+
+template<class T>
+string str(const T& v)
+{
+    OStringStream os;
+    os.precision(17);
+    os << v;
+    return os.str();
+}
+
+
+// Partner face centres at the slots of an address list
+pointField slotCentres
+(
+    const periodicAMIInterpolation& ami,
+    const pointField& otherCentres,
+    const bool toSource
+)
+{
+    pointField c(otherCentres);
+    if (ami.singlePatchProc() == -1)
+    {
+        if (toSource)
+        {
+            ami.tgtMap().distribute(c);
+        }
+        else
+        {
+            ami.srcMap().distribute(c);
+        }
+    }
+    return c;
+}
+
+
+void printAddressing
+(
+    const word& side,
+    const pointField& centres,
+    const labelListList& addr,
+    const scalarListList& wght,
+    const scalarField& sums,
+    const pointField& slots
+)
+{
+    forAll(addr, facei)
+    {
+        string s = "PAMI " + side + " " + str(centres[facei]) + " " + str(sums[facei]) + " "
+            + str(addr[facei].size());
+        forAll(addr[facei], i)
+        {
+            s += " " + str(slots[addr[facei][i]]) + " " + str(wght[facei][i]);
+        }
+        emit(s);
+    }
+}
+
+
+template<class Type>
+void printValues(const word& name, const word& side, const pointField& c, const Field<Type>& v)
+{
+    forAll(v, facei)
+    {
+        emit("PAMI XFER " + name + " " + side + " " + str(c[facei]) + " " + str(v[facei]));
+    }
+}
+
+
+// Transfers of fields given on the partner of pp onto pp
+void transfers(const periodicAMIPolyPatch& pp, const word& side)
+{
+    const periodicAMIPolyPatch& nbr = pp.neighbPatch();
+    const pointField nc(nbr.faceCentres());
+    const vector& a = nbr.rotationAxis();
+
+    vectorField radial(nc.size()), circ(nc.size());
+    forAll(nc, i)
+    {
+        vector d = nc[i] - nbr.rotationCentre();
+        d -= (d & a)*a;
+        radial[i] = d/mag(d);
+        circ[i] = a ^ radial[i];
+    }
+
+    // Defaults a face keeps whole when its weight sum is low
+    const vectorField defaults(pp.size(), vector(1, 2, 3));
+    const tensorField tensorDefaults(pp.size(), tensor(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    const bool lwc = pp.applyLowWeightCorrection();
+
+    scalarField angle(nc.size());
+    forAll(nc, i)
+    {
+        angle[i] = Foam::atan2(nc[i].y(), nc[i].x());
+    }
+    printValues("scalar", side, pp.faceCentres(), pp.interpolate(angle, lwc ? scalarField(pp.size(), -7.0) : scalarField())());
+    printValues("radial", side, pp.faceCentres(), pp.interpolate(radial, lwc ? defaults : vectorField())());
+    printValues("axial", side, pp.faceCentres(), pp.interpolate(vectorField(nc.size(), a), lwc ? defaults : vectorField())());
+    printValues("circumferential", side, pp.faceCentres(), pp.interpolate(circ, lwc ? defaults : vectorField())());
+    printValues("normal", side, pp.faceCentres(), pp.interpolate(vectorField(nbr.faceNormals()), lwc ? defaults : vectorField())());
+    printValues
+    (
+        "identity", side, pp.faceCentres(),
+        pp.interpolate(tensorField(nc.size(), tensor::I), lwc ? tensorDefaults : tensorField())()
+    );
+    printValues
+    (
+        "tensorZero", side, pp.faceCentres(),
+        pp.interpolate(tensorField(nc.size(), Zero), lwc ? tensorDefaults : tensorField())()
+    );
+    symmTensorField rr(nc.size());
+    forAll(rr, i)
+    {
+        rr[i] = sqr(radial[i]);
+    }
+    printValues("symmRadial", side, pp.faceCentres(), pp.interpolate(rr, lwc ? symmTensorField(pp.size(), Zero) : symmTensorField())());
+    printValues
+    (
+        "spherical", side, pp.faceCentres(),
+        pp.interpolate(sphericalTensorField(nc.size(), sphericalTensor(2)), lwc ? sphericalTensorField(pp.size(), Zero) : sphericalTensorField())()
+    );
+}
+
+
+int main(int argc, char *argv[])
+{
+    #include "setRootCase.H"
+    #include "createTime.H"
+    #include "createMesh.H"
+
+    IOdictionary dict
+    (
+        IOobject("periodicAMIDriverDict", runTime.system(), mesh, IOobject::MUST_READ)
+    );
+    const word patchName(dict.get<word>("patch"));
+    const wordList tests(dict.get<wordList>("tests"));
+
+    const label patchi = mesh.boundaryMesh().findPatchID(patchName);
+
+    // v1912's cyclicAMI pair as the reference of the addressing
+    if (isA<cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]))
+    {
+        const cyclicAMIPolyPatch& cyc =
+            refCast<const cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
+        const AMIPatchToPatchInterpolation& ami = cyc.AMI();
+        printAddressing
+        (
+            "SRC", cyc.faceCentres(), ami.srcAddress(), ami.srcWeights(), ami.srcWeightsSum(),
+            cyc.neighbPatch().faceCentres()
+        );
+        printAddressing
+        (
+            "TGT", cyc.neighbPatch().faceCentres(), ami.tgtAddress(), ami.tgtWeights(),
+            ami.tgtWeightsSum(), cyc.faceCentres()
+        );
+        flushLines();
+        Info<< "End" << endl;
+        return 0;
+    }
+    const periodicAMIPolyPatch& src =
+        refCast<const periodicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
+    const periodicAMIPolyPatch& tgt = src.neighbPatch();
+
+    Info<< "PAMI OWNER " << src.name() << " " << src.owner() << " " << tgt.owner() << endl;
+
+    for (const word& test : tests)
+    {
+        if (test == "transforms")
+        {
+            // Without the interpolation: a point of this side's first face to the partner's
+            // plane and back
+            point p = src.faceCentres()[0];
+            point there = p;
+            src.reverseTransformPosition(there, 0);
+            point back = there;
+            src.transformPosition(back, 0);
+            vector d = src.faceNormals()[0];
+            src.reverseTransformDirection(d, 0);
+            emit
+            (
+                "PAMI TRANSFORM " + str(src.forwardT()) + " " + str(src.reverseT()) + " "
+              + str(src.separation().size()) + " " + str(src.collocated()) + " " + str(p)
+              + " " + str(there) + " " + str(back) + " " + str(d)
+            );
+            flushLines();
+            continue;
+        }
+
+        const periodicAMIInterpolation& ami = src.AMI();
+
+        if (test == "addressing")
+        {
+            printAddressing
+            (
+                "SRC", src.faceCentres(), ami.srcAddress(), ami.srcWeights(), ami.srcWeightsSum(),
+                slotCentres(ami, tgt.faceCentres(), true)
+            );
+            printAddressing
+            (
+                "TGT", tgt.faceCentres(), ami.tgtAddress(), ami.tgtWeights(), ami.tgtWeightsSum(),
+                slotCentres(ami, src.faceCentres(), false)
+            );
+            emit("PAMI SINGLEPROC " + str(ami.singlePatchProc()));
+            emit
+            (
+                "PAMI NFACES " + str(Pstream::myProcNo()) + " " + str(src.size()) + " "
+              + str(tgt.size())
+            );
+        }
+        else if (test == "transfers")
+        {
+            transfers(src, "SRC");
+            transfers(tgt, "TGT");
+        }
+        else if (test == "fvPatch")
+        {
+            const fvPatch* sides[2] = {&mesh.boundary()[src.index()], &mesh.boundary()[tgt.index()]};
+            const char* names[2] = {"SRC", "TGT"};
+            for (label s = 0; s < 2; ++s)
+            {
+                const periodicAMIFvPatch& fvp = refCast<const periodicAMIFvPatch>(*sides[s]);
+                const scalarField& w = mesh.weights().boundaryField()[fvp.index()];
+                const vectorField delta(fvp.delta());
+                const vectorField own(fvp.coupledFvPatch::delta());
+                forAll(fvp, facei)
+                {
+                    emit
+                    (
+                        "PAMI FV " + word(names[s]) + " " + str(fvp.Cf()[facei]) + " "
+                      + str(fvp.coupled()) + " " + str(w[facei]) + " " + str(delta[facei])
+                      + " " + str(own[facei])
+                    );
+                }
+                if (fvp.size() == 0)
+                {
+                    emit("PAMI FVEMPTY " + word(names[s]) + " " + str(fvp.coupled()));
+                }
+            }
+        }
+        else if (test == "pointPatch")
+        {
+            const pointMesh& pMesh = pointMesh::New(mesh);
+            const periodicAMIPointPatch& pp =
+                refCast<const periodicAMIPointPatch>(pMesh.boundary()[src.index()]);
+            emit
+            (
+                "PAMI POINT " + pp.type() + " " + pp.constraintType() + " "
+              + str(pp.coupled()) + " " + pp.neighbPatch().neighbPatch().name() + " "
+              + str(pp.size())
+            );
+        }
+        else if (test == "partnerAMI")
+        {
+            tgt.AMI();
+        }
+        else if (test == "wrongSize")
+        {
+            src.interpolate(scalarField(tgt.size() - 1, 1.0), scalarField(src.size(), 0.0));
+        }
+        else if (test == "lowWeight")
+        {
+            sumsInterpolation inter(src, tgt);
+            inter.setSrcSum(0, 0.1);
+            inter.setSrcSum(1, 0.2);
+            const scalarField values(inter.interpolateToSource
+            (
+                scalarField(tgt.size(), 3.0), plusEqOp<scalar>(), scalarField(src.size(), -1.0)
+            ));
+            emit("PAMI LOW " + str(values[0]) + " " + str(values[1]));
+        }
+        else if (test == "agglomerate" || test == "agglomerateWrongSize")
+        {
+            const scalar binWidth = degToRad(dict.get<scalar>("coarseAngle"));
+            auto restrict = [&](const pointField& c)
+            {
+                labelList r(c.size());
+                forAll(c, i)
+                {
+                    scalar theta = Foam::atan2(c[i].y(), c[i].x());
+                    r[i] = label(std::floor(theta/binWidth + 1e-9));
+                }
+                return r;
+            };
+            labelList srcR(restrict(src.faceCentres()));
+            const labelList tgtR(restrict(tgt.faceCentres()));
+            if (test == "agglomerateWrongSize")
+            {
+                srcR.setSize(srcR.size() - 1);
+            }
+            periodicAMIInterpolation coarse(ami, srcR, tgtR, false);
+            emit("PAMI COARSELWC " + str(coarse.lowWeightCorrection()));
+            forAll(coarse.srcAddress(), facei)
+            {
+                string s = "PAMI COARSE SRC " + str(facei) + " " + str(coarse.srcMagSf()[facei])
+                    + " " + str(coarse.srcWeightsSum()[facei]);
+                forAll(coarse.srcAddress()[facei], i)
+                {
+                    s += " " + str(coarse.srcAddress()[facei][i]) + " "
+                        + str(coarse.srcWeights()[facei][i]);
+                }
+                emit(s);
+            }
+
+            // Coarse target faces carry their bin number; the coarse source faces receive the
+            // weighted mean, the same in serial and in parallel runs
+            const label nCoarseTgt = tgtR.size() ? max(tgtR) + 1 : 0;
+            scalarField bins(nCoarseTgt, Zero);
+            forAll(tgtR, i)
+            {
+                bins[tgtR[i]] = 10*tgtR[i] + 1;
+            }
+            const scalarField received(coarse.interpolateToSource(bins, plusEqOp<scalar>()));
+            forAll(received, facei)
+            {
+                if (coarse.srcMagSf()[facei] > 0)
+                {
+                    emit("PAMI COARSEXFER " + str(facei) + " " + str(received[facei]));
+                }
+            }
+        }
+        flushLines();
+    }
+
+    Info<< "End" << endl;
+    return 0;
+}

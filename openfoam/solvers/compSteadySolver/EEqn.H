@@ -1,0 +1,43 @@
+// Energy. The enthalpy form carries the viscous work and the pressure work of the frame
+// velocity U - URel of the MRF zones.
+{
+    URel = U;
+    Info<< "Computing URel ...using MRF relative\n" << endl;
+    MRF.makeRelative(URel);
+
+    tmp<volScalarField> S;
+    if (he.name() == "e")
+    {
+        S = -fvc::div(phi, volScalarField("Ekp", 0.5*magSqr(U) + p/rho));
+    }
+    else
+    {
+        const volSymmTensorField tau(-turbulence->devRhoReff());
+        S =
+          - fvc::div(phi, volScalarField("K", 0.5*magSqr(U)))
+          + fvc::div(tau.T() & U)
+          - fvc::div(p*(U - URel));
+    }
+
+    fvScalarMatrix EEqn
+    (
+        fvm::div(phi, he)
+      - fvm::Sp(fvc::div(phi), he)
+      - fvm::laplacian(turbulence->alphaEff(), he)
+     ==
+        fvOptions(rho, he)
+      + S
+    );
+
+    EEqn.relax();
+    fvOptions.constrain(EEqn);
+    EEqn.solve();
+    fvOptions.correct(he);
+
+    if (he.name() == "h")
+    {
+        boundScalarField(he, "T", min(thermo.Cp()).value());
+    }
+
+    thermo.correct();
+}

@@ -1,0 +1,37 @@
+{
+    fvScalarMatrix EEqn
+    (
+        fvm::ddt(rho, he) + fvm::div(phi, he)
+      + fvc::ddt(rho, K) + fvc::div(phi, K)
+      + (
+            he.name() == "e"
+          ? fvc::div
+            (
+                fvc::absolute(phi/fvc::interpolate(rho), U),
+                p,
+                "div(phiv,p)"
+            )
+          : -dpdt
+        )
+      - fvm::laplacian(turbulence->alphaEff(), he)
+     ==
+        rho*(U&g)
+      + radiation->Sh(thermo, he)
+      + fvOptions(rho, he)
+    );
+
+    EEqn.relax();
+    fvOptions.constrain(EEqn);
+    EEqn.solve();
+    fvOptions.correct(he);
+
+    boundScalarField
+    (
+        he,
+        "T",
+        (he.name() == "e" ? min(thermo.Cv()) : min(thermo.Cp())).value()
+    );
+
+    thermo.correct();
+    radiation->correct();
+}
