@@ -1,5 +1,6 @@
 #include "vtkCircMeanFilter.h"
 
+#include "MeshSummary.hpp"
 #include "MeridionalContour.hpp"
 #include "vtkCircMeanContour.h"
 #include "vtkCircMeanCylinderSelector.h"
@@ -38,25 +39,6 @@ vtkStandardNewMacro(vtkCircMeanFilter);
 
 namespace
 {
-void summary(const char* heading, vtkDataSet* mesh)
-{
-  std::cout << heading << "\n";
-  std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n";
-  std::cout << "\tcells:     " << mesh->GetNumberOfCells() << "\n";
-  auto arrays = [](const char* label, vtkFieldData* data) {
-    std::cout << label << data->GetNumberOfArrays();
-    for (int i = 0; i < data->GetNumberOfArrays(); ++i)
-    {
-      const char* name = data->GetArrayName(i);
-      std::cout << " " << (name ? name : "");
-    }
-    std::cout << "\n";
-  };
-  arrays("\tpointData: ", mesh->GetPointData());
-  arrays("\tcellData:  ", mesh->GetCellData());
-  std::cout << std::flush;
-}
-
 vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int components, vtkIdType tuples)
 {
   auto a = vtkSmartPointer<vtkFloatArray>::New();
@@ -172,7 +154,7 @@ int vtkCircMeanFilter::RequestData(
     vtkErrorMacro(<< "Invalid or missing input");
     return 0;
   }
-  summary("Internal mesh summary:", input);
+  meridional::PrintMeshSummary("Internal mesh summary:", input);
 
   // A unit axis: radii, axial positions and the placement angle assume one.
   const double axisLength = norm(this->Axis);
