@@ -364,14 +364,21 @@ bool MeridionalContour::PatchPath(vtkPolyData* hub, vtkPolyData* shroud, int res
     Error("The shroud patch draws no pixel of the sampling grid.");
     return false;
   }
-  plot("1-shroud-plotted.txt", bitmap, nx, ny);
+  // The boundary's pixel graph, its bitmap plotted before and its peripheral points logged.
+  auto boundaryGraph = [&](char bit, u64 count, const char* plotFile, const char* listing, const char* name,
+                         Graph& graph) {
+    plot(plotFile, bitmap, nx, ny);
+    graph.reserve(count);
+    ConstructContourGraph(bit, graph, bitmap, nx, ny, false, listing);
+    const std::pair<int, int> ends = GetGraphPeripheralPoints(graph);
+    log(cat(name, " contour peripheral points:"));
+    log(pos(graph, ends.first));
+    log(pos(graph, ends.second));
+    return ends;
+  };
   Graph shroudGraph;
-  shroudGraph.reserve(shroudCount);
-  ConstructContourGraph(ShroudBit, shroudGraph, bitmap, nx, ny, false, "shroud-contour.txt");
-  auto [s1, s2] = GetGraphPeripheralPoints(shroudGraph);
-  log("Shroud contour peripheral points:");
-  log(pos(shroudGraph, s1));
-  log(pos(shroudGraph, s2));
+  auto [s1, s2] = boundaryGraph(ShroudBit, shroudCount, "1-shroud-plotted.txt", "shroud-contour.txt", "Shroud",
+    shroudGraph);
 
   u64 hubCount = ProjectBoundaryToSamplingMesh(HubBit, hub, bitmap, r0, a0, dr, da, nx, ny);
   if (hubCount == 0)
@@ -389,14 +396,8 @@ bool MeridionalContour::PatchPath(vtkPolyData* hub, vtkPolyData* shroud, int res
     log(cat("Projected also ", n, " of the clipping cylinder."));
     hubCount += n;
   }
-  plot("2-hub-plotted.txt", bitmap, nx, ny);
   Graph hubGraph;
-  hubGraph.reserve(hubCount);
-  ConstructContourGraph(HubBit, hubGraph, bitmap, nx, ny, false, "hub-contour.txt");
-  auto [h1, h2] = GetGraphPeripheralPoints(hubGraph);
-  log("Hub contour peripheral points:");
-  log(pos(hubGraph, h1));
-  log(pos(hubGraph, h2));
+  auto [h1, h2] = boundaryGraph(HubBit, hubCount, "2-hub-plotted.txt", "hub-contour.txt", "Hub", hubGraph);
 
   if (!Opts.meanPatchPath && clipRadius > 0 && ClipIsHub)
   {

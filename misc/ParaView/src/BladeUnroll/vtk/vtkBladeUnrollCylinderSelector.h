@@ -3,34 +3,17 @@
 #define vtkBladeUnrollCylinderSelector_h
 
 #include "vtkBladeUnrollModule.h"
-#include <vtkImplicitFunction.h>
+#include "vtkMeridionalCylinderSelector.hpp"
 
-class VTKBLADEUNROLL_EXPORT vtkBladeUnrollCylinderSelector : public vtkImplicitFunction
+class VTKBLADEUNROLL_EXPORT vtkBladeUnrollCylinderSelector : public vtkMeridionalCylinderSelector
 {
 public:
   static vtkBladeUnrollCylinderSelector* New();
-  vtkTypeMacro(vtkBladeUnrollCylinderSelector, vtkImplicitFunction);
-  void PrintSelf(ostream& os, vtkIndent indent) override;
-
-  vtkSetMacro(Radius, double);
-  vtkGetMacro(Radius, double);
-  vtkSetVector3Macro(Origin, double);
-  vtkGetVector3Macro(Origin, double);
-  vtkSetVector3Macro(Axis, double);
-  vtkGetVector3Macro(Axis, double);
-
-  using vtkImplicitFunction::EvaluateFunction;
-  double EvaluateFunction(double x[3]) override;
-  double EvaluateFunction(double x, double y, double z) override;
-  void EvaluateGradient(double x[3], double g[3]) override;
+  vtkTypeMacro(vtkBladeUnrollCylinderSelector, vtkMeridionalCylinderSelector);
 
 protected:
   vtkBladeUnrollCylinderSelector() = default;
   ~vtkBladeUnrollCylinderSelector() override = default;
-
-  double Origin[3] = {0, 0, 0};
-  double Axis[3] = {0, 0, 1};
-  double Radius = 0.5;
 
 private:
   vtkBladeUnrollCylinderSelector(const vtkBladeUnrollCylinderSelector&) = delete;

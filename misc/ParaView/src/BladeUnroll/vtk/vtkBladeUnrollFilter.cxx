@@ -1,5 +1,6 @@
 #include "vtkBladeUnrollFilter.h"
 
+#include "MeshSummary.hpp"
 #include "vtkBladeUnrollContour.h"
 #include "vtkBladeUnrollCylinderSelector.h"
 #include "vtkBladeUnrollTransform.h"
@@ -41,25 +42,6 @@ namespace
 void status(const std::string& line)
 {
   std::cout << line << std::endl;
-}
-
-void summary(const char* heading, vtkDataSet* mesh)
-{
-  std::cout << heading << "\n";
-  std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n";
-  std::cout << "\tcells:     " << mesh->GetNumberOfCells() << "\n";
-  auto arrays = [](const char* label, vtkFieldData* data) {
-    std::cout << label << data->GetNumberOfArrays();
-    for (int i = 0; i < data->GetNumberOfArrays(); ++i)
-    {
-      const char* name = data->GetArrayName(i);
-      std::cout << " " << (name ? name : "");
-    }
-    std::cout << "\n";
-  };
-  arrays("\tpointData: ", mesh->GetPointData());
-  arrays("\tcellData:  ", mesh->GetCellData());
-  std::cout << std::flush;
 }
 
 // Extraction and merge of the blocks of the given composite indices.
@@ -278,7 +260,7 @@ int vtkBladeUnrollFilter::RequestData(
       return 0;
     }
   }
-  summary("Internal mesh summary:", volume);
+  meridional::PrintMeshSummary("Internal mesh summary:", volume);
 
   auto surfaceOf = [&](const std::set<unsigned int>& indices, const char* what, const char* heading,
                      vtkSmartPointer<vtkPolyData>& surface) {
@@ -296,7 +278,7 @@ int vtkBladeUnrollFilter::RequestData(
       vtkErrorMacro(<< "The selected " << what << " resulted in zero points.");
       return false;
     }
-    summary(heading, surface);
+    meridional::PrintMeshSummary(heading, surface);
     return true;
   };
   this->UpdateProgress(0.05);

@@ -3,34 +3,17 @@
 #define vtkCircMeanCylinderSelector_h
 
 #include "vtkCircMeanModule.h"
-#include <vtkImplicitFunction.h>
+#include "vtkMeridionalCylinderSelector.hpp"
 
-class VTKCIRCMEAN_EXPORT vtkCircMeanCylinderSelector : public vtkImplicitFunction
+class VTKCIRCMEAN_EXPORT vtkCircMeanCylinderSelector : public vtkMeridionalCylinderSelector
 {
 public:
   static vtkCircMeanCylinderSelector* New();
-  vtkTypeMacro(vtkCircMeanCylinderSelector, vtkImplicitFunction);
-  void PrintSelf(ostream& os, vtkIndent indent) override;
-
-  vtkSetMacro(Radius, double);
-  vtkGetMacro(Radius, double);
-  vtkSetVector3Macro(Origin, double);
-  vtkGetVector3Macro(Origin, double);
-  vtkSetVector3Macro(Axis, double);
-  vtkGetVector3Macro(Axis, double);
-
-  using vtkImplicitFunction::EvaluateFunction;
-  double EvaluateFunction(double x[3]) override;
-  double EvaluateFunction(double x, double y, double z) override;
-  void EvaluateGradient(double x[3], double g[3]) override;
+  vtkTypeMacro(vtkCircMeanCylinderSelector, vtkMeridionalCylinderSelector);
 
 protected:
   vtkCircMeanCylinderSelector() = default;
   ~vtkCircMeanCylinderSelector() override = default;
-
-  double Origin[3] = {0, 0, 0};
-  double Axis[3] = {0, 0, 1};
-  double Radius = 0.5;
 
 private:
   vtkCircMeanCylinderSelector(const vtkCircMeanCylinderSelector&) = delete;

@@ -1,5 +1,6 @@
 #include "vtkCircMeanFilter.h"
 
+#include "MeshSummary.hpp"
 #include "MeridionalContour.hpp"
 #include "vtkCircMeanContour.h"
 #include "vtkCircMeanCylinderSelector.h"
@@ -38,23 +39,21 @@ vtkStandardNewMacro(vtkCircMeanFilter);
 
 namespace
 {
-void summary(const char* heading, vtkDataSet* mesh)
+// The mesh clipped by the cylinder of the given radius: what lies outside it, or inside with insideOut.
+vtkSmartPointer<vtkDataSet> clippedByCylinder(
+  vtkDataSet* mesh, double radius, const double axis[3], const double origin[3], bool insideOut)
 {
-  std::cout << heading << "\n";
-  std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n";
-  std::cout << "\tcells:     " << mesh->GetNumberOfCells() << "\n";
-  auto arrays = [](const char* label, vtkFieldData* data) {
-    std::cout << label << data->GetNumberOfArrays();
-    for (int i = 0; i < data->GetNumberOfArrays(); ++i)
-    {
-      const char* name = data->GetArrayName(i);
-      std::cout << " " << (name ? name : "");
-    }
-    std::cout << "\n";
-  };
-  arrays("\tpointData: ", mesh->GetPointData());
-  arrays("\tcellData:  ", mesh->GetCellData());
-  std::cout << std::flush;
+  vtkNew<vtkCircMeanCylinderSelector> cylinder;
+  cylinder->SetRadius(radius);
+  cylinder->SetAxis(axis[0], axis[1], axis[2]);
+  cylinder->SetOrigin(origin[0], origin[1], origin[2]);
+  vtkNew<vtkClipDataSet> clip;
+  clip->SetInputData(mesh);
+  clip->SetClipFunction(cylinder);
+  clip->SetValue(0);
+  clip->SetInsideOut(insideOut);
+  clip->Update();
+  return clip->GetOutput();
 }
 
 vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int components, vtkIdType tuples)
@@ -172,7 +171,7 @@ int vtkCircMeanFilter::RequestData(
     vtkErrorMacro(<< "Invalid or missing input");
     return 0;
   }
-  summary("Internal mesh summary:", input);
+  meridional::PrintMeshSummary("Internal mesh summary:", input);
 
   // A unit axis: radii, axial positions and the placement angle assume one.
   const double axisLength = norm(this->Axis);
@@ -187,35 +186,15 @@ int vtkCircMeanFilter::RequestData(
   vtkSmartPointer<vtkDataSet> mesh = input;
   if (this->InnerRadius > 0)
   {
-    vtkNew<vtkCircMeanCylinderSelector> inner;
-    inner->SetRadius(this->InnerRadius);
-    inner->SetAxis(A[0], A[1], A[2]);
-    inner->SetOrigin(this->Origin);
     std::cout << std::endl << "Using inner radius = " << this->InnerRadius << std::endl;
-    vtkNew<vtkClipDataSet> clip;
-    clip->SetInputData(mesh);
-    clip->SetClipFunction(inner);
-    clip->SetValue(0);
-    clip->InsideOutOff();
-    clip->Update();
-    mesh = clip->GetOutput();
+    mesh = clippedByCylinder(mesh, this->InnerRadius, A, O, false);
     std::cout << "Internal mesh summary (after inner clip):\n\tpoints:    " << mesh->GetNumberOfPoints()
               << "\n\tcells:     " << mesh->GetNumberOfCells() << "\n" << std::endl;
   }
   if (this->OuterRadius > 0)
   {
-    vtkNew<vtkCircMeanCylinderSelector> outer;
-    outer->SetRadius(this->OuterRadius);
-    outer->SetAxis(A[0], A[1], A[2]);
-    outer->SetOrigin(this->Origin);
     std::cout << std::endl << "Using outer radius = " << this->OuterRadius << std::endl;
-    vtkNew<vtkClipDataSet> clip;
-    clip->SetInputData(mesh);
-    clip->SetClipFunction(outer);
-    clip->SetValue(0);
-    clip->InsideOutOn();
-    clip->Update();
-    mesh = clip->GetOutput();
+    mesh = clippedByCylinder(mesh, this->OuterRadius, A, O, true);
     std::cout << "\tpoints:    " << mesh->GetNumberOfPoints() << "\n\tcells:     " << mesh->GetNumberOfCells()
               << "\n" << std::endl;
   }
