@@ -1,10 +1,7 @@
 #include "mixingPlaneVelocityFvPatchField.H"
 #include "mixingPlaneMapping.H"
 #include "addToRunTimeSelectionTable.H"
-#include "interpolationCell.H"
 #include "surfaceFields.H"
-
-#define MIXING_PLANE_VELOCITY_SOURCE "mixingPlaneVelocity/mixingPlaneVelocityFvPatchField"
 
 namespace Foam
 {
@@ -18,12 +15,7 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(p, iF),
-    fieldName(iF.name()),
-    setAverage(false),
-    average(Zero),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr()
+    base(p, iF)
 {}
 
 
@@ -34,29 +26,10 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchField<vector>(p, iF, dict, true),
-    fieldName(dict.lookupOrDefault<word>("fieldName", iF.name())),
-    setAverage(false),
-    average(Zero),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr()
+    base(p, iF, dict, false)
 {
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityFvPatchField<vector>::mixingPlaneVelocityFvPatchField\n(\n"
-        "    const fvPatch& p,\n"
-        "    const DimensionedField<vector, volMesh>& iF,\n"
-        "    const dictionary& dict\n)\n",
-        MIXING_PLANE_VELOCITY_SOURCE,
-        "vector"
-    );
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(p.patch());
-    if (mpp.mode() == mappedPatchBase::NEARESTCELL)
-    {
-        interpolationScheme = dict.get<word>("interpolationScheme");
-    }
+    checkPatchType("vector");
+    readInterpolationScheme(dict);
 }
 
 
@@ -68,26 +41,8 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchField<vector>(ptf, p, iF, mapper),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
-{
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityFvPatchField<vector>::mixingPlaneVelocityFvPatchField\n(\n"
-        "    const mixingPlaneVelocityFvPatchField<vector>&,\n"
-        "    const fvPatch&,\n"
-        "    const Field<vector>&,\n"
-        "    const fvPatchFieldMapper&\n)\n",
-        MIXING_PLANE_VELOCITY_SOURCE,
-        "vector"
-    );
-}
+    base(ptf, p, iF, mapper)
+{}
 
 
 Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
@@ -95,12 +50,7 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
     const mixingPlaneVelocityFvPatchField& ptf
 )
 :
-    fixedValueFvPatchField<vector>(ptf),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
+    base(ptf)
 {}
 
 
@@ -110,50 +60,17 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(ptf, iF),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
+    base(ptf, iF)
 {}
 
 
-const Foam::volVectorField& Foam::mixingPlaneVelocityFvPatchField::sampleField() const
+Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityFvPatchField::mappedValues
+(
+    const mappedPatchBase& mpp,
+    const fvPatch& sample,
+    const char* fn
+) const
 {
-    return mixingPlaneMapping::sampleField<vector>(*this, fieldName);
-}
-
-
-const Foam::interpolation<Foam::vector>&
-Foam::mixingPlaneVelocityFvPatchField::interpolator() const
-{
-    if (!interpolatorPtr.valid())
-    {
-        interpolatorPtr = interpolation<vector>::New(interpolationScheme, sampleField());
-    }
-    return *interpolatorPtr;
-}
-
-
-void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()
-{
-    if (updated())
-    {
-        return;
-    }
-    const mixingPlaneMapping::messageTag tag;
-    const char* fn = "void mixingPlaneVelocityFvPatchField<vector>::updateCoeffs()";
-
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(patch().patch());
-    mixingPlaneMapping::checkMode
-    (
-        mpp,
-        "mixingPlaneVelocityFvPatchField<vector>::updateCoeffs()",
-        MIXING_PLANE_VELOCITY_SOURCE
-    );
-    const fvPatch& sample =
-        mixingPlaneMapping::samplePatch(mpp, patch(), fn, MIXING_PLANE_VELOCITY_SOURCE);
     const fvMesh& sampleMesh = sample.boundaryMesh().mesh();
 
     const vectorField& U = sampleField().boundaryField()[sample.index()];
@@ -177,7 +94,7 @@ void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()
         axial += U[i].x()*a[i];
     }
     const scalar area =
-        mixingPlaneMapping::patchArea(sample, patch(), fn, MIXING_PLANE_VELOCITY_SOURCE);
+        mixingPlaneMapping::patchArea(sample, patch(), fn, sourceName().c_str());
     List<scalar> F(sample.size(), -gSum(phi)/area);
     List<scalar> R(sample.size(), returnReduce(radial, sumOp<scalar>())/area);
     List<scalar> T(sample.size(), returnReduce(tangential, sumOp<scalar>())/area);
@@ -194,7 +111,8 @@ void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()
     const vectorField& Sf = patch().Sf();
     const scalarField& magSf = patch().magSf();
 
-    vectorField result(*this);
+    tmp<vectorField> tresult(new vectorField(*this));
+    vectorField& result = tresult.ref();
     bool backflow = false;
     forAll(result, i)
     {
@@ -217,7 +135,7 @@ void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()
         const scalar p = mag(v) > 0 ? ((Sf[i]/magSf[i]) & (v/mag(v)))*magSf[i] : 0;
         if (p == 0 || rho[i] == 0)
         {
-            FatalError(fn, MIXING_PLANE_VELOCITY_SOURCE, __LINE__)
+            FatalError(fn, sourceName().c_str(), __LINE__)
                 << "\n    patch " << patch().name() << ", face " << i
                 << ": the mean velocity of sample patch " << sample.name()
                 << " runs along the face (or the density is 0); no velocity carries its flux."
@@ -227,24 +145,14 @@ void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()
     }
     if (returnReduce(backflow, orOp<bool>()))
     {
-        WarningInFunction
+        WarningIn("virtual void Foam::mixingPlaneVelocityFvPatchField::updateCoeffs()")
             << "patch " << patch().name() << ", time " << db().time().timeName()
             << ": the net flow on sample patch " << sample.name()
             << " runs back into its region; the face values are kept." << endl;
     }
 
-    operator==(result);
 
-    if (debug)
-    {
-        Info<< "mapped on field:" << internalField().name()
-            << " patch:" << patch().name()
-            << "  avg:" << gAverage(*this)
-            << "  min:" << gMin(*this)
-            << "  max:" << gMax(*this) << endl;
-    }
-
-    fixedValueFvPatchField<vector>::updateCoeffs();
+    return tresult;
 }
 
 

@@ -1,10 +1,7 @@
 #include "mixingPlaneVelocityAllowingBackwardFlowZFvPatchField.H"
 #include "mixingPlaneMapping.H"
 #include "addToRunTimeSelectionTable.H"
-#include "interpolationCell.H"
 #include "surfaceFields.H"
-
-#define MIXING_PLANE_Z_SOURCE "mixingPlaneVelocityAllowingBackwardFlowZ/mixingPlaneVelocityAllowingBackwardFlowZFvPatchField"
 
 namespace Foam
 {
@@ -18,10 +15,7 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(p, iF),
-    fieldName(iF.name()),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr()
+    base(p, iF)
 {}
 
 
@@ -32,27 +26,10 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
     const dictionary& dict
 )
 :
-    fixedValueFvPatchField<vector>(p, iF, dict, true),
-    fieldName(dict.lookupOrDefault<word>("fieldName", iF.name())),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr()
+    base(p, iF, dict, false)
 {
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityAllowingBackwardFlowZFvPatchField<vector>::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField\n(\n"
-        "    const fvPatch& p,\n"
-        "    const DimensionedField<vector, volMesh>& iF,\n"
-        "    const dictionary& dict\n)\n",
-        MIXING_PLANE_Z_SOURCE,
-        "vector"
-    );
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(p.patch());
-    if (mpp.mode() == mappedPatchBase::NEARESTCELL)
-    {
-        interpolationScheme = dict.get<word>("interpolationScheme");
-    }
+    checkPatchType("vector");
+    readInterpolationScheme(dict);
 }
 
 
@@ -64,24 +41,8 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchField<vector>(ptf, p, iF, mapper),
-    fieldName(ptf.fieldName),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
-{
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityAllowingBackwardFlowZFvPatchField<vector>::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField\n(\n"
-        "    const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField<vector>&,\n"
-        "    const fvPatch&,\n"
-        "    const Field<vector>&,\n"
-        "    const fvPatchFieldMapper&\n)\n",
-        MIXING_PLANE_Z_SOURCE,
-        "vector"
-    );
-}
+    base(ptf, p, iF, mapper)
+{}
 
 
 Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
@@ -89,10 +50,7 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
     const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField& ptf
 )
 :
-    fixedValueFvPatchField<vector>(ptf),
-    fieldName(ptf.fieldName),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
+    base(ptf)
 {}
 
 
@@ -102,48 +60,17 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(ptf, iF),
-    fieldName(ptf.fieldName),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr()
+    base(ptf, iF)
 {}
 
 
-const Foam::volVectorField& Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::sampleField() const
+Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mappedValues
+(
+    const mappedPatchBase& mpp,
+    const fvPatch& sample,
+    const char* fn
+) const
 {
-    return mixingPlaneMapping::sampleField<vector>(*this, fieldName);
-}
-
-
-const Foam::interpolation<Foam::vector>&
-Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::interpolator() const
-{
-    if (!interpolatorPtr.valid())
-    {
-        interpolatorPtr = interpolation<vector>::New(interpolationScheme, sampleField());
-    }
-    return *interpolatorPtr;
-}
-
-
-void Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::updateCoeffs()
-{
-    if (updated())
-    {
-        return;
-    }
-    const mixingPlaneMapping::messageTag tag;
-    const char* fn = "void mixingPlaneVelocityAllowingBackwardFlowZFvPatchField<vector>::updateCoeffs()";
-
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(patch().patch());
-    mixingPlaneMapping::checkMode
-    (
-        mpp,
-        "mixingPlaneVelocityAllowingBackwardFlowZFvPatchField<vector>::updateCoeffs()",
-        MIXING_PLANE_Z_SOURCE
-    );
-    const fvPatch& sample =
-        mixingPlaneMapping::samplePatch(mpp, patch(), fn, MIXING_PLANE_Z_SOURCE);
     const fvMesh& sampleMesh = sample.boundaryMesh().mesh();
 
     const vectorField& U = sampleField().boundaryField()[sample.index()];
@@ -167,7 +94,7 @@ void Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::updateCoeffs()
         axial += U[i].z()*a[i];
     }
     const scalar area =
-        mixingPlaneMapping::patchArea(sample, patch(), fn, MIXING_PLANE_Z_SOURCE);
+        mixingPlaneMapping::patchArea(sample, patch(), fn, sourceName().c_str());
     List<scalar> F(sample.size(), gSum(phi)/area);
     List<scalar> R(sample.size(), returnReduce(radial, sumOp<scalar>())/area);
     List<scalar> T(sample.size(), returnReduce(tangential, sumOp<scalar>())/area);
@@ -184,7 +111,8 @@ void Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::updateCoeffs()
     const scalarField& magSf = patch().magSf();
 
     const scalar small = 1e-9;
-    vectorField result(size());
+    tmp<vectorField> tresult(new vectorField(size()));
+    vectorField& result = tresult.ref();
     label bounded = 0;
     forAll(result, i)
     {
@@ -210,18 +138,8 @@ void Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::updateCoeffs()
             << " m.s^-1 !  Bounded in " << bounded << " faces." << endl;
     }
 
-    operator==(result);
 
-    if (debug)
-    {
-        Info<< "mapped on field:" << internalField().name()
-            << " patch:" << patch().name()
-            << "  avg:" << gAverage(*this)
-            << "  min:" << gMin(*this)
-            << "  max:" << gMax(*this) << endl;
-    }
-
-    fixedValueFvPatchField<vector>::updateCoeffs();
+    return tresult;
 }
 
 
