@@ -63,6 +63,16 @@ protected:
         //- The interpolation scheme is read only when the mapping samples the nearest cell
         void readInterpolationScheme(const dictionary&);
 
+        //- Reads "setAverage" and "average" only with readAverage; the condition checks the
+        //  patch and reads the scheme itself, so that it reads its entries in its own order
+        mixingPlaneMappedFvPatchField
+        (
+            const fvPatch&,
+            const DimensionedField<Type, volMesh>&,
+            const dictionary&,
+            const bool readAverage
+        );
+
         //- The face values from the sample patch; fn names the update in messages
         virtual tmp<Field<Type>> mappedValues
         (
@@ -80,15 +90,6 @@ public:
         (
             const fvPatch&,
             const DimensionedField<Type, volMesh>&
-        );
-
-        //- Reads "setAverage" and "average" only with readAverage
-        mixingPlaneMappedFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<Type, volMesh>&,
-            const dictionary&,
-            const bool readAverage
         );
 
         mixingPlaneMappedFvPatchField

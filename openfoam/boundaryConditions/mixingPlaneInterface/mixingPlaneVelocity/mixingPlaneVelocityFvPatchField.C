@@ -12,16 +12,6 @@ namespace Foam
 Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
 (
     const fvPatch& p,
-    const DimensionedField<vector, volMesh>& iF
-)
-:
-    base(p, iF)
-{}
-
-
-Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
-(
-    const fvPatch& p,
     const DimensionedField<vector, volMesh>& iF,
     const dictionary& dict
 )
@@ -33,37 +23,6 @@ Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
 }
 
 
-Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
-(
-    const mixingPlaneVelocityFvPatchField& ptf,
-    const fvPatch& p,
-    const DimensionedField<vector, volMesh>& iF,
-    const fvPatchFieldMapper& mapper
-)
-:
-    base(ptf, p, iF, mapper)
-{}
-
-
-Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
-(
-    const mixingPlaneVelocityFvPatchField& ptf
-)
-:
-    base(ptf)
-{}
-
-
-Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
-(
-    const mixingPlaneVelocityFvPatchField& ptf,
-    const DimensionedField<vector, volMesh>& iF
-)
-:
-    base(ptf, iF)
-{}
-
-
 Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityFvPatchField::mappedValues
 (
     const mappedPatchBase& mpp,
@@ -71,38 +30,16 @@ Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityFvPatchField::mappedValues
     const char* fn
 ) const
 {
-    const fvMesh& sampleMesh = sample.boundaryMesh().mesh();
-
+    // Cylindrical components about the x axis
     const vectorField& U = sampleField().boundaryField()[sample.index()];
-    const vectorField& C = sample.Cf();
-    const scalarField& a = sample.magSf();
-    const scalarField& phi =
-        sampleMesh.lookupObject<surfaceScalarField>("phi").boundaryField()[sample.index()];
-
-    // Cylindrical components about the x axis; faces on the axis have no radial or tangential part
-    scalar radial = 0;
-    scalar tangential = 0;
-    scalar axial = 0;
-    forAll(U, i)
-    {
-        const scalar r = Foam::sqrt(sqr(C[i].y()) + sqr(C[i].z()));
-        if (r > 0)
-        {
-            radial += (C[i].y()*U[i].y() + C[i].z()*U[i].z())/r*a[i];
-            tangential += (C[i].z()*U[i].y() - C[i].y()*U[i].z())/r*a[i];
-        }
-        axial += U[i].x()*a[i];
-    }
-    const scalar area =
-        mixingPlaneMapping::patchArea(sample, patch(), fn, sourceName().c_str());
-    List<scalar> F(sample.size(), -gSum(phi)/area);
-    List<scalar> R(sample.size(), returnReduce(radial, sumOp<scalar>())/area);
-    List<scalar> T(sample.size(), returnReduce(tangential, sumOp<scalar>())/area);
-    List<scalar> A(sample.size(), returnReduce(axial, sumOp<scalar>())/area);
-    mpp.distribute(F);
-    mpp.distribute(R);
-    mpp.distribute(T);
-    mpp.distribute(A);
+    const mixingPlaneMapping::cylindricalMeans means
+    (
+        mpp, sample, U, patch(), vector::X, fn, sourceName().c_str()
+    );
+    const List<scalar>& F = means.F;
+    const List<scalar>& R = means.R;
+    const List<scalar>& T = means.T;
+    const List<scalar>& A = means.A;
 
     const fvMesh& mesh = patch().boundaryMesh().mesh();
     const scalarField& rho =
@@ -116,7 +53,7 @@ Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityFvPatchField::mappedValues
     bool backflow = false;
     forAll(result, i)
     {
-        const scalar q = F[i]*magSf[i];
+        const scalar q = -F[i]*magSf[i];
         if (q > 0)
         {
             // Net flow on the sample patch back into its region: keep the face as it was

@@ -53,33 +53,14 @@ public:
 
     // Constructors
 
-        mixingPlaneVelocityFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&
-        );
+        //- The others as the base's: no entries of their own to set or copy
+        using base::base;
 
         mixingPlaneVelocityFvPatchField
         (
             const fvPatch&,
             const DimensionedField<vector, volMesh>&,
             const dictionary&
-        );
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const mixingPlaneVelocityFvPatchField&,
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const fvPatchFieldMapper&
-        );
-
-        mixingPlaneVelocityFvPatchField(const mixingPlaneVelocityFvPatchField&);
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const mixingPlaneVelocityFvPatchField&,
-            const DimensionedField<vector, volMesh>&
         );
 
 

@@ -12,16 +12,6 @@ namespace Foam
 Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
 (
     const fvPatch& p,
-    const DimensionedField<vector, volMesh>& iF
-)
-:
-    base(p, iF)
-{}
-
-
-Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-(
-    const fvPatch& p,
     const DimensionedField<vector, volMesh>& iF,
     const dictionary& dict
 )
@@ -33,37 +23,6 @@ Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityA
 }
 
 
-Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-(
-    const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField& ptf,
-    const fvPatch& p,
-    const DimensionedField<vector, volMesh>& iF,
-    const fvPatchFieldMapper& mapper
-)
-:
-    base(ptf, p, iF, mapper)
-{}
-
-
-Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-(
-    const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField& ptf
-)
-:
-    base(ptf)
-{}
-
-
-Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-(
-    const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField& ptf,
-    const DimensionedField<vector, volMesh>& iF
-)
-:
-    base(ptf, iF)
-{}
-
-
 Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPatchField::mappedValues
 (
     const mappedPatchBase& mpp,
@@ -71,38 +30,16 @@ Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityAllowingBackwardFlowZFvPat
     const char* fn
 ) const
 {
-    const fvMesh& sampleMesh = sample.boundaryMesh().mesh();
-
+    // Cylindrical components about the z axis
     const vectorField& U = sampleField().boundaryField()[sample.index()];
-    const vectorField& C = sample.Cf();
-    const scalarField& a = sample.magSf();
-    const scalarField& phi =
-        sampleMesh.lookupObject<surfaceScalarField>("phi").boundaryField()[sample.index()];
-
-    // Cylindrical components about the z axis; faces on the axis have no radial or tangential part
-    scalar radial = 0;
-    scalar tangential = 0;
-    scalar axial = 0;
-    forAll(U, i)
-    {
-        const scalar r = Foam::sqrt(sqr(C[i].x()) + sqr(C[i].y()));
-        if (r > 0)
-        {
-            radial += (C[i].x()*U[i].x() + C[i].y()*U[i].y())/r*a[i];
-            tangential += (C[i].y()*U[i].x() - C[i].x()*U[i].y())/r*a[i];
-        }
-        axial += U[i].z()*a[i];
-    }
-    const scalar area =
-        mixingPlaneMapping::patchArea(sample, patch(), fn, sourceName().c_str());
-    List<scalar> F(sample.size(), gSum(phi)/area);
-    List<scalar> R(sample.size(), returnReduce(radial, sumOp<scalar>())/area);
-    List<scalar> T(sample.size(), returnReduce(tangential, sumOp<scalar>())/area);
-    List<scalar> A(sample.size(), returnReduce(axial, sumOp<scalar>())/area);
-    mpp.distribute(F);
-    mpp.distribute(R);
-    mpp.distribute(T);
-    mpp.distribute(A);
+    const mixingPlaneMapping::cylindricalMeans means
+    (
+        mpp, sample, U, patch(), vector::Z, fn, sourceName().c_str()
+    );
+    const List<scalar>& F = means.F;
+    const List<scalar>& R = means.R;
+    const List<scalar>& T = means.T;
+    const List<scalar>& A = means.A;
 
     const fvMesh& mesh = patch().boundaryMesh().mesh();
     const scalarField& rho =

@@ -53,33 +53,14 @@ public:
 
     // Constructors
 
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&
-        );
+        //- The others as the base's: no entries of their own to set or copy
+        using base::base;
 
         mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
         (
             const fvPatch&,
             const DimensionedField<vector, volMesh>&,
             const dictionary&
-        );
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&,
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const fvPatchFieldMapper&
-        );
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField(const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&);
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&,
-            const DimensionedField<vector, volMesh>&
         );
 
 
