@@ -92,6 +92,21 @@ Foam::mixingPlaneMappedFvPatchField<Type, Condition>::mixingPlaneMappedFvPatchFi
 template<class Type, class Condition>
 Foam::mixingPlaneMappedFvPatchField<Type, Condition>::mixingPlaneMappedFvPatchField
 (
+    const fvPatch& p,
+    const DimensionedField<Type, volMesh>& iF,
+    const dictionary& dict
+)
+:
+    mixingPlaneMappedFvPatchField(p, iF, dict, false)
+{
+    checkPatchType(pTraits<Type>::typeName);
+    readInterpolationScheme(dict);
+}
+
+
+template<class Type, class Condition>
+Foam::mixingPlaneMappedFvPatchField<Type, Condition>::mixingPlaneMappedFvPatchField
+(
     const mixingPlaneMappedFvPatchField& ptf,
     const fvPatch& p,
     const DimensionedField<Type, volMesh>& iF,

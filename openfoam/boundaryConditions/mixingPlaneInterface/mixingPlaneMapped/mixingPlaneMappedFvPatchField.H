@@ -92,6 +92,14 @@ public:
             const DimensionedField<Type, volMesh>&
         );
 
+        //- Checks the patch, then reads the scheme
+        mixingPlaneMappedFvPatchField
+        (
+            const fvPatch&,
+            const DimensionedField<Type, volMesh>&,
+            const dictionary&
+        );
+
         mixingPlaneMappedFvPatchField
         (
             const mixingPlaneMappedFvPatchField&,

@@ -9,20 +9,6 @@ namespace Foam
 }
 
 
-Foam::mixingPlaneVelocityFvPatchField::mixingPlaneVelocityFvPatchField
-(
-    const fvPatch& p,
-    const DimensionedField<vector, volMesh>& iF,
-    const dictionary& dict
-)
-:
-    base(p, iF, dict, false)
-{
-    checkPatchType("vector");
-    readInterpolationScheme(dict);
-}
-
-
 Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityFvPatchField::mappedValues
 (
     const mappedPatchBase& mpp,

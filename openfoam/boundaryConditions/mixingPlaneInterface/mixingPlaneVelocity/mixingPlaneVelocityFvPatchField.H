@@ -53,15 +53,8 @@ public:
 
     // Constructors
 
-        //- The others as the base's: no entries of their own to set or copy
+        //- The base's: no entries of their own to read or copy
         using base::base;
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const dictionary&
-        );
 
 
     virtual ~mixingPlaneVelocityFvPatchField() = default;
