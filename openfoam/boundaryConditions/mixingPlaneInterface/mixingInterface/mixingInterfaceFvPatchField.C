@@ -158,6 +158,48 @@ void Foam::mixingInterfaceFvPatchField<Type>::report() const
 
 
 template<class Type>
+Foam::scalar Foam::mixingInterfaceFvPatchField<Type>::bandArea
+(
+    const labelList& faces,
+    const scalarList& weights,
+    const scalarField& areas
+)
+{
+    scalar A = 0;
+    forAll(faces, j)
+    {
+        A += areas[faces[j]]*weights[j];
+    }
+    reduce(A, sumOp<scalar>());
+    return A;
+}
+
+
+template<class Type>
+Foam::scalar Foam::mixingInterfaceFvPatchField<Type>::bandArea
+(
+    const labelList& faces,
+    const scalarList& weights,
+    const scalarField& areas,
+    const scalarField& values,
+    scalar& integral
+)
+{
+    scalar A = 0;
+    integral = 0;
+    forAll(faces, j)
+    {
+        const scalar aw = areas[faces[j]]*weights[j];
+        A += aw;
+        integral += aw*values[faces[j]];
+    }
+    reduce(A, sumOp<scalar>());
+    reduce(integral, sumOp<scalar>());
+    return A;
+}
+
+
+template<class Type>
 void Foam::mixingInterfaceFvPatchField<Type>::write(Ostream& os) const
 {
     fvPatchField<Type>::write(os);
