@@ -62,23 +62,6 @@ Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
 template<class Type>
 Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
 (
-    const mixingInterfaceFvPatchField<Type>& ptf
-)
-:
-    fixedValueFvPatchField<Type>(ptf),
-    ownFaces_(ptf.ownFaces_),
-    sampleFaces_(ptf.sampleFaces_),
-    ownWeights_(ptf.ownWeights_),
-    sampleWeights_(ptf.sampleWeights_),
-    mode_(ptf.mode_),
-    bandsReady_(ptf.bandsReady_),
-    meanValue_(ptf.meanValue_)
-{}
-
-
-template<class Type>
-Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
-(
     const mixingInterfaceFvPatchField<Type>& ptf,
     const DimensionedField<Type, volMesh>& iF
 )

@@ -136,7 +136,7 @@ public:
             const fvPatchFieldMapper&
         );
 
-        mixingInterfaceFvPatchField(const mixingInterfaceFvPatchField<Type>&);
+        mixingInterfaceFvPatchField(const mixingInterfaceFvPatchField<Type>&) = default;
 
         mixingInterfaceFvPatchField
         (
