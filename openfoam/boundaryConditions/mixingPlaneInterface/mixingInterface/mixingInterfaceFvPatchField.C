@@ -62,23 +62,6 @@ Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
 template<class Type>
 Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
 (
-    const mixingInterfaceFvPatchField<Type>& ptf
-)
-:
-    fixedValueFvPatchField<Type>(ptf),
-    ownFaces_(ptf.ownFaces_),
-    sampleFaces_(ptf.sampleFaces_),
-    ownWeights_(ptf.ownWeights_),
-    sampleWeights_(ptf.sampleWeights_),
-    mode_(ptf.mode_),
-    bandsReady_(ptf.bandsReady_),
-    meanValue_(ptf.meanValue_)
-{}
-
-
-template<class Type>
-Foam::mixingInterfaceFvPatchField<Type>::mixingInterfaceFvPatchField
-(
     const mixingInterfaceFvPatchField<Type>& ptf,
     const DimensionedField<Type, volMesh>& iF
 )
@@ -154,6 +137,48 @@ void Foam::mixingInterfaceFvPatchField<Type>::report() const
             << "  max:" << gMax(f)
             << " mode:" << tMXPModeNames[mode_] << endl;
     }
+}
+
+
+template<class Type>
+Foam::scalar Foam::mixingInterfaceFvPatchField<Type>::bandArea
+(
+    const labelList& faces,
+    const scalarList& weights,
+    const scalarField& areas
+)
+{
+    scalar A = 0;
+    forAll(faces, j)
+    {
+        A += areas[faces[j]]*weights[j];
+    }
+    reduce(A, sumOp<scalar>());
+    return A;
+}
+
+
+template<class Type>
+Foam::scalar Foam::mixingInterfaceFvPatchField<Type>::bandArea
+(
+    const labelList& faces,
+    const scalarList& weights,
+    const scalarField& areas,
+    const scalarField& values,
+    scalar& integral
+)
+{
+    scalar A = 0;
+    integral = 0;
+    forAll(faces, j)
+    {
+        const scalar aw = areas[faces[j]]*weights[j];
+        A += aw;
+        integral += aw*values[faces[j]];
+    }
+    reduce(A, sumOp<scalar>());
+    reduce(integral, sumOp<scalar>());
+    return A;
 }
 
 

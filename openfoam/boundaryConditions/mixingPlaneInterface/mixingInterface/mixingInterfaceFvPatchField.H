@@ -88,6 +88,24 @@ class mixingInterfaceFvPatchField
         //- Summary line under the debug switch
         void report() const;
 
+        //- The weighted area of a band's faces, summed over all processors
+        static scalar bandArea
+        (
+            const labelList& faces,
+            const scalarList& weights,
+            const scalarField& areas
+        );
+
+        //- The same, with the weighted area integral of the values, likewise summed
+        static scalar bandArea
+        (
+            const labelList& faces,
+            const scalarList& weights,
+            const scalarField& areas,
+            const scalarField& values,
+            scalar& integral
+        );
+
 
 public:
 
@@ -118,7 +136,7 @@ public:
             const fvPatchFieldMapper&
         );
 
-        mixingInterfaceFvPatchField(const mixingInterfaceFvPatchField<Type>&);
+        mixingInterfaceFvPatchField(const mixingInterfaceFvPatchField<Type>&) = default;
 
         mixingInterfaceFvPatchField
         (

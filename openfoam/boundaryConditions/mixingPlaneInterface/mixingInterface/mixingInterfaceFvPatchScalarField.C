@@ -45,18 +45,8 @@ void Foam::mixingInterfaceFvPatchField<Foam::scalar>::updateCoeffs()
 
     forAll(ownFaces_, k)
     {
-        const labelList& sFaces = sampleFaces_[k];
-        const scalarList& sW = sampleWeights_[k];
-        scalar As = 0;
         scalar Ss = 0;
-        forAll(sFaces, j)
-        {
-            const scalar aw = aS[sFaces[j]]*sW[j];
-            As += aw;
-            Ss += aw*S[sFaces[j]];
-        }
-        reduce(As, sumOp<scalar>());
-        reduce(Ss, sumOp<scalar>());
+        const scalar As = bandArea(sampleFaces_[k], sampleWeights_[k], aS, S, Ss);
         if (As == 0)
         {
             continue;
@@ -64,16 +54,8 @@ void Foam::mixingInterfaceFvPatchField<Foam::scalar>::updateCoeffs()
 
         const labelList& oFaces = ownFaces_[k];
         const scalarList& oW = ownWeights_[k];
-        scalar Ao = 0;
         scalar So = 0;
-        forAll(oFaces, j)
-        {
-            const scalar aw = aO[oFaces[j]]*oW[j];
-            Ao += aw;
-            So += aw*P[oFaces[j]];
-        }
-        reduce(Ao, sumOp<scalar>());
-        reduce(So, sumOp<scalar>());
+        const scalar Ao = bandArea(oFaces, oW, aO, P, So);
         if (Ao == 0)
         {
             continue;

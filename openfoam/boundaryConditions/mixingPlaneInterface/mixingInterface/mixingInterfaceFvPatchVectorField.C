@@ -133,12 +133,7 @@ void Foam::mixingInterfaceFvPatchField<Foam::vector>::updateCoeffs()
 
         const labelList& oFaces = ownFaces_[k];
         const scalarList& oW = ownWeights_[k];
-        scalar Ao = 0;
-        forAll(oFaces, j)
-        {
-            Ao += aO[oFaces[j]]*oW[j];
-        }
-        reduce(Ao, sumOp<scalar>());
+        const scalar Ao = bandArea(oFaces, oW, aO);
         if (Ao == 0)
         {
             continue;

@@ -219,16 +219,10 @@ Foam::mixingInterfacePolyPatch::mixingInterfacePolyPatch
     const polyBoundaryMesh& bm
 )
 :
-    polyPatch(pp, bm),
-    sampleRegion_(pp.sampleRegion_),
-    samplePatch_(pp.samplePatch_),
-    axis_(pp.axis_),
-    origin_(pp.origin_),
-    division_(pp.division_),
-    segments_(pp.segments_),
-    planes_(pp.planes_),
-    separations_(pp.separations_)
-{}
+    polyPatch(pp, bm)
+{
+    copySettings(pp);
+}
 
 
 Foam::mixingInterfacePolyPatch::mixingInterfacePolyPatch
@@ -240,16 +234,10 @@ Foam::mixingInterfacePolyPatch::mixingInterfacePolyPatch
     const label newStart
 )
 :
-    polyPatch(pp, bm, index, newSize, newStart),
-    sampleRegion_(pp.sampleRegion_),
-    samplePatch_(pp.samplePatch_),
-    axis_(pp.axis_),
-    origin_(pp.origin_),
-    division_(pp.division_),
-    segments_(pp.segments_),
-    planes_(pp.planes_),
-    separations_(pp.separations_)
-{}
+    polyPatch(pp, bm, index, newSize, newStart)
+{
+    copySettings(pp);
+}
 
 
 Foam::mixingInterfacePolyPatch::mixingInterfacePolyPatch
@@ -261,16 +249,23 @@ Foam::mixingInterfacePolyPatch::mixingInterfacePolyPatch
     const label newStart
 )
 :
-    polyPatch(pp, bm, index, mapAddressing, newStart),
-    sampleRegion_(pp.sampleRegion_),
-    samplePatch_(pp.samplePatch_),
-    axis_(pp.axis_),
-    origin_(pp.origin_),
-    division_(pp.division_),
-    segments_(pp.segments_),
-    planes_(pp.planes_),
-    separations_(pp.separations_)
-{}
+    polyPatch(pp, bm, index, mapAddressing, newStart)
+{
+    copySettings(pp);
+}
+
+
+void Foam::mixingInterfacePolyPatch::copySettings(const mixingInterfacePolyPatch& pp)
+{
+    sampleRegion_ = pp.sampleRegion_;
+    samplePatch_ = pp.samplePatch_;
+    axis_ = pp.axis_;
+    origin_ = pp.origin_;
+    division_ = pp.division_;
+    segments_ = pp.segments_;
+    planes_ = pp.planes_;
+    separations_ = pp.separations_;
+}
 
 
 void Foam::mixingInterfacePolyPatch::movePoints

@@ -79,6 +79,9 @@ private:
 
         void readSeparations(const dictionary& dict);
 
+        //- Takes over the interface entries of another patch, for the copying constructors
+        void copySettings(const mixingInterfacePolyPatch& pp);
+
 
 protected:
 

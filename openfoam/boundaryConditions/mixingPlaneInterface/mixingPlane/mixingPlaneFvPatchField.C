@@ -1,9 +1,6 @@
 #include "mixingPlaneFvPatchField.H"
 #include "mixingPlaneMapping.H"
 #include "addToRunTimeSelectionTable.H"
-#include "interpolationCell.H"
-
-#define MIXING_PLANE_SOURCE "mixingPlane/mixingPlaneFvPatchField"
 
 namespace Foam
 {
@@ -17,11 +14,7 @@ Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<scalar>(p, iF),
-    fieldName(iF.name()),
-    setAverage(false),
-    average(0),
-    interpolationScheme(interpolationCell<scalar>::typeName),
+    base(p, iF),
     meanValue(false)
 {}
 
@@ -33,37 +26,15 @@ Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchField<scalar>(p, iF, dict, true),
-    fieldName(dict.lookupOrDefault<word>("fieldName", iF.name())),
-    setAverage(false),
-    average(0),
-    interpolationScheme(interpolationCell<scalar>::typeName),
+    base(p, iF, dict, false),
     meanValue(false)
 {
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneFvPatchField<scalar>::mixingPlaneFvPatchField\n(\n"
-        "    const fvPatch& p,\n"
-        "    const DimensionedField<scalar, volMesh>& iF,\n"
-        "    const dictionary& dict\n)\n",
-        MIXING_PLANE_SOURCE,
-        "type"
-    );
+    checkPatchType("type");
     if (dict.found("meanValue"))
     {
         meanValue = dict.get<bool>("meanValue");
     }
-    if (setAverage)
-    {
-        average = dict.get<scalar>("average");
-    }
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(p.patch());
-    if (mpp.mode() == mappedPatchBase::NEARESTCELL)
-    {
-        interpolationScheme = dict.get<word>("interpolationScheme");
-    }
+    readInterpolationScheme(dict);
 }
 
 
@@ -75,26 +46,9 @@ Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchField<scalar>(ptf, p, iF, mapper),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
+    base(ptf, p, iF, mapper),
     meanValue(ptf.meanValue)
-{
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneFvPatchField<scalar>::mixingPlaneFvPatchField\n(\n"
-        "    const mixingPlaneFvPatchField<scalar>&,\n"
-        "    const fvPatch&,\n"
-        "    const Field<scalar>&,\n"
-        "    const fvPatchFieldMapper&\n)\n",
-        MIXING_PLANE_SOURCE,
-        "scalar"
-    );
-}
+{}
 
 
 Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
@@ -102,11 +56,7 @@ Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
     const mixingPlaneFvPatchField& ptf
 )
 :
-    fixedValueFvPatchField<scalar>(ptf),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
+    base(ptf),
     meanValue(ptf.meanValue)
 {}
 
@@ -117,55 +67,24 @@ Foam::mixingPlaneFvPatchField::mixingPlaneFvPatchField
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<scalar>(ptf, iF),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
+    base(ptf, iF),
     meanValue(ptf.meanValue)
 {}
 
 
-const Foam::volScalarField& Foam::mixingPlaneFvPatchField::sampleField() const
+Foam::tmp<Foam::scalarField> Foam::mixingPlaneFvPatchField::mappedValues
+(
+    const mappedPatchBase& mpp,
+    const fvPatch& sample,
+    const char* fn
+) const
 {
-    return mixingPlaneMapping::sampleField<scalar>(*this, fieldName);
-}
-
-
-void Foam::mixingPlaneFvPatchField::updateCoeffs()
-{
-    if (updated())
-    {
-        return;
-    }
-    const mixingPlaneMapping::messageTag tag;
-
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(patch().patch());
-    mixingPlaneMapping::checkMode
-    (
-        mpp,
-        "mixingPlaneFvPatchField<scalar>::updateCoeffs()",
-        MIXING_PLANE_SOURCE
-    );
-    const fvPatch& sample = mixingPlaneMapping::samplePatch
-    (
-        mpp,
-        patch(),
-        "void mixingPlaneFvPatchField<scalar>::updateCoeffs()",
-        MIXING_PLANE_SOURCE
-    );
-
     const scalarField& values = sampleField().boundaryField()[sample.index()];
-    const scalar area = mixingPlaneMapping::patchArea
-    (
-        sample,
-        patch(),
-        "void mixingPlaneFvPatchField<scalar>::updateCoeffs()",
-        MIXING_PLANE_SOURCE
-    );
+    const scalar area = mixingPlaneMapping::patchArea(sample, patch(), fn, sourceName().c_str());
     const scalar mean = gSum(values*sample.magSf())/area;
 
-    scalarField result(size(), mean);
+    tmp<scalarField> tresult(new scalarField(size(), mean));
+    scalarField& result = tresult.ref();
     if (meanValue)
     {
         Info<< "meanValue mixingPlane" << endl;
@@ -173,18 +92,8 @@ void Foam::mixingPlaneFvPatchField::updateCoeffs()
         result = P + (mean - gAverage(P));
     }
 
-    operator==(result);
 
-    if (debug)
-    {
-        Info<< "mapped on field:" << internalField().name()
-            << " patch:" << patch().name()
-            << "  avg:" << gAverage(*this)
-            << "  min:" << gMin(*this)
-            << "  max:" << gMax(*this) << endl;
-    }
-
-    fixedValueFvPatchField<scalar>::updateCoeffs();
+    return tresult;
 }
 
 

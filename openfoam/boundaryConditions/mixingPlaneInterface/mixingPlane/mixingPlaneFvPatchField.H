@@ -24,23 +24,31 @@ SourceFiles
 #ifndef mixingPlaneFvPatchField_H
 #define mixingPlaneFvPatchField_H
 
-#include "fixedValueFvPatchFields.H"
-#include "volFieldsFwd.H"
+#include "mixingPlaneMappedFvPatchField.H"
 
 namespace Foam
 {
 
 class mixingPlaneFvPatchField
 :
-    public fixedValueFvPatchField<scalar>
+    public mixingPlaneMappedFvPatchField<scalar, mixingPlaneFvPatchField>
 {
+    typedef mixingPlaneMappedFvPatchField<scalar, mixingPlaneFvPatchField> base;
+
+
     // Private Data
 
-        word fieldName;
-        bool setAverage;
-        scalar average;
-        word interpolationScheme;
         bool meanValue;
+
+
+protected:
+
+        virtual tmp<scalarField> mappedValues
+        (
+            const mappedPatchBase& mpp,
+            const fvPatch& sample,
+            const char* fn
+        ) const;
 
 
 public:
@@ -79,28 +87,11 @@ public:
             const DimensionedField<scalar, volMesh>&
         );
 
-        virtual tmp<fvPatchField<scalar>> clone() const
-        {
-            return tmp<fvPatchField<scalar>>(new mixingPlaneFvPatchField(*this));
-        }
-
-        virtual tmp<fvPatchField<scalar>> clone
-        (
-            const DimensionedField<scalar, volMesh>& iF
-        ) const
-        {
-            return tmp<fvPatchField<scalar>>(new mixingPlaneFvPatchField(*this, iF));
-        }
-
 
     virtual ~mixingPlaneFvPatchField() = default;
 
 
     // Member Functions
-
-        const volScalarField& sampleField() const;
-
-        virtual void updateCoeffs();
 
         virtual void write(Ostream&) const;
 };

@@ -12,6 +12,7 @@ Description
 #include "fvPatchField.H"
 #include "fvMesh.H"
 #include "volFields.H"
+#include "surfaceFields.H"
 
 namespace Foam
 {
@@ -120,6 +121,58 @@ inline scalar patchArea(const fvPatch& p, const fvPatch& own, const char* functi
     }
     return area;
 }
+
+
+//- The sample patch's means per unit area of the flux (F) and of the velocity's radial (R),
+//  tangential (T) and axial (A) components about the coordinate axis a (0: x, 2: z), in the
+//  right-handed order (a, a+1, a+2); each mean distributed over the faces of the own patch.
+//  Faces on the axis have no radial or tangential part.
+struct cylindricalMeans
+{
+    List<scalar> F, R, T, A;
+
+    cylindricalMeans
+    (
+        const mappedPatchBase& mpp,
+        const fvPatch& sample,
+        const vectorField& U,
+        const fvPatch& own,
+        const direction a,
+        const char* function,
+        const char* source
+    )
+    {
+        const direction p = (a + 1) % 3;
+        const direction q = (a + 2) % 3;
+        const vectorField& C = sample.Cf();
+        const scalarField& area = sample.magSf();
+        const scalarField& phi = sample.boundaryMesh().mesh()
+            .lookupObject<surfaceScalarField>("phi").boundaryField()[sample.index()];
+
+        scalar radial = 0;
+        scalar tangential = 0;
+        scalar axial = 0;
+        forAll(U, i)
+        {
+            const scalar r = Foam::sqrt(sqr(C[i][p]) + sqr(C[i][q]));
+            if (r > 0)
+            {
+                radial += (C[i][p]*U[i][p] + C[i][q]*U[i][q])/r*area[i];
+                tangential += (C[i][q]*U[i][p] - C[i][p]*U[i][q])/r*area[i];
+            }
+            axial += U[i][a]*area[i];
+        }
+        const scalar total = patchArea(sample, own, function, source);
+        F.setSize(sample.size(), gSum(phi)/total);
+        R.setSize(sample.size(), returnReduce(radial, sumOp<scalar>())/total);
+        T.setSize(sample.size(), returnReduce(tangential, sumOp<scalar>())/total);
+        A.setSize(sample.size(), returnReduce(axial, sumOp<scalar>())/total);
+        mpp.distribute(F);
+        mpp.distribute(R);
+        mpp.distribute(T);
+        mpp.distribute(A);
+    }
+};
 
 
 //- Raises the message tag for the time of an update

@@ -24,26 +24,26 @@ SourceFiles
 #ifndef mixingPlaneVelocityFvPatchField_H
 #define mixingPlaneVelocityFvPatchField_H
 
-#include "fixedValueFvPatchFields.H"
-#include "volFieldsFwd.H"
-#include "interpolation.H"
+#include "mixingPlaneMappedFvPatchField.H"
 
 namespace Foam
 {
 
 class mixingPlaneVelocityFvPatchField
 :
-    public fixedValueFvPatchField<vector>
+    public mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityFvPatchField>
 {
-    // Private Data
+    typedef mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityFvPatchField> base;
 
-        word fieldName;
-        bool setAverage;
-        vector average;
-        word interpolationScheme;
 
-        //- Built on first use, not used by the update
-        mutable autoPtr<interpolation<vector>> interpolatorPtr;
+protected:
+
+        virtual tmp<vectorField> mappedValues
+        (
+            const mappedPatchBase& mpp,
+            const fvPatch& sample,
+            const char* fn
+        ) const;
 
 
 public:
@@ -53,59 +53,14 @@ public:
 
     // Constructors
 
-        mixingPlaneVelocityFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&
-        );
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const dictionary&
-        );
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const mixingPlaneVelocityFvPatchField&,
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const fvPatchFieldMapper&
-        );
-
-        mixingPlaneVelocityFvPatchField(const mixingPlaneVelocityFvPatchField&);
-
-        mixingPlaneVelocityFvPatchField
-        (
-            const mixingPlaneVelocityFvPatchField&,
-            const DimensionedField<vector, volMesh>&
-        );
-
-        virtual tmp<fvPatchField<vector>> clone() const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityFvPatchField(*this));
-        }
-
-        virtual tmp<fvPatchField<vector>> clone
-        (
-            const DimensionedField<vector, volMesh>& iF
-        ) const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityFvPatchField(*this, iF));
-        }
+        //- The base's: no entries of their own to read or copy
+        using base::base;
 
 
     virtual ~mixingPlaneVelocityFvPatchField() = default;
 
 
     // Member Functions
-
-        const volVectorField& sampleField() const;
-
-        const interpolation<vector>& interpolator() const;
-
-        virtual void updateCoeffs();
 
         virtual void write(Ostream&) const;
 };

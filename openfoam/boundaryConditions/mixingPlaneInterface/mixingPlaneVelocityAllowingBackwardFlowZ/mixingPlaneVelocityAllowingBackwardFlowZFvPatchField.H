@@ -24,24 +24,26 @@ SourceFiles
 #ifndef mixingPlaneVelocityAllowingBackwardFlowZFvPatchField_H
 #define mixingPlaneVelocityAllowingBackwardFlowZFvPatchField_H
 
-#include "fixedValueFvPatchFields.H"
-#include "volFieldsFwd.H"
-#include "interpolation.H"
+#include "mixingPlaneMappedFvPatchField.H"
 
 namespace Foam
 {
 
 class mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
 :
-    public fixedValueFvPatchField<vector>
+    public mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityAllowingBackwardFlowZFvPatchField>
 {
-    // Private Data
+    typedef mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityAllowingBackwardFlowZFvPatchField> base;
 
-        word fieldName;
-        word interpolationScheme;
 
-        //- Built on first use, not used by the update
-        mutable autoPtr<interpolation<vector>> interpolatorPtr;
+protected:
+
+        virtual tmp<vectorField> mappedValues
+        (
+            const mappedPatchBase& mpp,
+            const fvPatch& sample,
+            const char* fn
+        ) const;
 
 
 public:
@@ -51,59 +53,14 @@ public:
 
     // Constructors
 
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&
-        );
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const dictionary&
-        );
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&,
-            const fvPatch&,
-            const DimensionedField<vector, volMesh>&,
-            const fvPatchFieldMapper&
-        );
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField(const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&);
-
-        mixingPlaneVelocityAllowingBackwardFlowZFvPatchField
-        (
-            const mixingPlaneVelocityAllowingBackwardFlowZFvPatchField&,
-            const DimensionedField<vector, volMesh>&
-        );
-
-        virtual tmp<fvPatchField<vector>> clone() const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityAllowingBackwardFlowZFvPatchField(*this));
-        }
-
-        virtual tmp<fvPatchField<vector>> clone
-        (
-            const DimensionedField<vector, volMesh>& iF
-        ) const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityAllowingBackwardFlowZFvPatchField(*this, iF));
-        }
+        //- The base's: no entries of their own to read or copy
+        using base::base;
 
 
     virtual ~mixingPlaneVelocityAllowingBackwardFlowZFvPatchField() = default;
 
 
     // Member Functions
-
-        const volVectorField& sampleField() const;
-
-        const interpolation<vector>& interpolator() const;
-
-        virtual void updateCoeffs();
 
         virtual void write(Ostream&) const;
 };

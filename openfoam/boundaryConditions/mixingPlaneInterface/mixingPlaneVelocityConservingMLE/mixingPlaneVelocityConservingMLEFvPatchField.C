@@ -1,10 +1,7 @@
 #include "mixingPlaneVelocityConservingMLEFvPatchField.H"
 #include "mixingPlaneMapping.H"
 #include "addToRunTimeSelectionTable.H"
-#include "interpolationCell.H"
 #include "surfaceFields.H"
-
-#define MIXING_PLANE_MLE_SOURCE "mixingPlaneVelocityConservingMLE/mixingPlaneVelocityConservingMLEFvPatchField"
 
 namespace Foam
 {
@@ -91,19 +88,13 @@ Foam::logAgenda::logAgenda(const relevantData& sample, const relevantData& own)
 }
 
 
-
 Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservingMLEFvPatchField
 (
     const fvPatch& p,
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(p, iF),
-    fieldName(iF.name()),
-    setAverage(false),
-    average(Zero),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr(),
+    base(p, iF),
     axis(Zero),
     remoteSectorsCount(0),
     ownSectorsCount(0)
@@ -117,32 +108,13 @@ Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservin
     const dictionary& dict
 )
 :
-    fixedValueFvPatchField<vector>(p, iF, dict, true),
-    fieldName(dict.lookupOrDefault<word>("fieldName", iF.name())),
-    setAverage(dict.get<bool>("setAverage")),
-    average(dict.get<vector>("average")),
-    interpolationScheme(interpolationCell<vector>::typeName),
-    interpolatorPtr(),
+    base(p, iF, dict, true),
     axis(dict.get<vector>("axis")),
     remoteSectorsCount(dict.get<label>("remoteSectorsCount")),
     ownSectorsCount(dict.get<label>("ownSectorsCount"))
 {
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityConservingMLEFvPatchField<vector>::mixingPlaneVelocityConservingMLEFvPatchField\n(\n"
-        "    const fvPatch& p,\n"
-        "    const DimensionedField<vector, volMesh>& iF,\n"
-        "    const dictionary& dict\n)\n",
-        MIXING_PLANE_MLE_SOURCE,
-        "vector"
-    );
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(p.patch());
-    if (mpp.mode() == mappedPatchBase::NEARESTCELL)
-    {
-        interpolationScheme = dict.get<word>("interpolationScheme");
-    }
+    checkPatchType("vector");
+    readInterpolationScheme(dict);
 
     const char* problem = nullptr;
     if (mag(axis) == 0)
@@ -159,16 +131,8 @@ Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservin
     }
     if (problem)
     {
-        FatalError
-        (
-            "mixingPlaneVelocityConservingMLEFvPatchField<vector>::"
-            "mixingPlaneVelocityConservingMLEFvPatchField\n(\n"
-            "    const fvPatch& p,\n"
-            "    const DimensionedField<vector, volMesh>& iF,\n"
-            "    const dictionary& dict\n)\n",
-            MIXING_PLANE_MLE_SOURCE,
-            __LINE__
-        )   << problem
+        FatalError(dictConstructorName().c_str(), sourceName().c_str(), __LINE__)
+            << problem
             << "\n    for patch " << p.name()
             << " of field " << iF.name()
             << " in file " << iF.objectPath()
@@ -185,29 +149,11 @@ Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservin
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchField<vector>(ptf, p, iF, mapper),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr(),
+    base(ptf, p, iF, mapper),
     axis(ptf.axis),
     remoteSectorsCount(ptf.remoteSectorsCount),
     ownSectorsCount(ptf.ownSectorsCount)
-{
-    mixingPlaneMapping::checkPatchType
-    (
-        p,
-        iF,
-        "mixingPlaneVelocityConservingMLEFvPatchField<vector>::mixingPlaneVelocityConservingMLEFvPatchField\n(\n"
-        "    const mixingPlaneVelocityConservingMLEFvPatchField<vector>&,\n"
-        "    const fvPatch&,\n"
-        "    const Field<vector>&,\n"
-        "    const fvPatchFieldMapper&\n)\n",
-        MIXING_PLANE_MLE_SOURCE,
-        "vector"
-    );
-}
+{}
 
 
 Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservingMLEFvPatchField
@@ -215,12 +161,7 @@ Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservin
     const mixingPlaneVelocityConservingMLEFvPatchField& ptf
 )
 :
-    fixedValueFvPatchField<vector>(ptf),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr(),
+    base(ptf),
     axis(ptf.axis),
     remoteSectorsCount(ptf.remoteSectorsCount),
     ownSectorsCount(ptf.ownSectorsCount)
@@ -233,53 +174,20 @@ Foam::mixingPlaneVelocityConservingMLEFvPatchField::mixingPlaneVelocityConservin
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchField<vector>(ptf, iF),
-    fieldName(ptf.fieldName),
-    setAverage(ptf.setAverage),
-    average(ptf.average),
-    interpolationScheme(ptf.interpolationScheme),
-    interpolatorPtr(),
+    base(ptf, iF),
     axis(ptf.axis),
     remoteSectorsCount(ptf.remoteSectorsCount),
     ownSectorsCount(ptf.ownSectorsCount)
 {}
 
 
-const Foam::volVectorField& Foam::mixingPlaneVelocityConservingMLEFvPatchField::sampleField() const
+Foam::tmp<Foam::vectorField> Foam::mixingPlaneVelocityConservingMLEFvPatchField::mappedValues
+(
+    const mappedPatchBase& mpp,
+    const fvPatch& sample,
+    const char* fn
+) const
 {
-    return mixingPlaneMapping::sampleField<vector>(*this, fieldName);
-}
-
-
-const Foam::interpolation<Foam::vector>&
-Foam::mixingPlaneVelocityConservingMLEFvPatchField::interpolator() const
-{
-    if (!interpolatorPtr.valid())
-    {
-        interpolatorPtr = interpolation<vector>::New(interpolationScheme, sampleField());
-    }
-    return *interpolatorPtr;
-}
-
-
-void Foam::mixingPlaneVelocityConservingMLEFvPatchField::updateCoeffs()
-{
-    if (updated())
-    {
-        return;
-    }
-    const mixingPlaneMapping::messageTag tag;
-    const char* fn = "void mixingPlaneVelocityConservingMLEFvPatchField<vector>::updateCoeffs()";
-
-    const mappedPatchBase& mpp = refCast<const mappedPatchBase>(patch().patch());
-    mixingPlaneMapping::checkMode
-    (
-        mpp,
-        "mixingPlaneVelocityConservingMLEFvPatchField<vector>::updateCoeffs()",
-        MIXING_PLANE_MLE_SOURCE
-    );
-    const fvPatch& sample =
-        mixingPlaneMapping::samplePatch(mpp, patch(), fn, MIXING_PLANE_MLE_SOURCE);
     const fvMesh& sampleMesh = sample.boundaryMesh().mesh();
 
     const scalar magAxis = mag(axis);
@@ -309,7 +217,7 @@ void Foam::mixingPlaneVelocityConservingMLEFvPatchField::updateCoeffs()
     }
     if (sampleData.flux == 0)
     {
-        FatalError(fn, MIXING_PLANE_MLE_SOURCE, __LINE__)
+        FatalError(fn, sourceName().c_str(), __LINE__)
             << "\n    patch " << patch().name() << ": no flux through sample patch "
             << sample.name() << ", so it gives no mean velocity." << exit(FatalError);
     }
@@ -321,7 +229,7 @@ void Foam::mixingPlaneVelocityConservingMLEFvPatchField::updateCoeffs()
     const scalar W = gSum(rho*patch().magSf());
     if (W == 0)
     {
-        FatalError(fn, MIXING_PLANE_MLE_SOURCE, __LINE__)
+        FatalError(fn, sourceName().c_str(), __LINE__)
             << "\n    patch " << patch().name() << ": the density summed over its area is 0."
             << exit(FatalError);
     }
@@ -335,7 +243,8 @@ void Foam::mixingPlaneVelocityConservingMLEFvPatchField::updateCoeffs()
     const vectorField& c = patch().Cf();
     const vectorField& Sf = patch().Sf();
     const scalarField& magSf = patch().magSf();
-    vectorField result(size());
+    tmp<vectorField> tresult(new vectorField(size()));
+    vectorField& result = tresult.ref();
     forAll(result, i)
     {
         const faceFrame f(R, c[i], Sf[i]/magSf[i]);
@@ -381,18 +290,8 @@ void Foam::mixingPlaneVelocityConservingMLEFvPatchField::updateCoeffs()
             << agenda.ratios << (agenda.outOfBounds ? " out of bounds" : "") << endl;
     }
 
-    operator==(result);
 
-    if (debug)
-    {
-        Info<< "mapped on field:" << internalField().name()
-            << " patch:" << patch().name()
-            << "  avg:" << gAverage(*this)
-            << "  min:" << gMin(*this)
-            << "  max:" << gMax(*this) << endl;
-    }
-
-    fixedValueFvPatchField<vector>::updateCoeffs();
+    return tresult;
 }
 
 

@@ -30,9 +30,7 @@ SourceFiles
 #ifndef mixingPlaneVelocityConservingMLEFvPatchField_H
 #define mixingPlaneVelocityConservingMLEFvPatchField_H
 
-#include "fixedValueFvPatchFields.H"
-#include "volFieldsFwd.H"
-#include "interpolation.H"
+#include "mixingPlaneMappedFvPatchField.H"
 
 namespace Foam
 {
@@ -85,17 +83,12 @@ public:
 
 class mixingPlaneVelocityConservingMLEFvPatchField
 :
-    public fixedValueFvPatchField<vector>
+    public mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityConservingMLEFvPatchField>
 {
+    typedef mixingPlaneMappedFvPatchField<vector, mixingPlaneVelocityConservingMLEFvPatchField> base;
+
+
     // Private Data
-
-        word fieldName;
-        bool setAverage;
-        vector average;
-        word interpolationScheme;
-
-        //- Built on first use, not used by the update
-        mutable autoPtr<interpolation<vector>> interpolatorPtr;
 
         //- Machine axis, any non-zero length
         vector axis;
@@ -103,6 +96,16 @@ class mixingPlaneVelocityConservingMLEFvPatchField
         //- Sectors that the sample patch and this patch stand for
         label remoteSectorsCount;
         label ownSectorsCount;
+
+
+protected:
+
+        virtual tmp<vectorField> mappedValues
+        (
+            const mappedPatchBase& mpp,
+            const fvPatch& sample,
+            const char* fn
+        ) const;
 
 
 public:
@@ -141,30 +144,11 @@ public:
             const DimensionedField<vector, volMesh>&
         );
 
-        virtual tmp<fvPatchField<vector>> clone() const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityConservingMLEFvPatchField(*this));
-        }
-
-        virtual tmp<fvPatchField<vector>> clone
-        (
-            const DimensionedField<vector, volMesh>& iF
-        ) const
-        {
-            return tmp<fvPatchField<vector>>(new mixingPlaneVelocityConservingMLEFvPatchField(*this, iF));
-        }
-
 
     virtual ~mixingPlaneVelocityConservingMLEFvPatchField() = default;
 
 
     // Member Functions
-
-        const volVectorField& sampleField() const;
-
-        const interpolation<vector>& interpolator() const;
-
-        virtual void updateCoeffs();
 
         virtual void write(Ostream&) const;
 };
