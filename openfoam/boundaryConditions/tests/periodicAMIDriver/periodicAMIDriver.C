@@ -5,7 +5,7 @@
 //   patch       a_per;               // owner patch of the pair
 //   tests       (addressing transfers fvPatch pointPatch);
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
-//                                    //       partnerAMI transforms
+//                                    //       partnerAMI transforms fields
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
 //
 // Output, gathered on the master in processor order, one item per line:
@@ -13,7 +13,10 @@
 //   the partner faces), partner faces by centre so that serial and parallel runs compare;
 //   "PAMI XFER <name> <side> <centre> <value>" per face and transfer;
 //   "PAMI FV <side> <centre> <coupled> <weight> <delta> <own delta>" per face;
-//   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...".
+//   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...";
+//   "PAMI FIELD <name> <side> <centre> <face value> <cell value> <neighbour value> <weight>"
+//   per face of the fields T and U read at the start time ("fields"; "writeFields yes" writes
+//   them to the next time).
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -21,6 +24,7 @@
 #include "pointMesh.H"
 #include "cyclicAMIPolyPatch.H"
 #include "IOmanip.H"
+#include "periodicAMIFvPatchFields.H"
 #include "OStringStream.H"
 
 using namespace Foam;
@@ -141,6 +145,30 @@ void printValues(const word& name, const word& side, const pointField& c, const 
 
 
 // Transfers of fields given on the partner of pp onto pp
+template<class Type>
+void printField
+(
+    const GeometricField<Type, fvPatchField, volMesh>& fld,
+    const periodicAMIPolyPatch& pp,
+    const word& side
+)
+{
+    const fvPatchField<Type>& pf = fld.boundaryField()[pp.index()];
+    const Field<Type> own(pf.patchInternalField());
+    const Field<Type> nbr(pf.patchNeighbourField());
+    const scalarField& w = fld.mesh().weights().boundaryField()[pp.index()];
+    forAll(pf, facei)
+    {
+        emit
+        (
+            "PAMI FIELD " + fld.name() + " " + side + " " + str(pp.faceCentres()[facei]) + " "
+          + str(pf[facei]) + " " + str(own[facei]) + " " + str(nbr[facei]) + " "
+          + str(w[facei])
+        );
+    }
+}
+
+
 void transfers(const periodicAMIPolyPatch& pp, const word& side)
 {
     const periodicAMIPolyPatch& nbr = pp.neighbPatch();
@@ -238,6 +266,29 @@ int main(int argc, char *argv[])
 
     for (const word& test : tests)
     {
+        if (test == "fields")
+        {
+            volScalarField T
+            (
+                IOobject("T", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            volVectorField U
+            (
+                IOobject("U", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            printField(T, src, "SRC");
+            printField(T, tgt, "TGT");
+            printField(U, src, "SRC");
+            printField(U, tgt, "TGT");
+            flushLines();
+            if (dict.getOrDefault<bool>("writeFields", false))
+            {
+                ++runTime;
+                T.write();
+                U.write();
+            }
+            continue;
+        }
         if (test == "transforms")
         {
             // Without the interpolation: a point of this side's first face to the partner's
