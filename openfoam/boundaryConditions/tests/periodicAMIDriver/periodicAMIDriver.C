@@ -5,7 +5,10 @@
 //   patch       a_per;               // owner patch of the pair
 //   tests       (addressing transfers fvPatch pointPatch);
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
-//                                    //       partnerAMI transforms fields
+//                                    //       partnerAMI transforms fields pointInterpolate
+//                                    //       readPointField readSurfaceField gamg gamgWrite
+//   restrict    (5 5 3 5 3 8);       // gamg: coarse cells of the owner's and the partner's
+//   nbrRestrict (0 0 0 1 1 1 2 2 2); //       fine faces
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
 //
 // Output, gathered on the master in processor order, one item per line:
@@ -16,7 +19,9 @@
 //   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...";
 //   "PAMI FIELD <name> <side> <centre> <face value> <cell value> <neighbour value> <weight>"
 //   per face of the fields T and U read at the start time ("fields"; "writeFields yes" writes
-//   them to the next time).
+//   them to the next time);
+//   "PAMI POINTVAL <side> <point> <value>" per patch point of T interpolated to the points;
+//   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>".
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -25,6 +30,9 @@
 #include "cyclicAMIPolyPatch.H"
 #include "IOmanip.H"
 #include "periodicAMIFvPatchFields.H"
+#include "periodicAMIGAMGInterface.H"
+#include "volPointInterpolation.H"
+#include "pointFields.H"
 #include "OStringStream.H"
 
 using namespace Foam;
@@ -286,6 +294,75 @@ int main(int argc, char *argv[])
                 ++runTime;
                 T.write();
                 U.write();
+            }
+            continue;
+        }
+        if (test == "pointInterpolate")
+        {
+            volScalarField T
+            (
+                IOobject("T", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            const pointScalarField pT(volPointInterpolation::New(mesh).interpolate(T));
+            const periodicAMIPolyPatch* sides[2] = {&src, &tgt};
+            const char* names[2] = {"SRC", "TGT"};
+            for (label s = 0; s < 2; ++s)
+            {
+                const labelList& mp = sides[s]->meshPoints();
+                forAll(mp, i)
+                {
+                    emit
+                    (
+                        "PAMI POINTVAL " + word(names[s]) + " " + str(mesh.points()[mp[i]])
+                      + " " + str(pT[mp[i]])
+                    );
+                }
+            }
+            emit("PAMI POINTTYPE " + pT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "readPointField")
+        {
+            const pointMesh& pMesh = pointMesh::New(mesh);
+            pointScalarField pT
+            (
+                IOobject("pT", runTime.timeName(), mesh, IOobject::MUST_READ), pMesh
+            );
+            emit("PAMI READ " + pT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "readSurfaceField")
+        {
+            surfaceScalarField sT
+            (
+                IOobject("sT", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            emit("PAMI READ " + sT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "gamg" || test == "gamgWrite")
+        {
+            const lduInterfacePtrsList fine(mesh.interfaces());
+            lduInterfacePtrsList coarseInterfaces(fine.size());
+            const labelField restrict(dict.get<labelList>("restrict"));
+            const labelField nbrRestrict(dict.get<labelList>("nbrRestrict"));
+            periodicAMIGAMGInterface coarse
+            (
+                src.index(), coarseInterfaces, fine[src.index()], restrict, nbrRestrict, 0, 0
+            );
+            emit
+            (
+                "PAMI GAMG " + str(coarse.faceCells()) + " "
+              + str(coarse.faceRestrictAddressing()) + " "
+              + str(coarse.AMI().srcWeightsSum())
+            );
+            flushLines();
+            if (test == "gamgWrite")
+            {
+                coarse.write(Info);
             }
             continue;
         }
