@@ -3,14 +3,16 @@
 below z = 0, 45 degrees with segments 8 above), with the field entries the case writer writes on
 ".*_per" patches: only "type periodicAMI;". A uniform axial inflow between slip walls stays axial
 and uniform across the interface, a passive scalar arrives unchanged, both sides carry the same
-full-machine flow, and the fields read without "value" are evaluated from the partner side."""
+full-machine flow, three ranks give the serial run, and the fields read without "value" are
+evaluated from the partner side."""
 
 import os
 import re
 import shutil
+import subprocess
 
 from bccase import main
-from foamcase import dat_table, program
+from foamcase import dat_table, foam_env, program
 from sectorcase import LIB, SectorTestCase, key
 
 FLUX = """
@@ -188,6 +190,48 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
             r"Solving for p, Initial residual = \S+, Final residual = ([^,]+),", log)]
         self.assertGreaterEqual(len(finals), steps)
         self.assertLess(max(finals), 1e-9, finals)
+
+
+    def test_three_ranks_match_the_serial_run(self):
+        cases = []
+        for name in ("serial", "parallel"):
+            case = self.duct("pimpleFoam", name=name, p_solver="GAMG", turbulence=True)
+            # a sheared inflow, so the interface carries more than a uniform state
+            n = 12
+            inflow = ["(0 0 %.6f)" % (1 + 0.05 * i) for i in range(n)]
+            case.set("0/U", "boundaryField/a_end/value",
+                     "nonuniform List<vector> %d (%s)" % (n, " ".join(inflow)))
+            cases.append(case)
+        serial, parallel = cases
+        serial.run("pimpleFoam")
+        parallel.write("system/decomposeParDict", "numberOfSubdomains 3;\nmethod simple;\n"
+                       "coeffs { n (3 1 1); }\n")
+        _, dlog = parallel.run("decomposePar")
+        self.assertIn("Processor 2", dlog)
+        mpiexec = os.environ.get("DUVANE_MPIEXEC") or "mpiexec"
+        cmd = [mpiexec, "-n", "3", "--oversubscribe", "-x", "LD_LIBRARY_PATH", "-x",
+               "WM_PROJECT_DIR", "-x", "PATH"]
+        if os.geteuid() == 0:
+            cmd.insert(1, "--allow-run-as-root")
+        cmd += [program("pimpleFoam"), "-parallel", "-case", parallel.root]
+        res = subprocess.run(cmd, env=foam_env(), stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True, timeout=240)
+        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
+        self.assertIn("nProcs : 3", res.stdout)
+        parallel.run("reconstructPar", "-latestTime")
+        for field in ("U", "p", "k"):
+            for patch in ("a_per", "b_per"):
+                a = serial.read_patch(0.05, field, patch)
+                b = parallel.read_patch(0.05, field, patch)
+                self.assertEqual(len(a), len(b))
+                for x, y in zip(a, b):
+                    for u, v in zip(x if isinstance(x, tuple) else (x,),
+                                    y if isinstance(y, tuple) else (y,)):
+                        self.assertAlmostEqual(u, v, delta=1e-7, msg=(field, patch))
+        sa, sb = self.fluxes(serial)
+        pa, pb = self.fluxes(parallel)
+        self.assertAlmostEqual(-pb * 8, pa * 12, delta=1e-6 * pa * 12)
+        self.assertAlmostEqual(pa, sa, delta=1e-8)
 
 
 class EvaluationAtRead(SectorTestCase):
