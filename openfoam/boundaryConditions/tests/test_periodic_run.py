@@ -185,6 +185,39 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
         a, b = self.fluxes(case)
         self.assertAlmostEqual(-b, a, delta=1e-6 * a)
 
+    def test_rotating_side_rebuilds_the_interpolation_every_step(self):
+        case = self.duct("pimpleFoam", p_solver="GAMG", turbulence=True)
+        # side b's blocks (the second half) turn as the zone "rotor"
+        path = case.path("system/blockMeshDict")
+        with open(path) as f:
+            text = f.read()
+        hexes = list(re.finditer(r"hex \([^)]*\) ", text))
+        for m in reversed(hexes[len(hexes) // 2:]):
+            text = text[:m.end()] + "rotor " + text[m.end():]
+        with open(path, "w") as f:
+            f.write(text)
+        with open(case.path("constant/polyMesh/boundary")) as f:
+            boundary = f.read()
+        case.run("blockMesh")
+        with open(case.path("constant/polyMesh/boundary"), "w") as f:
+            f.write(boundary)
+        case.write("constant/dynamicMeshDict", """dynamicFvMesh dynamicMotionSolverFvMesh;
+motionSolverLibs ("libfvMotionSolvers.so");
+motionSolver solidBody;
+cellZone rotor;
+solidBodyMotionFunction rotatingMotion;
+origin (0 0 0); axis (0 0 1); omega 20;
+""")
+        case.set("system/fvSolution", "PIMPLE/correctPhi", "no")
+        _, log = case.run("pimpleFoam")
+        self.assertIn("\nEnd\n", log)
+        self.assertIn("Applying solid body motion to cellZone rotor", log)
+        # built at the start and again after every move
+        self.assertGreaterEqual(log.count("AMI: Creating addressing and weights"), 5)
+        self.assertConverged(log, 5)
+        a, b = self.fluxes(case)
+        self.assertAlmostEqual(-b * 8, a * 12, delta=1e-6 * a * 12)
+
     def assertConverged(self, log, steps):
         finals = [float(m) for m in re.findall(
             r"Solving for p, Initial residual = \S+, Final residual = ([^,]+),", log)]
