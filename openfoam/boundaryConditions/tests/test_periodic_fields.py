@@ -42,6 +42,15 @@ class PointFields(SectorTestCase):
             self.assertLess(v, 1.95, r)
         self.assertEqual(inner, 5 * 3 + 8 * 3)
 
+    def test_kept_point_field_follows_a_moved_mesh(self):
+        # the point field's face-to-point interpolation is built before the mesh stretches
+        case = self.pair()
+        d = self.drive(case, ["pointCache"])
+        moved, change, stale = d.line("POINTCACHE")[0].split()[2:]
+        self.assertEqual(moved, "1")
+        self.assertGreater(float(change), 1e-3)
+        self.assertLess(float(stale), 1e-12)
+
     def test_periodicAMI_on_a_wall_stops(self):
         for kind, cls, test in (("pT", "pointScalarField", "readPointField"),
                                 ("sT", "surfaceScalarField", "readSurfaceField")):

@@ -7,6 +7,7 @@
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
 //                                    //       partnerAMI transforms fields pointInterpolate
 //                                    //       readPointField readSurfaceField gamg gamgWrite
+//                                    //       pointCache
 //   restrict    (5 5 3 5 3 8);       // gamg: coarse cells of the owner's and the partner's
 //   nbrRestrict (0 0 0 1 1 1 2 2 2); //       fine faces
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
@@ -21,7 +22,9 @@
 //   per face of the fields T and U read at the start time ("fields"; "writeFields yes" writes
 //   them to the next time);
 //   "PAMI POINTVAL <side> <point> <value>" per patch point of T interpolated to the points;
-//   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>".
+//   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>";
+//   "PAMI POINTCACHE <moved> <change by the move> <cached against fresh>": largest differences of
+//   a face field interpolated to the points by a point field kept over a radial stretch of the mesh.
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -33,6 +36,7 @@
 #include "periodicAMIGAMGInterface.H"
 #include "volPointInterpolation.H"
 #include "pointFields.H"
+#include "periodicAMIPointPatchFields.H"
 #include "OStringStream.H"
 
 using namespace Foam;
@@ -319,6 +323,51 @@ int main(int argc, char *argv[])
                 }
             }
             emit("PAMI POINTTYPE " + pT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "pointCache")
+        {
+            const pointMesh& pMesh = pointMesh::New(mesh);
+            pointScalarField pT
+            (
+                IOobject("pT", runTime.timeName(), mesh), pMesh,
+                dimensionedScalar(dimless, Zero)
+            );
+            const periodicAMIPointPatchScalarField& pf =
+                refCast<const periodicAMIPointPatchScalarField>
+                (
+                    pT.boundaryField()[src.index()]
+                );
+            // A face field that no weighting keeps: one value per face in face order
+            scalarField f(src.size());
+            forAll(f, facei)
+            {
+                f[facei] = facei*facei;
+            }
+            const scalarField before(pf.ppi().faceToPointInterpolate(f));
+
+            ++runTime;
+            // A radial stretch about the axis: the rotational sides still match
+            pointField moved(mesh.points());
+            for (point& pt : moved)
+            {
+                const scalar r = Foam::sqrt(sqr(pt.x()) + sqr(pt.y()));
+                const scalar s = (r + 0.5*sqr(r - 1))/r;
+                pt.x() *= s;
+                pt.y() *= s;
+            }
+            mesh.movePoints(moved);
+
+            const scalarField cached(pf.ppi().faceToPointInterpolate(f));
+            const PrimitivePatchInterpolation<primitivePatch> fresh(src);
+            const scalarField now(fresh.faceToPointInterpolate(f));
+            const scalar change = max(mag(now - before));
+            const scalar stale = max(mag(now - cached));
+            emit
+            (
+                "PAMI POINTCACHE " + str(mesh.moving()) + " " + str(change) + " " + str(stale)
+            );
             flushLines();
             continue;
         }
