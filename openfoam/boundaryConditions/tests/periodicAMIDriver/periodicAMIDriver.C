@@ -7,7 +7,7 @@
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
 //                                    //       partnerAMI transforms fields pointInterpolate
 //                                    //       readPointField readSurfaceField gamg gamgWrite
-//                                    //       pointCache
+//                                    //       pointCache buildTime
 //   restrict    (5 5 3 5 3 8);       // gamg: coarse cells of the owner's and the partner's
 //   nbrRestrict (0 0 0 1 1 1 2 2 2); //       fine faces
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
@@ -24,7 +24,8 @@
 //   "PAMI POINTVAL <side> <point> <value>" per patch point of T interpolated to the points;
 //   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>";
 //   "PAMI POINTCACHE <moved> <change by the move> <cached against fresh>": largest differences of
-//   a face field interpolated to the points by a point field kept over a radial stretch of the mesh.
+//   a face field interpolated to the points by a point field kept over a radial stretch of the mesh;
+//   "PAMI BUILDTIME <seconds>": wall-clock time of building the owner's interpolation.
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -32,6 +33,7 @@
 #include "pointMesh.H"
 #include "cyclicAMIPolyPatch.H"
 #include "IOmanip.H"
+#include "clockTime.H"
 #include "periodicAMIFvPatchFields.H"
 #include "periodicAMIGAMGInterface.H"
 #include "volPointInterpolation.H"
@@ -255,7 +257,15 @@ int main(int argc, char *argv[])
     {
         const cyclicAMIPolyPatch& cyc =
             refCast<const cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
+        clockTime timer;
         const AMIPatchToPatchInterpolation& ami = cyc.AMI();
+        emit("PAMI BUILDTIME " + str(timer.elapsedTime()));
+        if (tests.found("buildTime"))
+        {
+            flushLines();
+            Info<< "End" << endl;
+            return 0;
+        }
         printAddressing
         (
             "SRC", cyc.faceCentres(), ami.srcAddress(), ami.srcWeights(), ami.srcWeightsSum(),
@@ -436,7 +446,14 @@ int main(int argc, char *argv[])
             continue;
         }
 
+        clockTime timer;
         const periodicAMIInterpolation& ami = src.AMI();
+        if (test == "buildTime")
+        {
+            emit("PAMI BUILDTIME " + str(timer.elapsedTime()));
+            flushLines();
+            continue;
+        }
 
         if (test == "addressing")
         {
