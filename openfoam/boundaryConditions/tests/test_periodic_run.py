@@ -13,7 +13,7 @@ import subprocess
 
 from bccase import main
 from foamcase import dat_table, foam_env, program
-from sectorcase import LIB, SectorTestCase, key
+from sectorcase import LIB, SectorTestCase, interface_entries, key, nums
 
 FLUX = """
     %s
@@ -280,6 +280,37 @@ boundaryField { ".*" { type zeroGradient; } ".*_per" { type periodicAMI; }
                 ".*_side." { type cyclic; } }
 """ % U, cls="volVectorField")
 
+    def test_uncoupled_side_starts_from_its_cells(self):
+        # side b's interface faces go to another patch: a_per has no partner faces
+        case = self.pair(nz=2)
+        path = case.path("system/blockMeshDict")
+        with open(path) as f:
+            text = f.read()
+        text = re.sub(r"b_per \{ type patch; faces \([^;]*\); \}", "b_per { type patch; faces (); }",
+                      text)
+        text += "\ndefaultPatch { name rest; type patch; }\n"
+        with open(path, "w") as f:
+            f.write(text)
+        case.run("blockMesh")
+        self.set_patch(case, "a_per", interface_entries("b_per", 12))
+        self.set_patch(case, "b_per", interface_entries("a_per", 8))
+        os.makedirs(case.path("0"), exist_ok=True)
+        case.run("postProcess", "-func", "writeCellCentres", "-time", "0")
+        C = case.read_internal(0, "C")
+        T = ["%.15g" % (1 + c[0] + 2 * c[1] + 3 * c[2]) for c in C]
+        U = ["(%.15g %.15g %.15g)" % (c[1], -c[0], 1 + c[2]) for c in C]
+        self.fields(case, "nonuniform List<scalar> %d (%s)" % (len(T), " ".join(T)),
+                    "nonuniform List<vector> %d (%s)" % (len(U), " ".join(U)))
+        d = self.drive(case, ["fields"])
+        rows = [l.split(" ", 4) for l in d.line("FIELD")]
+        self.assertEqual(len(rows), 2 * 12)
+        for _, _, name, side, rest in rows:
+            v = nums(rest)
+            n = 1 if name == "T" else 3
+            self.assertEqual(side, "SRC")
+            # defined values: the cells next to the faces
+            self.assertEqual(v[3:3 + n], v[3 + n:3 + 2 * n])
+
     def test_face_values_are_weighted_from_both_sides_and_read_back(self):
         case = self.pair(nz=2)
         os.makedirs(case.path("0"), exist_ok=True)
@@ -292,7 +323,6 @@ boundaryField { ".*" { type zeroGradient; } ".*_per" { type periodicAMI; }
         d = self.drive(case, ["fields"], extra="writeFields yes;")
         rows = [l.split(" ", 4) for l in d.line("FIELD")]
         self.assertEqual(len(rows), 2 * (12 + 18))
-        from sectorcase import nums
         values = {}
         for _, _, name, side, rest in rows:
             v = nums(rest)

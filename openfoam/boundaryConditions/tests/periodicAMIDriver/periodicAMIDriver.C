@@ -169,7 +169,8 @@ void printField
 {
     const fvPatchField<Type>& pf = fld.boundaryField()[pp.index()];
     const Field<Type> own(pf.patchInternalField());
-    const Field<Type> nbr(pf.patchNeighbourField());
+    // An uncoupled side has nothing across: its own cell values stand in
+    const Field<Type> nbr(pf.coupled() ? Field<Type>(pf.patchNeighbourField()) : own);
     const scalarField& w = fld.mesh().weights().boundaryField()[pp.index()];
     forAll(pf, facei)
     {
