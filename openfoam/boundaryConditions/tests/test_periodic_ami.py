@@ -83,7 +83,7 @@ class BoundaryEntries(SectorTestCase):
                    "coeffs { n (2 1 1); }\n")
         case.write("0/T", "dimensions [0 0 0 1 0 0 0];\ninternalField uniform 1;\n"
                    "boundaryField { \".*\" { type zeroGradient; } \".*_side.\" { type cyclic; } "
-                   "\".*_per\" { type calculated; value uniform 1; } }\n", cls="volScalarField")
+                   "\".*_per\" { type periodicAMI; } }\n", cls="volScalarField")
         case.run("decomposePar")
         check("processor0")
         check("processor1")
@@ -93,6 +93,9 @@ class BoundaryEntries(SectorTestCase):
         shutil.rmtree(case.path("0"))
         case.run("reconstructPar", "-withZero")
         self.assertTrue(os.path.exists(case.path("0/T")))
+        # the interface entries come back as written from the partner side, with "value"
+        for patch in ("a_per", "b_per"):
+            self.assertEqual(case.read_patch(0, "T", patch), "1")
         code, log = case.run("checkMesh")
         self.assertIn("Mesh OK.", log)
 

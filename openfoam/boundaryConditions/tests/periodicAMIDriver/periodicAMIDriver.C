@@ -5,7 +5,11 @@
 //   patch       a_per;               // owner patch of the pair
 //   tests       (addressing transfers fvPatch pointPatch);
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
-//                                    //       partnerAMI transforms
+//                                    //       partnerAMI transforms fields pointInterpolate
+//                                    //       readPointField readSurfaceField gamg gamgWrite
+//                                    //       pointCache buildTime
+//   restrict    (5 5 3 5 3 8);       // gamg: coarse cells of the owner's and the partner's
+//   nbrRestrict (0 0 0 1 1 1 2 2 2); //       fine faces
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
 //
 // Output, gathered on the master in processor order, one item per line:
@@ -13,7 +17,15 @@
 //   the partner faces), partner faces by centre so that serial and parallel runs compare;
 //   "PAMI XFER <name> <side> <centre> <value>" per face and transfer;
 //   "PAMI FV <side> <centre> <coupled> <weight> <delta> <own delta>" per face;
-//   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...".
+//   "PAMI COARSE <side> <coarse face> <area> <sum> (<coarse partner> <weight>)...";
+//   "PAMI FIELD <name> <side> <centre> <face value> <cell value> <neighbour value> <weight>"
+//   per face of the fields T and U read at the start time ("fields"; "writeFields yes" writes
+//   them to the next time);
+//   "PAMI POINTVAL <side> <point> <value>" per patch point of T interpolated to the points;
+//   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>";
+//   "PAMI POINTCACHE <moved> <change by the move> <cached against fresh>": largest differences of
+//   a face field interpolated to the points by a point field kept over a radial stretch of the mesh;
+//   "PAMI BUILDTIME <seconds>": wall-clock time of building the owner's interpolation.
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -21,6 +33,12 @@
 #include "pointMesh.H"
 #include "cyclicAMIPolyPatch.H"
 #include "IOmanip.H"
+#include "clockTime.H"
+#include "periodicAMIFvPatchFields.H"
+#include "periodicAMIGAMGInterface.H"
+#include "volPointInterpolation.H"
+#include "pointFields.H"
+#include "periodicAMIPointPatchFields.H"
 #include "OStringStream.H"
 
 using namespace Foam;
@@ -141,6 +159,31 @@ void printValues(const word& name, const word& side, const pointField& c, const 
 
 
 // Transfers of fields given on the partner of pp onto pp
+template<class Type>
+void printField
+(
+    const GeometricField<Type, fvPatchField, volMesh>& fld,
+    const periodicAMIPolyPatch& pp,
+    const word& side
+)
+{
+    const fvPatchField<Type>& pf = fld.boundaryField()[pp.index()];
+    const Field<Type> own(pf.patchInternalField());
+    // An uncoupled side has nothing across: its own cell values stand in
+    const Field<Type> nbr(pf.coupled() ? Field<Type>(pf.patchNeighbourField()) : own);
+    const scalarField& w = fld.mesh().weights().boundaryField()[pp.index()];
+    forAll(pf, facei)
+    {
+        emit
+        (
+            "PAMI FIELD " + fld.name() + " " + side + " " + str(pp.faceCentres()[facei]) + " "
+          + str(pf[facei]) + " " + str(own[facei]) + " " + str(nbr[facei]) + " "
+          + str(w[facei])
+        );
+    }
+}
+
+
 void transfers(const periodicAMIPolyPatch& pp, const word& side)
 {
     const periodicAMIPolyPatch& nbr = pp.neighbPatch();
@@ -215,7 +258,15 @@ int main(int argc, char *argv[])
     {
         const cyclicAMIPolyPatch& cyc =
             refCast<const cyclicAMIPolyPatch>(mesh.boundaryMesh()[patchi]);
+        clockTime timer;
         const AMIPatchToPatchInterpolation& ami = cyc.AMI();
+        emit("PAMI BUILDTIME " + str(timer.elapsedTime()));
+        if (tests.found("buildTime"))
+        {
+            flushLines();
+            Info<< "End" << endl;
+            return 0;
+        }
         printAddressing
         (
             "SRC", cyc.faceCentres(), ami.srcAddress(), ami.srcWeights(), ami.srcWeightsSum(),
@@ -238,6 +289,143 @@ int main(int argc, char *argv[])
 
     for (const word& test : tests)
     {
+        if (test == "fields")
+        {
+            volScalarField T
+            (
+                IOobject("T", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            volVectorField U
+            (
+                IOobject("U", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            printField(T, src, "SRC");
+            printField(T, tgt, "TGT");
+            printField(U, src, "SRC");
+            printField(U, tgt, "TGT");
+            flushLines();
+            if (dict.getOrDefault<bool>("writeFields", false))
+            {
+                ++runTime;
+                T.write();
+                U.write();
+            }
+            continue;
+        }
+        if (test == "pointInterpolate")
+        {
+            volScalarField T
+            (
+                IOobject("T", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            const pointScalarField pT(volPointInterpolation::New(mesh).interpolate(T));
+            const periodicAMIPolyPatch* sides[2] = {&src, &tgt};
+            const char* names[2] = {"SRC", "TGT"};
+            for (label s = 0; s < 2; ++s)
+            {
+                const labelList& mp = sides[s]->meshPoints();
+                forAll(mp, i)
+                {
+                    emit
+                    (
+                        "PAMI POINTVAL " + word(names[s]) + " " + str(mesh.points()[mp[i]])
+                      + " " + str(pT[mp[i]])
+                    );
+                }
+            }
+            emit("PAMI POINTTYPE " + pT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "pointCache")
+        {
+            const pointMesh& pMesh = pointMesh::New(mesh);
+            pointScalarField pT
+            (
+                IOobject("pT", runTime.timeName(), mesh), pMesh,
+                dimensionedScalar(dimless, Zero)
+            );
+            const periodicAMIPointPatchScalarField& pf =
+                refCast<const periodicAMIPointPatchScalarField>
+                (
+                    pT.boundaryField()[src.index()]
+                );
+            // A face field that no weighting keeps: one value per face in face order
+            scalarField f(src.size());
+            forAll(f, facei)
+            {
+                f[facei] = facei*facei;
+            }
+            const scalarField before(pf.ppi().faceToPointInterpolate(f));
+
+            ++runTime;
+            // A radial stretch about the axis: the rotational sides still match
+            pointField moved(mesh.points());
+            for (point& pt : moved)
+            {
+                const scalar r = Foam::sqrt(sqr(pt.x()) + sqr(pt.y()));
+                const scalar s = (r + 0.5*sqr(r - 1))/r;
+                pt.x() *= s;
+                pt.y() *= s;
+            }
+            mesh.movePoints(moved);
+
+            const scalarField cached(pf.ppi().faceToPointInterpolate(f));
+            const PrimitivePatchInterpolation<primitivePatch> fresh(src);
+            const scalarField now(fresh.faceToPointInterpolate(f));
+            const scalar change = max(mag(now - before));
+            const scalar stale = max(mag(now - cached));
+            emit
+            (
+                "PAMI POINTCACHE " + str(mesh.moving()) + " " + str(change) + " " + str(stale)
+            );
+            flushLines();
+            continue;
+        }
+        if (test == "readPointField")
+        {
+            const pointMesh& pMesh = pointMesh::New(mesh);
+            pointScalarField pT
+            (
+                IOobject("pT", runTime.timeName(), mesh, IOobject::MUST_READ), pMesh
+            );
+            emit("PAMI READ " + pT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "readSurfaceField")
+        {
+            surfaceScalarField sT
+            (
+                IOobject("sT", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            emit("PAMI READ " + sT.boundaryField()[src.index()].type());
+            flushLines();
+            continue;
+        }
+        if (test == "gamg" || test == "gamgWrite")
+        {
+            const lduInterfacePtrsList fine(mesh.interfaces());
+            lduInterfacePtrsList coarseInterfaces(fine.size());
+            const labelField restrict(dict.get<labelList>("restrict"));
+            const labelField nbrRestrict(dict.get<labelList>("nbrRestrict"));
+            periodicAMIGAMGInterface coarse
+            (
+                src.index(), coarseInterfaces, fine[src.index()], restrict, nbrRestrict, 0, 0
+            );
+            emit
+            (
+                "PAMI GAMG " + str(coarse.faceCells()) + " "
+              + str(coarse.faceRestrictAddressing()) + " "
+              + str(coarse.AMI().srcWeightsSum())
+            );
+            flushLines();
+            if (test == "gamgWrite")
+            {
+                coarse.write(Info);
+            }
+            continue;
+        }
         if (test == "transforms")
         {
             // Without the interpolation: a point of this side's first face to the partner's
@@ -259,7 +447,14 @@ int main(int argc, char *argv[])
             continue;
         }
 
+        clockTime timer;
         const periodicAMIInterpolation& ami = src.AMI();
+        if (test == "buildTime")
+        {
+            emit("PAMI BUILDTIME " + str(timer.elapsedTime()));
+            flushLines();
+            continue;
+        }
 
         if (test == "addressing")
         {

@@ -1,6 +1,7 @@
 #include "periodicAMILduInterfaceField.H"
 #include "tensorField.H"
 #include "diagTensorField.H"
+#include "error.H"
 
 namespace Foam
 {
@@ -24,9 +25,17 @@ void Foam::periodicAMILduInterfaceField::transformCoupleField
         {
             f *= pow(diag(forwardT()[0]).component(cmpt), scalar(rank()));
         }
-        else
+        else if (forwardT().size() == f.size())
         {
             f *= pow(diag(forwardT())().component(cmpt), scalar(rank()));
+        }
+        else
+        {
+            // A coarse multigrid level has fewer faces than the transforms of the finest
+            FatalErrorInFunction
+                << "Transform of " << f.size() << " values with "
+                << forwardT().size() << " transforms: one transform, or one per value"
+                << abort(FatalError);
         }
     }
 }

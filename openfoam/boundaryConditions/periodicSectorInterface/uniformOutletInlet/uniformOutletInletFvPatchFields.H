@@ -1,0 +1,12 @@
+#ifndef uniformOutletInletFvPatchFields_H
+#define uniformOutletInletFvPatchFields_H
+
+#include "uniformOutletInletFvPatchField.H"
+#include "fieldTypes.H"
+
+namespace Foam
+{
+    makePatchTypeFieldTypedefs(uniformOutletInlet);
+}
+
+#endif
