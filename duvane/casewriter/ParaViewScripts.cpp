@@ -74,7 +74,7 @@ def GetFlattenedDataTree(source):
     def walk(node):
         for i in range(hierarchy.GetNumberOfChildren(node)):
             child = hierarchy.GetChild(node, i)
-            nodes.append(hierarchy.GetAttributeValue(child, 'label') or '')
+            nodes.append(hierarchy.GetAttributeOrDefault(child, 'label', hierarchy.GetNodeName(child)))
             walk(child)
     walk(hierarchy.GetRootNode())
     return nodes
