@@ -233,3 +233,41 @@ TEST(ComponentGraph, GoldenTextsRenderedByDot)
     EXPECT_TRUE(has(fromSetup, "    Inlet1 -> Co1:in [style = solid, color = black];")) << fromSetup;
     EXPECT_EQ(dotRenders(fromSetup, output), 0) << output;
 }
+
+TEST(ReportImages, ComponentGraphDrawnOnEveryRunUnlessItsTextCannotBeWritten)
+{
+    os::set_console_override(0);
+    ReportCase c;
+    const std::string logDir = c.dir + "/logRun/";
+    std::filesystem::create_directories(logDir);
+    // A picture newer than its (missing) script: no screenshot run.
+    c.write("figures/screenshot.png", "picture");
+    ReportRun run{*c.setup, c.job, c.dir, logDir, false, 0, 1, 1, {}, reportEnvironment(), 1};
+    reportImageStep(run, 1, 1);
+    auto messages = c.texts(1);
+    EXPECT_TRUE(std::find(messages.begin(), messages.end(), " * render screenshot") == messages.end());
+    EXPECT_TRUE(std::find(messages.begin(), messages.end(), " * render component graph") != messages.end());
+    EXPECT_GT(pngSize(c.dir + "/figures/componentGraph.png").first, 0u) << c.read("logRun/dot-err.log");
+    EXPECT_TRUE(has(c.read("figures/componentGraph.dot"), "digraph components\n{\n"));
+
+    // Not at other points or in other reports.
+    std::filesystem::remove(c.dir + "/figures/componentGraph.png");
+    reportImageStep(run, 1, 2);
+    run.efficiencyIndex = 1;
+    reportImageStep(run, 1, 1);
+    run.efficiencyIndex = 0;
+    run.transient = true;
+    reportImageStep(run, 1, 1);
+    EXPECT_FALSE(c.exists("figures/componentGraph.png"));
+
+    // The text cannot be written: a warning and no picture.
+    run.transient = false;
+    std::filesystem::remove(c.dir + "/figures/componentGraph.dot");
+    std::filesystem::create_directories(c.dir + "/figures/componentGraph.dot/x");
+    c.texts();
+    reportImageStep(run, 1, 1);
+    bool warned = false;
+    for (const auto& text : c.texts(2)) warned = warned || has(text, "componentGraph.dot");
+    EXPECT_TRUE(warned);
+    EXPECT_FALSE(c.exists("figures/componentGraph.png"));
+}
