@@ -56,14 +56,16 @@ bool plot(ReportRun& run, const std::string& script, int s, int size)
         script.substr(0, script.size() - 3) + "-" + std::to_string(s) + (size == 1 ? "." : "-large.") + format;
     const std::string arg3 = run.transient ? tostring(s) : tostring(speedlineStart(run.setup, s));
     if (!run.job) return false;
-    run.job->detachOutputFromSession();
+    // In verbose mode the runner's messages about a failed plot reach the session too.
+    const bool verbose = std::getenv("DUVA_VERBOSE") != nullptr;
+    if (!verbose) run.job->detachOutputFromSession();
     const bool ok = run.job->executeSerial(
         os::find_executable("gnuplot", ""),
         {"-c", script, tostring(run.efficiencyIndex), tostring(s), arg3, output, format, tostring(640 * size),
          tostring(480 * size)},
         run.env, run.caseDir, run.logDir + "all.log", "", run.logDir + "gnuplot-out-" + base + "-" + format + ".log",
         run.logDir + "gnuplot-err-" + base + "-" + format + ".log", DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
-    run.job->attachOutputToSession();
+    if (!verbose) run.job->attachOutputToSession();
     return ok;
 }
 
