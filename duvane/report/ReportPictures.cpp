@@ -2,7 +2,12 @@
 // component graph drawn by dot) of the report's point walk.
 #include "report/ReportPictures.hpp"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -204,8 +209,19 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
     args.push_back("--disable-registry");
     args.push_back("--force-offscreen-rendering");
     args.insert(args.end(), arguments.begin(), arguments.end());
-    run.job->executeSerial(program, args, env, run.caseDir, run.logDir + "all.log", "", run.logDir + out,
-                           run.logDir + err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
+    // Two xvfb-run -a started at once may pick the same display: the loser's server fails to
+    // start, or its pvbatch loses the server; a later attempt finds another display.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (run.job->executeSerial(program, args, env, run.caseDir, run.logDir + "all.log", "", run.logDir + out,
+                                   run.logDir + err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard))
+            return;
+        std::ifstream log(run.logDir + err);
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const bool display = text.find("Xvfb failed to start") != std::string::npos ||
+                             text.find("bad X server connection") != std::string::npos;
+        if (!display || !running(run)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt + ::getpid() % 200));
+    }
 }
 
 void screenshotAndGraph(ReportRun& run)
