@@ -98,9 +98,6 @@ void addMergedMeshPlaceholders(DuvaneCase& session)
 
 }  // namespace
 
-// The report's chart and ParaView scripts come with the report; until then nothing is made.
-bool setupGnuplotScripts(DuvaneCase&, NYRAInputfile&) { return true; }
-bool setupParaViewScripts(DuvaneCase&, NYRAInputfile&) { return true; }
 
 int setup_nyra(DuvaneCase& session, int job, std::string dir)
 {

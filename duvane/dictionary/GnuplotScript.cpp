@@ -36,11 +36,39 @@ T at(const std::vector<std::vector<T>>& table, size_t i, size_t p)
 
 }  // namespace
 
+std::string gnuplotQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // ---------------------------------------------------------------------------------------------
 // SimpleGnuplotFile
 
 SimpleGnuplotFile::SimpleGnuplotFile(const std::string& path) : RawFile(path) {}
 SimpleGnuplotFile::~SimpleGnuplotFile() = default;
+
+void SimpleGnuplotFile::copyFrom(const SimpleGnuplotFile& other)
+{
+    value = other.value;
+    style = other.style;
+    sources = other.sources;
+    title = other.title;
+    xLabel = other.xLabel;
+    yLabel = other.yLabel;
+    y2Label = other.y2Label;
+    extraCommands = other.extraCommands;
+    spareText = other.spareText;
+    replacements = other.replacements;
+}
+
+SimpleGnuplotFile* SimpleGnuplotFile::clone(const std::string& path) const
+{
+    auto* file = new SimpleGnuplotFile(path);
+    file->copyFrom(*this);
+    return file;
+}
 
 void SimpleGnuplotFile::add_data_source(const std::string& data, const std::string& x, const std::string& y,
                                         float lineWidth, std::string title, bool every, int lineType)
@@ -97,10 +125,10 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
     out << "EFFICIENCY = 1.0 * ARG1\nWIDTH = 1.0 * ARG6\nHEIGHT = 1.0 * ARG7\n\n";
     out << "set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
         << "set output ARG4\n"
-        << "set title '" << title << "'\n"
-        << "set xlabel '" << xLabel << "'\n"
-        << "set ylabel '" << yLabel << "'\n";
-    if (!y2Label.empty()) out << "set y2label '" << y2Label << "'\nset ytics nomirror\nset y2tics\n";
+        << "set title " << gnuplotQuote(title) << '\n'
+        << "set xlabel " << gnuplotQuote(xLabel) << '\n'
+        << "set ylabel " << gnuplotQuote(yLabel) << '\n';
+    if (!y2Label.empty()) out << "set y2label " << gnuplotQuote(y2Label) << "\nset ytics nomirror\nset y2tics\n";
     out << "set grid\n" << styleLines << "SPEEDLINE = 0+ARG2\nSPEEDLINESTARTTIME = 0+ARG3\n";
     out << extraCommands << '\n';
 
@@ -125,7 +153,7 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
             out << " using " << source.x << ':' << source.y << " axes " << source.axes << " with " << style
                 << " linewidth " << static_cast<double>(source.lineWidth) << " linetype " << numbers[j];
             if (source.title.empty()) out << " notitle";
-            else out << " title '" << source.title << "'";
+            else out << " title " << gnuplotQuote(source.title);
             out << (j + 1 < sources.size() ? ",\\\n" : "\n");
         }
     }
@@ -138,6 +166,21 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
 
 AutoGnuplotFile::AutoGnuplotFile(const std::string& path) : SimpleGnuplotFile(path) {}
 AutoGnuplotFile::~AutoGnuplotFile() = default;
+
+SimpleGnuplotFile* AutoGnuplotFile::clone(const std::string& path) const
+{
+    auto* file = new AutoGnuplotFile(path);
+    file->copyFrom(*this);
+    file->iterationWindow = iterationWindow;
+    file->timeWindow = timeWindow;
+    file->timeMode = timeMode;
+    file->points = points;
+    file->startIterations = startIterations;
+    file->endIterations = endIterations;
+    file->startTimes = startTimes;
+    file->endTimes = endTimes;
+    return file;
+}
 
 void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
                                      const std::vector<std::vector<int>>& starts,
@@ -182,9 +225,9 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
 
     std::ostringstream out;
     out << header();
-    out << "set title '" << title << "'\n"
-        << "set xlabel '" << xLabel << "'\n"
-        << "set ylabel '" << yLabel << "'\n"
+    out << "set title " << gnuplotQuote(title) << '\n'
+        << "set xlabel " << gnuplotQuote(xLabel) << '\n'
+        << "set ylabel " << gnuplotQuote(yLabel) << '\n'
         << "set grid\n"
         << styleLines << '\n';
     out << "EFFICIENCY = 1.0 * ARG1\nWIDTH = 1.0 * ARG6\nHEIGHT = 1.0 * ARG7\n" << extraCommands << '\n';
@@ -260,7 +303,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
         for (size_t j = 0; j < sources.size(); ++j)
             out << "      DATA_" << s << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y << " with "
                 << style << " linetype " << numbers[j] << " linewidth " << static_cast<double>(sources[j].lineWidth)
-                << " title '" << sources[j].title << "', \\\n";
+                << " title " << gnuplotQuote(sources[j].title) << ", \\\n";
         out << "\n}\n";
     }
     value = out.str();

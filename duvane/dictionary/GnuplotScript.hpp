@@ -9,6 +9,9 @@
 
 namespace DUVA {
 
+// A single-quoted gnuplot string: no backquote substitution, a quote inside written twice.
+std::string gnuplotQuote(const std::string& text);
+
 // Plots data sources with a title, axis labels and an optional second y axis.
 class SimpleGnuplotFile : public RawFile
 {
@@ -27,6 +30,9 @@ public:
 
     explicit SimpleGnuplotFile(const std::string& path);
     ~SimpleGnuplotFile() override;
+
+    // A new file at path with every member of this one (and, for the windowed kind, its windows).
+    virtual SimpleGnuplotFile* clone(const std::string& path) const;
 
     void add_data_source(const std::string& data, const std::string& x, const std::string& y, float lineWidth,
                          std::string title, bool every, int lineType);
@@ -48,6 +54,7 @@ public:
     std::map<std::string, std::string> replacements;  // regular expressions applied to each data expression
 
 protected:
+    void copyFrom(const SimpleGnuplotFile& other);
     // The comment box and the argument help that start every script.
     static std::string header();
 };
@@ -59,6 +66,8 @@ class AutoGnuplotFile : public SimpleGnuplotFile
 public:
     explicit AutoGnuplotFile(const std::string& path);
     ~AutoGnuplotFile() override;
+
+    SimpleGnuplotFile* clone(const std::string& path) const override;
 
     // Iteration mode: per speedline and point, the first and last iteration.
     void set_iterations(const std::vector<std::vector<int>>& points, const std::vector<std::vector<int>>& starts,

@@ -9,6 +9,7 @@
 #include "os/Process.hpp"
 #include "report/ReportAssets.hpp"
 #include "report/ReportBody.hpp"
+#include "report/ReportPictures.hpp"
 #include "report/ReportSetup.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -76,6 +77,8 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     const std::string logDir = caseDir + sep + "logRun" + sep;
     const std::map<std::string, std::string> env = reportEnvironment();
     const auto running = [&] { return !job || job->running.load(); };
+    ReportRun run{setup,    job,        caseDir, logDir, transient, efficiencyIndex, reportKind,
+                  sections, files,      env,     firstLogNumber(setup, transient)};
 
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {
@@ -83,11 +86,8 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             Info(session) << "";
             Info(session) << "Postprocessing speedline #" << s << ", point #" << p;
             if (!os::path_exists(logDir)) os::create_directory(session, logDir);
-            // The chart rows of the speedline are walked once, at its first point: no chart script
-            // exists in a case yet, so each row is handled without a plot.
-            if (p == 1 && job)
-                for (size_t row = 0; row < NYRAInputfile::gnuplotScripts.size() && running(); ++row)
-                    job->progress.reportItemsDone += 1;
+            reportImageStep(run, s, p);
+            reportChartStep(run, s, p);
         }
     }
     if (!running()) return 3;

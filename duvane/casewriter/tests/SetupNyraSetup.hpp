@@ -112,7 +112,8 @@ inline std::string foamReadsCase(CaseSetUp& s, const std::string& dir)
     for (const auto& entry : s.session->files) {
         const std::string& path = entry.first;
         if (path.find(".stl") != std::string::npos || path.find(".nyra") != std::string::npos ||
-            path.compare(0, 8, "scripts/") == 0 || path.compare(0, 5, "case.") == 0)
+            path.compare(0, 8, "scripts/") == 0 || path.compare(0, 8, "figures/") == 0 ||
+            path.compare(0, 5, "case.") == 0)
             continue;
         std::string output;
         if (foam("foamDictionary -expand " + testsupport::shell_quote(dir + "/" + path), output) != 0)

@@ -362,3 +362,44 @@ TEST_F(Gnuplot, TimeModeWindowOfZeroIsHalfThePoint)
     EXPECT_NE(text.find("    xmin = 0.5\n    xmax = 1e-05\n"), std::string::npos);
     EXPECT_NE(text.find("SPEEDLINESTARTTIME = 0\n"), std::string::npos);
 }
+
+TEST_F(Gnuplot, QuotesAreDoubledAndCopiesKeepEverything)
+{
+    SimpleGnuplotFile file("figures/q.gp");
+    file.title = "Fan's `date` chart";
+    file.xLabel = "x'";
+    file.add_data_source(gnuplotQuote("/data/it's.dat"), "1", "2", 2, "\"it's.dat\"", true, 0);
+    const std::string text = written(file, dir.path());
+    EXPECT_NE(text.find("set title 'Fan''s `date` chart'\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("set xlabel 'x'''\n"), std::string::npos);
+    EXPECT_NE(text.find("  '/data/it''s.dat' every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1:2"), std::string::npos);
+    EXPECT_NE(text.find("title '\"it''s.dat\"'"), std::string::npos);
+    // gnuplot takes the title literally: no command runs, the quote is one quote.
+    write_file(dir / "data/it's.dat", "1 1\n2 2\n");
+    std::string output;
+    std::string script = read_file(dir / "figures/q.gp");
+    script = std::regex_replace(script, std::regex("/data/it''s"), dir.path() + "/data/it''s");
+    write_file(dir / "figures/q.gp", script);
+    EXPECT_EQ(render(dir / "figures/q.gp", dir / "q.png", "1", output), 0) << output;
+
+    AutoGnuplotFile windowed("figures/w.gp");
+    windowed.title = "W";
+    windowed.style = "points";
+    windowed.y2Label = "second";
+    windowed.extraCommands = "set key left";
+    windowed.add_data_source("'a.csv'", "1", "2", 2, "A", false, -1);
+    windowed.set_iterations({{1, 2}}, std::vector<std::vector<double>>{{0.5, 1}}, std::vector<std::vector<double>>{{1, 2}},
+                            0.25);
+    std::unique_ptr<SimpleGnuplotFile> copy(windowed.clone("figures/w-copy.gp"));
+    ASSERT_NE(dynamic_cast<AutoGnuplotFile*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->name, "figures/w-copy.gp");
+    copy->add_data_source("'b.csv'", "1", "3", 1, "B", false, -1);
+    EXPECT_EQ(windowed.sources.size(), 1u) << "the prototype keeps its sources";
+    std::string original = written(windowed, dir.path());
+    std::string copied = written(*copy, dir.path());
+    EXPECT_NE(copied.find("    xmin = 1\n    xmax = 2\n    window = 0.25\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("set key left"), std::string::npos);
+    EXPECT_NE(copied.find("DATA_1_2 = 'b.csv'"), std::string::npos);
+    // Everything before the data definitions is the prototype's.
+    EXPECT_EQ(copied.substr(0, copied.find("SPEEDLINE = 1")), original.substr(0, original.find("SPEEDLINE = 1")));
+}

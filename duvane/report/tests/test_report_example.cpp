@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <chrono>
+#include <csignal>
 #include <regex>
 
 #include "ReportFixture.hpp"
@@ -38,7 +40,10 @@ int duvane(const std::vector<std::string>& args, const std::string& log,
         for (auto& arg : copies) argv.push_back(arg.data());
         argv.push_back(nullptr);
         setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
-        for (const auto& entry : env) setenv(entry.first.c_str(), entry.second.c_str(), 1);
+        // An empty value removes the variable.
+        for (const auto& entry : env)
+            if (entry.second.empty()) unsetenv(entry.first.c_str());
+            else setenv(entry.first.c_str(), entry.second.c_str(), 1);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -92,6 +97,51 @@ void expectLogsOfTheNumbering(const std::string& setupFile, const std::string& d
     for (const std::string& log : logs) EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/" + log)) << log;
 }
 
+// Width and height of a PNG file; zeros when it is none.
+std::pair<unsigned, unsigned> pngSize(const std::string& path)
+{
+    const std::string png = std::filesystem::exists(path) ? read_file(path) : "";
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto word = [&png](size_t at) {
+        return (unsigned(uint8_t(png[at])) << 24) | (unsigned(uint8_t(png[at + 1])) << 16) |
+               (unsigned(uint8_t(png[at + 2])) << 8) | unsigned(uint8_t(png[at + 3]));
+    };
+    return {word(16), word(20)};
+}
+
+// The screenshot is a geometry on a transparent background: most pixels of a picture are not.
+bool showsSomething(const std::string& png)
+{
+    return std::filesystem::exists(png) && std::filesystem::file_size(png) > 10000;
+}
+
+// An X server of its own for the test; its display name, empty when none could be started.
+struct XServer
+{
+    XServer(const std::string& dir)
+    {
+        const std::string file = dir + "/display";
+        if (testsupport::run_command("command -v Xvfb >/dev/null") != 0) return;
+        std::string pidText;
+        testsupport::run_command("Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp > " +
+                                     testsupport::shell_quote(file) + " 2>/dev/null & echo $!",
+                                 &pidText);
+        pid = std::atoi(pidText.c_str());
+        for (int i = 0; i < 100 && display.empty(); ++i) {
+            usleep(50000);
+            std::string number = std::filesystem::exists(file) ? read_file(file) : "";
+            while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+            if (!number.empty()) display = ":" + number;
+        }
+    }
+    ~XServer()
+    {
+        if (pid > 0) ::kill(pid, SIGTERM);
+    }
+    int pid = 0;
+    std::string display;
+};
+
 bool programsBuilt()
 {
     for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
@@ -107,7 +157,7 @@ TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
     testsupport::ScratchDir scratch("duvane-report-example");
     const std::string setup = exampleSetup(scratch, "5 5");
     const std::string dir = scratch / "c";
-    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "report.log"), 0)
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "report.log", {{"DISPLAY", ""}}), 0)
         << read_file(scratch / "report.log");
     const std::string out = read_file(scratch / "report.log");
     const std::string folder = dir + "/report-steadystate-c-efficiency1";
@@ -153,8 +203,6 @@ TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
     EXPECT_TRUE(has(page, "<!DOCTYPE html"));
     EXPECT_TRUE(has(page, "rotor_blade"));
     EXPECT_EQ(testsupport::run_command("xmllint --html --noout " + testsupport::shell_quote(folder + "/c.html") + " 2>&1"), 0);
-    EXPECT_EQ(std::filesystem::file_size(folder + "/images/screenshot.png"),
-              std::filesystem::file_size(folder + "/images/placeholder.png"));
     // The page read by an HTML5 parser and loaded by Chromium (check_page.py).
     if (testsupport::run_command("/usr/bin/python3 -c 'import html5lib' && command -v chromium >/dev/null 2>&1") == 0) {
         std::string checks;
@@ -167,6 +215,40 @@ TEST(ReportExample, AxialFanFullAndLightReportWithTheRealPrograms)
                   0)
             << checks;
     }
+
+    // The pictures: charts in two sizes, the screenshot rendered without a display, the graph.
+    for (const char* line : {" * plot efficiency", " * render screenshot", " * render component graph"})
+        EXPECT_TRUE(has(out, line)) << line;
+    EXPECT_FALSE(has(out, "Plotting was not successful")) << out;
+    EXPECT_EQ(pngSize(dir + "/figures/efficiency-1.png"), std::make_pair(640u, 480u));
+    EXPECT_EQ(pngSize(dir + "/figures/efficiency-1-large.png"), std::make_pair(1280u, 960u));
+    EXPECT_EQ(pngSize(folder + "/images/efficiency-1.png"), std::make_pair(640u, 480u));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/gnuplot-out-efficiency-png.log"));
+    EXPECT_EQ(pngSize(dir + "/figures/screenshot.png"), std::make_pair(1280u, 640u))
+        << read_file(dir + "/logRun/pvbatch-err-screenshot.log");
+    EXPECT_TRUE(showsSomething(dir + "/figures/screenshot.png"));
+    EXPECT_NE(read_file(folder + "/images/screenshot.png"), read_file(folder + "/images/placeholder.png"));
+    EXPECT_GT(pngSize(folder + "/images/componentGraph.png").first, 0u);
+    EXPECT_TRUE(has(read_file(dir + "/figures/componentGraph.dot"), "Co1:out2 -> Co2:in1"));
+
+    // Unchanged: the graph again, not the screenshot; a newer script (and a display) renders it.
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "again.log", {{"DISPLAY", ""}}), 0);
+    std::string again = read_file(scratch / "again.log");
+    EXPECT_FALSE(has(again, " * render screenshot"));
+    EXPECT_TRUE(has(again, " * render component graph"));
+    std::filesystem::last_write_time(dir + "/figures/screenshot.py",
+                                     std::filesystem::last_write_time(dir + "/figures/screenshot.png") +
+                                         std::chrono::seconds(2));
+    std::filesystem::remove(dir + "/logRun/pvbatch-out-screenshot.log");
+    {
+        XServer x(scratch.path());
+        const std::vector<std::pair<std::string, std::string>> env = {{"DISPLAY", x.display}};
+        ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "touched.log", env), 0);
+    }
+    EXPECT_TRUE(has(read_file(scratch / "touched.log"), " * render screenshot"));
+    EXPECT_EQ(pngSize(dir + "/figures/screenshot.png"), std::make_pair(1280u, 640u))
+        << read_file(dir + "/logRun/pvbatch-err-screenshot.log");
+    EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/pvbatch-out-screenshot.log"));
 
     // The light report of the same case replaces page and data.
     ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-lightReport"}, scratch / "light.log"), 0)
@@ -206,8 +288,9 @@ TEST(ReportExample, ACaseOnlyWrittenGetsAPageOfPlaceholders)
     EXPECT_TRUE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
     EXPECT_TRUE(has(data, "<numberOfCells>0</numberOfCells>"));
     EXPECT_TRUE(has(data, "<wallClockTime>00:00:00</wallClockTime>"));
+    // The surfaces and the components are known before meshing: both pictures are drawn.
     for (const char* picture : {"screenshot.png", "componentGraph.png"})
-        EXPECT_EQ(read_file(folder + "/images/" + picture), read_file(folder + "/images/placeholder.png")) << picture;
+        EXPECT_NE(read_file(folder + "/images/" + picture), read_file(folder + "/images/placeholder.png")) << picture;
     EXPECT_TRUE(has(read_file(folder + "/w.html"), "N/A"));
 
     // The page as a browser draws it: headless Chromium with a fresh profile.
@@ -283,4 +366,60 @@ TEST(ReportExample, TransientPointOfTheExample)
     EXPECT_FALSE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
     const std::string yPlus = data.substr(data.find("<yPlus>"), data.find("</yPlus>") - data.find("<yPlus>"));
     EXPECT_EQ(count(yPlus, "<patch>"), 5u) << yPlus;
+}
+
+// A blade-to-blade view and a circumferential mean of the rotor: pvbatch with the plug-ins of this
+// build renders both in two sizes; the scripts refuse a time without results.
+TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    for (const char* plugin : {"BladeUnroll", "CircMean"})
+        if (!std::filesystem::exists(std::string(DUVANE_BINARY_DIR) + "/lib/plugins/" + plugin))
+            GTEST_SKIP() << plugin << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-views");
+    std::string text = read_file(exampleSetup(scratch, "3 3"));
+    text += "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n";
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "v";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "v.log",
+                     {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "v.log");
+    const std::string out = read_file(scratch / "v.log");
+    EXPECT_TRUE(has(out, " * render blade-to-blade view #1 at span z = 0.5"));
+    EXPECT_TRUE(has(out, " * render circ mean view #1"));
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        const std::string b2b = format("/figures/bladeToBladeView-1-%d-1-1", p);
+        EXPECT_EQ(pngSize(dir + b2b + ".png"), std::make_pair(1200u, 400u))
+            << read_file(dir + format("/logRun/pvbatch-err-bladeToBladeView-1-%d-1-1.log", p));
+        EXPECT_EQ(pngSize(dir + b2b + "-large.png"), std::make_pair(2400u, 800u));
+        EXPECT_EQ(pngSize(dir + format("/figures/circMean-1-%d-1.png", p)), std::make_pair(1200u, 400u))
+            << read_file(dir + format("/logRun/pvbatch-err-circMean-1-%d-1.log", p));
+        EXPECT_EQ(pngSize(dir + format("/report-steadystate-v-efficiency1/images/bladeToBladeView-1-%d-1-1.png", p)),
+                  std::make_pair(1200u, 400u));
+    }
+
+    // The script's own options; a time without results ends it and removes the old picture.
+    std::string help;
+    EXPECT_EQ(testsupport::run_command("cd " + testsupport::shell_quote(dir) +
+                                           " && pvbatch --disable-registry figures/circ-mean.py --help 2>&1",
+                                       &help),
+              0);
+    EXPECT_TRUE(has(help, "Produce a circ mean using Vortana.")) << help;
+    EXPECT_TRUE(has(help, "--meshes NAME [NAME ...]")) << help;
+    const std::string old = dir + "/figures/old.png";
+    std::filesystem::copy_file(dir + "/figures/circMean-1-1-1.png", old);
+    std::string output;
+    const int status = testsupport::run_command(
+        "cd " + testsupport::shell_quote(dir) +
+            " && PV_PLUGIN_PATH=" + testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
+            " xvfb-run -a -s '-screen 0 1600x1200x24' pvbatch --disable-registry --force-offscreen-rendering "
+            "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
+            " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " + testsupport::shell_quote(old) +
+            " --scale 1 --meshes rotor_zone 2>&1",
+        &output);
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(has(output, "Time 7 not available")) << output;
+    EXPECT_FALSE(std::filesystem::exists(old));
 }

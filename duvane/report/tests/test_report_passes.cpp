@@ -198,13 +198,19 @@ TEST(ReportPasses, PicturesOrTheirPlaceholders)
     c.write("figures/efficiency-2.png", "");  // empty: not a picture
     c.write("figures/bladeToBladeView-2-1-1-2-large.png", "a view");
     c.write("figures/screenshot.png", "the geometry");
+    // The efficiency charts are not plotted (a plot would replace their pictures): the copies do
+    // not depend on the sections.
+    c.setup->reportSections = 1;
     ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
     const std::string images = "report-steadystate-case-efficiency1/images/";
     const std::string placeholder = c.read(images + "placeholder.png");
     const std::string wide = c.read(images + "placeholder-wide.png");
     EXPECT_EQ(c.read(images + "efficiency-1.png"), "a chart");
-    for (const char* name : {"efficiency-1-large.png", "efficiency-2.png", "efficiency-2-large.png", "componentGraph.png"})
+    for (const char* name : {"efficiency-1-large.png", "efficiency-2.png", "efficiency-2-large.png"})
         EXPECT_EQ(c.read(images + name), placeholder) << name;
+    // The component graph is drawn on every report.
+    EXPECT_EQ(c.read(images + "componentGraph.png").compare(0, 4, "\x89PNG"), 0);
+    EXPECT_NE(c.read(images + "componentGraph.png"), placeholder);
     EXPECT_EQ(c.read(images + "screenshot.png"), "the geometry");
     EXPECT_EQ(c.read(images + "bladeToBladeView-2-1-1-2-large.png"), "a view");
     for (int s : {1, 2})
