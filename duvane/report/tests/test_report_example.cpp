@@ -411,10 +411,14 @@ TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
     const std::string old = dir + "/figures/old.png";
     std::filesystem::copy_file(dir + "/figures/circMean-1-1-1.png", old);
     std::string output;
+    // An X server of the test's own (a display number it is given, no race with other tests).
+    XServer x(scratch.path());
+    ASSERT_FALSE(x.display.empty());
     const int status = testsupport::run_command(
         "cd " + testsupport::shell_quote(dir) +
-            " && PV_PLUGIN_PATH=" + testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
-            " xvfb-run -a -s '-screen 0 1600x1200x24' pvbatch --disable-registry --force-offscreen-rendering "
+            " && DISPLAY=" + x.display + " PV_PLUGIN_PATH=" +
+            testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
+            " pvbatch --disable-registry --force-offscreen-rendering "
             "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
             " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " + testsupport::shell_quote(old) +
             " --scale 1 --meshes rotor_zone 2>&1",
