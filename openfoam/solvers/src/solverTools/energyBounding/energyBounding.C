@@ -11,8 +11,16 @@ static const scalar boundStart = 1.7976931348623158e307;
 namespace
 {
 
-// Clip values beyond the limits (above them when upper); returns the count.
-label clipValues(scalarField& values, const scalarField& limits, const bool upper)
+// Clip values beyond the limits (above them when upper) and set the start
+// temperature of a clipped value to the limit's; returns the count.
+label clipValues
+(
+    scalarField& values,
+    const scalarField& limits,
+    const bool upper,
+    scalarField& T,
+    const scalar TLimit
+)
 {
     label n = 0;
     forAll(values, i)
@@ -20,6 +28,7 @@ label clipValues(scalarField& values, const scalarField& limits, const bool uppe
         if (upper ? values[i] > limits[i] : values[i] < limits[i])
         {
             values[i] = limits[i];
+            T[i] = TLimit;
             ++n;
         }
     }
@@ -79,8 +88,18 @@ void boundEnergy(basicThermo& thermo)
     }
 
     const volScalarField& p = thermo.p();
-    const volScalarField& T = thermo.T();
+    // Start temperatures of the model's search for T: a clipped value starts
+    // at its limit's temperature, the root itself. The field's own T takes
+    // them too, except on fixed-temperature faces, whose energy the model
+    // sets from T.
+    volScalarField& T = thermo.T();
     const labelList cells(identity(mesh.nCells()));
+    volScalarField::Boundary& heBf = he.boundaryFieldRef();
+    PtrList<scalarField> TFaces(heBf.size());
+    forAll(heBf, patchi)
+    {
+        TFaces.set(patchi, new scalarField(T.boundaryField()[patchi]));
+    }
 
     // The maximum first, then the minimum; both clip before the report so
     // that the temperatures are taken of the final values.
@@ -99,10 +118,11 @@ void boundEnergy(basicThermo& thermo)
         (
             he.primitiveFieldRef(),
             thermo.he(p, scalarField(mesh.nCells(), TLimit), cells),
-            upper
+            upper,
+            T.primitiveFieldRef(),
+            TLimit
         );
 
-        volScalarField::Boundary& heBf = he.boundaryFieldRef();
         forAll(heBf, patchi)
         {
             if (heBf[patchi].size())
@@ -116,9 +136,20 @@ void boundEnergy(basicThermo& thermo)
                         scalarField(heBf[patchi].size(), TLimit),
                         patchi
                     ),
-                    upper
+                    upper,
+                    TFaces[patchi],
+                    TLimit
                 );
             }
+        }
+    }
+
+    volScalarField::Boundary& TBf = T.boundaryFieldRef();
+    forAll(TBf, patchi)
+    {
+        if (!TBf[patchi].fixesValue())
+        {
+            static_cast<scalarField&>(TBf[patchi]) = TFaces[patchi];
         }
     }
 
@@ -132,25 +163,23 @@ void boundEnergy(basicThermo& thermo)
             extremum(TCells, r.cellExt, upper);
         }
     }
-    forAll(he.boundaryField(), patchi)
+    forAll(heBf, patchi)
     {
-        const fvPatchScalarField& phe = he.boundaryField()[patchi];
-        if (!phe.size())
+        if (heBf[patchi].size())
         {
-            continue;
-        }
-        const scalarField TFaces
-        (
-            thermo.THE
+            const scalarField TPatch
             (
-                phe,
-                p.boundaryField()[patchi],
-                T.boundaryField()[patchi],
-                patchi
-            )
-        );
-        extremum(TFaces, upperReport.faceExt, true);
-        extremum(TFaces, lowerReport.faceExt, false);
+                thermo.THE
+                (
+                    heBf[patchi],
+                    p.boundaryField()[patchi],
+                    TFaces[patchi],
+                    patchi
+                )
+            );
+            extremum(TPatch, upperReport.faceExt, true);
+            extremum(TPatch, lowerReport.faceExt, false);
+        }
     }
 
     for (const bool upper : {true, false})
