@@ -36,7 +36,7 @@
 
     if (he.name() == "h")
     {
-        boundScalarField(he, "T", min(thermo.Cp()).value());
+        boundEnergy(thermo);
     }
 
     thermo.correct();

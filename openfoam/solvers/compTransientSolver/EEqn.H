@@ -14,7 +14,7 @@
     EEqn.solve();
     fvOptions.correct(he);
 
-    boundScalarField(he, "T", min(thermo.Cv()).value());
+    boundEnergy(thermo);
 
     thermo.correct();
 }

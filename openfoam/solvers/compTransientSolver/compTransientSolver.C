@@ -19,6 +19,7 @@ Description
 #include "fvOptions.H"
 
 #include "boundingTools.H"
+#include "energyBounding.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 

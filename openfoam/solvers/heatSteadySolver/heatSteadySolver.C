@@ -21,6 +21,7 @@ Description
 #include "fvOptions.H"
 
 #include "boundingTools.H"
+#include "energyBounding.H"
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"

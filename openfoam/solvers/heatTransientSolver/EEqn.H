@@ -25,12 +25,7 @@
     EEqn.solve();
     fvOptions.correct(he);
 
-    boundScalarField
-    (
-        he,
-        "T",
-        (he.name() == "e" ? min(thermo.Cv()) : min(thermo.Cp())).value()
-    );
+    boundEnergy(thermo);
 
     thermo.correct();
     radiation->correct();

@@ -22,6 +22,7 @@ Description
 #include "fvOptions.H"
 
 #include "boundingTools.H"
+#include "energyBounding.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 #include "totalPressure.H"

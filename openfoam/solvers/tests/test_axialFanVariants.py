@@ -35,12 +35,7 @@ VARIANTS = (
     ("axialFan-compressible", 1, "yes", "compSteadySolver", "compTransientSolver", ()),
     ("axialFan-heatTransfer", 1, None, "heatSteadySolver", None, ()),
     ("axialFan-heatTransfer", 2, None, "heatSteadySolver", None, ()),
-    # The Boussinesq fluid's internal-energy equation with absolute pressures does not survive
-    # the first transient step (v1912's buoyantPimpleFoam neither): the semiAMI point runs on
-    # the perfect gas.
-    ("axialFan-heatTransfer", 1, "semiAMI", "heatSteadySolver", "heatTransientSolver",
-     ((r"^equationOfState Boussinesq$", "equationOfState perfectGas"),
-      (r"^Boussinesq-beta .*\n", ""))),
+    ("axialFan-heatTransfer", 1, "semiAMI", "heatSteadySolver", "heatTransientSolver", ()),
 )
 
 

@@ -189,5 +189,70 @@ class HeatSolvers(ThermoTestCase):
                                       for a, u, r in zip(p, U, rho)], rel=1e-11)
 
 
+    def test_boussinesq_internal_energy_clipped_at_TMax(self):
+        # A Boussinesq internal energy at absolute pressure, Es = Cp T - p/rho(T), lies far below
+        # Cv T: the limit is the model's own energy at TMax, so the clipped cells get T = TMax.
+        boussinesq = ("equationOfState Boussinesq; specie specie; energy sensibleInternalEnergy;",
+                      "    equationOfState { rho0 1.2; T0 300; beta 3e-03; }\n    transport\n")
+        cases = (
+            ("heatTransientSolver", lambda: self.hotRoom("hotRoomBoussinesq", endTime=2), 2,
+             "div(phiv,p) Gauss linear;"),
+            ("heatSteadySolver", lambda: self.hotRadiationRoom("roomBoussinesq", endTime=1), 1,
+             "div(phi,e) bounded Gauss upwind; div(phi,Ekp) bounded Gauss upwind;"),
+        )
+        for prog, make, time, schemes in cases:
+            with self.subTest(prog=prog):
+                case = make()
+                path = case.path("constant", "thermophysicalProperties")
+                with open(path) as f:
+                    text = f.read()
+                text = re.sub(r"equationOfState\s+perfectGas;\s*specie\s+specie;\s*energy\s+"
+                              r"sensibleEnthalpy;", boussinesq[0], text)
+                text = text.replace("    transport\n", boussinesq[1], 1)
+                with open(path, "w") as f:
+                    f.write(text)
+                path = case.path("system", "fvSchemes")
+                with open(path) as f:
+                    text = f.read()
+                with open(path, "w") as f:
+                    f.write(text.replace("div(phi,U)", schemes + "\n    div(phi,U)", 1))
+                path = case.path("system", "fvSolution")
+                with open(path) as f:
+                    text = f.read()
+                with open(path, "w") as f:
+                    f.write(text.replace('"(U|h|k|epsilon)"', '"(U|h|e|k|epsilon)"')
+                            .replace("        h               0.2;\n",
+                                     "        h               0.2;\n        e 0.2;\n")
+                            + "boundingCoeffs { TMax 310; }\n")
+                # Warm start above TMax in the lower half of the cells, hotRoom's heater faces
+                # back to the floor's 300 K. P1's source linearises he as Cp T, far off for this
+                # Es: the steady room runs without radiation.
+                with open(case.path("constant", "polyMesh", "owner")) as f:
+                    n = int(re.search(r"nCells:\s*(\d+)", f.read()).group(1))
+                cells = " ".join("320" if i < n // 2 else "300" for i in range(n))
+                case.set("0/T", "internalField", "nonuniform List<scalar> %d (%s)" % (n, cells))
+                if prog == "heatTransientSolver":
+                    case.set("0/T", "boundaryField/floor/value", "uniform 300")
+                    case.set("system/controlDict", "writeInterval", "1")
+                else:
+                    os.remove(case.path("constant", "radiationProperties"))
+                rc, log = case.run(prog, check=False)
+                self.assertEqual(rc, 0, log[:6000])
+                self.assertNotIn("FOAM FATAL", log)
+                step = log[log.index("\nTime = "):log.index("ExecutionTime")]
+                m = re.search(r"^region0 eMax bounded in (\d+) cells and (\d+) faces, "
+                              r"TMax \(cell\) = (\S+), TMax \(face\) = (\S+)$", step, re.M)
+                self.assertIsNotNone(m, step[-3000:])
+                clipped = int(m.group(1))
+                self.assertGreater(clipped, 0, m.group(0))
+                self.assertEqual(float(m.group(3)), 310.0)
+                self.assertLessEqual(float(m.group(4)), 310.0)
+                T = case.read_internal(time, "T")
+                self.assertIsInstance(T, list)
+                self.assertAlmostEqual(max(T), 310.0, delta=1e-9)
+                self.assertEqual(sum(1 for t in T if abs(t - 310.0) < 1e-9), clipped)
+                self.assertLess(clipped, len(T))
+
+
 if __name__ == "__main__":
     main()
