@@ -80,13 +80,15 @@
     </xsl:choose>
   </xsl:template>
 
-  <!-- The data file of a case and family, "%d" for the speedline. -->
+  <!-- The quoted format of a case's data file, "%d" for the speedline; the folder is a path
+       taken as it stands, its "%" doubled. -->
   <xsl:template name="data-file">
     <xsl:param name="case"/>
     <xsl:param name="family"/>
     <xsl:param name="set" select="0"/>
     <xsl:param name="interface" select="''"/>
-    <xsl:value-of select="$case/reportDir"/>
+    <xsl:text>'</xsl:text>
+    <xsl:value-of select="str:replace(str:replace($case/reportDir, $apos, concat($apos, $apos)), '%', '%%')"/>
     <xsl:choose>
       <xsl:when test="$family = 'efficiency'">/data/efficiency/%d/efficiency-final.csv</xsl:when>
       <xsl:when test="$family = 'forces'">/data/forces-<xsl:value-of select="$set - 1"/>/%d/NYRAForceCoeffs-final.csv</xsl:when>
@@ -94,6 +96,7 @@
       <xsl:when test="$family = 'cavitation'">/data/cavitation/%d/cavitation-final.csv</xsl:when>
       <xsl:otherwise>/data/phases/%d/volFieldValue-final.dat</xsl:otherwise>
     </xsl:choose>
+    <xsl:text>'</xsl:text>
   </xsl:template>
 
   <!-- The x:y column pair of a series; a y given as "expr:" stands as an expression. -->
@@ -266,10 +269,7 @@
           </xsl:call-template>
         </xsl:variable>
         <xsl:value-of select="concat($indent, $V, ' = sprintf(')"/>
-        <xsl:call-template name="quoted">
-          <xsl:with-param name="text" select="$file"/>
-          <xsl:with-param name="format" select="true()"/>
-        </xsl:call-template>
+        <xsl:value-of select="$file"/>
         <xsl:value-of select="concat(',speedline)', $nl, $indent, $V, '_records = 0', $nl)"/>
         <xsl:for-each select="str:tokenize($tested, ' ')">
           <xsl:value-of select="concat($indent, 'stats ', $V, ' using ')"/>
@@ -393,10 +393,7 @@
       </xsl:variable>
       <xsl:variable name="block" select="csvcol/*[local-name() = $family]"/>
       <xsl:value-of select="concat('do for [speedline=1:', $S, '] {', $nl, '    STATS_records = 0', $nl, '    stats sprintf(')"/>
-      <xsl:call-template name="quoted">
-        <xsl:with-param name="text" select="$file"/>
-        <xsl:with-param name="format" select="true()"/>
-      </xsl:call-template>
+      <xsl:value-of select="$file"/>
       <xsl:value-of select="concat(',speedline) using ', $block/*[local-name() = $x], ':', $block/*[local-name() = $y], ' nooutput', $nl)"/>
       <xsl:value-of select="concat('    if (STATS_records != 0) { existingDataFiles = existingDataFiles + 1 }', $nl, '}', $nl)"/>
     </xsl:for-each>
@@ -413,10 +410,7 @@
       </xsl:variable>
       <xsl:variable name="block" select="csvcol/*[local-name() = $family]"/>
       <xsl:value-of select="concat('    for [speedline=1:', $S, '] sprintf(')"/>
-      <xsl:call-template name="quoted">
-        <xsl:with-param name="text" select="$file"/>
-        <xsl:with-param name="format" select="true()"/>
-      </xsl:call-template>
+      <xsl:value-of select="$file"/>
       <xsl:value-of select="concat(',speedline) using ', $block/*[local-name() = $x], ':', $block/*[local-name() = $y])"/>
       <xsl:text> with linespoints pointtype 7 linewidth 2 title sprintf(</xsl:text>
       <xsl:call-template name="quoted">
