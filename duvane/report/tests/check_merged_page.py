@@ -131,6 +131,18 @@ def case_stages(source, scratch):
     check("residuum-1-2" not in found, "no residual chart of the transient case")
     compare = [i.get("src") for i in root.iter("img") if (i.get("src") or "").startswith("images/flowRateVs")]
     check(compare and not [s for s in compare if re.search(r"flowRateVs\w*T-", s)], "comparative pictures without T")
+    # The transient case's multiphase section is left out: the first case decides the sections.
+    check(not [h for h in root.iter("h2") if text(h) == "Multiphase Cavitation"], "sections of the first case only")
+    root = page(source, scratch, [(golden(source, "transient-multiphase-report-data.xml"), "/b/"),
+                                  (golden(source, "fan-report-data.xml"), "/a/")])
+    check([h for h in root.iter("h2") if text(h) == "Multiphase Cavitation"], "multiphase heading")
+    tables = [t for t in root.iter("table") if t.find("thead") is not None and "Cavitating Volume [ % ]" in text(t.find("thead"))]
+    if tables:
+        cells = [text(td) for td in tables[0].find("tbody").find("tr").findall("td")]
+        equal(cells[-1], "10", "cavitating percentage of the first point")
+    else:
+        failures.append("no multiphase table")
+    check("cavitationRiskT-1-1" in ids(root), "transient per-case cavitation picture")
 
 
 def case_forces(source, scratch):

@@ -298,6 +298,16 @@
     <xsl:param name="point"/>
     <xsl:variable name="value" select="$point/*[name() = $column/@name]"/>
     <xsl:choose>
+      <xsl:when test="$column/@name = 'cavitatingPercent'">
+        <xsl:choose>
+          <xsl:when test="string(number($point/vapourVolume)) = 'NaN' or string(number($point/fluidVolume)) = 'NaN'">N/A</xsl:when>
+          <xsl:otherwise>
+            <xsl:call-template name="dimless">
+              <xsl:with-param name="x" select="100 * number($point/vapourVolume) div (number($point/fluidVolume) + number($point/vapourVolume))"/>
+            </xsl:call-template>
+          </xsl:otherwise>
+        </xsl:choose>
+      </xsl:when>
       <xsl:when test="$column/@unit">
         <xsl:call-template name="dimensioned">
           <xsl:with-param name="value" select="$value"/>
@@ -1080,6 +1090,64 @@
             <column name="meriAngAvg" label="Meridional Angle" ulabel="deg"/>
             <ifigureCompare>flowRateVsCircumferentialAngle</ifigureCompare>
             <ifigureSimple>circumferentialAngle</ifigureSimple>
+          </xsl:with-param>
+        </xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+  </xsl:template>
+
+  <xsl:template match="sections/cavitationRisk">
+    <xsl:param name="iSpeedline"/>
+    <xsl:call-template name="table-section">
+      <xsl:with-param name="body">
+        <xsl:call-template name="point-section">
+          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
+          <xsl:with-param name="kind" select="'flow'"/>
+          <xsl:with-param name="content">
+            <title>Cavitation Risk</title>
+            <column source="cavitation" name="cavitatingVol" label="Cavitating Volume" ulabel="m3"/>
+            <column source="cavitation" name="cavitatingPer" label="Cavitating Volume" ulabel="%"/>
+            <figureCompare>flowRateVsCavitationRisk</figureCompare>
+            <figureSimple>cavitationRisk</figureSimple>
+          </xsl:with-param>
+        </xsl:call-template>
+        <xsl:call-template name="point-section">
+          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
+          <xsl:with-param name="kind" select="'flow'"/>
+          <xsl:with-param name="content">
+            <title>Cavitation Index</title>
+            <column source="cavitation" name="cavitationIndex" label="Cavitation Index"/>
+            <figureCompare>flowRateVsCavitationIndex</figureCompare>
+            <figureSimple>cavitationIndex</figureSimple>
+          </xsl:with-param>
+        </xsl:call-template>
+        <xsl:call-template name="point-section">
+          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
+          <xsl:with-param name="kind" select="'flow'"/>
+          <xsl:with-param name="content">
+            <title>Net Positive Suction Head</title>
+            <column source="cavitation" name="npsh" label="NPSH" ulabel="m"/>
+            <figureCompare>flowRateVsNPSH</figureCompare>
+            <figureSimple>NPSH</figureSimple>
+          </xsl:with-param>
+        </xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+  </xsl:template>
+
+  <xsl:template match="sections/multiphaseCavitation">
+    <xsl:param name="iSpeedline"/>
+    <xsl:call-template name="table-section">
+      <xsl:with-param name="body">
+        <xsl:call-template name="point-section">
+          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
+          <xsl:with-param name="kind" select="'flow'"/>
+          <xsl:with-param name="content">
+            <title>Multiphase Cavitation</title>
+            <column source="cavitation" name="vapourVolume" label="Cavitating Volume" ulabel="m3"/>
+            <column source="cavitation" name="cavitatingPercent" label="Cavitating Volume" ulabel="%"/>
+            <figureCompare>flowRateVsCavitationRisk</figureCompare>
+            <figureSimple>cavitationRisk</figureSimple>
           </xsl:with-param>
         </xsl:call-template>
       </xsl:with-param>
