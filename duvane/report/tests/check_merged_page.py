@@ -212,7 +212,35 @@ def case_screenshot(source, scratch):
     check(os.path.exists(shot) and os.path.getsize(shot) > 5000, "a screenshot of the page")
 
 
-CASES = {"widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
+def case_views(source, scratch):
+    def with_views(setups, field):
+        case = golden(source, "fan-report-data.xml")
+        sections = case.find("report/sections")
+        for child in list(sections):
+            sections.remove(child)
+        ET.SubElement(sections, "bladeToBladeView")
+        ET.SubElement(sections, "circMean")
+        for v in range(setups):
+            view = ET.SubElement(case, "bladeToBladeView")
+            ET.SubElement(view, "meshes").text = "rotor"
+            ET.SubElement(view, "field").text = field
+            for h in ("0.25", "0.75"):
+                ET.SubElement(view, "height").text = h
+            ET.SubElement(ET.SubElement(case, "circMean"), "field").text = field
+        return case
+    root = page(source, scratch, [(with_views(1, "p"), "/a/"), (with_views(2, "U"), "/b/")])
+    links = [text(a) for a in root.iter("a") if text(a).startswith("Report #")]
+    equal(links, ["Report #1: Setup #1", "Report #2: Setup #1", "Report #2: Setup #2"] * 4,
+          "setup links: two sections, two speedlines")
+    found = ids(root)
+    for ident in ("bladeToBlade-1-2-2-meshes", "bladeToBlade-1-2-2-figures", "circMean-2-1-1-collapse",
+                  "bladeToBladeView-1-2-1-2-2", "bladeToBladeView-1-2-2-1-2-large", "circMean-2-2-2-2"):
+        check(ident in found, "id %s" % ident)
+    imgs = [i.get("src") for i in root.iter("img")]
+    check("report2/images/bladeToBladeView-1-1-2-2.png" in imgs, "per-case blade-to-blade picture")
+
+
+CASES = {"views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
          "charts": case_charts, "screenshot": case_screenshot}
 
 if __name__ == "__main__":

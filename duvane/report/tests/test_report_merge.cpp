@@ -250,7 +250,7 @@ TEST_P(MergedPage, Holds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergedPage,
-                         testing::Values("widths", "units", "stages", "forces", "charts", "screenshot"),
+                         testing::Values("widths", "units", "stages", "forces", "views", "charts", "screenshot"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

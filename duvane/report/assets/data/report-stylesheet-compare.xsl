@@ -10,8 +10,9 @@
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:exsl="http://exslt.org/common"
     xmlns:math="http://exslt.org/math"
-    extension-element-prefixes="exsl math"
-    exclude-result-prefixes="exsl math">
+    xmlns:str="http://exslt.org/strings"
+    extension-element-prefixes="exsl math str"
+    exclude-result-prefixes="exsl math str">
   <xsl:output method="html" encoding="UTF-8" indent="yes" doctype-system="about:legacy-compat"/>
   <xsl:strip-space elements="*"/>
 
@@ -1150,6 +1151,136 @@
             <figureSimple>cavitationRisk</figureSimple>
           </xsl:with-param>
         </xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- ================================================================ view setups per case -->
+
+  <!-- The onclick text that opens and closes the rows, figures and collapse link of one setup. -->
+  <xsl:template name="setup-toggle">
+    <xsl:param name="prefix"/>
+    <xsl:param name="parts"/>
+    <xsl:variable name="q">'</xsl:variable>
+    <xsl:for-each select="str:tokenize($parts, ' ')">
+      <xsl:value-of select="concat('jsToggle(', $q, $prefix, '-', ., $q, ', ', $q, 'table-row', $q, '); ')"/>
+    </xsl:for-each>
+    <xsl:value-of select="concat('jsToggle(', $q, $prefix, '-figures', $q, ', ', $q, 'block', $q, '); ')"/>
+    <xsl:value-of select="concat('jsToggle(', $q, $prefix, '-collapse', $q, ', ', $q, 'block', $q, '); ')"/>
+    <xsl:text>return false;</xsl:text>
+  </xsl:template>
+
+  <!-- One view setup v of case c: its link, hidden detail rows, hidden figures and collapse link.
+       kind: "bladeToBlade" (figures per point and span) or "circMean" (per point). -->
+  <xsl:template name="view-setup">
+    <xsl:param name="kind"/>
+    <xsl:param name="s"/>
+    <xsl:param name="c"/>
+    <xsl:param name="v"/>
+    <xsl:param name="case"/>
+    <xsl:variable name="setup" select="."/>
+    <xsl:variable name="prefix" select="concat($kind, '-', $s, '-', $c, '-', $v)"/>
+    <xsl:variable name="parts">
+      <xsl:choose>
+        <xsl:when test="$kind = 'bladeToBlade'">meshes hubs shrouds field heights</xsl:when>
+        <xsl:otherwise>meshes field</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="toggle">
+      <xsl:call-template name="setup-toggle">
+        <xsl:with-param name="prefix" select="$prefix"/>
+        <xsl:with-param name="parts" select="$parts"/>
+      </xsl:call-template>
+    </xsl:variable>
+    <xsl:variable name="T"><xsl:call-template name="stage"><xsl:with-param name="case" select="$case"/></xsl:call-template></xsl:variable>
+    <xsl:variable name="points" select="$case/efficiency/speedline[$s]/point"/>
+    <div>
+      <table>
+        <tbody>
+          <tr><td colspan="2"><a href="#" onclick="{$toggle}">Report #<xsl:value-of select="$c"/>: Setup #<xsl:value-of select="$v"/></a></td></tr>
+          <tr id="{$prefix}-meshes" style="display:none"><td>Meshes:</td><td><xsl:value-of select="meshes"/></td></tr>
+          <xsl:if test="$kind = 'bladeToBlade'">
+            <tr id="{$prefix}-hubs" style="display:none"><td>Hub patches:</td><td><xsl:value-of select="hubs"/></td></tr>
+            <tr id="{$prefix}-shrouds" style="display:none"><td>Shroud patches:</td><td><xsl:value-of select="shrouds"/></td></tr>
+          </xsl:if>
+          <tr id="{$prefix}-field" style="display:none"><td>Field:</td><td><xsl:value-of select="field"/></td></tr>
+          <xsl:if test="$kind = 'bladeToBlade'">
+            <tr id="{$prefix}-heights" style="display:none"><td>Span:</td>
+              <td><xsl:for-each select="height"><xsl:value-of select="."/>&nbsp;</xsl:for-each></td></tr>
+          </xsl:if>
+        </tbody>
+      </table>
+    </div>
+    <div id="{$prefix}-figures" style="display:none; text-align:center">
+      <xsl:for-each select="$points">
+        <xsl:variable name="p" select="position()"/>
+        <xsl:choose>
+          <xsl:when test="$kind = 'bladeToBlade'">
+            <xsl:for-each select="$setup/height">
+              <xsl:call-template name="zoom-figure-simple">
+                <xsl:with-param name="ic" select="$c"/>
+                <xsl:with-param name="id" select="concat('bladeToBladeView', $T, '-', $s, '-', $p, '-', $v, '-', position())"/>
+              </xsl:call-template>
+            </xsl:for-each>
+          </xsl:when>
+          <xsl:otherwise>
+            <xsl:call-template name="zoom-figure-simple">
+              <xsl:with-param name="ic" select="$c"/>
+              <xsl:with-param name="id" select="concat('circMean', $T, '-', $s, '-', $p, '-', $v)"/>
+            </xsl:call-template>
+          </xsl:otherwise>
+        </xsl:choose>
+      </xsl:for-each>
+    </div>
+    <p id="{$prefix}-collapse" style="display:none; text-align:right">
+      <a href="#" onclick="{$toggle}">Collapse Setup #<xsl:value-of select="$v"/></a>
+    </p>
+  </xsl:template>
+
+  <xsl:template match="sections/bladeToBladeView">
+    <xsl:param name="iSpeedline"/>
+    <xsl:call-template name="table-section">
+      <xsl:with-param name="body">
+        <div class="12u 12u$(medium)">
+          <header class="major"><h2>Blade to Blade View</h2></header>
+          <xsl:for-each select="$cases">
+            <xsl:variable name="case" select="."/>
+            <xsl:variable name="c" select="position()"/>
+            <xsl:for-each select="bladeToBladeView">
+              <xsl:call-template name="view-setup">
+                <xsl:with-param name="kind" select="'bladeToBlade'"/>
+                <xsl:with-param name="s" select="$iSpeedline"/>
+                <xsl:with-param name="c" select="$c"/>
+                <xsl:with-param name="v" select="position()"/>
+                <xsl:with-param name="case" select="$case"/>
+              </xsl:call-template>
+            </xsl:for-each>
+          </xsl:for-each>
+        </div>
+      </xsl:with-param>
+    </xsl:call-template>
+  </xsl:template>
+
+  <xsl:template match="sections/circMean">
+    <xsl:param name="iSpeedline"/>
+    <xsl:call-template name="table-section">
+      <xsl:with-param name="body">
+        <div class="12u 12u$(medium)">
+          <header class="major"><h2>Circ Mean</h2></header>
+          <xsl:for-each select="$cases">
+            <xsl:variable name="case" select="."/>
+            <xsl:variable name="c" select="position()"/>
+            <xsl:for-each select="circMean">
+              <xsl:call-template name="view-setup">
+                <xsl:with-param name="kind" select="'circMean'"/>
+                <xsl:with-param name="s" select="$iSpeedline"/>
+                <xsl:with-param name="c" select="$c"/>
+                <xsl:with-param name="v" select="position()"/>
+                <xsl:with-param name="case" select="$case"/>
+              </xsl:call-template>
+            </xsl:for-each>
+          </xsl:for-each>
+        </div>
       </xsl:with-param>
     </xsl:call-template>
   </xsl:template>
