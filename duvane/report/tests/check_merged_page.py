@@ -87,6 +87,11 @@ def case_widths(source, scratch):
                   "efficiency-2-2-large", "flowRateVsEfficiency-2", "flowRateVsEfficiencyAll"):
         check(ident in found, "id %s" % ident)
     equal(len([c for c in root.iter() if c.tag == "h1" and "Speedline #" in text(c)]), 2, "speedline headers")
+    calls = [a.get("onclick") for a in root.iter("a") if a.get("onclick")]
+    for call in ("jsMeshDetails('2-1'); return false;", "jsYPlus('1-2'); return false;",
+                 "jsToggle('componentGraph-2', 'block'); return false;"):
+        check(call in calls, "call %s" % call)
+    equal(root.find(".//tr[@id='yPlus-1-1']").get("style"), "display:none", "y+ details hidden")
     # Speedline 2 of the second case: its efficiency table holds the header row only.
     tables = [t for t in root.iter("table") if t.find("thead") is not None and "Efficiency [ - ]" in text(t.find("thead"))]
     equal(len(tables), 4, "efficiency tables: two cases, two speedlines")

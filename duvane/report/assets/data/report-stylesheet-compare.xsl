@@ -555,6 +555,11 @@
               </td>
             </xsl:for-each>
           </tr>
+          <xsl:if test="$d/note">
+            <tr style="background-color:transparent">
+              <td colspan="{$n}"><p><small>(*) Calculated from the <i>relative</i> velocity.</small></p></td>
+            </tr>
+          </xsl:if>
           <xsl:call-template name="figure-rows">
             <xsl:with-param name="d" select="$d"/>
             <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
@@ -713,51 +718,67 @@
                   <td>
                     <table style="width:100%">
                       <tbody>
-                        <tr><td>Case Name</td><td><xsl:value-of select="caseName"/></td></tr>
-                        <tr><td>Machine Type</td><td><xsl:value-of select="machineType"/></td></tr>
-                        <tr><td>Fluid</td><td><xsl:value-of select="fluidName"/></td></tr>
-                        <tr><td>Physical Model</td><td><xsl:value-of select="physicalModel"/></td></tr>
-                        <tr><td>Turbulence Model</td><td><xsl:value-of select="turbulenceModel"/></td></tr>
-                        <tr><td>Rotation Speed</td><td><xsl:value-of select="speedline[$s]/rotationSpeed"/> [ <xsl:value-of select="speedline[$s]/rotationSpeed/@unit"/> ]</td></tr>
-                        <tr><td>Number of Points</td><td><xsl:value-of select="speedline[$s]/numberOfPoints"/></td></tr>
-                        <tr><td>Wall Clock Time</td><td><xsl:value-of select="speedline[$s]/wallClockTime"/></td></tr>
-                        <tr>
-                          <td>Components (<a href="javascript:jsToggle('componentGraph-{$c}')">topology</a>)</td>
-                          <td><xsl:for-each select="component"><xsl:if test="position() &gt; 1">, </xsl:if><xsl:value-of select="componentName"/></xsl:for-each></td>
+                        <tr><td style="text-align:center">Test Case Name</td><td style="text-align:center"><xsl:value-of select="caseName"/></td></tr>
+                        <tr><td style="text-align:center">Number of Points</td><td style="text-align:center"><xsl:value-of select="speedline[$s]/numberOfPoints"/></td></tr>
+                        <tr><td style="text-align:center">Machine Type</td><td style="text-align:center"><xsl:value-of select="machineType"/></td></tr>
+                        <tr><td style="text-align:center">Rotation Speed [ <xsl:value-of select="speedline[$s]/rotationSpeed/@unit"/> ]</td>
+                          <td style="text-align:center"><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(speedline[$s]/rotationSpeed)"/></xsl:call-template></td></tr>
+                        <tr><td style="text-align:center">Number of Components<br/>(<a href="#" onclick="jsToggle('componentGraph-{$c}', 'block'); return false;">topology</a>)</td>
+                          <td style="text-align:center"><xsl:value-of select="count(component)"/></td></tr>
+                        <tr><td style="text-align:center">Mesh Size<br/>(<a href="#" onclick="jsMeshDetails('{$c}-{$s}'); return false;">details</a>)</td>
+                          <td style="text-align:center"><xsl:value-of select="sum(component/numberOfCells[number(.) = number(.)])"/></td></tr>
+                        <tr id="meshDetails-{$c}-{$s}" style="display:none">
+                          <td colspan="2">
+                            <table style="width:100%">
+                              <thead><tr><th>Component</th><th>Property</th><th>Min</th><th>Max</th><th>Avg</th></tr></thead>
+                              <tbody>
+                                <xsl:for-each select="component">
+                                  <xsl:variable name="k" select="position()"/>
+                                  <xsl:for-each select="meshStats/*">
+                                    <tr>
+                                      <td><xsl:value-of select="$k"/></td>
+                                      <td><xsl:value-of select="name()"/></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minVal)"/></xsl:call-template></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxVal)"/></xsl:call-template></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgVal)"/></xsl:call-template></td>
+                                    </tr>
+                                  </xsl:for-each>
+                                </xsl:for-each>
+                              </tbody>
+                            </table>
+                          </td>
                         </tr>
-                        <tr>
-                          <td>Number of Cells (<a href="javascript:jsMeshDetails('{$c}-{$s}')">details</a>)</td>
-                          <td><xsl:value-of select="sum(component/numberOfCells[number(.) = number(.)])"/></td>
+                        <tr><td style="text-align:center" colspan="2">Average y+ at walls [ - ]<br/>(<a href="#" onclick="jsYPlus('{$c}-{$s}'); return false;">details</a>)</td></tr>
+                        <tr id="yPlus-{$c}-{$s}" style="display:none">
+                          <td colspan="2">
+                            <table style="width:100%">
+                              <thead><tr><th>Point</th><th>Patch</th><th>Min</th><th>Max</th><th>Avg</th></tr></thead>
+                              <tbody>
+                                <xsl:for-each select="yPlus/speedline[$s]/point">
+                                  <xsl:variable name="p" select="position()"/>
+                                  <xsl:for-each select="patch">
+                                    <tr>
+                                      <td><xsl:value-of select="$p"/></td>
+                                      <td><xsl:value-of select="patchName"/></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minYp)"/></xsl:call-template></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxYp)"/></xsl:call-template></td>
+                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgYp)"/></xsl:call-template></td>
+                                    </tr>
+                                  </xsl:for-each>
+                                </xsl:for-each>
+                              </tbody>
+                            </table>
+                          </td>
                         </tr>
-                        <tr>
-                          <td>y+ (<a href="javascript:jsYPlus('{$c}-{$s}')">details</a>)</td>
-                          <td><xsl:value-of select="count(yPlus/speedline[$s]/point[1]/patch)"/> patches</td>
-                        </tr>
+                        <tr><td style="text-align:center">Wall-clock time</td><td style="text-align:center"><xsl:value-of select="speedline[$s]/wallClockTime"/></td></tr>
+                        <tr><td style="text-align:center">Parallel Processors</td><td style="text-align:center"><xsl:value-of select="processors"/></td></tr>
+                        <tr><td style="text-align:center">Fluid Name</td><td style="text-align:center"><xsl:value-of select="fluidName"/></td></tr>
+                        <tr><td style="text-align:center">Physical Model</td><td style="text-align:center"><xsl:value-of select="physicalModel"/></td></tr>
+                        <tr><td style="text-align:center">Equation of state</td><td style="text-align:center"><xsl:value-of select="equationOfState"/></td></tr>
+                        <tr><td style="text-align:center">Numerical order</td><td style="text-align:center"><xsl:value-of select="numericalOrder"/></td></tr>
+                        <tr><td style="text-align:center">Turbulence model</td><td style="text-align:center"><xsl:value-of select="turbulenceModel"/></td></tr>
                       </tbody>
                     </table>
-                    <div id="meshDetails-{$c}-{$s}" style="display:none">
-                      <table style="width:100%">
-                        <xsl:for-each select="component">
-                          <tr><td><xsl:value-of select="componentName"/></td><td><xsl:value-of select="numberOfCells"/></td></tr>
-                        </xsl:for-each>
-                      </table>
-                    </div>
-                    <div id="yPlus-{$c}-{$s}" style="display:none">
-                      <table style="width:100%">
-                        <xsl:for-each select="yPlus/speedline[$s]/point">
-                          <xsl:variable name="p" select="position()"/>
-                          <xsl:for-each select="patch">
-                            <tr>
-                              <td><xsl:value-of select="$p"/></td>
-                              <td><xsl:value-of select="patchName"/></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minYp)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxYp)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgYp)"/></xsl:call-template></td>
-                            </tr>
-                          </xsl:for-each>
-                        </xsl:for-each>
-                      </table>
-                    </div>
                   </td>
                 </xsl:for-each>
               </tr>
@@ -1089,6 +1110,7 @@
             <title>Circumferential and Meridional Angle</title>
             <column name="circAngAvg" label="Circumferential Angle" ulabel="deg"/>
             <column name="meriAngAvg" label="Meridional Angle" ulabel="deg"/>
+            <note/>
             <ifigureCompare>flowRateVsCircumferentialAngle</ifigureCompare>
             <ifigureSimple>circumferentialAngle</ifigureSimple>
           </xsl:with-param>
