@@ -241,6 +241,7 @@ TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
     EXPECT_FALSE(std::filesystem::exists(c.dir + "/postProcessing")) << "nothing was merged";
     // With the merge flag the argument is the list of pages to merge.
     const std::string merged = c.dir + "/merged";
+    std::filesystem::create_directories(merged);
     char list[] = ";";
     EXPECT_EQ(duva_exec_case(session, nullptr, merged.c_str(), nullptr, 0x70, list), 0);
     bool merge = false;

@@ -3,11 +3,13 @@
 // HTML5 parser, check_merged_page.py) and the chart script run by gnuplot.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SessionMessages.hpp"
@@ -61,18 +63,24 @@ struct Merge
         session = duva_new_session();
         EXPECT_EQ(duva_setup_from_string(session, "class nyra\n", "", nullptr, 0x20), 0);
         testsupport::drain(*session);
+        // The caller makes the merged report folder; duva_exec_case locks it.
         merged = scratch.path() + "/merged";
+        std::filesystem::create_directories(merged);
     }
     ~Merge() { duva_close_session(session); }
 
     int run(const std::string& list)
     {
-        int result = duva_exec_case(session, &job, merged.c_str(), "", 0x70, const_cast<char*>(list.c_str()));
-        messages = testsupport::drain(*session);
+        // On the job's thread, so that the progress record can be read once the merge has ended.
+        if (duva_exec_case(session, &job, merged.c_str(), "", 0x50, const_cast<char*>(list.c_str())) != 0) return -1;
+        for (int i = 0; i < 6000 && duva_check_completition(session, job) == 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         char record[128] = {0};
         duva_progress(session, job, record);
         std::memcpy(&done, record + 120, 4);
         std::memcpy(&total, record + 124, 4);
+        const int result = duva_wait_for_completition(session, job);
+        messages = testsupport::drain(*session);
         return result;
     }
     bool said(int level, const std::string& text) const
