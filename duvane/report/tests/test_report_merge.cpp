@@ -238,6 +238,75 @@ TEST(ReportMerge, AFailingGnuplotKeepsPageAndScriptAndCopiesNothing)
     EXPECT_FALSE(m.exists("report1"));
 }
 
+// Two reports of the example study, the second at other flow rates, made by the command-line
+// program and merged; the page is read by an HTML5 parser and drawn by Chromium, 1280 px wide
+// (DUVANE_MERGE_SCREENSHOT names a file to keep the picture in).
+TEST(ReportMergeExample, TwoReportsOfTheExample)
+{
+    const std::string bin = std::string(DUVANE_BINARY_DIR) + "/bin/";
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(bin + program)) GTEST_SKIP() << program << " is not built";
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string root = m.page("");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", root + "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    text = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations 5 5");
+    write_file(root + "fan.nyra", text);
+    text = std::regex_replace(text, std::regex("\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*"),
+                              "\n$1 0.4_m^3/s 0.6_m^3/s");
+    write_file(root + "c.nyra", text);
+    for (const char* name : {"fan", "c"}) {
+        const std::string command = "cd " + testsupport::shell_quote(root) + " && WM_PROJECT_DIR=/usr/share/openfoam " +
+                                    testsupport::shell_quote(bin + "Duvane") + " -setup " + name + ".nyra -dir " +
+                                    testsupport::shell_quote(root + name) + " -write -exec -report > " + name +
+                                    ".log 2>&1";
+        ASSERT_EQ(testsupport::run_command(command), 0) << read_file(root + name + ".log");
+    }
+    const std::string one = root + "fan/report-steadystate-fan-efficiency1/fan.html";
+    const std::string two = root + "c/report-steadystate-c-efficiency1/c.html";
+    ASSERT_EQ(m.run(one + ";" + two), 0);
+    for (const char* line : {" * merging individual report data", " * generating comparative report",
+                             " * generating comparative graph scripts", " * plotting comparative graphs",
+                             " * copying individual report files", "DONE!"})
+        EXPECT_TRUE(m.said(1, line)) << line;
+    EXPECT_EQ(m.total, 7);
+    EXPECT_EQ(m.done, 7);
+    const std::string data = m.file("data/merged-data.xml");
+    EXPECT_LT(data.find("<reportName>REPORT1</reportName>"), data.find("<reportName>REPORT2</reportName>"));
+    EXPECT_NE(data.find("<reportDir>" + root + "c/report-steadystate-c-efficiency1/</reportDir>"), std::string::npos);
+    for (const char* picture : {"images/flowRateVsEfficiency-1.png", "images/flowRateVsEfficiency-1-large.png"})
+        EXPECT_GT(std::filesystem::file_size(m.merged + "/" + picture), 1000u) << picture;
+    for (const char* folder : {"report1/images", "report2/images"})
+        EXPECT_FALSE(std::filesystem::is_empty(m.merged + "/" + folder)) << folder;
+    // Both cases' tables side by side, each with its own flow rates.
+    std::string output;
+    const std::string check =
+        "import html5lib, sys\n"
+        "root = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', namespaceHTMLElements=False)\n"
+        "rows = [t for t in root.iter('table') if t.find('thead') is not None and\n"
+        "        'Efficiency [ - ]' in ''.join(t.find('thead').itertext())]\n"
+        "print(len(rows), ' '.join(''.join(r.find('tbody').find('tr').findall('td')[1].itertext()).strip() for r in rows))\n";
+    write_file(root + "check.py", check);
+    ASSERT_EQ(testsupport::run_command("/usr/bin/python3 " + testsupport::shell_quote(root + "check.py") + " " +
+                                           testsupport::shell_quote(m.merged + "/merged-report.html") + " 2>&1",
+                                       &output),
+              0)
+        << output;
+    EXPECT_EQ(output, "2 0.5 0.4\n");
+    if (!available("command -v chromium")) return;
+    const std::string shot = root + "merged.png";
+    testsupport::run_command("chromium --headless --no-sandbox --disable-gpu --user-data-dir=" +
+                             testsupport::shell_quote(root + "profile") + " --window-size=1280,2400 --screenshot=" +
+                             testsupport::shell_quote(shot) + " " +
+                             testsupport::shell_quote("file://" + m.merged + "/merged-report.html") + " >/dev/null 2>&1");
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 50000u) << "a page with content";
+    if (const char* keep = std::getenv("DUVANE_MERGE_SCREENSHOT")) std::filesystem::copy_file(shot, keep,
+        std::filesystem::copy_options::overwrite_existing);
+}
+
 // The comparative page and chart script, checked by check_merged_page.py.
 class MergedPage : public testing::TestWithParam<const char*> {};
 
