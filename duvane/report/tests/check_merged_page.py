@@ -245,7 +245,24 @@ def case_views(source, scratch):
     check("report2/images/bladeToBladeView-1-1-2-2.png" in imgs, "per-case blade-to-blade picture")
 
 
-CASES = {"views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
+def case_numbers(source, scratch):
+    one = golden(source, "fan-report-data.xml")
+    two = golden(source, "fan-report-data.xml")
+    one.find("efficiency/speedline/point/efficiencyAvg").text = "8.41243"
+    two.find("efficiency/speedline/point/efficiencyAvg").text = "12.7603"
+    root = page(source, scratch, [(one, "/a/"), (two, "/b/")])
+    tables = [t for t in root.iter("table") if t.find("thead") is not None and "Efficiency [ - ]" in text(t.find("thead"))]
+    cells = [text(t.find("tbody").find("tr").findall("td")[-1]) for t in tables[:2]]
+    equal(cells, ["8.41243", "12.7603"], "efficiencies with six digits, no binary noise")
+    one.find("report/digits").text = "3"
+    two.find("report/digits").text = "6"
+    root = page(source, scratch, [(one, "/a/"), (two, "/b/")])
+    tables = [t for t in root.iter("table") if t.find("thead") is not None and "Efficiency [ - ]" in text(t.find("thead"))]
+    cells = [text(t.find("tbody").find("tr").findall("td")[-1]) for t in tables[:2]]
+    equal(cells, ["8.41", "12.8"], "the first case's digits govern every case")
+
+
+CASES = {"numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
          "charts": case_charts, "screenshot": case_screenshot}
 
 if __name__ == "__main__":

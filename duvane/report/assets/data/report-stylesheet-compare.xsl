@@ -56,16 +56,24 @@
         <xsl:variable name="r" select="round($v * $scale) div $scale"/>
         <xsl:choose>
           <xsl:when test="$a &gt;= 0.001 and $a &lt; 1000000">
-            <xsl:value-of select="$r"/>
+            <!-- The pattern drops the binary noise of the rounded value. -->
+            <xsl:variable name="decimals" select="$digits - 1 - $e"/>
+            <xsl:choose>
+              <xsl:when test="$decimals &gt; 0">
+                <xsl:value-of select="format-number($r, concat('0.', substring('###############', 1, $decimals)))"/>
+              </xsl:when>
+              <xsl:otherwise><xsl:value-of select="format-number($r, '0')"/></xsl:otherwise>
+            </xsl:choose>
           </xsl:when>
           <xsl:otherwise>
+            <xsl:variable name="mantissa" select="concat('0.', substring('###############', 1, $digits - 1))"/>
             <xsl:variable name="m" select="round($v div math:power(10, $e) * math:power(10, $digits - 1)) div math:power(10, $digits - 1)"/>
             <xsl:choose>
               <xsl:when test="math:abs($m) &gt;= 10">
-                <xsl:value-of select="$m div 10"/>&#215;10<sup><xsl:value-of select="$e + 1"/></sup>
+                <xsl:value-of select="format-number($m div 10, $mantissa)"/>&#215;10<sup><xsl:value-of select="$e + 1"/></sup>
               </xsl:when>
               <xsl:otherwise>
-                <xsl:value-of select="$m"/>&#215;10<sup><xsl:value-of select="$e"/></sup>
+                <xsl:value-of select="format-number($m, $mantissa)"/>&#215;10<sup><xsl:value-of select="$e"/></sup>
               </xsl:otherwise>
             </xsl:choose>
           </xsl:otherwise>
