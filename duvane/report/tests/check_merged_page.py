@@ -260,6 +260,10 @@ def case_numbers(source, scratch):
     tables = [t for t in root.iter("table") if t.find("thead") is not None and "Efficiency [ - ]" in text(t.find("thead"))]
     cells = [text(t.find("tbody").find("tr").findall("td")[-1]) for t in tables[:2]]
     equal(cells, ["8.41", "12.8"], "the first case's digits govern every case")
+    two.find("efficiency/speedline/point/efficiencyAvg").text = "999999.7"
+    root = page(source, scratch, [(golden(source, "fan-report-data.xml"), "/a/"), (two, "/b/")])
+    tables = [t for t in root.iter("table") if t.find("thead") is not None and "Efficiency [ - ]" in text(t.find("thead"))]
+    equal(text(tables[1].find("tbody").find("tr").findall("td")[-1]), "1\u00d7106", "a rounding that carries to 10^6")
 
 
 CASES = {"numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,

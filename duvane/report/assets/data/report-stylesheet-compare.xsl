@@ -51,11 +51,13 @@
         <xsl:variable name="a" select="math:abs($v)"/>
         <xsl:variable name="e0" select="floor(math:log($a) div math:log(10))"/>
         <!-- The logarithm may land one below an exact power of ten. -->
-        <xsl:variable name="e" select="$e0 + number($a div math:power(10, $e0) &gt;= 10)"/>
-        <xsl:variable name="scale" select="math:power(10, $digits - 1 - $e)"/>
-        <xsl:variable name="r" select="round($v * $scale) div $scale"/>
+        <xsl:variable name="e1" select="$e0 + number($a div math:power(10, $e0) &gt;= 10)"/>
+        <xsl:variable name="r1" select="round($v * math:power(10, $digits - 1 - $e1)) div math:power(10, $digits - 1 - $e1)"/>
+        <!-- A rounding that carries into the next power of ten raises the exponent. -->
+        <xsl:variable name="e" select="$e1 + number(math:abs($r1) &gt;= math:power(10, $e1 + 1))"/>
+        <xsl:variable name="r" select="round($v * math:power(10, $digits - 1 - $e)) div math:power(10, $digits - 1 - $e)"/>
         <xsl:choose>
-          <xsl:when test="$a &gt;= 0.001 and $a &lt; 1000000">
+          <xsl:when test="math:abs($r) &gt;= 0.001 and math:abs($r) &lt; 1000000">
             <!-- The pattern drops the binary noise of the rounded value. -->
             <xsl:variable name="decimals" select="$digits - 1 - $e"/>
             <xsl:choose>
@@ -67,15 +69,7 @@
           </xsl:when>
           <xsl:otherwise>
             <xsl:variable name="mantissa" select="concat('0.', substring('###############', 1, $digits - 1))"/>
-            <xsl:variable name="m" select="round($v div math:power(10, $e) * math:power(10, $digits - 1)) div math:power(10, $digits - 1)"/>
-            <xsl:choose>
-              <xsl:when test="math:abs($m) &gt;= 10">
-                <xsl:value-of select="format-number($m div 10, $mantissa)"/>&#215;10<sup><xsl:value-of select="$e + 1"/></sup>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:value-of select="format-number($m, $mantissa)"/>&#215;10<sup><xsl:value-of select="$e"/></sup>
-              </xsl:otherwise>
-            </xsl:choose>
+            <xsl:value-of select="format-number($r div math:power(10, $e), $mantissa)"/>&#215;10<sup><xsl:value-of select="$e"/></sup>
           </xsl:otherwise>
         </xsl:choose>
       </xsl:otherwise>
