@@ -266,7 +266,40 @@ def case_numbers(source, scratch):
     equal(text(tables[1].find("tbody").find("tr").findall("td")[-1]), "1\u00d7106", "a rounding that carries to 10^6")
 
 
-CASES = {"numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
+def case_quantity(source, scratch):
+    def flow_headers(cases):
+        root = page(source, scratch, cases)
+        gp = script(source, scratch, cases, "quantity")
+        heads = [text(th) for th in root.iter("th") if text(th).startswith(("Flow Rate", "Velocity Magnitude"))]
+        label = re.search(r"set xlabel '([^']*)'\nset ylabel 'Efficiency", gp)
+        return sorted(set(heads)), label.group(1) if label else None
+    # Case 1 reports by velocity, case 2 by flow rate: both tables and the charts show velocity.
+    one = golden(source, "fan-report-data.xml")
+    one.find("reportQuantity").text = "velocity"
+    two = golden(source, "fan-report-data.xml")
+    two.find("report/units/velocity").text = "km/h"
+    heads, label = flow_headers([(one, "/a/"), (two, "/b/")])
+    equal(heads, ["Velocity Magnitude [ km/h ]", "Velocity Magnitude [ m/s ]"], "velocity headers of both cases")
+    equal(label, "Velocity Magnitude [ m/s ]", "chart axis")
+    # Case 2 asks for velocity only: case 1 decides, volume flow.
+    one = golden(source, "fan-report-data.xml")
+    two = golden(source, "fan-report-data.xml")
+    two.find("reportQuantity").text = "velocity"
+    heads, label = flow_headers([(one, "/a/"), (two, "/b/")])
+    check(heads and all(h.startswith("Flow Rate") for h in heads), "flow rate headers: %r" % heads)
+    equal(label, "Flow Rate [ m^3/s ]", "chart axis")
+    # A case without the velocity column: the page and the charts fall back to the flow rate.
+    one = golden(source, "fan-report-data.xml")
+    one.find("reportQuantity").text = "velocity"
+    two = golden(source, "fan-report-data.xml")
+    block = two.find("csvcol/efficiency")
+    block.remove(block.find("magUIn"))
+    heads, label = flow_headers([(one, "/a/"), (two, "/b/")])
+    check(heads and all(h.startswith("Flow Rate") for h in heads), "fallback headers: %r" % heads)
+    equal(label, "Flow Rate [ m^3/s ]", "fallback chart axis")
+
+
+CASES = {"quantity": case_quantity, "numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
          "charts": case_charts, "screenshot": case_screenshot}
 
 if __name__ == "__main__":

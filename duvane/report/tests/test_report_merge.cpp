@@ -327,7 +327,7 @@ TEST_P(MergedPage, Holds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergedPage,
-                         testing::Values("widths", "units", "stages", "forces", "views", "numbers", "charts", "screenshot"),
+                         testing::Values("widths", "units", "stages", "forces", "views", "numbers", "quantity", "charts", "screenshot"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

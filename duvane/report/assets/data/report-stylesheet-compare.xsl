@@ -28,12 +28,13 @@
       <xsl:otherwise>6</xsl:otherwise>
     </xsl:choose>
   </xsl:variable>
-  <!-- One flow quantity for the page, as case 1 chose it. -->
+  <!-- One flow quantity for the page and the charts: case 1's choice, when every case has its column. -->
+  <xsl:variable name="withEfficiency" select="count($cases[csvcol/efficiency])"/>
   <xsl:variable name="flow">
     <xsl:choose>
-      <xsl:when test="$first/reportQuantity = 'velocity'">velocity</xsl:when>
-      <xsl:when test="string($first/withTemperature) = '1'">mass</xsl:when>
-      <xsl:otherwise>volume</xsl:otherwise>
+      <xsl:when test="$first/reportQuantity = 'velocity' and count($cases/csvcol/efficiency[magUIn]) = $withEfficiency">velocity</xsl:when>
+      <xsl:when test="string($first/withTemperature) = '0' and count($cases/csvcol/efficiency[volFlowIn]) = $withEfficiency">volume</xsl:when>
+      <xsl:otherwise>mass</xsl:otherwise>
     </xsl:choose>
   </xsl:variable>
 
