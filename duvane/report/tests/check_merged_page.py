@@ -117,6 +117,7 @@ def case_units(source, scratch):
     if len(tables) >= 2:
         check("Total Pressure [ Pa ]" in text(tables[0].find("thead")), "case 1 pressure unit")
         check("Total Pressure [ kPa ]" in text(tables[1].find("thead")), "case 2 pressure unit")
+        check("Flow Rate [ m3/s ]" in text(tables[1].find("thead")), "interface flow header: the page's volume flow")
         first = [text(td) for td in tables[0].find("tbody").find("tr").findall("td")]
         second = [text(td) for td in tables[1].find("tbody").find("tr").findall("td")]
         equal(first[-1], "101325", "case 1 total pressure")

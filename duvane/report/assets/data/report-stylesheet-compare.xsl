@@ -502,10 +502,7 @@
                       <th style="text-align:center">Point Nr.</th>
                       <th style="text-align:center">Interface Name</th>
                       <th style="text-align:center">
-                        <xsl:choose>
-                          <xsl:when test="$flow = 'velocity'">Velocity Magnitude [ <xsl:apply-templates select="$case/report/units/velocity/node()"/> ]</xsl:when>
-                          <xsl:otherwise>Flow Rate [ <xsl:apply-templates select="$case/report/units/massFlowRate/node()"/> ]</xsl:otherwise>
-                        </xsl:choose>
+                        <xsl:call-template name="flow-header"><xsl:with-param name="case" select="$case"/></xsl:call-template>
                       </th>
                       <xsl:for-each select="$d/column">
                         <th style="text-align:center"><xsl:value-of select="@label"/>
@@ -536,7 +533,7 @@
                               <xsl:otherwise>
                                 <xsl:call-template name="dimensioned">
                                   <xsl:with-param name="value" select="$point/phiAvg"/>
-                                  <xsl:with-param name="unit" select="$case/report/units/massFlowRate"/>
+                                  <xsl:with-param name="unit" select="$case/report/units/*[name() = concat(substring('massFlowRate', 1, 12 * number($flow = 'mass')), substring('volumetricFlowRate', 1, 18 * number($flow = 'volume')))]"/>
                                 </xsl:call-template>
                               </xsl:otherwise>
                             </xsl:choose>
