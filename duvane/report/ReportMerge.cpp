@@ -1,6 +1,7 @@
 // Merging finished reports into one comparative report: the merged data file, the comparative page,
 // its chart script and pictures, and a copy of each report's pictures.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
             return 1;
         }
         os::fix_path(piece, '\\', '/');
+        // The stylesheet, gnuplot and the copies would each resolve a relative path from another
+        // folder: an entry is taken from the working directory of the process.
+        if (!os::is_absolute(piece)) piece = std::filesystem::absolute(piece).string();
         const size_t slash = piece.rfind('/');
         MergeEntry entry;
         entry.name = "REPORT" + std::to_string(entries.size() + 1);

@@ -196,6 +196,24 @@ TEST(ReportMerge, AFolderOfAwkwardCharactersMergesAndRunsNothing)
     EXPECT_FALSE(std::filesystem::exists(marker)) << "a backquote in a folder ran a command";
 }
 
+// A relative page path is read from the working directory, by the stylesheet, gnuplot and the copies alike.
+TEST(ReportMerge, ARelativePagePathIsTakenFromTheWorkingDirectory)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    makeReport(m.page("rel/r1"), "fan-report-data.xml", {{"<caseName>fan</caseName>", "<caseName>relative</caseName>"}});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m.page("rel"));
+    const int result = m.run("r1/case.html");
+    std::filesystem::current_path(before);
+    ASSERT_EQ(result, 0);
+    const std::string data = m.file("data/merged-data.xml");
+    EXPECT_NE(data.find("<reportDir>" + m.page("rel/r1/") + "</reportDir>"), std::string::npos) << data;
+    EXPECT_NE(data.find("<caseName>relative</caseName>"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(m.merged + "/images/flowRateVsEfficiency-1.png"), 1000u);
+    EXPECT_TRUE(m.exists("report1/images/efficiency-1.png"));
+}
+
 TEST(ReportMerge, APathWithAControlCharacterIsRefused)
 {
     Merge m;
