@@ -127,9 +127,3 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     session.execure_udfs(dir, DUVA::afterReport);
     return 0;
 }
-
-int merge_reports(DuvaneCase& session, int, std::string, void*)
-{
-    Error(session) << "Merging reports is not available yet.";
-    return 1;
-}

@@ -322,12 +322,16 @@ TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
         refused = refused || (message.first == 3 && message.second == "Invalid report kind 2.");
     EXPECT_TRUE(refused);
     EXPECT_FALSE(std::filesystem::exists(c.dir + "/postProcessing")) << "nothing was merged";
-    // With the merge flag the same argument is a merge request.
-    EXPECT_EQ(duva_exec_case(session, nullptr, c.dir.c_str(), nullptr, 0x70, reinterpret_cast<void*>(2)), 1);
+    // With the merge flag the argument is the list of pages to merge.
+    const std::string merged = c.dir + "/merged";
+    std::filesystem::create_directories(merged);
+    char list[] = ";";
+    EXPECT_EQ(duva_exec_case(session, nullptr, merged.c_str(), nullptr, 0x70, list), 0);
     bool merge = false;
     for (const auto& message : testsupport::drain(*session))
-        merge = merge || message.second == "Merging reports is not available yet.";
+        merge = merge || message.second == " * merging individual report data";
     EXPECT_TRUE(merge);
+    EXPECT_FALSE(std::filesystem::exists(c.dir + "/postProcessing")) << "a merge reads no case";
     duva_close_session(session);
 }
 

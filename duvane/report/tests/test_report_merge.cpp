@@ -1,0 +1,351 @@
+// Merging finished reports through duva_exec_case: report folders made from the golden data files
+// (with data tables and pictures of their own), the merged data, the comparative page (read by an
+// HTML5 parser, check_merged_page.py) and the chart script run by gnuplot.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SessionMessages.hpp"
+#include "TestSupport.hpp"
+#include "runtime/Duvane.h"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string golden = std::string(DUVANE_SOURCE_DIR) + "/duvane/report/tests/fixtures/golden/";
+
+bool available(const std::string& command) { return testsupport::run_command(command + " >/dev/null 2>&1") == 0; }
+
+size_t count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A finished single-case report: its data file (golden, edited), efficiency tables of two
+// speedlines and two pictures. Returns the page path.
+std::string makeReport(const std::string& folder, const std::string& data,
+                       const std::vector<std::pair<std::string, std::string>>& edits = {})
+{
+    std::string text = read_file(golden + data);
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(folder + "/data/report-data.xml", text);
+    for (int s = 1; s <= 2; ++s) {
+        std::string table;
+        for (int row = 1; row <= 3; ++row) {
+            for (int column = 1; column <= 60; ++column)
+                table += (column > 1 ? ", " : "") + std::to_string(row * column * s);
+            table += "\n";
+        }
+        write_file(folder + "/data/efficiency/" + std::to_string(s) + "/efficiency-final.csv", table);
+    }
+    write_file(folder + "/images/screenshot.png", "png");
+    write_file(folder + "/images/efficiency-1.png", "png");
+    std::filesystem::create_directories(folder + "/images/nested");
+    return folder + "/case.html";
+}
+
+struct Merge
+{
+    Merge() : scratch("duvane-report-merge")
+    {
+        EXPECT_EQ(duva_init(), 0);
+        session = duva_new_session();
+        EXPECT_EQ(duva_setup_from_string(session, "class nyra\n", "", nullptr, 0x20), 0);
+        testsupport::drain(*session);
+        // The caller makes the merged report folder; duva_exec_case locks it.
+        merged = scratch.path() + "/merged";
+        std::filesystem::create_directories(merged);
+    }
+    ~Merge() { duva_close_session(session); }
+
+    int run(const std::string& list)
+    {
+        // On the job's thread, so that the progress record can be read once the merge has ended.
+        if (duva_exec_case(session, &job, merged.c_str(), "", 0x50, const_cast<char*>(list.c_str())) != 0) return -1;
+        for (int i = 0; i < 6000 && duva_check_completition(session, job) == 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        char record[128] = {0};
+        duva_progress(session, job, record);
+        std::memcpy(&done, record + 120, 4);
+        std::memcpy(&total, record + 124, 4);
+        const int result = duva_wait_for_completition(session, job);
+        messages = testsupport::drain(*session);
+        return result;
+    }
+    bool said(int level, const std::string& text) const
+    {
+        for (const auto& message : messages)
+            if (message.first == level && message.second == text) return true;
+        return false;
+    }
+    std::string file(const std::string& relative) const { return read_file(merged + "/" + relative); }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(merged + "/" + relative); }
+    std::string page(const std::string& name) const { return scratch.path() + "/" + name; }
+
+    testsupport::ScratchDir scratch;
+    DuvaneCase* session = nullptr;
+    int job = -1;
+    std::string merged;
+    testsupport::Messages messages;
+    std::int32_t done = -1, total = -1;
+};
+
+bool tools()
+{
+    return available("command -v xsltproc") && available("command -v gnuplot");
+}
+
+TEST(ReportMerge, TwoReportsGiveTheMergedDataThePageTheChartsAndThePictures)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string one = makeReport(m.page("cases/fan/report-steadystate-fan-efficiency1"), "fan-report-data.xml");
+    const std::string two = makeReport(m.page("cases/c/report-steadystate-c-efficiency1"), "fan-report-data.xml",
+                                       {{"<caseName>fan</caseName>", "<caseName>c</caseName>"}});
+    ASSERT_EQ(m.run(one + ";" + two), 0);
+    for (const char* text : {" * merging individual report data", " * generating comparative report",
+                             " * generating comparative graph scripts", " * plotting comparative graphs",
+                             " * copying individual report files", "DONE!"})
+        EXPECT_TRUE(m.said(1, text)) << text;
+    EXPECT_EQ(m.total, 7);
+    EXPECT_EQ(m.done, 7);
+    const std::string data = m.file("data/merged-data.xml");
+    const size_t first = data.find("<reportName>REPORT1</reportName>");
+    const size_t second = data.find("<reportName>REPORT2</reportName>");
+    ASSERT_NE(first, std::string::npos) << data;
+    ASSERT_NE(second, std::string::npos) << data;
+    EXPECT_LT(first, second);
+    EXPECT_NE(data.find("<reportDir>" + m.page("cases/c/report-steadystate-c-efficiency1/") + "</reportDir>"),
+              std::string::npos);
+    EXPECT_EQ(count(data, "<caseName>"), 2u);
+    EXPECT_NE(data.find("<caseName>c</caseName>", second), std::string::npos);
+    EXPECT_TRUE(m.exists("merged-report.html"));
+    EXPECT_NE(m.file("data/report-gnuplot.gp").find("flowRateVsEfficiency"), std::string::npos);
+    for (const char* picture : {"images/flowRateVsEfficiency-1.png", "images/flowRateVsEfficiency-1-large.png",
+                                "images/flowRateVsEfficiencyAll.png", "images/flowRateVsTorque-2.png"})
+        EXPECT_GT(std::filesystem::file_size(m.merged + "/" + picture), 1000u) << picture;
+    for (const char* copy : {"report1/images/screenshot.png", "report1/images/efficiency-1.png",
+                             "report2/images/efficiency-1.png"})
+        EXPECT_TRUE(m.exists(copy)) << copy;
+    EXPECT_FALSE(m.exists("report1/images/nested")) << "folders inside images are not copied";
+    // The stylesheet is fixed text: the folders stand only in the escaped dummy document.
+    EXPECT_EQ(m.file("data/report-merge.xsl").find("cases/"), std::string::npos);
+    EXPECT_NE(m.file("data/report-dummy.xml").find("<folder>" + m.page("cases/fan/")), std::string::npos);
+}
+
+TEST(ReportMerge, TheSameReportTwiceAndAnEmptyList)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string one = makeReport(m.page("r"), "fan-report-data.xml");
+    ASSERT_EQ(m.run(one + ";" + one), 0);
+    const std::string data = m.file("data/merged-data.xml");
+    const size_t second = data.find("<reportName>REPORT2</reportName>");
+    ASSERT_NE(second, std::string::npos);
+    const size_t firstData = data.find("<caseName>");
+    const size_t secondData = data.find("<caseName>", second);
+    ASSERT_NE(secondData, std::string::npos);
+    const std::string block1 = data.substr(firstData, data.find("</case>", firstData) - firstData);
+    const std::string block2 = data.substr(secondData, data.find("</case>", secondData) - secondData);
+    EXPECT_EQ(block1, block2);
+    EXPECT_GT(block1.size(), 1000u);
+    EXPECT_EQ(count(data, "<efficiencyAvg>20</efficiencyAvg>"), 2u);
+    EXPECT_TRUE(m.exists("report1/images/efficiency-1.png"));
+    EXPECT_TRUE(m.exists("report2/images/efficiency-1.png"));
+
+    Merge e;
+    ASSERT_EQ(e.run(";"), 0);
+    EXPECT_EQ(e.total, 5);
+    EXPECT_EQ(e.done, 5);
+    const std::string empty = e.file("data/merged-data.xml");
+    EXPECT_EQ(empty.find("<case"), std::string::npos) << empty;
+    EXPECT_TRUE(std::regex_search(empty, std::regex("<nyra\\s*/>|<nyra>\\s*</nyra>"))) << empty;
+    EXPECT_FALSE(e.exists("report1"));
+    // The chart script of no case is its head only.
+    EXPECT_EQ(e.file("data/report-gnuplot.gp").find("do for"), std::string::npos);
+    EXPECT_NE(e.file("data/report-gnuplot.gp").find("WIDTH = 1.0 * ARG2"), std::string::npos);
+}
+
+// A folder with a blank, an apostrophe, an ampersand, "%" and a backquote merges, and no command in it runs.
+TEST(ReportMerge, AFolderOfAwkwardCharactersMergesAndRunsNothing)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string marker = m.page("ran");
+    const std::string folder = m.page("a b's & c%41 `touch " + marker + "`");
+    const std::string page = makeReport(folder, "fan-report-data.xml",
+                                        {{"<caseName>fan</caseName>", "<caseName>odd</caseName>"}});
+    ASSERT_EQ(m.run(page), 0);
+    const std::string data = m.file("data/merged-data.xml");
+    EXPECT_NE(data.find("<caseName>odd</caseName>"), std::string::npos) << data;
+    EXPECT_NE(data.find("a b's &amp; c%41 `touch"), std::string::npos) << data;
+    EXPECT_GT(std::filesystem::file_size(m.merged + "/images/flowRateVsEfficiency-1.png"), 1000u)
+        << "gnuplot read the folder's tables";
+    EXPECT_TRUE(m.exists("report1/images/efficiency-1.png"));
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "a backquote in a folder ran a command";
+}
+
+// A relative page path is read from the working directory, by the stylesheet, gnuplot and the copies alike.
+TEST(ReportMerge, ARelativePagePathIsTakenFromTheWorkingDirectory)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    makeReport(m.page("rel/r1"), "fan-report-data.xml", {{"<caseName>fan</caseName>", "<caseName>relative</caseName>"}});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m.page("rel"));
+    const int result = m.run("r1/case.html");
+    std::filesystem::current_path(before);
+    ASSERT_EQ(result, 0);
+    const std::string data = m.file("data/merged-data.xml");
+    EXPECT_NE(data.find("<reportDir>" + m.page("rel/r1/") + "</reportDir>"), std::string::npos) << data;
+    EXPECT_NE(data.find("<caseName>relative</caseName>"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(m.merged + "/images/flowRateVsEfficiency-1.png"), 1000u);
+    EXPECT_TRUE(m.exists("report1/images/efficiency-1.png"));
+}
+
+TEST(ReportMerge, APathWithAControlCharacterIsRefused)
+{
+    Merge m;
+    EXPECT_EQ(m.run("/tmp/a\nb/page.html"), 1);
+    EXPECT_TRUE(m.said(3, "Invalid report path \"/tmp/a\nb/page.html\"."));
+    EXPECT_FALSE(m.exists("data"));
+}
+
+// A report whose data file does not load keeps its name and folder only.
+TEST(ReportMerge, AReportWithoutDataFileHasNameAndFolderOnly)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string one = makeReport(m.page("r1"), "fan-report-data.xml");
+    ASSERT_EQ(m.run(one + ";" + m.page("missing/case.html")), 0);
+    const std::string data = m.file("data/merged-data.xml");
+    const size_t second = data.find("<reportName>REPORT2</reportName>");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(data.find("<caseName>", second), std::string::npos);
+    EXPECT_TRUE(m.exists("merged-report.html"));
+}
+
+TEST(ReportMerge, AFailingGnuplotKeepsPageAndScriptAndCopiesNothing)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string bin = m.page("bin");
+    write_file(bin + "/gnuplot", "#!/bin/sh\nexit 1\n");
+    std::filesystem::permissions(bin + "/gnuplot", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    const std::string one = makeReport(m.page("r1"), "fan-report-data.xml");
+    const int result = m.run(one);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(m.said(3, "Failed to plot merged graphs."));
+    EXPECT_EQ(m.done, 4);
+    EXPECT_TRUE(m.exists("merged-report.html"));
+    EXPECT_TRUE(m.exists("data/report-gnuplot.gp"));
+    EXPECT_FALSE(m.exists("report1"));
+}
+
+// Two reports of the example study, the second at other flow rates, made by the command-line
+// program and merged; the page is read by an HTML5 parser and drawn by Chromium, 1280 px wide
+// (DUVANE_MERGE_SCREENSHOT names a file to keep the picture in).
+TEST(ReportMergeExample, TwoReportsOfTheExample)
+{
+    const std::string bin = std::string(DUVANE_BINARY_DIR) + "/bin/";
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(bin + program)) GTEST_SKIP() << program << " is not built";
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string root = m.page("");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", root + "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    text = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations 5 5");
+    write_file(root + "fan.nyra", text);
+    text = std::regex_replace(text, std::regex("\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*"),
+                              "\n$1 0.4_m^3/s 0.6_m^3/s");
+    write_file(root + "c.nyra", text);
+    for (const char* name : {"fan", "c"}) {
+        const std::string command = "cd " + testsupport::shell_quote(root) + " && WM_PROJECT_DIR=/usr/share/openfoam " +
+                                    testsupport::shell_quote(bin + "Duvane") + " -setup " + name + ".nyra -dir " +
+                                    testsupport::shell_quote(root + name) + " -write -exec -report > " + name +
+                                    ".log 2>&1";
+        ASSERT_EQ(testsupport::run_command(command), 0) << read_file(root + name + ".log");
+    }
+    const std::string one = root + "fan/report-steadystate-fan-efficiency1/fan.html";
+    const std::string two = root + "c/report-steadystate-c-efficiency1/c.html";
+    ASSERT_EQ(m.run(one + ";" + two), 0);
+    for (const char* line : {" * merging individual report data", " * generating comparative report",
+                             " * generating comparative graph scripts", " * plotting comparative graphs",
+                             " * copying individual report files", "DONE!"})
+        EXPECT_TRUE(m.said(1, line)) << line;
+    EXPECT_EQ(m.total, 7);
+    EXPECT_EQ(m.done, 7);
+    const std::string data = m.file("data/merged-data.xml");
+    EXPECT_LT(data.find("<reportName>REPORT1</reportName>"), data.find("<reportName>REPORT2</reportName>"));
+    EXPECT_NE(data.find("<reportDir>" + root + "c/report-steadystate-c-efficiency1/</reportDir>"), std::string::npos);
+    for (const char* picture : {"images/flowRateVsEfficiency-1.png", "images/flowRateVsEfficiency-1-large.png"})
+        EXPECT_GT(std::filesystem::file_size(m.merged + "/" + picture), 1000u) << picture;
+    for (const char* folder : {"report1/images", "report2/images"})
+        EXPECT_FALSE(std::filesystem::is_empty(m.merged + "/" + folder)) << folder;
+    // Both cases' tables side by side, each with its own flow rates.
+    std::string output;
+    const std::string check =
+        "import html5lib, sys\n"
+        "root = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', namespaceHTMLElements=False)\n"
+        "rows = [t for t in root.iter('table') if t.find('thead') is not None and\n"
+        "        'Efficiency [ - ]' in ''.join(t.find('thead').itertext())]\n"
+        "print(len(rows), ' '.join(''.join(r.find('tbody').find('tr').findall('td')[1].itertext()).strip() for r in rows))\n";
+    write_file(root + "check.py", check);
+    ASSERT_EQ(testsupport::run_command("/usr/bin/python3 " + testsupport::shell_quote(root + "check.py") + " " +
+                                           testsupport::shell_quote(m.merged + "/merged-report.html") + " 2>&1",
+                                       &output),
+              0)
+        << output;
+    EXPECT_EQ(output, "2 0.5 0.4\n");
+    if (!available("command -v chromium")) return;
+    const std::string shot = root + "merged.png";
+    testsupport::run_command("chromium --headless --no-sandbox --disable-gpu --user-data-dir=" +
+                             testsupport::shell_quote(root + "profile") + " --window-size=1280,2400 --screenshot=" +
+                             testsupport::shell_quote(shot) + " " +
+                             testsupport::shell_quote("file://" + m.merged + "/merged-report.html") + " >/dev/null 2>&1");
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 50000u) << "a page with content";
+    if (const char* keep = std::getenv("DUVANE_MERGE_SCREENSHOT")) std::filesystem::copy_file(shot, keep,
+        std::filesystem::copy_options::overwrite_existing);
+}
+
+// The comparative page and chart script, checked by check_merged_page.py.
+class MergedPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(MergedPage, Holds)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    if (!available("/usr/bin/python3 -c 'import html5lib'")) GTEST_SKIP() << "python3-html5lib is not installed";
+    const std::string name = GetParam();
+    if (name == "screenshot" && !available("command -v chromium")) GTEST_SKIP() << "chromium is not installed";
+    testsupport::ScratchDir scratch("duvane-merged-page");
+    const std::string source = DUVANE_SOURCE_DIR;
+    std::string output;
+    const int status = testsupport::run_command(
+        "/usr/bin/python3 " + testsupport::shell_quote(source + "/duvane/report/tests/check_merged_page.py") + " " +
+            testsupport::shell_quote(source) + " " + testsupport::shell_quote(scratch.path()) + " " + name + " 2>&1",
+        &output);
+    EXPECT_EQ(status, 0) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergedPage,
+                         testing::Values("widths", "units", "stages", "forces", "views", "numbers", "quantity", "charts", "screenshot"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
