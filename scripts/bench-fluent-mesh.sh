@@ -58,7 +58,7 @@ for run in $(seq "$runs"); do
     ratios+=("$speed")
     memories+=("$memory")
     printf 'run %d: libDuvane %.2f s %d MB (%s), fluentMeshToFoam %.2f s %d MB: speed-up %.2fx, memory %.2fx\n' \
-        "$run" "$ours" $((oursPeak / 1024)) "$(cat "$work/ours/log")" "$foam" $((foamPeak / 1024)) "$speed" "$memory"
+        "$run" "$ours" $((oursPeak / 1024)) "$(tail -n 1 "$work/ours/log")" "$foam" $((foamPeak / 1024)) "$speed" "$memory"
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 printf 'median speed-up %.2fx (goal >= 8), median memory %.2fx of fluentMeshToFoam (goal <= 0.4)\n' \

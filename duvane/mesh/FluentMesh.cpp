@@ -55,6 +55,18 @@ inline void passWord(Buffer& in, const char* end, int& last)
     }
 }
 
+// The value of each character as a hexadecimal digit, 16 for the others.
+constexpr struct HexDigits
+{
+    unsigned char value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 16;
+    }
+    unsigned operator[](unsigned char c) const { return value[c]; }
+} hexDigits;
+
 // A hexadecimal integer with an optional sign, the whole text, within the int range.
 bool hexValue(const char* begin, const char* end, long long& value)
 {
@@ -301,22 +313,44 @@ bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int flags)
 
 bool FluentMSHFile::TokenList::readNext(Buffer& in, int& last, int& value)
 {
-    const int c = skipSpace(in);
-    if (c == EOF) {
+    const char* p = in.at;
+    const char* const end = in.end;
+    while (p < end && space(static_cast<unsigned char>(*p))) ++p;
+    if (p == end) {
+        in.at = p;
         last = EOF;
         return false;
     }
-    if (c == ')') {
-        last = c;
+    if (*p == ')') {
+        in.at = p + 1;
+        last = ')';
         return false;
     }
-    const char* begin = in.at - 1;
-    const char* end = wordEnd(in.at, in.end);
-    passWord(in, end, last);
-    long long v;
-    if (end - begin > 32 || !hexValue(begin, end, v)) return false;
-    value = int(v);
-    return true;
+    // The digits are taken as they are scanned; any other word ends in the full check.
+    const char* const begin = p;
+    bool negative = false;
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    const char* const digits = p;
+    const unsigned long long limit = 0x7fffffffULL + negative;
+    unsigned long long v = 0;
+    bool fits = true;
+    for (; p < end; ++p) {
+        const unsigned digit = hexDigits[static_cast<unsigned char>(*p)];
+        if (digit > 15) break;
+        v = v * 16 + digit;
+        if (v > limit) {
+            fits = false;
+            break;
+        }
+    }
+    if (p == end || space(static_cast<unsigned char>(*p)) || *p == ')') {
+        passWord(in, p, last);
+        if (!fits || p == digits || p - begin > 32) return false;
+        value = negative ? int(-static_cast<long long>(v)) : int(v);
+        return true;
+    }
+    passWord(in, wordEnd(p, end), last);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
