@@ -3,7 +3,8 @@
 # pitzDaily tutorial refined 5 x 4 (244,500 cells), started from a steady field (simpleFoam,
 # STEADY iterations), Δt 2e-5. The two solvers run in turn RUNS times on the same case; the time
 # per step is taken from the solvers' own ExecutionTime lines (the start-up excluded). Prints each
-# pair's ratio and the median (goal <= 1.05), and whether both residual histories are identical.
+# pair's ratio and the median (goal <= 1.05), and whether both residual histories are identical
+# (the first differing lines of the first run when not).
 # Usage: scripts/bench-transient-solver.sh [build directory] [STEPS (15)] [RUNS (3)] [STEADY (50)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,7 +40,9 @@ foamDictionary -entry endTime -set "$steady" system/controlDict > /dev/null
 foamDictionary -entry writeInterval -set "$steady" system/controlDict > /dev/null
 foamDictionary -entry SIMPLE/residualControl -remove system/fvSolution > /dev/null
 simpleFoam > log.simpleFoam
-rm -rf 0 "$steady/uniform" && mv "$steady" 0
+# The steady flux is left out: incTransientSolver computes its flux from U where pimpleFoam reads a
+# phi file, so only without it do both start from the same state.
+rm -rf 0 "$steady/uniform" && mv "$steady" 0 && rm -f 0/phi
 rm -rf system && cp -r "$work/transient-system" system
 # incTransientSolver reads the gravity; none here, as for pimpleFoam.
 cat > constant/g <<'G'
@@ -69,7 +72,13 @@ for run in $(seq "$runs"); do
     ratio=$(echo "$ours / $foam" | bc -l)
     ratios+=("$ratio")
     same=different
-    cmp -s <(solving "$work/log.pimpleFoam") <(solving "$work/log.incTransientSolver") && same=identical
+    if cmp -s <(solving "$work/log.pimpleFoam") <(solving "$work/log.incTransientSolver"); then
+        same=identical
+    elif [ "$run" = 1 ]; then
+        diff <(solving "$work/log.pimpleFoam") <(solving "$work/log.incTransientSolver") > "$work/diff" || true
+        grep -m 3 '^<' "$work/diff" || true
+        grep -m 3 '^>' "$work/diff" || true
+    fi
     printf 'run %d: incTransientSolver %.3f s/step, pimpleFoam %.3f s/step: ratio %.3f; residual history %s\n' \
         "$run" "$ours" "$foam" "$ratio" "$same"
 done

@@ -37,7 +37,8 @@ constexpr size_t readPiece = 65536;
 constexpr int pollPeriodMs = 100;
 // The pump gathers what arrives within this pause before it reads again, so a program that prints
 // line by line costs a few wakes a second, not one per line; the pipes are enlarged to hold it.
-constexpr auto gatherPause = std::chrono::milliseconds(20);
+// The pause ends at once when the child exits.
+constexpr int gatherPauseMs = 50;
 constexpr int pipeCapacity = 1 << 20;
 // Output files are flushed at least this often and at the program's exit: a crash of the host
 // loses no more than this interval of the files.
@@ -562,6 +563,13 @@ bool execute(void* session, long long& process, long long group, std::string com
     ::fcntl(outPipe[0], F_SETPIPE_SZ, pipeCapacity);
     ::fcntl(errPipe[0], F_SETPIPE_SZ, pipeCapacity);
     std::vector<char> buffer(readPiece);
+    // Readable once the child has exited (-1 where the system has no process descriptors).
+    int exitFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    struct CloseExitFd
+    {
+        int& fd;
+        ~CloseExitFd() { close_fd(fd); }
+    } closeExitFd{exitFd};
     PipeSink outSink(own[0].is_open() ? &own[0] : nullptr, log.is_open() ? &log : nullptr, out, lock);
     PipeSink errSink(own[1].is_open() ? &own[1] : nullptr, log.is_open() ? &log : nullptr, out, lock);
 
@@ -596,7 +604,14 @@ bool execute(void* session, long long& process, long long group, std::string com
                 if (has_exited(pid, true) < 0) return failRunning("Failed to retrieve status of the child process.");
                 continue;
             }
-            if (got) std::this_thread::sleep_for(gatherPause);
+            if (got) {
+                if (exitFd >= 0) {
+                    pollfd exit = {exitFd, POLLIN, 0};
+                    ::poll(&exit, 1, gatherPauseMs);
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(gatherPauseMs));
+                }
+            }
             pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
             // With output waiting to be flushed, the wait ends in time for the flush.
             int wait = pollPeriodMs;

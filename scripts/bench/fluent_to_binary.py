@@ -26,9 +26,8 @@ while True:
         body = struct.pack("<%di" % len(values), *(int(v, 16) for v in values))
     series = "3" if kind == "10" else "2"
     out.write(("(%s0%s (%s)\n(" % (series, kind, header)).encode() + body +
-              (")\nEnd of Binary Section %s0%s)" % (series, kind)).encode())
-    end = text.index(")", close + 1)  # the section's own closing parenthesis
-    at = end + 1
+              (")\nEnd of Binary Section %s0%s" % (series, kind)).encode())
+    at = close + 1  # the rest of the section as it was
 # Declarations and cell sections without data stay as they are.
 out.write(text[at:].encode())
 out.close()
