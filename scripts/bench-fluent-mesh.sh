@@ -3,13 +3,16 @@
 # blockMesh and foamMeshToFluent (ascii), converted to a polyMesh by libDuvane and by
 # fluentMeshToFoam, in turn RUNS times (default 3); prints each run's wall time and peak memory and
 # their ratios, the medians last. Both conversions write the same polyMesh, checked by checkMesh.
-# Usage: scripts/bench-fluent-mesh.sh [build directory] [N] [RUNS]
+# With FORMAT binary, libDuvane reads the same mesh written with binary sections
+# (bench/fluent_to_binary.py), fluentMeshToFoam (which reads no binary sections) its ascii twin.
+# Usage: scripts/bench-fluent-mesh.sh [build directory] [N] [RUNS] [FORMAT (ascii)]
 # MESH_DIR=dir keeps the made mesh there (dir/N.msh) and reuses it on the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 n=${2:-100}
 runs=${3:-3}
+format=${4:-ascii}
 export WM_PROJECT_DIR=/usr/share/openfoam
 work=$(mktemp -d "${TMPDIR:-/tmp}/duvane-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +37,13 @@ DICT
     made="$work/source/fluentInterface/source.msh"
     if [ -n "$msh" ]; then mkdir -p "$MESH_DIR" && mv "$made" "$msh"; else msh=$made; fi
 fi
-ls -l "$msh"
-cat "$msh" > /dev/null  # from the page cache for both
+ours_msh=$msh
+if [ "$format" = binary ]; then
+    ours_msh=${msh%.msh}-binary.msh
+    [ -s "$ours_msh" ] && [ "$ours_msh" -nt "$msh" ] || python3 "$root/scripts/bench/fluent_to_binary.py" "$msh" "$ours_msh"
+fi
+ls -l "$msh" "$ours_msh" | sort -u
+cat "$msh" "$ours_msh" > /dev/null  # from the page cache for both
 
 # One timed run: wall seconds and peak resident kilobytes into the named variables.
 timed() {
@@ -51,13 +59,13 @@ for run in $(seq "$runs"); do
     mkdir -p "$work/ours" "$work/foam"
     cp -r "$work/source/system" "$work/ours/"
     cp -r "$work/source/system" "$work/foam/"
-    timed ours oursPeak "$work/fluent_to_polymesh" "$msh" "$work/ours" > "$work/ours/log"
+    timed ours oursPeak "$work/fluent_to_polymesh" "$ours_msh" "$work/ours" > "$work/ours/log"
     timed foam foamPeak sh -c 'cd "$1" && exec fluentMeshToFoam "$2" > log.fluentMeshToFoam' sh "$work/foam" "$msh"
     speed=$(echo "$foam / $ours" | bc -l)
     memory=$(echo "$oursPeak / $foamPeak" | bc -l)
     ratios+=("$speed")
     memories+=("$memory")
-    printf 'run %d: libDuvane %.2f s %d MB (%s), fluentMeshToFoam %.2f s %d MB: speed-up %.2fx, memory %.2fx\n' \
+    printf 'run %d: libDuvane ('"$format"') %.2f s %d MB (%s), fluentMeshToFoam %.2f s %d MB: speed-up %.2fx, memory %.2fx\n' \
         "$run" "$ours" $((oursPeak / 1024)) "$(tail -n 1 "$work/ours/log")" "$foam" $((foamPeak / 1024)) "$speed" "$memory"
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

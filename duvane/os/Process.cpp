@@ -612,7 +612,8 @@ bool execute(void* session, long long& process, long long group, std::string com
                     std::this_thread::sleep_for(std::chrono::milliseconds(gatherPauseMs));
                 }
             }
-            pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+            // The exit ends the wait too, even while a descendant still holds the pipes open.
+            pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {exitFd, POLLIN, 0}};
             // With output waiting to be flushed, the wait ends in time for the flush.
             int wait = pollPeriodMs;
             if (unflushed) {
@@ -620,7 +621,7 @@ bool execute(void* session, long long& process, long long group, std::string com
                     flushPeriod - (std::chrono::steady_clock::now() - lastFlush));
                 wait = std::clamp(static_cast<int>(left.count()) + 1, 1, pollPeriodMs);
             }
-            ::poll(fds, 2, wait);
+            ::poll(fds, 3, wait);
         }
     } catch (...) {
         // The output lock could not be taken: the child must not outlive the run.
