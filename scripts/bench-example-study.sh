@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 cd "$root"
 python3 examples/axialFan/make-geometry.py > /dev/null
-strace -f --seccomp-bpf -qq -ttt -e trace=process -e signal=none -o "$work/trace" \
+strace -f --seccomp-bpf -q -ttt -e trace=process -e signal=none -o "$work/trace" \
     "$build/bin/Duvane" -setup examples/axialFan/axialFan.nyra -dir "$work/case" -write -exec > "$work/log" 2>&1 ||
     { tail -n 30 "$work/log"; exit 1; }
 
