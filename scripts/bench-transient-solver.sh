@@ -61,6 +61,7 @@ per_step() {
     awk '/^ExecutionTime = / {t[n++] = $3} END {if (n < 2) exit 1; printf "%.6f\n", (t[n-1] - t[0]) / (n - 1)}' "$1"
 }
 solving() { grep -E "Solving for|time step continuity" "$1" | sed 's/ExecutionTime.*//'; }
+counts() { grep -E "Solving for" "$1" | sed -E 's/^([^:]*):.*Solving for ([^,]*),.*No Iterations ([0-9]+)/\1 \2 \3/'; }
 ratios=()
 for run in $(seq "$runs"); do
     rm -rf 0.* [1-9]*
@@ -72,6 +73,8 @@ for run in $(seq "$runs"); do
     ratio=$(echo "$ours / $foam" | bc -l)
     ratios+=("$ratio")
     same=different
+    cmp -s <(counts "$work/log.pimpleFoam") <(counts "$work/log.incTransientSolver") &&
+        same="different (solvers and iteration counts identical)"
     if cmp -s <(solving "$work/log.pimpleFoam") <(solving "$work/log.incTransientSolver"); then
         same=identical
     elif [ "$run" = 1 ]; then
