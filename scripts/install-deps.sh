@@ -9,6 +9,8 @@ packages=(
   openfoam libopenfoam openfoam-examples mpi-default-bin
   openmpi-bin libopenmpi-dev
   gnuplot-nox
+  # scripts/bench-example-study.sh times the programs of a job.
+  strace
   libscotch-dev bzip2
   libcgns-dev hdf5-tools cgns-convert
   paraview python3-paraview xvfb xauth

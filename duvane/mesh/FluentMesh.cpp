@@ -1,31 +1,73 @@
 #include "mesh/FluentMesh.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "mesh/MeshChecks.hpp"
-#include "os/FileStream.hpp"
 #include "runtime/MessageStream.hpp"
 
 namespace DUVA {
 
 namespace {
 
-inline int next(std::istream& in) { return in.rdbuf()->sbumpc(); }
+using Buffer = FluentMSHFile::Buffer;
+
+inline int next(Buffer& in) { return in.at < in.end ? static_cast<unsigned char>(*in.at++) : EOF; }
+inline int peek(const Buffer& in) { return in.at < in.end ? static_cast<unsigned char>(*in.at) : EOF; }
+// White space as the C locale has it.
+inline bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads white space; returns the first other character (EOF at the end).
-inline int skipSpace(std::istream& in, int c)
+inline int skipSpace(Buffer& in, int c)
 {
-    while (c != EOF && std::isspace(c)) c = next(in);
+    while (c != EOF && space(c)) c = next(in);
     return c;
 }
 
-inline int skipSpace(std::istream& in) { return skipSpace(in, next(in)); }
+inline int skipSpace(Buffer& in) { return skipSpace(in, next(in)); }
 
+// The end of the word that starts at begin: the first white space or ")" (or the end).
+inline const char* wordEnd(const char* begin, const char* end)
+{
+    while (begin < end && *begin != ')' && !space(static_cast<unsigned char>(*begin))) ++begin;
+    return begin;
+}
+
+// Moves the buffer past the word ending at wordEnd and the character that ended it, into last.
+inline void passWord(Buffer& in, const char* end, int& last)
+{
+    if (end < in.end) {
+        last = static_cast<unsigned char>(*end);
+        in.at = end + 1;
+    } else {
+        last = EOF;
+        in.at = end;
+    }
+}
+
+// The value of each character as a hexadecimal digit, 16 for the others.
+constexpr struct HexDigits
+{
+    unsigned char value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 16;
+    }
+    unsigned operator[](unsigned char c) const { return value[c]; }
+} hexDigits;
+
+// A hexadecimal integer with an optional sign, the whole text, within the int range.
 bool hexValue(const char* begin, const char* end, long long& value)
 {
     if (begin == end) return false;
@@ -34,9 +76,17 @@ bool hexValue(const char* begin, const char* end, long long& value)
         negative = *begin == '-';
         if (++begin == end) return false;
     }
+    const unsigned long long limit = 0x7fffffffULL + negative;
     unsigned long long v = 0;
-    const auto result = std::from_chars(begin, end, v, 16);
-    if (result.ec != std::errc() || result.ptr != end || v > 0x7fffffffULL + negative) return false;
+    for (; begin < end; ++begin) {
+        const unsigned c = static_cast<unsigned char>(*begin);
+        unsigned digit;
+        if (c - '0' < 10) digit = c - '0';
+        else if ((c | 0x20) - 'a' < 6) digit = (c | 0x20) - 'a' + 10;
+        else return false;
+        v = v * 16 + digit;
+        if (v > limit) return false;
+    }
     value = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
     return true;
 }
@@ -49,38 +99,48 @@ int headerItem(const FluentMSHFile::TokenList& list, size_t i)
 }
 
 template <class T>
-bool readBinary(std::istream& in, T& value)
+bool readBinary(Buffer& in, T& value)
 {
-    return in.rdbuf()->sgetn(reinterpret_cast<char*>(&value), sizeof value) == std::streamsize(sizeof value);
+    if (size_t(in.end - in.at) < sizeof value) {
+        in.at = in.end;
+        return false;
+    }
+    std::memcpy(&value, in.at, sizeof value);
+    in.at += sizeof value;
+    return true;
 }
 
 // Reads the rest of a section up to its closing ")" as one more token list.
-bool restOfSection(void* session, std::istream& in, int flags)
+bool restOfSection(void* session, Buffer& in, int flags)
 {
     FluentMSHFile::TokenList rest;
     return rest.read(session, in, flags);
 }
 
 // Moves count items of size bytes forward; false when the file holds fewer (or the product overflows).
-bool skipBytes(std::istream& in, std::int64_t count, std::uint64_t size)
+bool skipBytes(Buffer& in, std::int64_t count, std::uint64_t size)
 {
     std::int64_t n;
-    if (count < 0 || size > std::uint64_t(INT64_MAX) || __builtin_mul_overflow(count, std::int64_t(size), &n))
-        return false;
-    auto* buffer = in.rdbuf();
-    const auto here = buffer->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-    const auto end = buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
-    if (here == std::streampos(-1) || end == std::streampos(-1) || std::int64_t(end - here) < n) {
-        buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    if (count < 0 || size > std::uint64_t(INT64_MAX) || __builtin_mul_overflow(count, std::int64_t(size), &n) ||
+        in.end - in.at < n) {
+        in.at = in.end;
         return false;
     }
-    buffer->pubseekpos(here + std::streamoff(n), std::ios_base::in);
+    in.at += n;
     return true;
+}
+
+// Items a list of count entries of at least bytes bytes each may hold in what is left of the
+// buffer: room reserved for it, however large a header claims it is.
+size_t roomFor(const Buffer& in, std::int64_t count, std::int64_t bytes)
+{
+    const std::int64_t fits = (in.end - in.at) / std::max<std::int64_t>(bytes, 1);
+    return size_t(std::clamp<std::int64_t>(count, 0, fits));
 }
 
 // The common start of the data sections: "(" then the header list, converted by parse.
 template <class Parse>
-bool frame(void* session, std::istream& in, int flags, const char* invalid, const char* unclosed, const char* parameters,
+bool frame(void* session, Buffer& in, int flags, const char* invalid, const char* unclosed, const char* parameters,
            FluentMSHFile::TokenList& header, Parse parse)
 {
     if (skipSpace(in) != '(') {
@@ -101,13 +161,67 @@ bool frame(void* session, std::istream& in, int flags, const char* invalid, cons
 }
 
 // Skips a text data list up to its ")"; false when the file ends first.
-bool skipTextList(std::istream& in)
+bool skipTextList(Buffer& in)
 {
-    int c;
-    while ((c = next(in)) != EOF)
-        if (c == ')') return true;
-    return false;
+    const void* close = std::memchr(in.at, ')', size_t(in.end - in.at));
+    if (!close) {
+        in.at = in.end;
+        return false;
+    }
+    in.at = static_cast<const char*>(close) + 1;
+    return true;
 }
+
+// Gives the whole pages of a mapped file before the parsing point back to the system, once there
+// are enough of them: the file is read once from start to end and does not stay in memory.
+void releaseParsed(Buffer& in)
+{
+    constexpr std::ptrdiff_t batch = std::ptrdiff_t(16) << 20;
+    if (!in.released || in.at - in.released < batch) return;
+    static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(in.released);
+    const auto upTo = reinterpret_cast<std::uintptr_t>(in.at) / page * page;
+    if (upTo <= from) return;
+    ::madvise(reinterpret_cast<void*>(from), upTo - from, MADV_DONTNEED);
+    in.released = reinterpret_cast<const char*>(upTo);
+}
+
+// A whole file mapped into memory for reading, page-aligned.
+class MappedFile
+{
+public:
+    explicit MappedFile(const std::string& path)
+    {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
+        size = size_t(info.st_size);
+        if (size > 0) {
+            void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at == MAP_FAILED) return;
+            data = static_cast<const char*>(at);
+            ::madvise(at, size, MADV_SEQUENTIAL);
+        }
+        ok = true;
+    }
+    ~MappedFile()
+    {
+        if (data) ::munmap(const_cast<char*>(data), size);
+        if (fd >= 0) ::close(fd);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool open() const { return ok; }
+    Buffer buffer() const { return Buffer{data, data + size, data}; }
+
+private:
+    int fd = -1;
+    const char* data = nullptr;
+    size_t size = 0;
+    bool ok = false;
+};
 
 }  // namespace
 
@@ -159,7 +273,7 @@ void FluentMSHFile::TokenList::addTokenIfNotEmpty(std::string& pending)
     pending.clear();
 }
 
-bool FluentMSHFile::TokenList::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int flags)
 {
     std::string pending;
     bool quoted = false;
@@ -187,7 +301,7 @@ bool FluentMSHFile::TokenList::read(void* session, std::istream& in, int flags)
             types.push_back(1);
             tokens.emplace_back();
             lists.push_back(std::move(nested));
-        } else if (std::isspace(c)) {
+        } else if (space(c)) {
             addTokenIfNotEmpty(pending);
         } else {
             pending += char(c);
@@ -197,35 +311,52 @@ bool FluentMSHFile::TokenList::read(void* session, std::istream& in, int flags)
     return c == ')';
 }
 
-template <class T>
-bool FluentMSHFile::TokenList::readNext(std::istream& in, int& last, T& value)
+bool FluentMSHFile::TokenList::readNext(Buffer& in, int& last, int& value)
 {
-    int c = skipSpace(in);
-    if (c == EOF) {
+    const char* p = in.at;
+    const char* const end = in.end;
+    while (p < end && space(static_cast<unsigned char>(*p))) ++p;
+    if (p == end) {
+        in.at = p;
         last = EOF;
         return false;
     }
-    char word[32];
-    size_t n = 0;
-    bool tooLong = false;
-    while (c != EOF && c != ')' && !std::isspace(c)) {
-        if (n < sizeof word) word[n++] = char(c);
-        else tooLong = true;
-        c = next(in);
+    if (*p == ')') {
+        in.at = p + 1;
+        last = ')';
+        return false;
     }
-    last = c;
-    long long v;
-    if (tooLong || !hexValue(word, word + n, v)) return false;
-    value = T(v);
-    return true;
+    // The digits are taken as they are scanned; any other word ends in the full check.
+    const char* const begin = p;
+    bool negative = false;
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    const char* const digits = p;
+    const unsigned long long limit = 0x7fffffffULL + negative;
+    unsigned long long v = 0;
+    bool fits = true;
+    for (; p < end; ++p) {
+        const unsigned digit = hexDigits[static_cast<unsigned char>(*p)];
+        if (digit > 15) break;
+        v = v * 16 + digit;
+        if (v > limit) {
+            fits = false;
+            break;
+        }
+    }
+    if (p == end || space(static_cast<unsigned char>(*p)) || *p == ')') {
+        passWord(in, p, last);
+        if (!fits || p == digits || p - begin > 32) return false;
+        value = negative ? int(-static_cast<long long>(v)) : int(v);
+        return true;
+    }
+    passWord(in, wordEnd(p, end), last);
+    return false;
 }
-
-template bool FluentMSHFile::TokenList::readNext<int>(std::istream&, int&, int&);
 
 // ---------------------------------------------------------------------------------------------
 // Sections
 
-bool FluentMSHFile::DimensionSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::DimensionSection::read(void* session, Buffer& in, int flags)
 {
     if (!TokenList::read(session, in, flags)) return false;
     if (size() == 0 || types[0] != 0) {
@@ -249,7 +380,7 @@ FluentMSHFile::NodesSection::NodesSection(int series, int dimension)
 {
 }
 
-bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::NodesSection::read(void* session, Buffer& in, int flags)
 {
     TokenList header;
     if (!frame(session, in, flags, "Invalid format of the MSH file when reading nodes.",
@@ -275,26 +406,23 @@ bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flag
     const bool text = elementSize < 2;
     if (flags & 3) {
         coordinates.clear();
-        coordinates.reserve(size_t(std::min<std::int64_t>(n, 1 << 20)));
+        coordinates.reserve(roomFor(in, n, (text ? 2 : std::int64_t(elementSize)) * std::max(dimension, 1)));
         if (text) {
             int last = 0;
-            char word[64];
             for (std::int64_t i = 1; i <= n; ++i) {
+                if ((i & 0xfff) == 0) releaseParsed(in);
                 Point p{0, 0, 0};
                 for (int j = 0; j < dimension; ++j) {
-                    int c = last == ')' ? EOF : skipSpace(in);
-                    size_t len = 0;
-                    bool tooLong = false;
-                    while (c != EOF && c != ')' && !std::isspace(c)) {
-                        if (len < sizeof word) word[len++] = char(c);
-                        else tooLong = true;
-                        c = next(in);
-                    }
-                    last = c;
+                    const int c = last == ')' ? EOF : skipSpace(in);
+                    const char* word = c == EOF || c == ')' ? in.at : in.at - 1;
+                    const char* end = c == EOF || c == ')' ? in.at : wordEnd(in.at, in.end);
+                    const size_t len = size_t(end - word);
+                    if (c == EOF || c == ')') last = c;
+                    else passWord(in, end, last);
                     double value;
                     const char* begin = word + (len > 0 && word[0] == '+' ? 1 : 0);
-                    const auto result = std::from_chars(begin, word + len, value);
-                    if (len == 0 || tooLong || result.ec != std::errc() || result.ptr != word + len) {
+                    const auto result = std::from_chars(begin, end, value);
+                    if (len == 0 || len > 64 || result.ec != std::errc() || result.ptr != end) {
                         Error(session) << "Failed to read coordinates for node #" << i << " of node zone " << zoneId
                                        << ".";
                         return false;
@@ -309,6 +437,7 @@ bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flag
             }
         } else {
             for (std::int64_t i = 1; i <= n; ++i) {
+                if ((i & 0xfff) == 0) releaseParsed(in);
                 Point p{0, 0, 0};
                 for (int j = 0; j < dimension; ++j) {
                     double value;
@@ -348,7 +477,7 @@ bool FluentMSHFile::NodesSection::read(void* session, std::istream& in, int flag
 
 FluentMSHFile::CellsSection::CellsSection(int series) : elementSize(std::uint64_t(1) << std::clamp(series, 0, 62)) {}
 
-bool FluentMSHFile::CellsSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::CellsSection::read(void* session, Buffer& in, int flags)
 {
     TokenList header;
     if (!frame(session, in, flags, "Invalid format of the MSH file when reading cells.",
@@ -382,7 +511,7 @@ FluentMSHFile::FacesSection::FacesSection(int series, int dimension)
 {
 }
 
-bool FluentMSHFile::FacesSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::FacesSection::read(void* session, Buffer& in, int flags)
 {
     TokenList header;
     if (!frame(session, in, flags, "Invalid format of the MSH file when reading faces.",
@@ -406,14 +535,18 @@ bool FluentMSHFile::FacesSection::read(void* session, std::istream& in, int flag
         return false;
     }
     const bool keepAll = flags & 7;
-    const size_t reserve = size_t(std::clamp<std::int64_t>(keepAll ? n : 1, 0, 1 << 20));
-    faceNodes.reserve(reserve);
+    const bool text = elementSize < 2;
+    // A face takes at least its node count (when counted), two nodes and its two cells.
+    const size_t reserve = roomFor(in, keepAll ? n : 1, (text ? 2 : 4) * ((counted ? 3 : std::max(faceType, 1)) + 2));
+    faceNodes.nodes.reserve(reserve * size_t(counted ? 4 : std::max(faceType, 1)));
+    faceNodes.start.reserve(reserve + 1);
     rightCells.reserve(reserve);
     leftCells.reserve(reserve);
     std::vector<std::int32_t> nodes;
     int last = 0;
-    if (elementSize < 2) {
+    if (text) {
         for (std::int64_t k = 1; k <= n; ++k) {
+            if ((k & 0xfff) == 0) releaseParsed(in);
             int count = faceType;
             if (counted && (!TokenList::readNext(in, last, count) || count < 0)) {
                 Error(session) << "Cannot read mixed face type for face " << k << ".";
@@ -434,7 +567,7 @@ bool FluentMSHFile::FacesSection::read(void* session, std::istream& in, int flag
                 return false;
             }
             if (k == 1 || keepAll) {
-                faceNodes.push_back(nodes);
+                faceNodes.push_back(nodes.data(), nodes.data() + nodes.size());
                 rightCells.push_back(c0);
                 leftCells.push_back(c1);
             }
@@ -446,24 +579,27 @@ bool FluentMSHFile::FacesSection::read(void* session, std::istream& in, int flag
         }
     } else {
         for (std::int64_t k = 1; k <= n; ++k) {
+            if ((k & 0xfff) == 0) releaseParsed(in);
             std::int32_t count = faceType;
             if (counted && (!readBinary(in, count) || count < 0)) {
                 Error(session) << "Cannot read mixed face type for face " << k << " in binary list.";
                 return false;
             }
             nodes.resize(size_t(std::min(count, 1 << 16)));
-            if (count > (1 << 16) || in.rdbuf()->sgetn(reinterpret_cast<char*>(nodes.data()), std::streamsize(count) * 4) !=
-                                         std::streamsize(count) * 4) {
+            if (count > (1 << 16) || in.end - in.at < std::ptrdiff_t(count) * 4) {
+                in.at = in.end;
                 Error(session) << "Cannot read face point indices for face " << k << " in binary list.";
                 return false;
             }
+            std::memcpy(nodes.data(), in.at, size_t(count) * 4);
+            in.at += std::ptrdiff_t(count) * 4;
             std::int32_t c0, c1;
             if (!readBinary(in, c0) || !readBinary(in, c1)) {
                 Error(session) << "Cannot read face left/right cell for face " << k << " in binary list.";
                 return false;
             }
             if (k == 1 || keepAll) {
-                faceNodes.push_back(nodes);
+                faceNodes.push_back(nodes.data(), nodes.data() + nodes.size());
                 rightCells.push_back(c0);
                 leftCells.push_back(c1);
             }
@@ -481,7 +617,7 @@ FluentMSHFile::PeriodicMappingSection::PeriodicMappingSection(int series)
 {
 }
 
-bool FluentMSHFile::PeriodicMappingSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::PeriodicMappingSection::read(void* session, Buffer& in, int flags)
 {
     TokenList header;
     if (!frame(session, in, flags, "Invalid format of the MSH file when reading periodic mapping.",
@@ -510,7 +646,7 @@ bool FluentMSHFile::PeriodicMappingSection::read(void* session, std::istream& in
     return restOfSection(session, in, flags);
 }
 
-bool FluentMSHFile::ZoneSection::read(void* session, std::istream& in, int flags)
+bool FluentMSHFile::ZoneSection::read(void* session, Buffer& in, int flags)
 {
     if (!TokenList::read(session, in, flags)) return false;
     try {
@@ -547,7 +683,20 @@ bool FluentMSHFile::readMesh(void* session, const std::string& path, int flags)
 bool FluentMSHFile::readSection(void* session, std::istream& in, std::unique_ptr<Section>& section, int dimension,
                                 int flags)
 {
+    const std::streampos here = in.tellg();
+    const std::string rest{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Buffer buffer{rest.data(), rest.data() + rest.size()};
+    const bool ok = readSection(session, buffer, section, dimension, flags);
+    in.clear();
+    if (here != std::streampos(-1)) in.seekg(here + std::streamoff(buffer.at - rest.data()));
+    return ok;
+}
+
+bool FluentMSHFile::readSection(void* session, Buffer& in, std::unique_ptr<Section>& section, int dimension,
+                                int flags)
+{
     section.reset();
+    releaseParsed(in);
     const int c = skipSpace(in);
     if (c != '(') {
         if (c == EOF) return true;
@@ -560,13 +709,14 @@ bool FluentMSHFile::readSection(void* session, std::istream& in, std::unique_ptr
         negative = true;
         digit = next(in);
     }
-    if (digit == EOF || !std::isdigit(digit)) return false;
+    auto isDigit = [](int c) { return c >= '0' && c <= '9'; };
+    if (digit == EOF || !isDigit(digit)) return false;
     long long id = 0;
-    while (digit != EOF && std::isdigit(digit)) {
+    while (digit != EOF && isDigit(digit)) {
         id = id * 10 + (digit - '0');
         if (id > 0x7fffffff) return false;
-        digit = in.rdbuf()->sgetc();
-        if (digit != EOF && std::isdigit(digit)) next(in);
+        digit = peek(in);
+        if (digit != EOF && isDigit(digit)) next(in);
     }
     if (negative) id = -id;
     const int series = int(id / 1000);
@@ -592,24 +742,38 @@ bool FluentMSHFile::readSection(void* session, std::istream& in, std::unique_ptr
 
 namespace {
 
-// One face of a region's working list; the nodes stay in their section.
+// One face of a region's working list; its nodes stay in their section.
 struct WorkFace
 {
     std::int32_t zone, owner, neighbour;
-    const std::vector<std::int32_t>* nodes;
-    bool reversed;
-    size_t order;  // position in the file, for a fixed order among equal keys
+    std::uint32_t section;  // index into the face zones
+    std::uint32_t index;    // face in that zone, the top bit set when the face is reversed
 };
+
+constexpr std::uint32_t reversedBit = 0x80000000u;
+
+// Stable counting sort of work by key(face) in 0 .. keys - 1, through spare.
+template <class Key>
+void countingSort(std::vector<WorkFace>& work, std::vector<WorkFace>& spare, size_t keys, Key key)
+{
+    std::vector<size_t> at(keys + 1, 0);
+    for (const auto& f : work) ++at[key(f) + 1];
+    for (size_t k = 1; k <= keys; ++k) at[k] += at[k - 1];
+    spare.resize(work.size());
+    for (const auto& f : work) spare[at[key(f)]++] = f;
+    work.swap(spare);
+}
 
 }  // namespace
 
 bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const std::string& region, int flags)
 {
-    os::file in(path, std::ios_base::in | std::ios_base::binary);
-    if (!in.is_open()) {
+    MappedFile file(path);
+    if (!file.open()) {
         Error(session) << "Failed to open the file \"" << path << "\".";
         return false;
     }
+    Buffer in = file.buffer();
     std::vector<std::unique_ptr<Section>> sections;
     int dimension = 3;
     for (;;) {
@@ -648,12 +812,15 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
     // Node numbers of every face lie in 1 .. N, so that no face reaches outside the points.
     for (const auto& [id, zone] : faceZones)
         for (size_t k = 0; k < zone->faceNodes.size(); ++k)
-            for (const auto node : zone->faceNodes[k])
-                if (node < 1 || node > N) {
+            for (const std::int32_t* node = zone->faceNodes.begin(k); node != zone->faceNodes.end(k); ++node)
+                if (*node < 1 || *node > N) {
                     Error(session) << "Face " << k + 1 << " of face zone " << id << " in \"" << path
-                                   << "\" refers to node " << node << ", but the file has " << N << " nodes.";
+                                   << "\" refers to node " << *node << ", but the file has " << N << " nodes.";
                     return false;
                 }
+    std::vector<std::pair<int, const FacesSection*>> zones(faceZones.begin(), faceZones.end());
+    size_t total = 0;
+    for (const auto& zone : zones) total += zone.second->faceNodes.size();
 
     clearRegions();
     for (const auto& [id, range] : cellZones) {
@@ -667,13 +834,11 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
         std::vector<std::int32_t> mark(size_t(N), 0);
 
         std::vector<WorkFace> work;
-        size_t total = 0;
-        for (const auto& zone : faceZones) total += zone.second->faceNodes.size();
         work.reserve(total);
         auto inside = [&](std::int32_t c) { return c != 0 && c >= a && c <= b; };
-        size_t order = 0;
-        for (const auto& [zoneId, zone] : faceZones) {
-            for (size_t k = 0; k < zone->faceNodes.size(); ++k, ++order) {
+        for (size_t z = 0; z < zones.size(); ++z) {
+            const auto& [zoneId, zone] = zones[z];
+            for (size_t k = 0; k < zone->faceNodes.size(); ++k) {
                 const std::int32_t c0 = zone->rightCells[k], c1 = zone->leftCells[k];
                 std::int32_t X, Y, faceZone;
                 if (inside(c0) && inside(c1)) {
@@ -692,12 +857,13 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
                 } else {
                     continue;
                 }
-                for (const auto node : zone->faceNodes[k]) mark[size_t(node - 1)] = 1;
-                WorkFace f{faceZone, X, Y, &zone->faceNodes[k], false, order};
+                for (const std::int32_t* node = zone->faceNodes.begin(k); node != zone->faceNodes.end(k); ++node)
+                    mark[size_t(*node - 1)] = 1;
+                WorkFace f{faceZone, X, Y, std::uint32_t(z), std::uint32_t(k)};
                 if (X == -1 || (Y != -1 && Y < X)) {
                     f.owner = Y;
                     f.neighbour = X;
-                    f.reversed = true;
+                    f.index |= reversedBit;
                 }
                 work.push_back(f);
             }
@@ -710,14 +876,32 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
                 ++j;
             }
         pts.resize(size_t(j));
+        pts.shrink_to_fit();
         // Internal faces first, by owner then neighbour (upper-triangular order), then every
-        // face zone in turn, by owner.
-        std::sort(work.begin(), work.end(), [](const WorkFace& x, const WorkFace& y) {
+        // face zone in turn, by owner; equal ones in the order of the file. A file written in that
+        // order is kept as it is, any other sorted by counting (neighbour, owner, then zone).
+        auto before = [](const WorkFace& x, const WorkFace& y) {
             if (x.zone != y.zone) return x.zone < y.zone;
             if (x.owner != y.owner) return x.owner < y.owner;
-            if (x.neighbour != y.neighbour) return x.neighbour < y.neighbour;
-            return x.order < y.order;
-        });
+            return x.neighbour < y.neighbour;
+        };
+        if (!std::is_sorted(work.begin(), work.end(), before)) {
+            const size_t cells = size_t(b - a + 1);
+            std::vector<WorkFace> spare;
+            countingSort(work, spare, cells + 1, [](const WorkFace& f) { return size_t(f.neighbour + 1); });
+            countingSort(work, spare, cells, [](const WorkFace& f) { return size_t(f.owner); });
+            std::vector<int> ranks = {-1};
+            for (const auto& zone : zones) ranks.push_back(zone.first);
+            std::sort(ranks.begin(), ranks.end());
+            std::map<int, size_t> rank;
+            for (size_t r = 0; r < ranks.size(); ++r) rank[ranks[r]] = r;
+            std::vector<std::uint32_t> zoneRank(zones.size());
+            for (size_t z = 0; z < zones.size(); ++z) zoneRank[z] = std::uint32_t(rank[zones[z].first]);
+            const std::uint32_t internalRank = std::uint32_t(rank[-1]);
+            countingSort(work, spare, ranks.size(), [&](const WorkFace& f) {
+                return size_t(f.zone == -1 ? internalRank : zoneRank[f.section]);
+            });
+        }
         auto& f = faces.back();
         auto& o = owner.back();
         auto& nb = neighbour.back();
@@ -726,9 +910,14 @@ bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const
         o.reserve(work.size());
         for (size_t i = 0; i < work.size(); ++i) {
             const WorkFace& w = work[i];
-            std::vector<std::int32_t> face(w.nodes->size());
-            for (size_t q = 0; q < face.size(); ++q) face[q] = mark[size_t((*w.nodes)[q] - 1)];
-            if (w.reversed) std::reverse(face.begin(), face.end());
+            const FaceNodes& nodes = zones[w.section].second->faceNodes;
+            const size_t k = w.index & ~reversedBit;
+            std::vector<std::int32_t> face(size_t(nodes.end(k) - nodes.begin(k)));
+            const std::int32_t* node = nodes.begin(k);
+            if (w.index & reversedBit)
+                for (size_t q = face.size(); q-- > 0; ++node) face[q] = mark[size_t(*node - 1)];
+            else
+                for (size_t q = 0; q < face.size(); ++q, ++node) face[q] = mark[size_t(*node - 1)];
             f.push_back(std::move(face));
             o.push_back(w.owner);
             if (w.zone == -1) {

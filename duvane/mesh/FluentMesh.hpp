@@ -1,7 +1,7 @@
 #pragma once
-// Fluent ".msh" meshes (ascii and binary sections): the whole file is parsed into sections first,
-// then every selected cell zone becomes a region with its own points, faces in OpenFOAM order and
-// one patch per bounding face zone.
+// Fluent ".msh" meshes (ascii and binary sections): the whole file, mapped into memory, is parsed
+// into sections first, then every selected cell zone becomes a region with its own points, faces
+// in OpenFOAM order and one patch per bounding face zone.
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -15,13 +15,22 @@ namespace DUVA {
 class FluentMSHFile : virtual public RegionMesh
 {
 public:
+    // The text being parsed: the bytes from at to end. In a mapped file, released is where the
+    // pages not yet given back to the system start (null in other buffers).
+    struct Buffer
+    {
+        const char* at = nullptr;
+        const char* end = nullptr;
+        const char* released = nullptr;
+    };
+
     // A parenthesised list as read: tokens and nested lists, in three parallel vectors.
     class TokenList
     {
     public:
         virtual ~TokenList() = default;
         // True when the list was closed by ")".
-        virtual bool read(void* session, std::istream& in, int flags);
+        virtual bool read(void* session, Buffer& in, int flags);
 
         size_t size() const { return types.size(); }
         int type(size_t i) const;
@@ -34,8 +43,7 @@ public:
         void addTokenIfNotEmpty(std::string& pending);
         // Next white-space or ")" delimited word as a hexadecimal integer; last is the character
         // that ended it.
-        template <class T>
-        static bool readNext(std::istream& in, int& last, T& value);
+        static bool readNext(Buffer& in, int& last, int& value);
 
         std::vector<std::int32_t> types;
         std::vector<std::string> tokens;
@@ -49,7 +57,7 @@ public:
     class DimensionSection : public Section
     {
     public:
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t dimension = 0;
     };
 
@@ -57,7 +65,7 @@ public:
     {
     public:
         NodesSection(int series, int dimension);
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t zoneId = 0, firstIndex = 0, lastIndex = 0, type = 0, dimension = 0;
         std::vector<Point> coordinates;
         std::uint64_t elementSize;
@@ -68,18 +76,36 @@ public:
     {
     public:
         explicit CellsSection(int series);
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t zoneId = 0, firstIndex = 0, lastIndex = 0, type = 0, elementType = 0;
         std::uint64_t elementSize;
+    };
+
+    // The node lists of faces, one after the other in one array.
+    class FaceNodes
+    {
+    public:
+        size_t size() const { return start.size() - 1; }
+        const std::int32_t* begin(size_t k) const { return nodes.data() + start[k]; }
+        const std::int32_t* end(size_t k) const { return nodes.data() + start[k + 1]; }
+        std::vector<std::int32_t> operator[](size_t k) const { return {begin(k), end(k)}; }
+        void push_back(const std::int32_t* first, const std::int32_t* last)
+        {
+            nodes.insert(nodes.end(), first, last);
+            start.push_back(nodes.size());
+        }
+
+        std::vector<std::int32_t> nodes;
+        std::vector<size_t> start{0};
     };
 
     class FacesSection : public Section
     {
     public:
         FacesSection(int series, int dimension);
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t zoneId = 0, firstIndex = 0, lastIndex = 0, bcType = 0, faceType = 0;
-        std::vector<std::vector<std::int32_t>> faceNodes;
+        FaceNodes faceNodes;
         std::vector<std::int32_t> rightCells, leftCells;
         std::uint64_t elementSize;
         std::int32_t defaultDimension;
@@ -89,7 +115,7 @@ public:
     {
     public:
         explicit PeriodicMappingSection(int series);
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t firstIndex = 0, lastIndex = 0, periodicZone = 0, shadowZone = 0;
         std::uint64_t elementSize;
     };
@@ -97,7 +123,7 @@ public:
     class ZoneSection : public Section
     {
     public:
-        bool read(void* session, std::istream& in, int flags) override;
+        bool read(void* session, Buffer& in, int flags) override;
         std::int32_t zoneId = 0;
         std::string zoneType, zoneName;
     };
@@ -119,6 +145,8 @@ public:
     // Ends in .msh, any letter case; the file is not opened.
     static bool canRead(const std::string& path);
     // The next section into section (null at the end of the file).
+    static bool readSection(void* session, Buffer& in, std::unique_ptr<Section>& section, int dimension, int flags);
+    // The same from a seekable stream, left after the section.
     static bool readSection(void* session, std::istream& in, std::unique_ptr<Section>& section, int dimension,
                             int flags);
 };

@@ -33,8 +33,16 @@
 namespace os {
 namespace {
 
-constexpr size_t readPiece = 4096;
+constexpr size_t readPiece = 65536;
 constexpr int pollPeriodMs = 100;
+// The pump gathers what arrives within this pause before it reads again, so a program that prints
+// line by line costs a few wakes a second, not one per line; the pipes are enlarged to hold it.
+// The pause ends at once when the child exits.
+constexpr int gatherPauseMs = 50;
+constexpr int pipeCapacity = 1 << 20;
+// Output files are flushed at least this often and at the program's exit: a crash of the host
+// loses no more than this interval of the files.
+constexpr auto flushPeriod = std::chrono::milliseconds(200);
 constexpr auto terminateGrace = std::chrono::milliseconds(1000);
 
 // Live children and groups. A child stays registered until it is reaped, and it is reaped only
@@ -212,10 +220,16 @@ public:
     {
     }
 
+    void flush()
+    {
+        if (own) own->flush();
+        if (log) log->flush();
+    }
+
     void write(const char* data, size_t size)
     {
-        if (own) own->write(data, static_cast<std::streamsize>(size)).flush();
-        if (log) log->write(data, static_cast<std::streamsize>(size)).flush();
+        if (own) own->write(data, static_cast<std::streamsize>(size));
+        if (log) log->write(data, static_cast<std::streamsize>(size));
         if (out) {
             if (lock) {
                 std::lock_guard<std::mutex> guard(*lock);
@@ -233,14 +247,15 @@ private:
     std::mutex* lock;
 };
 
-// Reads what waits in the pipe, piece by piece; closes it at end of file. False on a read error.
-bool drain(int& fd, PipeSink& sink)
+// Reads what waits in the pipe, piece by piece, into buffer; closes it at end of file. got tells
+// whether anything was read. False on a read error.
+bool drain(int& fd, PipeSink& sink, std::vector<char>& buffer, bool& got)
 {
-    char buffer[readPiece];
     while (fd >= 0) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n > 0) {
-            sink.write(buffer, static_cast<size_t>(n));
+            got = true;
+            sink.write(buffer.data(), static_cast<size_t>(n));
         } else if (n == 0) {
             close_fd(fd);
         } else if (errno == EINTR) {
@@ -544,6 +559,17 @@ bool execute(void* session, long long& process, long long group, std::string com
 
     ::fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
     ::fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
+    // Larger pipes let the child print on while the pump gathers; the default size is kept if refused.
+    ::fcntl(outPipe[0], F_SETPIPE_SZ, pipeCapacity);
+    ::fcntl(errPipe[0], F_SETPIPE_SZ, pipeCapacity);
+    std::vector<char> buffer(readPiece);
+    // Readable once the child has exited (-1 where the system has no process descriptors).
+    int exitFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    struct CloseExitFd
+    {
+        int& fd;
+        ~CloseExitFd() { close_fd(fd); }
+    } closeExitFd{exitFd};
     PipeSink outSink(own[0].is_open() ? &own[0] : nullptr, log.is_open() ? &log : nullptr, out, lock);
     PipeSink errSink(own[1].is_open() ? &own[1] : nullptr, log.is_open() ? &log : nullptr, out, lock);
 
@@ -554,21 +580,48 @@ bool execute(void* session, long long& process, long long group, std::string com
         store_handle(process, 0);
         return false;
     };
+    auto lastFlush = std::chrono::steady_clock::now();
+    bool unflushed = false;
     try {
         for (;;) {
             // The exit is seen before the last drain, so output written just before it is kept.
             int ended = has_exited(pid, false);
             if (ended < 0) return failRunning("Failed to retrieve status of the child process.");
-            if (!drain(outPipe[0], outSink)) return failRunning("Failed to peek output pipe.");
-            if (!drain(errPipe[0], errSink)) return failRunning("Failed to peek error pipe.");
+            bool got = false;
+            if (!drain(outPipe[0], outSink, buffer, got)) return failRunning("Failed to peek output pipe.");
+            if (!drain(errPipe[0], errSink, buffer, got)) return failRunning("Failed to peek error pipe.");
+            unflushed = unflushed || got;
+            const auto now = std::chrono::steady_clock::now();
+            if (unflushed && (ended || now - lastFlush >= flushPeriod)) {
+                outSink.flush();
+                errSink.flush();
+                lastFlush = now;
+                unflushed = false;
+            }
             if (ended) break;
             // Both pipes at their end: nothing more to read, only the exit to wait for.
             if (outPipe[0] < 0 && errPipe[0] < 0) {
                 if (has_exited(pid, true) < 0) return failRunning("Failed to retrieve status of the child process.");
                 continue;
             }
-            pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-            ::poll(fds, 2, pollPeriodMs);
+            if (got) {
+                if (exitFd >= 0) {
+                    pollfd exit = {exitFd, POLLIN, 0};
+                    ::poll(&exit, 1, gatherPauseMs);
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(gatherPauseMs));
+                }
+            }
+            // The exit ends the wait too, even while a descendant still holds the pipes open.
+            pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {exitFd, POLLIN, 0}};
+            // With output waiting to be flushed, the wait ends in time for the flush.
+            int wait = pollPeriodMs;
+            if (unflushed) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    flushPeriod - (std::chrono::steady_clock::now() - lastFlush));
+                wait = std::clamp(static_cast<int>(left.count()) + 1, 1, pollPeriodMs);
+            }
+            ::poll(fds, 3, wait);
         }
     } catch (...) {
         // The output lock could not be taken: the child must not outlive the run.

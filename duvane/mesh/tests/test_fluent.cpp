@@ -419,3 +419,48 @@ TEST(FluentMesh, FaceOrientationByRightAndLeftCells)
     ASSERT_TRUE(binary.readMesh(&session, dir / "turnsb.msh", 15)) << testing::PrintToString(meshtest::messages(session, 3));
     meshtest::expectSameRegion(mesh, 0, binary, 0);
 }
+
+namespace {
+
+// The whole result of a read as text: regions, points (all digits), faces, cells and patches.
+std::string dump(const DUVA::RegionMesh& m)
+{
+    std::ostringstream s;
+    s.precision(17);
+    for (size_t r = 0; r < m.regions.size(); ++r) {
+        s << "region " << m.regions[r].group << " " << m.regions[r].name << "\npoints " << m.points[r].size() << "\n";
+        for (const auto& p : m.points[r]) s << p[0] << " " << p[1] << " " << p[2] << "\n";
+        s << "faces " << m.faces[r].size() << "\n";
+        for (size_t f = 0; f < m.faces[r].size(); ++f) {
+            for (auto n : m.faces[r][f]) s << n << " ";
+            s << ": " << m.owner[r][f];
+            if (f < m.neighbour[r].size()) s << " " << m.neighbour[r][f];
+            s << "\n";
+        }
+        for (const auto& p : m.patches[r]) s << "patch " << p.name << " " << p.startFace << " " << p.nFaces << "\n";
+    }
+    return s.str();
+}
+
+}  // namespace
+
+TEST(FluentMesh, ResultsOfShuffledAndOrderedFilesStayAsRecorded)
+{
+    // Files with comments, hexadecimal and decimal numbers, ascii and binary sections, two cell
+    // zones and faces shuffled or already in the written order (fixtures/fluent/make-fixtures.py);
+    // the expected results were recorded with the stream reader that came before.
+    const std::string dir = std::string(DUVANE_SOURCE_DIR) + "/duvane/mesh/tests/fixtures/fluent/";
+    for (const char* name : {"shuffled-ascii", "shuffled-binary", "ordered-ascii"}) {
+        FluentMSHFile mesh("");
+        DuvaneCase session;
+        ASSERT_TRUE(mesh.readMesh(&session, dir + name + ".msh", 15))
+            << name << testing::PrintToString(meshtest::messages(session, 3));
+        ASSERT_EQ(mesh.regions.size(), 2u) << name;
+        EXPECT_EQ(dump(mesh), read_file(dir + name + ".expected")) << name;
+        FluentMSHFile stator("");
+        ASSERT_TRUE(stator.readRegionMesh(nullptr, dir + name + ".msh", "stator", 15)) << name;
+        ASSERT_EQ(stator.regions.size(), 1u);
+        const std::string whole = read_file(dir + name + ".expected");
+        EXPECT_EQ(dump(stator), whole.substr(whole.find("region fluid stator"))) << name;
+    }
+}

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -185,6 +186,42 @@ TEST(Process, LargeBinaryOutputIsCapturedWhole)
     std::sort(log.begin(), log.end());
     std::sort(both.begin(), both.end());
     EXPECT_TRUE(log == both);
+}
+
+TEST(Process, OutputReachesTheFilesWhileTheChildRunsAndTheStreamAtOnce)
+{
+    // A child that prints a line at a time, as a solver does, then waits: the files hold every line
+    // within the flush period, not only at the exit, and the observers' stream has them too.
+    ScratchDir dir("duvane-process");
+    std::stringstream out;
+    std::mutex lock;
+    const std::string script =
+        "import sys, time\n"
+        "for i in range(2000): print('Time = %d' % i, flush=True)\n"
+        "sys.stderr.write('warn\\n'); sys.stderr.flush()\n"
+        "open('printed', 'w').close()\n"
+        "time.sleep(3)\n";
+    long long process = 0;
+    DuvaneCase session;
+    auto run = std::async(std::launch::async, [&] {
+        return os::execute(&session, process, 0, python, {"-c", script}, {}, dir.path(), dir / "all.log", "",
+                           dir / "out.log", dir / "err.log", true, &out, &lock);
+    });
+    for (int i = 0; i < 1000 && !std::filesystem::exists(dir / "printed"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(dir / "printed"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    std::string expected;
+    for (int i = 0; i < 2000; ++i) expected += "Time = " + std::to_string(i) + "\n";
+    EXPECT_EQ(read_file(dir / "out.log"), expected);
+    EXPECT_EQ(read_file(dir / "err.log"), "warn\n");
+    EXPECT_EQ(read_file(dir / "all.log").size(), expected.size() + 5);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        EXPECT_EQ(out.str().size(), expected.size() + 5);
+    }
+    EXPECT_TRUE(run.get());
+    EXPECT_EQ(read_file(dir / "out.log"), expected);
 }
 
 TEST(Process, TruncateOrAppend)

@@ -1,8 +1,8 @@
 #!/bin/sh
-# By hand: the stationary observer's cost beside a real solver run. Runs OpenFOAM's simpleFoam on a
-# copy of the pitzDaily tutorial for ITERATIONS iterations (default 1000), then feeds its log to the
-# observer (ObserverBenchmark in test_runs) and checks that the observer's CPU time stays below 1 %
-# of the solver's.
+# By hand: the cost of the output pump and the stationary observer beside a real solver run.
+# ObserverBenchmark in test_runs runs OpenFOAM's simpleFoam on a copy of the pitzDaily tutorial for
+# ITERATIONS iterations (default 1000) through the job runner, then feeds its log to the observer,
+# and checks that pump and observer together stay below 0.5 % of the solver's CPU time.
 #   duvane/runs/tests/benchmark-observer.sh <build dir> [iterations]
 set -e
 build=${1:?usage: $0 <build dir> [iterations]}
@@ -20,11 +20,7 @@ foamDictionary -entry writeInterval -set "$iterations" system/controlDict >/dev/
 # Converged residual controls would end the run early: keep every iteration.
 foamDictionary -entry SIMPLE/residualControl -remove system/fvSolution >/dev/null
 blockMesh >/dev/null
-/usr/bin/time -f '%U %S %e' -o "$work/time" simpleFoam >"$work/log" 2>&1
-read user sys wall <"$work/time"
-cpu=$(echo "$user + $sys" | bc)
-echo "simpleFoam: $(grep -c '^Time = ' "$work/log") iterations, CPU $cpu s, wall $wall s"
 
 cd "$here"
-DUVANE_BENCH_LOG="$work/log" DUVANE_BENCH_SOLVER_CPU="$cpu" DUVANE_BENCH_SOLVER_WALL="$wall" \
+DUVANE_BENCH_CASE="$work/case" DUVANE_BENCH_SOLVER=simpleFoam \
   "$build/bin/test_runs" --gtest_also_run_disabled_tests --gtest_filter='ObserverBenchmark.*'

@@ -1,15 +1,25 @@
-// Cost of the stationary observer beside a real solver run, run by hand through
-// benchmark-observer.sh (disabled in the normal test run). The solver log is fed through the job's
-// output in one batch per second of the solver's wall time, with one efficiency probe's lines added
-// to every iteration and its table read at every batch, as in a real run.
+// Cost of the output pump and the stationary observer beside a real solver run, run by hand through
+// benchmark-observer.sh (disabled in the normal test run). The solver runs through the job's
+// runner, whose pump writes its output to the files and the job's stream: the pump's CPU is this
+// process's own while the child runs. Then the solver log is fed through the job's output in one
+// batch per second of the solver's wall time, with one efficiency probe's lines added to every
+// iteration and its table read at every batch, as in a real run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <ctime>
 #include <iostream>
 #include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "ObserverFixture.hpp"
+#include "os/Process.hpp"
 #include "runs/StationaryObserver.hpp"
 #include "util/Text.hpp"
 
@@ -17,11 +27,33 @@ using namespace runstest;
 
 TEST(ObserverBenchmark, DISABLED_ParsingCostBesideTheSolver)
 {
-    const char* logPath = std::getenv("DUVANE_BENCH_LOG");
-    const char* cpuText = std::getenv("DUVANE_BENCH_SOLVER_CPU");
-    const char* wallText = std::getenv("DUVANE_BENCH_SOLVER_WALL");
-    ASSERT_TRUE(logPath && cpuText && wallText) << "run through benchmark-observer.sh";
-    const double solverCpu = std::stod(cpuText), solverWall = std::stod(wallText);
+    const char* caseText = std::getenv("DUVANE_BENCH_CASE");
+    const char* solverText = std::getenv("DUVANE_BENCH_SOLVER");
+    ASSERT_TRUE(caseText && solverText) << "run through benchmark-observer.sh";
+    const std::string caseDir = caseText, logPath = caseDir + "/log";
+
+    // The solver through the runner, its output captured as a job captures it.
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const size_t eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+    auto cpuOf = [&](int who) {
+        rusage use{};
+        ::getrusage(who, &use);
+        return seconds(use.ru_utime) + seconds(use.ru_stime);
+    };
+    std::stringstream captured;
+    std::mutex capturedLock;
+    long long process = 0;
+    const double selfBefore = cpuOf(RUSAGE_SELF), childrenBefore = cpuOf(RUSAGE_CHILDREN);
+    const auto wallBegin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(os::execute(nullptr, process, 0, solverText, {}, env, caseDir, caseDir + "/all.log", "", logPath,
+                            caseDir + "/err.log", true, &captured, &capturedLock));
+    const double solverWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+    const double pumpCpu = cpuOf(RUSAGE_SELF) - selfBefore, solverCpu = cpuOf(RUSAGE_CHILDREN) - childrenBefore;
 
     std::vector<std::string> lines;
     int iterations = 0;
@@ -70,9 +102,11 @@ TEST(ObserverBenchmark, DISABLED_ParsingCostBesideTheSolver)
     }
     const double observerCpu = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
     EXPECT_EQ(s.job->progress.totalIteration, iterations);
-    const double share = observerCpu / solverCpu;
-    std::cout << "iterations " << iterations << ", log lines " << lines.size() << ", wakes " << wakes
-              << "\nsolver CPU " << solverCpu << " s, observer CPU " << observerCpu << " s, share "
-              << 100 * share << " %\n";
-    EXPECT_LT(share, 0.01);
+    const double share = (pumpCpu + observerCpu) / solverCpu;
+    std::cout << "iterations " << iterations << ", log lines " << lines.size() << ", log bytes " << captured.str().size()
+              << ", wakes " << wakes << "\nsolver CPU " << solverCpu << " s (wall " << solverWall << " s), pump CPU "
+              << pumpCpu << " s (" << 100 * pumpCpu / solverCpu << " %), observer CPU " << observerCpu << " s ("
+              << 100 * observerCpu / solverCpu << " %)\npump + observer: " << 100 * share
+              << " % of the solver's CPU (goal below 0.5 %)\n";
+    EXPECT_LT(share, 0.005);
 }
