@@ -119,6 +119,26 @@ private:
             const bool report
         );
 
+        //- Weighted interpolation onto one side ("to") from the other
+        //  ("from"); fromMapPtr brings the supplied field across
+        //  processors, functionName is the caller's for the messages
+        template<class Type, class CombineOp>
+        void interpolateOnto
+        (
+            const UList<Type>& fld,
+            const CombineOp& cop,
+            List<Type>& result,
+            const UList<Type>& defaultValues,
+            const char* toName,
+            const char* fromName,
+            const labelListList& toAddress,
+            const scalarListList& toWeights,
+            const scalarField& toWeightsSum,
+            const label fromSize,
+            const autoPtr<mapDistribute>& fromMapPtr,
+            const char* functionName
+        ) const;
+
         //- No copy
         periodicAMIInterpolation(const periodicAMIInterpolation&) = delete;
         void operator=(const periodicAMIInterpolation&) = delete;

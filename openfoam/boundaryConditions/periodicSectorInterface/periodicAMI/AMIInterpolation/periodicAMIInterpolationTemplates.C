@@ -38,53 +38,62 @@ Foam::tmp<Foam::scalarField> Foam::periodicAMIInterpolation::patchMagSf
 
 
 template<class Type, class CombineOp>
-void Foam::periodicAMIInterpolation::interpolateToSource
+void Foam::periodicAMIInterpolation::interpolateOnto
 (
     const UList<Type>& fld,
     const CombineOp& cop,
     List<Type>& result,
-    const UList<Type>& defaultValues
+    const UList<Type>& defaultValues,
+    const char* toName,
+    const char* fromName,
+    const labelListList& toAddress,
+    const scalarListList& toWeights,
+    const scalarField& toWeightsSum,
+    const label fromSize,
+    const autoPtr<mapDistribute>& fromMapPtr,
+    const char* functionName
 ) const
 {
-    if (fld.size() != tgtAddress_.size())
+    if (fld.size() != fromSize)
     {
-        FatalErrorInFunction
-            << "Supplied field size is not equal to target patch size" << nl
+        FatalErrorIn(functionName)
+            << "Supplied field size is not equal to " << fromName
+            << " patch size" << nl
             << "    source patch   = " << srcAddress_.size() << nl
             << "    target patch   = " << tgtAddress_.size() << nl
             << "    supplied field = " << fld.size()
             << abort(FatalError);
     }
 
-    if (lowWeightCorrection_ > 0 && defaultValues.size() != srcAddress_.size())
+    if (lowWeightCorrection_ > 0 && defaultValues.size() != toAddress.size())
     {
-        FatalErrorInFunction
+        FatalErrorIn(functionName)
             << "Employing default values when sum of weights falls below "
             << lowWeightCorrection_
-            << " but supplied default field size is not equal to source "
-            << "patch size" << nl
+            << " but supplied default field size is not equal to " << toName
+            << " patch size" << nl
             << "    default values = " << defaultValues.size() << nl
-            << "    source patch   = " << srcAddress_.size() << nl
+            << "    " << toName << " patch   = " << toAddress.size() << nl
             << abort(FatalError);
     }
 
-    result.setSize(srcAddress_.size());
+    result.setSize(toAddress.size());
 
     if (singlePatchProc_ == -1)
     {
         List<Type> work(fld);
-        tgtMapPtr_->distribute(work);
+        fromMapPtr->distribute(work);
 
         forAll(result, facei)
         {
-            if (srcWeightsSum_[facei] < lowWeightCorrection_)
+            if (toWeightsSum[facei] < lowWeightCorrection_)
             {
                 result[facei] = defaultValues[facei];
             }
             else
             {
-                const labelList& faces = srcAddress_[facei];
-                const scalarList& weights = srcWeights_[facei];
+                const labelList& faces = toAddress[facei];
+                const scalarList& weights = toWeights[facei];
 
                 forAll(faces, i)
                 {
@@ -97,14 +106,14 @@ void Foam::periodicAMIInterpolation::interpolateToSource
     {
         forAll(result, facei)
         {
-            if (srcWeightsSum_[facei] < lowWeightCorrection_)
+            if (toWeightsSum[facei] < lowWeightCorrection_)
             {
                 result[facei] = defaultValues[facei];
             }
             else
             {
-                const labelList& faces = srcAddress_[facei];
-                const scalarList& weights = srcWeights_[facei];
+                const labelList& faces = toAddress[facei];
+                const scalarList& weights = toWeights[facei];
 
                 forAll(faces, i)
                 {
@@ -117,6 +126,25 @@ void Foam::periodicAMIInterpolation::interpolateToSource
 
 
 template<class Type, class CombineOp>
+void Foam::periodicAMIInterpolation::interpolateToSource
+(
+    const UList<Type>& fld,
+    const CombineOp& cop,
+    List<Type>& result,
+    const UList<Type>& defaultValues
+) const
+{
+    interpolateOnto
+    (
+        fld, cop, result, defaultValues,
+        "source", "target",
+        srcAddress_, srcWeights_, srcWeightsSum_,
+        tgtAddress_.size(), tgtMapPtr_, FUNCTION_NAME
+    );
+}
+
+
+template<class Type, class CombineOp>
 void Foam::periodicAMIInterpolation::interpolateToTarget
 (
     const UList<Type>& fld,
@@ -125,73 +153,13 @@ void Foam::periodicAMIInterpolation::interpolateToTarget
     const UList<Type>& defaultValues
 ) const
 {
-    if (fld.size() != srcAddress_.size())
-    {
-        FatalErrorInFunction
-            << "Supplied field size is not equal to source patch size" << nl
-            << "    source patch   = " << srcAddress_.size() << nl
-            << "    target patch   = " << tgtAddress_.size() << nl
-            << "    supplied field = " << fld.size()
-            << abort(FatalError);
-    }
-
-    if (lowWeightCorrection_ > 0 && defaultValues.size() != tgtAddress_.size())
-    {
-        FatalErrorInFunction
-            << "Employing default values when sum of weights falls below "
-            << lowWeightCorrection_
-            << " but supplied default field size is not equal to target "
-            << "patch size" << nl
-            << "    default values = " << defaultValues.size() << nl
-            << "    target patch   = " << tgtAddress_.size() << nl
-            << abort(FatalError);
-    }
-
-    result.setSize(tgtAddress_.size());
-
-    if (singlePatchProc_ == -1)
-    {
-        List<Type> work(fld);
-        srcMapPtr_->distribute(work);
-
-        forAll(result, facei)
-        {
-            if (tgtWeightsSum_[facei] < lowWeightCorrection_)
-            {
-                result[facei] = defaultValues[facei];
-            }
-            else
-            {
-                const labelList& faces = tgtAddress_[facei];
-                const scalarList& weights = tgtWeights_[facei];
-
-                forAll(faces, i)
-                {
-                    cop(result[facei], facei, work[faces[i]], weights[i]);
-                }
-            }
-        }
-    }
-    else
-    {
-        forAll(result, facei)
-        {
-            if (tgtWeightsSum_[facei] < lowWeightCorrection_)
-            {
-                result[facei] = defaultValues[facei];
-            }
-            else
-            {
-                const labelList& faces = tgtAddress_[facei];
-                const scalarList& weights = tgtWeights_[facei];
-
-                forAll(faces, i)
-                {
-                    cop(result[facei], facei, fld[faces[i]], weights[i]);
-                }
-            }
-        }
-    }
+    interpolateOnto
+    (
+        fld, cop, result, defaultValues,
+        "target", "source",
+        tgtAddress_, tgtWeights_, tgtWeightsSum_,
+        srcAddress_.size(), srcMapPtr_, FUNCTION_NAME
+    );
 }
 
 
