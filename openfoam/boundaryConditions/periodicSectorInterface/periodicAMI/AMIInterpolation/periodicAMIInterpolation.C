@@ -101,6 +101,22 @@ void Foam::periodicAMIInterpolation::sumWeights
 }
 
 
+template<class InterList>
+void Foam::periodicAMIInterpolation::weightLists
+(
+    InterList& inters,
+    UPtrList<scalarListList>& srcWeights,
+    UPtrList<scalarListList>& tgtWeights
+)
+{
+    forAll(inters, i)
+    {
+        srcWeights.set(i, &inters[i].srcWeights_);
+        tgtWeights.set(i, &inters[i].tgtWeights_);
+    }
+}
+
+
 void Foam::periodicAMIInterpolation::sumWeights(periodicAMIInterpolation& inter)
 {
     sumWeights(inter.srcWeights_, inter.srcWeightsSum_);
@@ -115,11 +131,7 @@ void Foam::periodicAMIInterpolation::sumWeights
 {
     UPtrList<scalarListList> srcWeights(inters.size());
     UPtrList<scalarListList> tgtWeights(inters.size());
-    forAll(inters, i)
-    {
-        srcWeights.set(i, &inters[i].srcWeights_);
-        tgtWeights.set(i, &inters[i].tgtWeights_);
-    }
+    weightLists(inters, srcWeights, tgtWeights);
 
     sumWeights(srcWeights, inters[0].srcWeightsSum_);
     for (label i = 1; i < inters.size(); ++i)
@@ -189,11 +201,7 @@ void Foam::periodicAMIInterpolation::normaliseWeights
 {
     UPtrList<scalarListList> srcWeights(inters.size());
     UPtrList<scalarListList> tgtWeights(inters.size());
-    forAll(inters, i)
-    {
-        srcWeights.set(i, &inters[i].srcWeights_);
-        tgtWeights.set(i, &inters[i].tgtWeights_);
-    }
+    weightLists(inters, srcWeights, tgtWeights);
 
     normaliseWeights(srcWeights, inters[0].srcWeightsSum_);
     normaliseWeights(tgtWeights, inters[0].tgtWeightsSum_);

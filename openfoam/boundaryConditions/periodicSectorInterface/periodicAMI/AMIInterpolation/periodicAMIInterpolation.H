@@ -119,6 +119,16 @@ private:
             const bool report
         );
 
+        //- Point srcWeights and tgtWeights (sized to inters) at the
+        //  weights of each interpolation
+        template<class InterList>
+        static void weightLists
+        (
+            InterList& inters,
+            UPtrList<scalarListList>& srcWeights,
+            UPtrList<scalarListList>& tgtWeights
+        );
+
         //- Weighted interpolation onto one side ("to") from the other
         //  ("from"); fromMapPtr brings the supplied field across
         //  processors, functionName is the caller's for the messages
