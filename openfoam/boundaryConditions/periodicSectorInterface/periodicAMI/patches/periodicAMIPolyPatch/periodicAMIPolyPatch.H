@@ -291,6 +291,17 @@ public:
         }
 
         virtual void write(Ostream&) const;
+
+
+private:
+
+        //- Set up the frames of both sides and point nbrDirs/ownDirs at
+        //  their (n, t, r) directions
+        void frames
+        (
+            const vectorField* nbrDirs[3],
+            const vectorField* ownDirs[3]
+        ) const;
 };
 
 } // End namespace Foam

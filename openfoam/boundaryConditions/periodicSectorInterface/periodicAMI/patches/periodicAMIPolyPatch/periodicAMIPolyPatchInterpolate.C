@@ -58,10 +58,10 @@ Foam::tmp<Foam::scalarField> Foam::periodicAMIPolyPatch::interpolate
 }
 
 
-Foam::tmp<Foam::vectorField> Foam::periodicAMIPolyPatch::interpolate
+void Foam::periodicAMIPolyPatch::frames
 (
-    const Field<vector>& fld,
-    const UList<vector>& defaultValues
+    const vectorField* nbrDirs[3],
+    const vectorField* ownDirs[3]
 ) const
 {
     const periodicAMIPolyPatch& nbr = neighbPatch();
@@ -74,10 +74,24 @@ Foam::tmp<Foam::vectorField> Foam::periodicAMIPolyPatch::interpolate
         nbr.resetUnitVectors();
     }
 
-    const vectorField* nbrDirs[3] =
-        {&nbr.normalDirs_, &nbr.circumferentialDirs_, &nbr.meridionalDirs_};
-    const vectorField* ownDirs[3] =
-        {&normalDirs_, &circumferentialDirs_, &meridionalDirs_};
+    nbrDirs[0] = &nbr.normalDirs_;
+    nbrDirs[1] = &nbr.circumferentialDirs_;
+    nbrDirs[2] = &nbr.meridionalDirs_;
+    ownDirs[0] = &normalDirs_;
+    ownDirs[1] = &circumferentialDirs_;
+    ownDirs[2] = &meridionalDirs_;
+}
+
+
+Foam::tmp<Foam::vectorField> Foam::periodicAMIPolyPatch::interpolate
+(
+    const Field<vector>& fld,
+    const UList<vector>& defaultValues
+) const
+{
+    const vectorField* nbrDirs[3];
+    const vectorField* ownDirs[3];
+    frames(nbrDirs, ownDirs);
 
     const vectorField D(defaultValues);
 
@@ -106,20 +120,9 @@ Foam::tmp<Foam::tensorField> Foam::periodicAMIPolyPatch::interpolate
     const UList<tensor>& defaultValues
 ) const
 {
-    const periodicAMIPolyPatch& nbr = neighbPatch();
-    if (normalDirs_.empty())
-    {
-        resetUnitVectors();
-    }
-    if (nbr.normalDirs_.empty())
-    {
-        nbr.resetUnitVectors();
-    }
-
-    const vectorField* nbrDirs[3] =
-        {&nbr.normalDirs_, &nbr.circumferentialDirs_, &nbr.meridionalDirs_};
-    const vectorField* ownDirs[3] =
-        {&normalDirs_, &circumferentialDirs_, &meridionalDirs_};
+    const vectorField* nbrDirs[3];
+    const vectorField* ownDirs[3];
+    frames(nbrDirs, ownDirs);
 
     const tensorField D(defaultValues);
 
