@@ -520,6 +520,48 @@ void Foam::periodicAMI::fold
 }
 
 
+void Foam::periodicAMI::foldDirection
+(
+    const primitivePatch& localRing,
+    const primitivePatch& otherGlobalRing,
+    const label nWhole,
+    const label nOtherWhole,
+    const label nFaces,
+    const label nCopies,
+    const labelList& otherGlobalIDs,
+    List<DynamicList<label>>& addr,
+    List<DynamicList<scalar>>& wght
+) const
+{
+    autoPtr<AMIMethod<primitivePatch, primitivePatch>> AMIPtr
+    (
+        AMIMethod<primitivePatch, primitivePatch>::New
+        (
+            "faceAreaWeightAMI",
+            localRing,
+            otherGlobalRing,
+            faceAreaIntersect::tmMesh,
+            false,
+            this->requireMatch_
+        )
+    );
+
+    Info<< "     Calculate intermediate addressing and weights between "
+        << nWhole << " source faces and " << nOtherWhole << " target faces"
+        << endl;
+
+    labelListList A, At;
+    scalarListList W, Wt;
+    AMIPtr->calculate(A, W, At, Wt, -1, -1);
+
+    fold
+    (
+        A, W, AMIPtr->srcMagSf(), nFaces, nOtherWhole, nCopies,
+        otherGlobalIDs, addr, wght
+    );
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::periodicAMI::calculate
@@ -641,62 +683,16 @@ void Foam::periodicAMI::calcAddressing
     );
 
     // Source direction
-    {
-        autoPtr<AMIMethod<primitivePatch, primitivePatch>> AMIPtr
-        (
-            AMIMethod<primitivePatch, primitivePatch>::New
-            (
-                "faceAreaWeightAMI",
-                srcLocalRing(),
-                tgtGlobalRing(),
-                faceAreaIntersect::tmMesh,
-                false,
-                this->requireMatch_
-            )
-        );
-
-        Info<< "     Calculate intermediate addressing and weights between "
-            << SW.size() << " source faces and " << TW.size() << " target faces"
-            << endl;
-
-        labelListList A, At;
-        scalarListList W, Wt;
-        AMIPtr->calculate(A, W, At, Wt, -1, -1);
-
-        fold
-        (
-            A, W, AMIPtr->srcMagSf(), this->srcMagSf_.size(), TW.size(), S.segments(),
-            gT, srcAddr, srcWght
-        );
-    }
+    foldDirection
+    (
+        srcLocalRing(), tgtGlobalRing(), SW.size(), TW.size(),
+        this->srcMagSf_.size(), S.segments(), gT, srcAddr, srcWght
+    );
 
     // Target direction
-    {
-        autoPtr<AMIMethod<primitivePatch, primitivePatch>> AMIPtr
-        (
-            AMIMethod<primitivePatch, primitivePatch>::New
-            (
-                "faceAreaWeightAMI",
-                tgtLocalRing(),
-                srcGlobalRing(),
-                faceAreaIntersect::tmMesh,
-                false,
-                this->requireMatch_
-            )
-        );
-
-        Info<< "     Calculate intermediate addressing and weights between "
-            << TW.size() << " source faces and " << SW.size() << " target faces"
-            << endl;
-
-        labelListList A, At;
-        scalarListList W, Wt;
-        AMIPtr->calculate(A, W, At, Wt, -1, -1);
-
-        fold
-        (
-            A, W, AMIPtr->srcMagSf(), this->tgtMagSf_.size(), SW.size(), T.segments(),
-            gS, tgtAddr, tgtWght
-        );
-    }
+    foldDirection
+    (
+        tgtLocalRing(), srcGlobalRing(), TW.size(), SW.size(),
+        this->tgtMagSf_.size(), T.segments(), gS, tgtAddr, tgtWght
+    );
 }

@@ -85,6 +85,21 @@ class periodicAMI
             List<DynamicList<scalar>>& wght
         );
 
+        //- Intersects one side's local ring with the other side's whole
+        //  ring and folds the result onto that side's real faces
+        void foldDirection
+        (
+            const primitivePatch& localRing,
+            const primitivePatch& otherGlobalRing,
+            const label nWhole,
+            const label nOtherWhole,
+            const label nFaces,
+            const label nCopies,
+            const labelList& otherGlobalIDs,
+            List<DynamicList<label>>& addr,
+            List<DynamicList<scalar>>& wght
+        ) const;
+
         periodicAMI(const periodicAMI&) = delete;
         void operator=(const periodicAMI&) = delete;
 
