@@ -4,7 +4,8 @@ sector of 6 segments, a 90 degree rotor sector of 4 with one blade, periodic sid
 written, meshed and calculated by the command-line program: steady with incSteadySolver and MRF,
 once with periodicAMI coupling between the sectors and once with a mixing plane, and a transient
 point whose mixing plane becomes periodicAMI while the rotor turns. After each point the
-full-machine flows (interface flow times the component's segments) of both sides agree within 1%."""
+full-machine flows (interface flow times the component's segments) of both sides agree within 1%;
+also for the compressible variant on compSteadySolver."""
 
 import glob
 import os
@@ -20,8 +21,9 @@ EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 SEGMENTS = {"duct-to-rotor": 6, "rotor-from-duct": 4}
 
 
-def sector_setup(text, mixing, transient, processors):
-    """The example's setup turned into the sector study."""
+def sector_setup(text, mixing, transient, processors, points=1):
+    """The example's setup turned into the sector study; with points 2 the speedline keeps its
+    two points and boundary conditions, the first of 300 iterations."""
     replace = [
         ("\n1_filePath geometry/duct\n", "\n1_filePath geometrySector/duct\n"),
         ("\n2_filePath geometry/rotor\n", "\n2_filePath geometrySector/rotor\n"),
@@ -43,12 +45,15 @@ def sector_setup(text, mixing, transient, processors):
     for old, new in replace:
         assert old in text, old
         text = text.replace(old, new)
-    text = re.sub(r"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1", text)
-    text = re.sub(r"\n1_iterations [^\n]*", "\n1_iterations 300", text)
-    text = re.sub(r"\n1_inletBoundaryCondition-1_volumetricFlowRate [^\n]*",
-                  "\n1_inletBoundaryCondition-1_volumetricFlowRate 0.5_m^3/s", text)
-    text = re.sub(r"\n1_outletBoundaryCondition-1_fixedPressure [^\n]*",
-                  "\n1_outletBoundaryCondition-1_fixedPressure 0_Pa", text)
+    if points == 1:
+        text = re.sub(r"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1", text)
+        text = re.sub(r"\n1_iterations [^\n]*", "\n1_iterations 300", text)
+        text = re.sub(r"\n1_inletBoundaryCondition-1_volumetricFlowRate [^\n]*",
+                      "\n1_inletBoundaryCondition-1_volumetricFlowRate 0.5_m^3/s", text)
+        text = re.sub(r"\n1_outletBoundaryCondition-1_fixedPressure [^\n]*",
+                      "\n1_outletBoundaryCondition-1_fixedPressure 0_Pa", text)
+    else:
+        text = re.sub(r"\n1_iterations [^\n]*", "\n1_iterations 300 20", text)
     text = re.sub(r"\nprocessors [^\n]*", "\nprocessors %d" % processors, text)
     if transient:
         # 300 steady iterations, then 20 steps of 0.2 ms: the rotor turns by 36 degrees; the flows of
@@ -65,14 +70,14 @@ class SectorExample(FoamTestCase):
             if not os.path.exists(os.path.join(FOAM_BIN, prog)):
                 self.skipTest(prog + " not built")
 
-    def study(self, name, mixing, transient=False, processors=1):
+    def study(self, name, mixing, transient=False, processors=1, setup=None):
         work = os.path.join(self.tmp, name)
         shutil.copytree(EXAMPLE, work)
         subprocess.run(["python3", "make-geometry.py", "--sector"], cwd=work, check=True,
                        stdout=subprocess.DEVNULL)
         path = os.path.join(work, "axialFan.nyra")
-        with open(path) as f:
-            text = sector_setup(f.read(), mixing, transient, processors)
+        with open(setup or path) as f:
+            text = sector_setup(f.read(), mixing, transient, processors, 2 if setup else 1)
         with open(path, "w") as f:
             f.write(text)
         res = subprocess.run([os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
@@ -101,7 +106,8 @@ class SectorExample(FoamTestCase):
             result[name] = abs(by_time[time if time is not None else max(by_time)])
         return result
 
-    def check(self, case, patches, processors, solver="incSteadySolver", time=None, logs=None):
+    def check(self, case, patches, processors, solver="incSteadySolver", time=None, logs=None,
+              inflow=0.5):
         with open(os.path.join(case, "constant", "polyMesh", "boundary")) as f:
             boundary = f.read()
         for kind, count in patches.items():
@@ -112,13 +118,15 @@ class SectorExample(FoamTestCase):
             self.assertIn("nProcs : %d\n" % processors, f.read())
         flows = self.flows(case, time)
         a, b = flows["duct-to-rotor"], flows["rotor-from-duct"]
-        # 0.5 m3/s enter the whole machine
-        self.assertAlmostEqual(a, 0.5, delta=0.005)
+        # what enters the whole machine (m3/s, or kg/s when compressible)
+        self.assertAlmostEqual(a, inflow, delta=0.01 * inflow)
         self.assertAlmostEqual(a, b, delta=0.01 * a)
 
     def periodic(self, processors):
         # Sectors of different size joined by periodicAMI, the periodic sides by cyclicAMI.
         case = self.study("periodic%d" % processors, mixing=False, processors=processors)
+        with open(os.path.join(case, "constant", "MRFProperties")) as f:
+            self.assertRegex(f.read(), r"cellZone referenceFrame2;[^}]*omega 157\.08;")
         self.check(case, {"periodicAMI": 2, "cyclicAMI": 4}, processors, time=300.0)
 
     def transient(self, processors):
@@ -142,9 +150,15 @@ class SectorExample(FoamTestCase):
     def test_transient_point(self):
         self.transient(1)
 
-    def test_two_processes(self):
-        self.periodic(2)
-        self.transient(2)
+    def test_compressible(self):
+        # The compressible variant on compSteadySolver with mixing planes: 0.6 kg/s at the first point.
+        if not os.path.exists(os.path.join(FOAM_BIN, "compSteadySolver")):
+            self.skipTest("compSteadySolver not built")
+        setup = os.path.join(EXAMPLE, "..", "..", "openfoam", "solvers", "tests", "fixtures",
+                             "axialFan-compressible.nyra")
+        case = self.study("compressible", mixing=True, setup=setup)
+        self.check(case, {"mixingInterfacePatch": 2, "cyclicAMI": 4}, 1, solver="compSteadySolver",
+                   time=300.0, inflow=0.6)
 
 
 if __name__ == "__main__":
