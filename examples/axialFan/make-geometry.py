@@ -5,6 +5,10 @@ with four flat blades, both annuli about the z axis between the hub and the shro
 geometry/duct/  inlet, hub, shroud, toRotor   (z from -0.15 m to 0)
 geometry/rotor/ fromDuct, outlet, hub, shroud, blade   (z from 0 to 0.1 m)
 
+With --sector the script writes one periodic sector of each instead, to geometrySector/: a 60 degree
+duct sector (6 segments) and a 90 degree rotor sector (4 segments) with one blade in its middle;
+each adds the flat periodic sides periodic1 (at angle 0) and periodic2 (at the sector angle).
+
 Each patch is one ASCII STL file named after it; running the script again gives the same files.
 """
 import math
@@ -45,17 +49,31 @@ def write_stl(path, name, triangles):
         out.write("endsolid %s\n" % name)
 
 
+# Angular extent of the surfaces: the full circle, or one sector of it (set_sector).
+ARC = 2 * math.pi
+FACETS = SEGMENTS
+CLOSED = True
+
+
+def set_sector(segments):
+    global ARC, FACETS, CLOSED
+    ARC = 2 * math.pi / segments
+    FACETS = max(1, SEGMENTS // segments)
+    CLOSED = False
+
+
 def ring(r, z):
-    return [(r * math.cos(2 * math.pi * k / SEGMENTS), r * math.sin(2 * math.pi * k / SEGMENTS), z)
-            for k in range(SEGMENTS)]
+    """Points around the axis: FACETS of a closed circle, or FACETS + 1 along an open arc."""
+    count = FACETS if CLOSED else FACETS + 1
+    return [(r * math.cos(ARC * k / FACETS), r * math.sin(ARC * k / FACETS), z) for k in range(count)]
 
 
 def quads(lower, upper, flip):
     """Two triangles per quad between two rings of the same size."""
     triangles = []
-    for k in range(SEGMENTS):
-        a, b = lower[k], lower[(k + 1) % SEGMENTS]
-        c, d = upper[(k + 1) % SEGMENTS], upper[k]
+    for k in range(FACETS):
+        a, b = lower[k], lower[(k + 1) % len(lower)]
+        c, d = upper[(k + 1) % len(upper)], upper[k]
         triangles += [(a, c, b), (a, d, c)] if flip else [(a, b, c), (a, c, d)]
     return triangles
 
@@ -66,6 +84,14 @@ def cylinder(r, z0, z1, outward):
 
 def annulus(z, up):
     return quads(ring(HUB, z), ring(SHROUD, z), up)
+
+
+def side(angle, z0, z1, forward):
+    """The flat periodic side at one angle, from hub to shroud, facing along +angle when forward."""
+    c, s = math.cos(angle), math.sin(angle)
+    a, b = (HUB * c, HUB * s, z0), (SHROUD * c, SHROUD * s, z0)
+    d, e = (HUB * c, HUB * s, z1), (SHROUD * c, SHROUD * s, z1)
+    return [(a, e, b), (a, d, e)] if forward else [(a, b, e), (a, e, d)]
 
 
 def blade(angle, z_centre):
@@ -88,7 +114,33 @@ def blade(angle, z_centre):
     return triangles
 
 
-def main(target):
+def sector_parts():
+    set_sector(6)
+    duct = {
+        "inlet": annulus(-0.15, False),
+        "hub": cylinder(HUB, -0.15, 0.0, False),
+        "shroud": cylinder(SHROUD, -0.15, 0.0, True),
+        "toRotor": annulus(0.0, True),
+        "periodic1": side(0.0, -0.15, 0.0, False),
+        "periodic2": side(ARC, -0.15, 0.0, True),
+    }
+    set_sector(4)
+    rotor = {
+        "fromDuct": annulus(0.0, False),
+        "outlet": annulus(0.1, True),
+        "hub": cylinder(HUB, 0.0, 0.1, False),
+        "shroud": cylinder(SHROUD, 0.0, 0.1, True),
+        "blade": blade(ARC / 2, 0.05),
+        "periodic1": side(0.0, 0.0, 0.1, False),
+        "periodic2": side(ARC, 0.0, 0.1, True),
+    }
+    return {"duct": duct, "rotor": rotor}
+
+
+def main(target, sector=False):
+    if sector:
+        write_parts(target, "geometrySector", sector_parts())
+        return
     parts = {
         "duct": {
             "inlet": annulus(-0.15, False),
@@ -104,12 +156,17 @@ def main(target):
             "blade": sum((blade(2 * math.pi * k / BLADES, 0.05) for k in range(BLADES)), []),
         },
     }
+    write_parts(target, "geometry", parts)
+
+
+def write_parts(target, folder, parts):
     for component, patches in parts.items():
-        directory = os.path.join(target, "geometry", component)
+        directory = os.path.join(target, folder, component)
         os.makedirs(directory, exist_ok=True)
         for name, triangles in patches.items():
             write_stl(os.path.join(directory, name + ".stl"), name, triangles)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))
+    args = [a for a in sys.argv[1:] if a != "--sector"]
+    main(args[0] if args else os.path.dirname(os.path.abspath(__file__)), "--sector" in sys.argv[1:])
