@@ -415,18 +415,26 @@ TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
     const std::string old = dir + "/figures/old.png";
     std::filesystem::copy_file(dir + "/figures/circMean-1-1-1.png", old);
     std::string output;
-    // An X server of the test's own (a display number it is given, no race with other tests).
-    XServer x(scratch.path());
-    ASSERT_FALSE(x.display.empty());
-    const int status = testsupport::run_command(
-        "cd " + testsupport::shell_quote(dir) +
-            " && DISPLAY=" + x.display + " PV_PLUGIN_PATH=" +
-            testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
-            " pvbatch --disable-registry --force-offscreen-rendering "
-            "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
-            " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " + testsupport::shell_quote(old) +
-            " --scale 1 --meshes rotor_zone 2>&1",
-        &output);
+    int status = 0;
+    // An X server of the test's own; a display that refuses the connection (seen while the whole
+    // suite runs) gets a fresh server.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::string xdir = scratch / ("x" + std::to_string(attempt));
+        std::filesystem::create_directories(xdir);
+        XServer x(xdir);
+        ASSERT_FALSE(x.display.empty());
+        output.clear();
+        status = testsupport::run_command(
+            "cd " + testsupport::shell_quote(dir) +
+                " && DISPLAY=" + x.display + " PV_PLUGIN_PATH=" +
+                testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
+                " pvbatch --disable-registry --force-offscreen-rendering "
+                "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
+                " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " +
+                testsupport::shell_quote(old) + " --scale 1 --meshes rotor_zone 2>&1",
+            &output);
+        if (!has(output, "bad X server connection")) break;
+    }
     EXPECT_NE(status, 0);
     EXPECT_TRUE(has(output, "Time 7 not available")) << output;
     EXPECT_FALSE(std::filesystem::exists(old));
