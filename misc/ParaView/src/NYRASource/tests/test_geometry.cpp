@@ -324,6 +324,10 @@ TEST(GeometryCache, FailedReadIsNotCachedAndChangedFilesAreReadAgain)
   refresh(r, 0, dir);
   EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), 1) << "the same path is read again";
   EXPECT_STREQ(r->GetCachedPatches(), "wall");
+  vtkNew<vtkNYRASourceRegionInfo> unknown;
+  refresh(unknown, 7, dir);
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(7, dir), -1) << "no reader for source 7";
+  EXPECT_FALSE(unknown->GetCachedGeometryMesh());
 
   // The file grows: read again, for every record of the entry.
   vtkNew<vtkNYRASourceRegionInfo> other;
