@@ -74,6 +74,9 @@ int main(int argc, char *argv[])
         rotatingFields.reset(new rotatingVelocityFields(U, MRF));
     }
 
+    // The turbulence model's derived fields (nut and its wall functions) from the fields read
+    turbulence->validate();
+
     Info<< "\nStarting time loop\n" << endl;
     #include "initContinuityErrs.H"
 
@@ -96,8 +99,12 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
-        // Absolute flux from the face velocity, moved mesh or not
-        phi = mesh.Sf() & Uf;
+        // Absolute flux from the face velocity on a dynamic mesh; a static mesh keeps the flux
+        // of the last corrector (or the one read at the start), as v1912's pimpleFoam does.
+        if (mesh.dynamic())
+        {
+            phi = mesh.Sf() & Uf;
+        }
 
         if (mesh.changing() && correctPhi)
         {
