@@ -29,6 +29,11 @@ PIMPLE { nOuterCorrectors 2; nCorrectors 2; nNonOrthogonalCorrectors 0; correctP
 """
 
 
+def history(log):
+    """The linear-solver and continuity-error lines of a log, in order."""
+    return [l for l in log.splitlines() if "Solving for" in l or "time step continuity" in l]
+
+
 class IncTransientSolver(FoamTestCase):
     def transient(self, g="(0 0 0)"):
         case = self.box(n=(4, 4, 1), g=g)
@@ -101,6 +106,15 @@ class IncTransientSolver(FoamTestCase):
         _, ref = case.run("pimpleFoam")
         self.assertEqual(solver_lines(log), solver_lines(ref))
 
+    def test_history_on_a_moving_mesh_with_flux_correction_matches_pimpleFoam(self):
+        case = self.transient()
+        case.set("system/controlDict", "endTime", "0.03")
+        case.set("system/controlDict", "adjustTimeStep", "no")
+        _, log = case.run("incTransientSolver")
+        _, ref = case.run("pimpleFoam")
+        self.assertIn("Solving for pcorr", log)
+        self.assertEqual(history(log), history(ref))
+
     def steady_start(self, model):
         """The pitzDaily tutorial coarsened to 1,352 cells, 20 simpleFoam iterations with the
         turbulence model, then set up for a transient run from that field and its flux."""
@@ -154,11 +168,8 @@ PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
                     if re.fullmatch(r"[\d.e+-]+", d) and d != "0":
                         shutil.rmtree(case.path(d))
                 _, log = case.run("incTransientSolver")
-                history = [l for l in log.splitlines()
-                           if "Solving for" in l or "time step continuity" in l]
-                self.assertEqual(len([l for l in history if "Solving for k," in l]), 3)
-                self.assertEqual(history, [l for l in ref.splitlines()
-                                           if "Solving for" in l or "time step continuity" in l])
+                self.assertEqual(len([l for l in history(log) if "Solving for k," in l]), 3)
+                self.assertEqual(history(log), history(ref))
 
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")
