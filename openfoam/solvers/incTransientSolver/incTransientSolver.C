@@ -99,15 +99,14 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
-        // Absolute flux from the face velocity on a dynamic mesh; a static mesh keeps the flux
-        // of the last corrector (or the one read at the start), as v1912's pimpleFoam does.
-        if (mesh.dynamic())
-        {
-            phi = mesh.Sf() & Uf;
-        }
-
+        // Only the flux correction replaces the flux after a mesh change; otherwise the relative
+        // flux of the last corrector (or the one read at the start) carries on, as in v1912's
+        // pimpleFoam.
         if (mesh.changing() && correctPhi)
         {
+            // Absolute flux from the mapped face velocity
+            phi = mesh.Sf() & Uf;
+
             CorrectPhi
             (
                 U,
@@ -119,9 +118,9 @@ int main(int argc, char *argv[])
             );
 
             #include "continuityErrs.H"
-        }
 
-        fvc::makeRelative(phi, U);
+            fvc::makeRelative(phi, U);
+        }
 
         if (mesh.changing() && checkMeshCourantNo)
         {

@@ -106,14 +106,19 @@ class IncTransientSolver(FoamTestCase):
         _, ref = case.run("pimpleFoam")
         self.assertEqual(solver_lines(log), solver_lines(ref))
 
-    def test_history_on_a_moving_mesh_with_flux_correction_matches_pimpleFoam(self):
-        case = self.transient()
-        case.set("system/controlDict", "endTime", "0.03")
-        case.set("system/controlDict", "adjustTimeStep", "no")
-        _, log = case.run("incTransientSolver")
-        _, ref = case.run("pimpleFoam")
-        self.assertIn("Solving for pcorr", log)
-        self.assertEqual(history(log), history(ref))
+    def test_history_on_a_moving_mesh_matches_pimpleFoam(self):
+        # Without the flux correction the relative flux of the last corrector carries on into the
+        # moved mesh's step.
+        for correct in ("yes", "no"):
+            with self.subTest(correctPhi=correct):
+                case = self.transient()
+                case.set("system/controlDict", "endTime", "0.03")
+                case.set("system/controlDict", "adjustTimeStep", "no")
+                case.set("system/fvSolution", "PIMPLE/correctPhi", correct)
+                _, log = case.run("incTransientSolver")
+                _, ref = case.run("pimpleFoam")
+                self.assertEqual("Solving for pcorr" in log, correct == "yes")
+                self.assertEqual(history(log), history(ref))
 
     def steady_start(self, model):
         """The pitzDaily tutorial coarsened to 1,352 cells, 20 simpleFoam iterations with the
