@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Benchmark, run by hand: incTransientSolver against OpenFOAM's pimpleFoam per time step, on the
-# pitzDaily tutorial refined 5 x 4 (244,500 cells), started from a steady field (simpleFoam,
-# STEADY iterations), Δt 2e-5. The two solvers run in turn RUNS times on the same case; the time
-# per step is taken from the solvers' own ExecutionTime lines (the start-up excluded). Prints each
-# pair's ratio and the median (goal <= 1.05), and whether both residual histories are identical
-# (the first differing lines of the first run when not).
+# pitzDaily tutorial refined 5 x 4 (244,500 cells), started from a steady field and its flux
+# (simpleFoam, STEADY iterations), Δt 2e-5. The two solvers run in turn RUNS times on the same
+# case; the time per step is taken from the solvers' own ExecutionTime lines (the start-up
+# excluded). Prints each pair's ratio and the median (goal <= 1.05), and whether both residual
+# histories are identical (the first differing lines of the first run when not).
 # Usage: scripts/bench-transient-solver.sh [build directory] [STEPS (15)] [RUNS (3)] [STEADY (50)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,9 +40,8 @@ foamDictionary -entry endTime -set "$steady" system/controlDict > /dev/null
 foamDictionary -entry writeInterval -set "$steady" system/controlDict > /dev/null
 foamDictionary -entry SIMPLE/residualControl -remove system/fvSolution > /dev/null
 simpleFoam > log.simpleFoam
-# The steady flux is left out: incTransientSolver computes its flux from U where pimpleFoam reads a
-# phi file, so only without it do both start from the same state.
-rm -rf 0 "$steady/uniform" && mv "$steady" 0 && rm -f 0/phi
+# The start is the whole steady result, its flux included.
+rm -rf 0 "$steady/uniform" && mv "$steady" 0
 rm -rf system && cp -r "$work/transient-system" system
 # incTransientSolver reads the gravity; none here, as for pimpleFoam.
 cat > constant/g <<'G'

@@ -74,6 +74,9 @@ int main(int argc, char *argv[])
         rotatingFields.reset(new rotatingVelocityFields(U, MRF));
     }
 
+    // The turbulence model's derived fields (nut and its wall functions) from the fields read
+    turbulence->validate();
+
     Info<< "\nStarting time loop\n" << endl;
     #include "initContinuityErrs.H"
 
@@ -96,11 +99,14 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
-        // Absolute flux from the face velocity, moved mesh or not
-        phi = mesh.Sf() & Uf;
-
+        // Only the flux correction replaces the flux after a mesh change; otherwise the relative
+        // flux of the last corrector (or the one read at the start) carries on, as in v1912's
+        // pimpleFoam.
         if (mesh.changing() && correctPhi)
         {
+            // Absolute flux from the mapped face velocity
+            phi = mesh.Sf() & Uf;
+
             CorrectPhi
             (
                 U,
@@ -112,9 +118,9 @@ int main(int argc, char *argv[])
             );
 
             #include "continuityErrs.H"
-        }
 
-        fvc::makeRelative(phi, U);
+            fvc::makeRelative(phi, U);
+        }
 
         if (mesh.changing() && checkMeshCourantNo)
         {

@@ -6,7 +6,8 @@ surfaceScalarField phiHbyA
 (
     "phiHbyA",
     (fvc::interpolate(HbyA) & mesh.Sf())
-  + fvc::interpolate(rAU)*fvc::ddtCorr(U, Uf)
+  + fvc::interpolate(rAU)
+   *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi))
 );
 
 MRF.makeRelative(phiHbyA);

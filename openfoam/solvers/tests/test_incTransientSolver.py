@@ -4,6 +4,7 @@ step."""
 
 import os
 import re
+import shutil
 
 from foamcase import FoamTestCase, main, solver_lines
 from test_rotatingVelocityFields import ZONES
@@ -26,6 +27,11 @@ solvers
 PIMPLE { nOuterCorrectors 2; nCorrectors 2; nNonOrthogonalCorrectors 0; correctPhi yes;
          checkMeshCourantNo yes; }
 """
+
+
+def history(log):
+    """The linear-solver and continuity-error lines of a log, in order."""
+    return [l for l in log.splitlines() if "Solving for" in l or "time step continuity" in l]
 
 
 class IncTransientSolver(FoamTestCase):
@@ -99,6 +105,76 @@ class IncTransientSolver(FoamTestCase):
         _, log = case.run("incTransientSolver")
         _, ref = case.run("pimpleFoam")
         self.assertEqual(solver_lines(log), solver_lines(ref))
+
+    def test_history_on_a_moving_mesh_matches_pimpleFoam(self):
+        # Without the flux correction the relative flux of the last corrector carries on into the
+        # moved mesh's step.
+        for correct in ("yes", "no"):
+            with self.subTest(correctPhi=correct):
+                case = self.transient()
+                case.set("system/controlDict", "endTime", "0.03")
+                case.set("system/controlDict", "adjustTimeStep", "no")
+                case.set("system/fvSolution", "PIMPLE/correctPhi", correct)
+                _, log = case.run("incTransientSolver")
+                _, ref = case.run("pimpleFoam")
+                self.assertEqual("Solving for pcorr" in log, correct == "yes")
+                self.assertEqual(history(log), history(ref))
+
+    def steady_start(self, model):
+        """The pitzDaily tutorial coarsened to 1,352 cells, 20 simpleFoam iterations with the
+        turbulence model, then set up for a transient run from that field and its flux."""
+        case = self.tutorial("incompressible/simpleFoam/pitzDaily", model)
+        with open(case.path("system/blockMeshDict")) as f:
+            text = f.read()
+        coarse = lambda m: "(%d %d 1)" % tuple(round(int(n) / 3) for n in m.groups())
+        text = re.sub(r"\((\d+) (\d+) 1\)", coarse, text)
+        with open(case.path("system/blockMeshDict"), "w") as f:
+            f.write(text)
+        case.set("constant/turbulenceProperties", "RAS/RASModel", model)
+        case.run("blockMesh")
+        for key, value in (("endTime", "20"), ("writeInterval", "20")):
+            case.set("system/controlDict", key, value)
+        case.remove("system/fvSolution", "SIMPLE/residualControl")
+        case.run("simpleFoam")
+        shutil.rmtree(case.path("0"))
+        shutil.rmtree(case.path("20", "uniform"), True)
+        os.rename(case.path("20"), case.path("0"))
+        self.assertTrue(os.path.exists(case.path("0", "phi")))
+        case.write("constant/g", "dimensions [0 1 -2 0 0 0 0];\nvalue (0 0 0);\n",
+                   cls="uniformDimensionedVectorField")
+        with open(case.path("system/fvSchemes")) as f:
+            text = f.read().replace("steadyState", "Euler").replace("bounded Gauss", "Gauss")
+        with open(case.path("system/fvSchemes"), "w") as f:
+            f.write(text)
+        case.write("system/fvSolution", """
+solvers
+{
+    p { solver GAMG; smoother DICGaussSeidel; tolerance 1e-7; relTol 0.01; }
+    pFinal { $p; relTol 0; }
+    "(U|k|epsilon|omega)" { solver smoothSolver; smoother symGaussSeidel; tolerance 1e-6;
+                            relTol 0.1; }
+    "(U|k|epsilon|omega)Final" { $U; relTol 0; }
+}
+PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
+""")
+        for key, value in (("application", "incTransientSolver"), ("deltaT", "5e-05"),
+                           ("endTime", "0.00015"), ("writeInterval", "1000")):
+            case.set("system/controlDict", key, value)
+        return case
+
+    def test_history_from_steady_turbulent_field_matches_pimpleFoam(self):
+        # The start reads the steady flux and the turbulence fields: nut is recomputed from k and
+        # epsilon (or omega) as pimpleFoam does, and the flux of the static mesh is the one read.
+        for model in ("kEpsilon", "kOmegaSST"):
+            with self.subTest(model=model):
+                case = self.steady_start(model)
+                _, ref = case.run("pimpleFoam")
+                for d in os.listdir(case.root):
+                    if re.fullmatch(r"[\d.e+-]+", d) and d != "0":
+                        shutil.rmtree(case.path(d))
+                _, log = case.run("incTransientSolver")
+                self.assertEqual(len([l for l in history(log) if "Solving for k," in l]), 3)
+                self.assertEqual(history(log), history(ref))
 
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")
