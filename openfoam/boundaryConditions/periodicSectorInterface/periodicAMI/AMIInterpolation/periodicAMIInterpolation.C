@@ -160,6 +160,33 @@ void Foam::periodicAMIInterpolation::normaliseWeights
         {
             w[i] /= wghtSum[facei];
         }
+
+        // The quotients may miss 1 by a rounding step: the largest takes up the difference,
+        // so that a uniform field crosses exactly when summed in list order
+        if (w.size() > 1)
+        {
+            label largest = 0;
+            forAll(w, i)
+            {
+                if (w[i] > w[largest])
+                {
+                    largest = i;
+                }
+            }
+            for (label pass = 0; pass < 3; ++pass)
+            {
+                scalar total = 0;
+                for (const scalar x : w)
+                {
+                    total += x;
+                }
+                if (total == 1)
+                {
+                    break;
+                }
+                w[largest] += 1 - total;
+            }
+        }
     }
 }
 

@@ -530,7 +530,12 @@ void Foam::periodicAMI::foldDirection
     const label nCopies,
     const labelList& otherGlobalIDs,
     List<DynamicList<label>>& addr,
-    List<DynamicList<scalar>>& wght
+    List<DynamicList<scalar>>& wght,
+    const label nOtherFaces,
+    const label nOtherCopies,
+    const labelList& globalIDs,
+    List<DynamicList<label>>* otherAddr,
+    List<DynamicList<scalar>>* otherWght
 ) const
 {
     autoPtr<AMIMethod<primitivePatch, primitivePatch>> AMIPtr
@@ -559,6 +564,21 @@ void Foam::periodicAMI::foldDirection
         A, W, AMIPtr->srcMagSf(), nFaces, nOtherWhole, nCopies,
         otherGlobalIDs, addr, wght
     );
+
+    // The other direction from the same intersections: its weights are then the exact
+    // transpose of these, scaled by face areas and segments
+    if (otherAddr)
+    {
+        Info<< "     Calculate intermediate addressing and weights between "
+            << nOtherWhole << " source faces and " << nWhole << " target faces"
+            << endl;
+
+        fold
+        (
+            At, Wt, AMIPtr->tgtMagSf(), nOtherFaces, nWhole, nOtherCopies,
+            globalIDs, *otherAddr, *otherWght
+        );
+    }
 }
 
 
@@ -652,7 +672,10 @@ void Foam::periodicAMI::calcAddressing
     const primitivePatch& SW = SWPtr.valid() ? SWPtr() : static_cast<const primitivePatch&>(S);
     const primitivePatch& TW = TWPtr.valid() ? TWPtr() : static_cast<const primitivePatch&>(T);
 
-    // The four rings
+    // The four rings; in a serial run the local rings are the whole rings, and the whole
+    // source ring and the local target ring are built only for the debug files
+    const bool allRings = Pstream::parRun() || debug;
+
     faceList srcLocalFaces, srcGlobalFaces, tgtLocalFaces, tgtGlobalFaces;
     pointField srcLocalPoints, srcGlobalPoints, tgtLocalPoints, tgtGlobalPoints;
     scalarList srcLocalMagSf, srcGlobalMagSf, tgtLocalMagSf, tgtGlobalMagSf;
@@ -663,24 +686,45 @@ void Foam::periodicAMI::calcAddressing
         srcLocalFaces, srcLocalPoints, srcLocalMagSf, S.segments(),
         "srcLocalPerPatch.obj"
     );
-    autoPtr<primitivePatch> srcGlobalRing = createPeriodicPatch
-    (
-        SW, this->srcMagSf_, S.rotationAxis(), S.rotationCentre(),
-        srcGlobalFaces, srcGlobalPoints, srcGlobalMagSf, S.segments(),
-        "srcGlobalPerPatch.obj"
-    );
-    autoPtr<primitivePatch> tgtLocalRing = createPeriodicPatch
-    (
-        T, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
-        tgtLocalFaces, tgtLocalPoints, tgtLocalMagSf, T.segments(),
-        "tgtLocalPerPatch.obj"
-    );
+    autoPtr<primitivePatch> srcGlobalRing;
+    if (allRings)
+    {
+        srcGlobalRing = createPeriodicPatch
+        (
+            SW, this->srcMagSf_, S.rotationAxis(), S.rotationCentre(),
+            srcGlobalFaces, srcGlobalPoints, srcGlobalMagSf, S.segments(),
+            "srcGlobalPerPatch.obj"
+        );
+    }
+    autoPtr<primitivePatch> tgtLocalRing;
+    if (allRings)
+    {
+        tgtLocalRing = createPeriodicPatch
+        (
+            T, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
+            tgtLocalFaces, tgtLocalPoints, tgtLocalMagSf, T.segments(),
+            "tgtLocalPerPatch.obj"
+        );
+    }
     autoPtr<primitivePatch> tgtGlobalRing = createPeriodicPatch
     (
         TW, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
         tgtGlobalFaces, tgtGlobalPoints, tgtGlobalMagSf, T.segments(),
         "tgtGlobalPerPatch.obj"
     );
+
+    if (!Pstream::parRun())
+    {
+        // Both sides whole here: one intersection of the source ring with the target ring
+        // serves both directions
+        foldDirection
+        (
+            srcLocalRing(), tgtGlobalRing(), SW.size(), TW.size(),
+            this->srcMagSf_.size(), S.segments(), gT, srcAddr, srcWght,
+            this->tgtMagSf_.size(), T.segments(), gS, &tgtAddr, &tgtWght
+        );
+        return;
+    }
 
     // Source direction
     foldDirection

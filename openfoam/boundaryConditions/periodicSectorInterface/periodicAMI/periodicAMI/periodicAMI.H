@@ -86,7 +86,9 @@ class periodicAMI
         );
 
         //- Intersects one side's local ring with the other side's whole
-        //  ring and folds the result onto that side's real faces
+        //  ring and folds the result onto that side's real faces; given
+        //  otherAddr (when the local ring is this side's whole ring), also
+        //  folds the same intersections onto the other side's faces
         void foldDirection
         (
             const primitivePatch& localRing,
@@ -97,7 +99,12 @@ class periodicAMI
             const label nCopies,
             const labelList& otherGlobalIDs,
             List<DynamicList<label>>& addr,
-            List<DynamicList<scalar>>& wght
+            List<DynamicList<scalar>>& wght,
+            const label nOtherFaces = 0,
+            const label nOtherCopies = 1,
+            const labelList& globalIDs = labelList::null(),
+            List<DynamicList<label>>* otherAddr = nullptr,
+            List<DynamicList<scalar>>* otherWght = nullptr
         ) const;
 
         periodicAMI(const periodicAMI&) = delete;
