@@ -12,8 +12,10 @@ namespace Foam
 class periodicAMIPolyPatch;
 
 // AMI method between the two sides of a periodic sector interface of different pitch: each side
-// is copied around its axis into a full ring, "faceAreaWeightAMI" intersects the real faces of
-// one side's ring with the whole other ring, and the result is folded back onto the real faces.
+// is copied around its axis into a full ring, "faceAreaWeightAMI" intersects the ring of the
+// local source faces with the ring of the whole target side once, and the result is folded back
+// onto the real faces of both sides (in a parallel run each processor's part of the target
+// direction goes to the processor holding the target face).
 class periodicAMI
 :
     public AMIMethod<primitivePatch, primitivePatch>
