@@ -678,9 +678,6 @@ void Foam::periodicAMIInterpolation::update
             << endl;
     }
 
-    srcMagSf_ = patchMagSf(srcPatch, triMode_);
-    tgtMagSf_ = patchMagSf(tgtPatch, triMode_);
-
     singlePatchProc_ = calcDistribution(srcPatch, tgtPatch);
 
     autoPtr<globalIndex> globalSrcFaces;
@@ -704,6 +701,11 @@ void Foam::periodicAMIInterpolation::update
                 requireMatch_ && (lowWeightCorrection_ < 0)
             )
         );
+
+        // The method has taken both sides' face areas with patchMagSf in this triangulation
+        // mode: they are not taken twice
+        srcMagSf_ = AMIPtr->srcMagSf();
+        tgtMagSf_ = AMIPtr->tgtMagSf();
 
         AMIPtr->calculate(srcAddress_, srcWeights_, tgtAddress_, tgtWeights_, -1, -1);
     }
