@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Benchmark, run by hand (not part of the test suite): the build time of the periodicAMI
 interpolation against v1912's cyclicAMI on the same 30-degree pair with segments 1/1 (goal: at
-most 1.2 times), how it grows with segments 12/8 and with 1, 2 and 4 ranks, and the time per
-step of pimpleFoam with the rotor side turning.
+most 1.2 times; medians of five runs of each, in turns), how it grows with segments 12/8 and
+with 1, 2 and 4 ranks, and the time per step of pimpleFoam with the rotor side turning.
 
     DUVANE_FOAM_BIN=build/bin DUVANE_FOAM_LIB=build/lib/openfoam \\
     PYTHONPATH=openfoam/solvers/tests python3 openfoam/boundaryConditions/tests/bench_periodic.py
@@ -10,6 +10,7 @@ step of pimpleFoam with the rotor side turning.
 
 import os
 import re
+import statistics
 import subprocess
 import time
 import unittest
@@ -19,6 +20,7 @@ from sectorcase import SectorTestCase
 import test_periodic_run
 
 AROUND, BANDS = 60, 40
+REPEATS = 5
 
 
 class Benchmark(SectorTestCase):
@@ -48,9 +50,14 @@ class Benchmark(SectorTestCase):
         ref = self.pair(a=(30, AROUND), b=(30, AROUND - 7), nr=BANDS, name="cyclicAMI",
                         a_entries="type cyclicAMI; neighbourPatch b_per; transform noOrdering;",
                         b_entries="type cyclicAMI; neighbourPatch a_per; transform noOrdering;")
-        t_mine, t_ref = self.build_time(mine), self.build_time(ref)
+        # in turns, so that a change of the machine's load meets both alike; medians
+        runs = [(self.build_time(mine), self.build_time(ref)) for _ in range(REPEATS)]
+        t_mine = statistics.median(m for m, _ in runs)
+        t_ref = statistics.median(r for _, r in runs)
+        ratio = statistics.median(m / r for m, r in runs)
         print("\nsegments 1/1, %d faces: periodicAMI %.3f s, cyclicAMI %.3f s, ratio %.2f "
-              "(goal <= 1.2)" % (AROUND * BANDS, t_mine, t_ref, t_mine / t_ref))
+              "(goal <= 1.2; medians of %d runs in turns)"
+              % (AROUND * BANDS, t_mine, t_ref, ratio, REPEATS))
         sectors = self.pair(a=(30, AROUND), b=(45, AROUND * 3 // 2), nr=BANDS, name="sectors")
         for ranks in (1, 2, 4):
             print("segments 12/8, %d ranks: %.3f s" % (ranks, self.build_time(sectors, ranks)))

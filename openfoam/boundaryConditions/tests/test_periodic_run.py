@@ -77,6 +77,7 @@ snGradSchemes { default corrected; }
 wallDist { method meshWave; }
 """ % ("steadyState" if steady else "Euler"))
         p = {"PCG": "solver PCG; preconditioner DIC;",
+             "PBiCGStab": "solver PBiCGStab; preconditioner DIC;",
              "GAMG": "solver GAMG; smoother GaussSeidel; nCellsInCoarsestLevel 4;"}[p_solver]
         case.write("system/fvSolution", """
 solvers
@@ -152,17 +153,22 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
 
     def test_flow_crosses_unchanged(self):
         # solver, RAS, p solver; the project's solvers only when built
+        # p also with a Krylov solver that does not need a symmetric matrix (see
+        # test_coupling_is_symmetric_once_scaled_by_segments)
         runs = [("simpleFoam", False, "GAMG"), ("pimpleFoam", True, "GAMG"),
-                ("incSteadySolver", True, "GAMG"), ("incTransientSolver", True, "GAMG")]
+                ("incSteadySolver", True, "GAMG"), ("incTransientSolver", True, "GAMG"),
+                ("pimpleFoam", False, "PBiCGStab")]
         for solver, ras, p_solver in runs:
-            with self.subTest(solver):
+            with self.subTest(solver=solver, p=p_solver):
                 if not shutil.which(program(solver)):
                     self.skipTest(solver + " not built")
-                case = self.duct(solver, name=solver, p_solver=p_solver, turbulence=ras)
+                case = self.duct(solver, name=solver + "_" + p_solver, p_solver=p_solver,
+                                 turbulence=ras)
                 steady = solver in ("simpleFoam", "incSteadySolver")
                 time = 5 if steady else 0.05
                 log = self.check_run(case, solver, time)
                 self.assertConverged(log, 5)
+                self.assertNotIn("needs a symmetric matrix", log)
                 if ras:
                     self.assertIn("kOmegaSST", log)
                 # the written interface entries carry "value"
@@ -176,14 +182,68 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
                     self.assertIn("periodicAMI", block, field)
                     self.assertIn("value", block, field)
 
+    def test_coupling_is_symmetric_once_scaled_by_segments(self):
+        # A row of side a (segments 12) holds a twelfth of the machine, a row of side b an
+        # eighth: the coupling of a cell of a to a cell of b is 8/12 of the converse, which
+        # makes 12 x the flow leaving a equal 8 x the flow entering b. The matrix is therefore
+        # symmetric only once each row is scaled by its side's segments, and a solver that
+        # needs a symmetric matrix (PCG) cannot converge on it. Aligned faces cover each other
+        # exactly; faces offset by half a face leave the gaps between the two sides' chords.
+        for b_start, tol in ((0.0, 1e-12), (2.5, 2e-3)):
+            with self.subTest(b_start=b_start):
+                case = self.duct("simpleFoam", name="offset%g" % b_start,
+                                 pair=dict(b_start=b_start))
+                d = self.drive(case, ["matrix"])
+                entries = {"SRC": {}, "TGT": {}}
+                diag = {"SRC": {}, "TGT": {}}
+                for l in d.line("MATRIX "):
+                    _, _, side, rest = l.split(" ", 3)
+                    v = nums(rest)
+                    entries[side][(key(v[:3]), key(v[3:6]))] = v[6]
+                for l in d.line("MATRIXDIAG "):
+                    _, _, side, rest = l.split(" ", 3)
+                    v = nums(rest)
+                    diag[side][key(v[:3])] = v[3]
+                src, tgt = entries["SRC"], entries["TGT"]
+                # 12 cells of a next to the interface, each meeting 3 cells of b (aligned), or
+                # 6 and slivers of the other band's across the offset chords
+                if b_start == 0:
+                    self.assertEqual(len(src), 12 * 3)
+                else:
+                    self.assertGreaterEqual(len(src), 12 * 6)
+                self.assertEqual(sorted((c, r) for r, c in src), sorted(tgt))
+                for (r, c), x in src.items():
+                    y = tgt[(c, r)]
+                    self.assertGreater(x, 0)
+                    self.assertAlmostEqual(12 * x, 8 * y, delta=tol * 12 * x)
+                # a uniform p gives no flow: each row's coupling cancels its diagonal part
+                for side in ("SRC", "TGT"):
+                    sums = {}
+                    for (r, _), x in entries[side].items():
+                        sums[r] = sums.get(r, 0.0) + x
+                    self.assertEqual(sorted(sums), sorted(diag[side]))
+                    for r, s in sums.items():
+                        self.assertAlmostEqual(s, -diag[side][r], delta=1e-12 * s)
+
     def test_pcg_converges_on_equal_pitch(self):
-        # Equal segments make the coupled matrix symmetric; with 12/8 it is not, and PCG may
-        # stall there (GAMG above converges)
+        # Equal segments make the coupled matrix symmetric; with 12/8 it is not, and PCG
+        # stalls there (GAMG and PBiCGStab above converge)
         case = self.duct("simpleFoam", p_solver="PCG", pair=dict(b=(30, 6), b_start=2.5, segments=(12, 12)))
         _, log = case.run("simpleFoam")
         self.assertConverged(log, 5)
+        self.assertNotIn("needs a symmetric matrix", log)
         a, b = self.fluxes(case)
         self.assertAlmostEqual(-b, a, delta=1e-6 * a)
+
+    def test_pcg_on_different_segments_is_warned_of(self):
+        case = self.duct("simpleFoam", p_solver="PCG", endTime=1)
+        case.set("system/fvSolution", "solvers/(p|pFinal)/maxIter", "20")
+        _, log = case.run("simpleFoam")
+        self.assertIn("\nEnd\n", log)
+        self.assertEqual(log.count("needs a symmetric matrix"), 1, log[-3000:])
+        self.assertIn("solver PCG of p needs a symmetric matrix, but the coupling of periodicAMI "
+                      "patches a_per (segments 12) and b_per (segments 8) is not symmetric: p "
+                      "will not converge. Use GAMG or PBiCGStab.", log)
 
     def test_rotating_side_rebuilds_the_interpolation_every_step(self):
         case = self.duct("pimpleFoam", p_solver="GAMG", turbulence=True)

@@ -7,7 +7,7 @@
 //                                    // also: wrongSize lowWeight agglomerate agglomerateWrongSize
 //                                    //       partnerAMI transforms fields pointInterpolate
 //                                    //       readPointField readSurfaceField gamg gamgWrite
-//                                    //       pointCache buildTime
+//                                    //       pointCache buildTime matrix
 //   restrict    (5 5 3 5 3 8);       // gamg: coarse cells of the owner's and the partner's
 //   nbrRestrict (0 0 0 1 1 1 2 2 2); //       fine faces
 //   coarseAngle 5;                   // agglomeration: coarse face = angular bin of this width [deg]
@@ -25,7 +25,10 @@
 //   "PAMI GAMG <face cells> <face restriction addressing> <coarse weight sums>";
 //   "PAMI POINTCACHE <moved> <change by the move> <cached against fresh>": largest differences of
 //   a face field interpolated to the points by a point field kept over a radial stretch of the mesh;
-//   "PAMI BUILDTIME <seconds>": wall-clock time of building the owner's interpolation.
+//   "PAMI BUILDTIME <seconds>": wall-clock time of building the owner's interpolation;
+//   "PAMI MATRIX <side> <row cell centre> <column cell centre> <entry>": what the side's coupling
+//   adds to the Laplacian of p read at the start time, row in the side's cells, column in the
+//   partner's; "PAMI MATRIXDIAG <side> <cell centre> <sum of the coupling's diagonal part>".
 
 #include "fvCFD.H"
 #include "periodicAMIFvPatch.H"
@@ -424,6 +427,63 @@ int main(int argc, char *argv[])
             {
                 coarse.write(Info);
             }
+            continue;
+        }
+        if (test == "matrix")
+        {
+            // Entries of the Laplacian of p that each side's coupling adds, found by probing
+            // its interface update with the unit vector of every partner cell
+            volScalarField p
+            (
+                IOobject("p", runTime.timeName(), mesh, IOobject::MUST_READ), mesh
+            );
+            fvScalarMatrix m(fvm::laplacian(p));
+            const periodicAMIPolyPatch* sides[2] = {&src, &tgt};
+            const char* names[2] = {"SRC", "TGT"};
+            const volVectorField& C = mesh.C();
+            for (label s = 0; s < 2; ++s)
+            {
+                const label patchi = sides[s]->index();
+                const lduInterfaceField& inter =
+                    refCast<const lduInterfaceField>(p.boundaryField()[patchi]);
+                labelHashSet columns(sides[1 - s]->faceCells());
+                labelHashSet rows(sides[s]->faceCells());
+                for (const label c : columns.sortedToc())
+                {
+                    scalarField psi(mesh.nCells(), Zero);
+                    psi[c] = 1;
+                    scalarField result(mesh.nCells(), Zero);
+                    inter.updateInterfaceMatrix
+                    (
+                        result, true, psi, m.boundaryCoeffs()[patchi], 0,
+                        Pstream::commsTypes::blocking
+                    );
+                    for (const label r : rows.sortedToc())
+                    {
+                        if (result[r] != 0)
+                        {
+                            emit
+                            (
+                                "PAMI MATRIX " + word(names[s]) + " " + str(C[r]) + " "
+                              + str(C[c]) + " " + str(result[r])
+                            );
+                        }
+                    }
+                }
+                // The diagonal part the coupling adds, per row
+                const scalarField& ic = m.internalCoeffs()[patchi];
+                const labelUList& fc = sides[s]->faceCells();
+                Map<scalar> diag;
+                forAll(fc, facei)
+                {
+                    diag(fc[facei]) += ic[facei];
+                }
+                for (const label r : rows.sortedToc())
+                {
+                    emit("PAMI MATRIXDIAG " + word(names[s]) + " " + str(C[r]) + " " + str(diag[r]));
+                }
+            }
+            flushLines();
             continue;
         }
         if (test == "transforms")

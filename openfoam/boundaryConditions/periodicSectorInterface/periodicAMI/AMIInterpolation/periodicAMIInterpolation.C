@@ -160,6 +160,33 @@ void Foam::periodicAMIInterpolation::normaliseWeights
         {
             w[i] /= wghtSum[facei];
         }
+
+        // The quotients may miss 1 by a rounding step: the largest takes up the difference,
+        // so that a uniform field crosses exactly when summed in list order
+        if (w.size() > 1)
+        {
+            label largest = 0;
+            forAll(w, i)
+            {
+                if (w[i] > w[largest])
+                {
+                    largest = i;
+                }
+            }
+            for (label pass = 0; pass < 3; ++pass)
+            {
+                scalar total = 0;
+                for (const scalar x : w)
+                {
+                    total += x;
+                }
+                if (total == 1)
+                {
+                    break;
+                }
+                w[largest] += 1 - total;
+            }
+        }
     }
 }
 
@@ -651,9 +678,6 @@ void Foam::periodicAMIInterpolation::update
             << endl;
     }
 
-    srcMagSf_ = patchMagSf(srcPatch, triMode_);
-    tgtMagSf_ = patchMagSf(tgtPatch, triMode_);
-
     singlePatchProc_ = calcDistribution(srcPatch, tgtPatch);
 
     autoPtr<globalIndex> globalSrcFaces;
@@ -677,6 +701,11 @@ void Foam::periodicAMIInterpolation::update
                 requireMatch_ && (lowWeightCorrection_ < 0)
             )
         );
+
+        // The method has taken both sides' face areas with patchMagSf in this triangulation
+        // mode: they are not taken twice
+        srcMagSf_ = AMIPtr->srcMagSf();
+        tgtMagSf_ = AMIPtr->tgtMagSf();
 
         AMIPtr->calculate(srcAddress_, srcWeights_, tgtAddress_, tgtWeights_, -1, -1);
     }

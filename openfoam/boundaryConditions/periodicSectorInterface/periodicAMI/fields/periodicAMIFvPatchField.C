@@ -17,6 +17,47 @@ Foam::tmp<Foam::Field<Type2>> Foam::periodicAMIFvPatchField<Type>::gatherNeighbo
 
 
 template<class Type>
+void Foam::periodicAMIFvPatchField<Type>::checkSolver() const
+{
+    const periodicAMIPolyPatch& pp = periodicAMIPatch_.periodicAMIPatch();
+    if (!pp.owner() || pp.segments() == pp.neighbPatch().segments())
+    {
+        return;
+    }
+
+    // The rows of each side hold 1/segments of the machine: the coupled matrix is symmetric
+    // only once every row is scaled by its side's segments
+    const dictionary& fvSol = static_cast<const solution&>(this->internalField().mesh());
+    const dictionary* solvers = fvSol.findDict("solvers");
+    if (!solvers)
+    {
+        return;
+    }
+
+    const word& name = this->internalField().name();
+    for (const word& key : {name, word(name + "Final")})
+    {
+        const dictionary* controls = solvers->findDict(key, keyType::REGEX);
+        if (!controls)
+        {
+            continue;
+        }
+        const word solver(controls->getOrDefault<word>("solver", word::null));
+        if (solver == "PCG" || solver == "PPCG" || solver == "PPCR")
+        {
+            WarningInFunction
+                << "solver " << solver << " of " << key << " needs a symmetric matrix, "
+                << "but the coupling of periodicAMI patches " << pp.name() << " (segments "
+                << pp.segments() << ") and " << pp.neighbPatch().name() << " (segments "
+                << pp.neighbPatch().segments() << ") is not symmetric: " << key
+                << " will not converge. Use GAMG or PBiCGStab." << endl;
+            return;
+        }
+    }
+}
+
+
+template<class Type>
 Foam::periodicAMIFvPatchField<Type>::periodicAMIFvPatchField
 (
     const fvPatch& p,
@@ -44,6 +85,8 @@ Foam::periodicAMIFvPatchField<Type>::periodicAMIFvPatchField
     coupledFvPatchField<Type>(p, iF, dict, dict.found("value")),
     periodicAMIPatch_(refCast<const periodicAMIFvPatch>(p))
 {
+    checkSolver();
+
     if (!dict.found("value"))
     {
         if (this->coupled())

@@ -22,6 +22,10 @@ class periodicAMIFvPatchField
     template<class Type2>
     tmp<Field<Type2>> gatherNeighbour(const UList<Type2>& internal) const;
 
+    //- Warns when the field's linear solver needs a symmetric matrix while the two sides'
+    //  segments differ
+    void checkSolver() const;
+
 
 public:
 

@@ -530,7 +530,12 @@ void Foam::periodicAMI::foldDirection
     const label nCopies,
     const labelList& otherGlobalIDs,
     List<DynamicList<label>>& addr,
-    List<DynamicList<scalar>>& wght
+    List<DynamicList<scalar>>& wght,
+    const label nOtherFaces,
+    const label nOtherCopies,
+    const labelList& globalIDs,
+    List<DynamicList<label>>* otherAddr,
+    List<DynamicList<scalar>>* otherWght
 ) const
 {
     autoPtr<AMIMethod<primitivePatch, primitivePatch>> AMIPtr
@@ -559,6 +564,21 @@ void Foam::periodicAMI::foldDirection
         A, W, AMIPtr->srcMagSf(), nFaces, nOtherWhole, nCopies,
         otherGlobalIDs, addr, wght
     );
+
+    // The other direction from the same intersections: its weights are then the exact
+    // transpose of these, scaled by face areas and segments
+    if (otherAddr)
+    {
+        Info<< "     Calculate intermediate addressing and weights between "
+            << nOtherWhole << " source faces and " << nWhole << " target faces"
+            << endl;
+
+        fold
+        (
+            At, Wt, AMIPtr->tgtMagSf(), nOtherFaces, nFaces, nOtherCopies,
+            globalIDs, *otherAddr, *otherWght
+        );
+    }
 }
 
 
@@ -632,15 +652,29 @@ void Foam::periodicAMI::calcAddressing
 
     const periodicAMIPolyPatch& T = S.neighbPatch();
 
-    // Whole sides: gathered from every processor in a parallel run
+    // Whole sides in a parallel run: the target side gathered from every processor; of the
+    // source side only the global numbers of the local faces are needed (the whole side is
+    // gathered for the debug file alone)
     faceList swFaces, twFaces;
     pointField swPoints, twPoints;
     labelList gS, gT;
     autoPtr<primitivePatch> SWPtr, TWPtr;
+    label nSW = S.size();
 
     if (Pstream::parRun())
     {
-        SWPtr = collectDistributedPrimitivePatch(S, swFaces, swPoints, gS);
+        const globalIndex srcNumbering(S.size());
+        nSW = srcNumbering.size();
+        gS.setSize(S.size());
+        forAll(gS, facei)
+        {
+            gS[facei] = srcNumbering.toGlobal(facei);
+        }
+        if (debug)
+        {
+            labelList allS;
+            SWPtr = collectDistributedPrimitivePatch(S, swFaces, swPoints, allS);
+        }
         TWPtr = collectDistributedPrimitivePatch(T, twFaces, twPoints, gT);
     }
     else
@@ -652,7 +686,8 @@ void Foam::periodicAMI::calcAddressing
     const primitivePatch& SW = SWPtr.valid() ? SWPtr() : static_cast<const primitivePatch&>(S);
     const primitivePatch& TW = TWPtr.valid() ? TWPtr() : static_cast<const primitivePatch&>(T);
 
-    // The four rings
+    // Rings of the local source faces and of the whole target side; one intersection of the
+    // two gives both directions. The other two rings serve only the debug files.
     faceList srcLocalFaces, srcGlobalFaces, tgtLocalFaces, tgtGlobalFaces;
     pointField srcLocalPoints, srcGlobalPoints, tgtLocalPoints, tgtGlobalPoints;
     scalarList srcLocalMagSf, srcGlobalMagSf, tgtLocalMagSf, tgtGlobalMagSf;
@@ -663,18 +698,21 @@ void Foam::periodicAMI::calcAddressing
         srcLocalFaces, srcLocalPoints, srcLocalMagSf, S.segments(),
         "srcLocalPerPatch.obj"
     );
-    autoPtr<primitivePatch> srcGlobalRing = createPeriodicPatch
-    (
-        SW, this->srcMagSf_, S.rotationAxis(), S.rotationCentre(),
-        srcGlobalFaces, srcGlobalPoints, srcGlobalMagSf, S.segments(),
-        "srcGlobalPerPatch.obj"
-    );
-    autoPtr<primitivePatch> tgtLocalRing = createPeriodicPatch
-    (
-        T, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
-        tgtLocalFaces, tgtLocalPoints, tgtLocalMagSf, T.segments(),
-        "tgtLocalPerPatch.obj"
-    );
+    if (debug)
+    {
+        createPeriodicPatch
+        (
+            SW, this->srcMagSf_, S.rotationAxis(), S.rotationCentre(),
+            srcGlobalFaces, srcGlobalPoints, srcGlobalMagSf, S.segments(),
+            "srcGlobalPerPatch.obj"
+        );
+        createPeriodicPatch
+        (
+            T, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
+            tgtLocalFaces, tgtLocalPoints, tgtLocalMagSf, T.segments(),
+            "tgtLocalPerPatch.obj"
+        );
+    }
     autoPtr<primitivePatch> tgtGlobalRing = createPeriodicPatch
     (
         TW, this->tgtMagSf_, T.rotationAxis(), T.rotationCentre(),
@@ -682,17 +720,67 @@ void Foam::periodicAMI::calcAddressing
         "tgtGlobalPerPatch.obj"
     );
 
-    // Source direction
+    if (!Pstream::parRun())
+    {
+        foldDirection
+        (
+            srcLocalRing(), tgtGlobalRing(), nSW, TW.size(),
+            this->srcMagSf_.size(), S.segments(), gT, srcAddr, srcWght,
+            this->tgtMagSf_.size(), T.segments(), gS, &tgtAddr, &tgtWght
+        );
+        return;
+    }
+
+    // Split: the local source faces give every target face of the whole side its part;
+    // each part goes to the processor holding that target face
+    List<DynamicList<label>> wholeTgtAddr(TW.size());
+    List<DynamicList<scalar>> wholeTgtWght(TW.size());
     foldDirection
     (
-        srcLocalRing(), tgtGlobalRing(), SW.size(), TW.size(),
-        this->srcMagSf_.size(), S.segments(), gT, srcAddr, srcWght
+        srcLocalRing(), tgtGlobalRing(), nSW, TW.size(),
+        this->srcMagSf_.size(), S.segments(), gT, srcAddr, srcWght,
+        TW.size(), T.segments(), gS, &wholeTgtAddr, &wholeTgtWght
     );
 
-    // Target direction
-    foldDirection
-    (
-        tgtLocalRing(), srcGlobalRing(), TW.size(), SW.size(),
-        this->tgtMagSf_.size(), T.segments(), gS, tgtAddr, tgtWght
-    );
+    const globalIndex tgtNumbering(T.size());
+    List<DynamicList<label>> sendFaces(Pstream::nProcs());
+    forAll(wholeTgtAddr, facei)
+    {
+        if (wholeTgtAddr[facei].size())
+        {
+            sendFaces[tgtNumbering.whichProcID(gT[facei])].append(facei);
+        }
+    }
+
+    PstreamBuffers pBufs(Pstream::commsTypes::nonBlocking);
+    forAll(sendFaces, proci)
+    {
+        const labelList& faces = sendFaces[proci];
+        labelList localFaces(faces.size());
+        labelListList addr(faces.size());
+        scalarListList wght(faces.size());
+        forAll(faces, i)
+        {
+            localFaces[i] = tgtNumbering.toLocal(proci, gT[faces[i]]);
+            addr[i] = wholeTgtAddr[faces[i]];
+            wght[i] = wholeTgtWght[faces[i]];
+        }
+        UOPstream toProc(proci, pBufs);
+        toProc << localFaces << addr << wght;
+    }
+    pBufs.finishedSends();
+
+    for (label proci = 0; proci < Pstream::nProcs(); ++proci)
+    {
+        UIPstream fromProc(proci, pBufs);
+        labelList localFaces;
+        labelListList addr;
+        scalarListList wght;
+        fromProc >> localFaces >> addr >> wght;
+        forAll(localFaces, i)
+        {
+            tgtAddr[localFaces[i]].append(addr[i]);
+            tgtWght[localFaces[i]].append(wght[i]);
+        }
+    }
 }

@@ -12,8 +12,10 @@ namespace Foam
 class periodicAMIPolyPatch;
 
 // AMI method between the two sides of a periodic sector interface of different pitch: each side
-// is copied around its axis into a full ring, "faceAreaWeightAMI" intersects the real faces of
-// one side's ring with the whole other ring, and the result is folded back onto the real faces.
+// is copied around its axis into a full ring, "faceAreaWeightAMI" intersects the ring of the
+// local source faces with the ring of the whole target side once, and the result is folded back
+// onto the real faces of both sides (in a parallel run each processor's part of the target
+// direction goes to the processor holding the target face).
 class periodicAMI
 :
     public AMIMethod<primitivePatch, primitivePatch>
@@ -86,7 +88,9 @@ class periodicAMI
         );
 
         //- Intersects one side's local ring with the other side's whole
-        //  ring and folds the result onto that side's real faces
+        //  ring and folds the result onto that side's real faces; given
+        //  otherAddr (when the local ring is this side's whole ring), also
+        //  folds the same intersections onto the other side's faces
         void foldDirection
         (
             const primitivePatch& localRing,
@@ -97,7 +101,12 @@ class periodicAMI
             const label nCopies,
             const labelList& otherGlobalIDs,
             List<DynamicList<label>>& addr,
-            List<DynamicList<scalar>>& wght
+            List<DynamicList<scalar>>& wght,
+            const label nOtherFaces = 0,
+            const label nOtherCopies = 1,
+            const labelList& globalIDs = labelList::null(),
+            List<DynamicList<label>>* otherAddr = nullptr,
+            List<DynamicList<scalar>>* otherWght = nullptr
         ) const;
 
         periodicAMI(const periodicAMI&) = delete;
