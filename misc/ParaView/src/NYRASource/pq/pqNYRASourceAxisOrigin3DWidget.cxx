@@ -62,6 +62,9 @@ pqNYRASourceAxisOrigin3DWidget::pqNYRASourceAxisOrigin3DWidget(
   if (this->NumberOfRegions)
     pqCoreUtilities::connect(this->NumberOfRegions, vtkCommand::UncheckedPropertyModifiedEvent, this,
       SLOT(numberOfRegionsChanged()));
+  // The component tabs may add their records after this widget heard the count: the list tells.
+  if (this->Components)
+    pqCoreUtilities::connect(this->Components, vtkCommand::ModifiedEvent, this, SLOT(numberOfRegionsChanged()));
   this->numberOfRegionsChanged();
 }
 
