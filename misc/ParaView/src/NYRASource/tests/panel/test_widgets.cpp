@@ -16,6 +16,8 @@
 #include <vtkSMProxy.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -237,4 +239,35 @@ TEST(Widgets, CheckListComboShowsTheCheckedRows)
   combo.modelDataChanged();
   EXPECT_EQ(combo.lineEdit()->text(), "inlet,outlet");
   EXPECT_TRUE(combo.lineEdit()->isReadOnly());
+}
+
+TEST(Widgets, BalloonPointsFromAboveNearTheBottomAndFromTheRightNearTheRightEdge)
+{
+  Harness::instance();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  struct Case
+  {
+    QPoint where;
+    bool below;
+    bool left;
+  };
+  for (const Case& c : { Case{ QPoint(20, 20), true, true }, Case{ QPoint(20, screen.height() - 40), false, true },
+         Case{ QPoint(screen.width() - 140, 20), true, false } })
+  {
+    SCOPED_TRACE(QString("%1,%2").arg(c.where.x()).arg(c.where.y()).toStdString());
+    pqPropertyWidget target(nullptr);
+    target.setWindowFlags(Qt::FramelessWindowHint);
+    target.setGeometry(QRect(c.where, QSize(100, 20)));
+    target.show();
+    settle();
+    pqNYRASourceBalloonToolTip::Show(&target, "a problem");
+    auto* balloon = pqNYRASourceBalloonToolTip::Current();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->arrowOnTop(), c.below);
+    EXPECT_EQ(balloon->arrowAtLeft(), c.left);
+    // The arrow tip sits at the middle of the target's right edge.
+    EXPECT_EQ(c.below ? balloon->geometry().top() : balloon->geometry().bottom() + 1, balloon->anchor().y());
+    pqNYRASourceBalloonToolTip::Hide();
+    settle();
+  }
 }
