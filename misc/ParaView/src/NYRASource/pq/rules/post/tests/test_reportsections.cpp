@@ -91,7 +91,8 @@ TEST(ReportSections, RulesAddOnlyWhatTheTypeOffers)
 
   // A pump offers cavitation and Vortana.
   list.setDefaultsForType("pump", conditions);
-  EXPECT_EQ(std::count(names(list).begin(), names(list).end(), "CavitationRisk"), 1);
+  const Lines pump = names(list);
+  EXPECT_EQ(std::count(pump.begin(), pump.end(), "CavitationRisk"), 1);
   list.vortanaChanged(true);
   EXPECT_EQ(names(list).back(), "Vortana");
   list.vortanaChanged(false);
