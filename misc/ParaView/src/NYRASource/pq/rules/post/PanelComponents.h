@@ -1,7 +1,7 @@
 // What the post-processing widgets read from the panel's components and patches (pending values),
 // gathered into plain records so that the candidate rules need neither Qt nor ParaView.
-#ifndef NYRASourcePanelComponents_h
-#define NYRASourcePanelComponents_h
+#ifndef NYRAPostPanelComponents_h
+#define NYRAPostPanelComponents_h
 
 #include <string>
 #include <vector>
