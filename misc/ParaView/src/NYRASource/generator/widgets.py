@@ -82,6 +82,7 @@ RECORD_WIDGETS["ReferenceFrameData"] = {"AngularVelocity": "NYRASourceAngularVel
 # Widgets of source properties: the component canvas, the report's lists and the hosts.
 RECORD_WIDGETS.setdefault("NYRASourceBase", {}).update({
     "ComponentMap": "NYRASourceComponentCanvasPropertyWidget",
+    "Hosts": "NYRASourceHostsPropertyWidget",
     "ReportSections": "NYRASourceReportSectionsPropertyWidget",
     "StreamPath": "NYRASourceStreamPathSelectionPropertyWidget",
 })

@@ -13,7 +13,7 @@ std::string hostsValue(const std::vector<HostRow>& rows)
 {
   std::vector<std::string> lines;
   for (const HostRow& r : rows)
-    lines.push_back(cellInteger(r.slots) > 0 ? r.host + ":" + r.slots : r.host);
+    lines.push_back(cellInteger(r.slotText) > 0 ? r.host + ":" + r.slotText : r.host);
   return countedLines(lines);
 }
 

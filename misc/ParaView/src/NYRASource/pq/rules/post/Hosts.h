@@ -12,7 +12,7 @@ namespace post
 struct HostRow
 {
   std::string host;
-  std::string slots;  // as typed; empty in a new row
+  std::string slotText;  // as typed; empty in a new row
 };
 
 // Counted list of the rows: the host, and ":" with the slots when they are an integer above 0.

@@ -57,8 +57,8 @@ TEST(Hosts, ValueTexts)
   ASSERT_TRUE(parseHosts("2\nlocalhost:4\nnode2\n", rows, error));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].host, "localhost");
-  EXPECT_EQ(rows[0].slots, "4");
-  EXPECT_EQ(rows[1].slots, "");
+  EXPECT_EQ(rows[0].slotText, "4");
+  EXPECT_EQ(rows[1].slotText, "");
   ASSERT_TRUE(parseHosts("", rows, error));
   EXPECT_TRUE(rows.empty());
   ASSERT_TRUE(parseHosts("2\nonly\n", rows, error));
