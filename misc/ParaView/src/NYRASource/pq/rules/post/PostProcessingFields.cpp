@@ -78,6 +78,24 @@ std::string cleanedFieldList(const std::string& fields, const std::vector<std::s
   return joinList(kept, ",");
 }
 
+std::string fieldListWithout(const std::string& fields, const std::vector<std::string>& removed)
+{
+  std::vector<std::string> kept;
+  for (const std::string& piece : splitKeepingAll(fields, ','))
+    if (!contains(removed, piece))
+      kept.push_back(piece);
+  return joinList(kept, ",");
+}
+
+std::vector<std::string> removedNames(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+  std::vector<std::string> out;
+  for (const std::string& name : before)
+    if (!contains(after, name) && !contains(out, name))
+      out.push_back(name);
+  return out;
+}
+
 std::string snapshotFieldsValue(const std::string& comboText)
 {
   const std::vector<std::string> pieces = splitKeepingAll(comboText, ',');

@@ -64,6 +64,12 @@ std::vector<std::string> syncedFieldLines(const std::vector<std::string>& lines,
 // A probe's fields text without the names that are no longer offered.
 std::string cleanedFieldList(const std::string& fields, const std::vector<std::string>& offered);
 
+// A fields text without the given names (names that stopped being offered); every other piece
+// stays, also one that is not offered yet.
+std::string fieldListWithout(const std::string& fields, const std::vector<std::string>& removed);
+// The names of before that after lacks.
+std::vector<std::string> removedNames(const std::vector<std::string>& before, const std::vector<std::string>& after);
+
 // Snapshot-field value from the combo's text ("p,U" gives "2\np\nU"), and the names of a value.
 std::string snapshotFieldsValue(const std::string& comboText);
 std::vector<std::string> countedListNames(const std::string& value);

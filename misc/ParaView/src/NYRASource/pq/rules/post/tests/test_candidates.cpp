@@ -158,3 +158,12 @@ TEST(PostProcessingFields, SnapshotValues)
   EXPECT_EQ(dataFileGraphs().at(5), "flowRateVsTotalPressureRatio-all");
   EXPECT_EQ(dataFileGraphs().size(), 10u);
 }
+
+TEST(PostProcessingFields, OnlyNamesThatLeftTheChoicesAreDropped)
+{
+  EXPECT_EQ(removedNames({ "A", "B" }, { "B", "C" }), Lines{ "A" });
+  EXPECT_EQ(fieldListWithout("p,A,U", { "A" }), "p,U");
+  // A scalar that a loaded setup names before its scalars arrive stays.
+  EXPECT_EQ(fieldListWithout("p,dye,U", { "A" }), "p,dye,U");
+  EXPECT_EQ(fieldListWithout("", { "A" }), "");
+}
