@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QStandardItemModel>
+#include <QTimer>
 
 pqNYRASourceReportSectionsPropertyWidget::pqNYRASourceReportSectionsPropertyWidget(
   vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
@@ -101,12 +102,11 @@ void pqNYRASourceReportSectionsPropertyWidget::modelDataChanged()
 
 void pqNYRASourceReportSectionsPropertyWidget::setReportSectionList(const QString& value)
 {
-  nyra::post::ReportSectionList wanted = this->Sections;
-  wanted.setValue(value.toStdString());
-  // Each changed check state goes through the model's notification, as a click would.
-  for (size_t row = 0; row < wanted.rows().size(); ++row)
-    if (QStandardItem* item = this->Model->item(static_cast<int>(row), 0))
-      item->setCheckState(wanted.rows()[row].checked ? Qt::Checked : Qt::Unchecked);
+  const std::string before = this->Sections.value();
+  this->Sections.setValue(value.toStdString());
+  this->rebuildModel();
+  if (this->Sections.value() != before)
+    Q_EMIT this->dataChanged(this->getReportSectionList());
 }
 
 bool pqNYRASourceReportSectionsPropertyWidget::addSectionIfInDefaults(const QString& name)
@@ -184,26 +184,45 @@ nyra::post::SectionConditions pqNYRASourceReportSectionsPropertyWidget::conditio
   return { this->compressible(), this->cavitation(), this->forces(), this->vortana() };
 }
 
+// The rules run once the current event is over: a setup being loaded empties and refills the
+// lists in one go, and a condition that ends as it was changes no section.
 void pqNYRASourceReportSectionsPropertyWidget::compressibilityChanged()
 {
-  this->Sections.compressibilityChanged(this->compressible());
-  this->rebuildModel();
+  this->scheduleConditions();
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::cavitationChanged()
 {
-  this->Sections.cavitationChanged(this->cavitation());
-  this->rebuildModel();
+  this->scheduleConditions();
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::forcesPatchesChanged()
 {
-  this->Sections.forcesChanged(this->forces());
-  this->rebuildModel();
+  this->scheduleConditions();
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::vortanaChanged()
 {
+  this->scheduleConditions();
+}
+
+void pqNYRASourceReportSectionsPropertyWidget::scheduleConditions()
+{
+  if (this->ConditionsPending)
+    return;
+  this->ConditionsPending = true;
+  QTimer::singleShot(0, this, &pqNYRASourceReportSectionsPropertyWidget::applyConditions);
+}
+
+void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
+{
+  this->ConditionsPending = false;
+  const std::string before = this->Sections.value();
+  const std::vector<nyra::post::SectionRow> rows = this->Sections.rows();
+  this->Sections.compressibilityChanged(this->compressible());
+  this->Sections.cavitationChanged(this->cavitation());
+  this->Sections.forcesChanged(this->forces());
   this->Sections.vortanaChanged(this->vortana());
-  this->rebuildModel();
+  if (this->Sections.rows().size() != rows.size() || this->Sections.value() != before)
+    this->rebuildModel();
 }

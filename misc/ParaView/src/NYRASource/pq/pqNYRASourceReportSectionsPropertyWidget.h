@@ -50,6 +50,8 @@ public Q_SLOTS:
   void vortanaChanged();
 
 private:
+  void scheduleConditions();
+  void applyConditions();
   nyra::post::SectionConditions conditions() const;
   std::optional<bool> compressible() const;
   std::optional<bool> cavitation() const;
@@ -64,6 +66,7 @@ private:
   vtkSMProperty* Property;
   nyra::post::ReportSectionList Sections;
   bool Rebuilding = false;
+  bool ConditionsPending = false;
 };
 
 #endif

@@ -29,10 +29,19 @@ void ReportSectionList::setDefaultsForType(const std::string& type, const Sectio
   if (current_)
     for (const std::string& name : *current_)
       rows_.push_back({ name, true });
+  last_ = SectionConditions{};
   compressibilityChanged(conditions.compressible);
   cavitationChanged(conditions.cavitation);
   forcesChanged(conditions.forces);
   vortanaChanged(conditions.vortana);
+}
+
+bool ReportSectionList::turned(std::optional<bool>& last, std::optional<bool> now)
+{
+  if (!now || (last && *last == *now))
+    return false;
+  last = now;
+  return true;
 }
 
 bool ReportSectionList::hasRow(const std::string& name) const
@@ -56,7 +65,7 @@ void ReportSectionList::removeSection(const std::string& name)
 
 void ReportSectionList::compressibilityChanged(std::optional<bool> on)
 {
-  if (!on)
+  if (!turned(last_.compressible, on))
     return;
   if (*on)
   {
@@ -72,7 +81,7 @@ void ReportSectionList::compressibilityChanged(std::optional<bool> on)
 
 void ReportSectionList::cavitationChanged(std::optional<bool> on)
 {
-  if (!on)
+  if (!turned(last_.cavitation, on))
     return;
   if (*on)
     addSectionIfInDefaults("CavitationRisk");
@@ -82,7 +91,7 @@ void ReportSectionList::cavitationChanged(std::optional<bool> on)
 
 void ReportSectionList::forcesChanged(std::optional<bool> on)
 {
-  if (!on)
+  if (!turned(last_.forces, on))
     return;
   if (*on)
     addSectionIfInDefaults("ForceCoeffs");
@@ -92,7 +101,7 @@ void ReportSectionList::forcesChanged(std::optional<bool> on)
 
 void ReportSectionList::vortanaChanged(std::optional<bool> on)
 {
-  if (!on)
+  if (!turned(last_.vortana, on))
     return;
   if (*on)
     addSectionIfInDefaults("Vortana");
@@ -102,9 +111,27 @@ void ReportSectionList::vortanaChanged(std::optional<bool> on)
 
 void ReportSectionList::setValue(const std::string& value)
 {
-  const std::vector<std::string> names = countedListNames(value);
+  // The named sections, once each, that have a row or that the type offers.
+  std::vector<std::string> named;
+  for (const std::string& name : countedListNames(value))
+  {
+    const bool offered =
+      hasRow(name) || (current_ && std::find(current_->begin(), current_->end(), name) != current_->end());
+    if (offered && std::find(named.begin(), named.end(), name) == named.end())
+      named.push_back(name);
+  }
   for (SectionRow& r : rows_)
-    r.checked = std::find(names.begin(), names.end(), r.name) != names.end();
+    r.checked = false;
+  for (const std::string& name : named)
+    if (!hasRow(name))
+      rows_.push_back({ name, false });
+  // The named rows keep their places as a set and take the value's order among themselves.
+  std::vector<size_t> places;
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (std::find(named.begin(), named.end(), rows_[i].name) != named.end())
+      places.push_back(i);
+  for (size_t k = 0; k < places.size(); ++k)
+    rows_[places[k]] = { named[k], true };
 }
 
 void ReportSectionList::setChecked(size_t row, bool checked)

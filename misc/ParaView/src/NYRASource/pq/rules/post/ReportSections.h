@@ -42,6 +42,8 @@ public:
   void setDefaultsForType(const std::string& type, const SectionConditions& conditions);
   bool hasDefaults() const { return current_ != nullptr; }
 
+  // The rules act when their condition turns on or off; a notification that leaves it as it was
+  // (a setup being loaded rebuilds the lists) keeps the sections as they are.
   void compressibilityChanged(std::optional<bool> on);
   void cavitationChanged(std::optional<bool> on);
   void forcesChanged(std::optional<bool> on);
@@ -51,7 +53,9 @@ public:
   bool addSectionIfInDefaults(const std::string& name);
   void removeSection(const std::string& name);
 
-  // Checks exactly the rows named in the value's lines after the count line.
+  // Checks exactly the rows named in the value's lines after the count line. Named sections that
+  // the type offers but that have no row get one at the end, and the named rows take the value's
+  // order among their places, so that a stored choice comes back as it was written.
   void setValue(const std::string& value);
   void setChecked(size_t row, bool checked);
 
@@ -64,10 +68,12 @@ public:
 
 private:
   bool hasRow(const std::string& name) const;
+  static bool turned(std::optional<bool>& last, std::optional<bool> now);
 
   std::map<std::string, std::vector<std::string>> defaults_;
   const std::vector<std::string>* current_ = nullptr;
   std::vector<SectionRow> rows_;
+  SectionConditions last_;
 };
 }
 }

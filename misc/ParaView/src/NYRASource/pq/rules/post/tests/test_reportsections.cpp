@@ -137,3 +137,25 @@ TEST(ReportSections, TypeWithoutDefaultsEmptiesTheList)
   EXPECT_EQ(list.comboText(), "");
   EXPECT_EQ(list.value(), "0\n");
 }
+
+TEST(ReportSections, RulesActOnTransitionsOnly)
+{
+  ReportSectionList list;
+  list.setDefaultsForType("fan", allOff());
+  // A loaded choice keeps sections whose condition is off, in its own order.
+  list.setValue("4\nFanCharacteristic\nForceCoeffs\nTotalTemperatureDifference\nVortana\n");
+  EXPECT_EQ(list.value(), "4\nFanCharacteristic\nForceCoeffs\nTotalTemperatureDifference\nVortana\n");
+  EXPECT_EQ(names(list).size(), 11u);
+  // Notifications that leave a condition as it was change nothing.
+  list.vortanaChanged(false);
+  list.compressibilityChanged(false);
+  EXPECT_EQ(list.value(), "4\nFanCharacteristic\nForceCoeffs\nTotalTemperatureDifference\nVortana\n");
+  // A condition that turns on and off again takes its section away.
+  list.vortanaChanged(true);
+  list.vortanaChanged(false);
+  EXPECT_EQ(list.value(), "3\nFanCharacteristic\nForceCoeffs\nTotalTemperatureDifference\n");
+  // A section the type does not offer never gets a row.
+  list.setValue("2\nFanCharacteristic\nHead\n");
+  const Lines n = names(list);
+  EXPECT_EQ(std::count(n.begin(), n.end(), "Head"), 0);
+}
