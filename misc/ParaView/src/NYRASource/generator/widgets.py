@@ -84,5 +84,6 @@ RECORD_WIDGETS.setdefault("NYRASourceBase", {}).update({
     "ComponentMap": "NYRASourceComponentCanvasPropertyWidget",
     "Hosts": "NYRASourceHostsPropertyWidget",
     "ReportSections": "NYRASourceReportSectionsPropertyWidget",
+    "SnapshotFields": "NYRASourceSnapshotFieldsPropertyWidget",
     "StreamPath": "NYRASourceStreamPathSelectionPropertyWidget",
 })
