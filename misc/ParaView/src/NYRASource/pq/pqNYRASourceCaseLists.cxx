@@ -3,6 +3,7 @@
 #include "CountedLists.h"
 #include "NYRAComboBox.h"
 #include "PassiveScalars.h"
+#include "pqNYRASourcePostProcessingTable.h"
 #include "PostProcessingFields.h"
 #include "WallLayers.h"
 
@@ -149,6 +150,8 @@ pqNYRASourceWallLayersPropertyWidget::pqNYRASourceWallLayersPropertyWidget(
   this->Model->setHorizontalHeaderLabels({ "Thickness [mm]", "Thermal conductivity [W/(mK)]" });
   this->View = new QTableView(this);
   this->View->setModel(this->Model);
+  if (QAbstractItemDelegate* numbers = pqNYRASourcePostProcessingTable::nonNegativeDelegate(this))
+    this->View->setItemDelegate(numbers);
   this->View->setSelectionBehavior(QAbstractItemView::SelectRows);
   this->View->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(this->View);

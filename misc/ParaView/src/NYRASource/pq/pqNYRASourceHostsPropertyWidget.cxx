@@ -1,6 +1,7 @@
 #include "pqNYRASourceHostsPropertyWidget.h"
 
 #include "Hosts.h"
+#include "pqNYRASourcePostProcessingTable.h"
 
 #include <pqPropertyManager.h>
 #include <vtkSMProperty.h>
@@ -45,6 +46,8 @@ pqNYRASourceHostsPropertyWidget::pqNYRASourceHostsPropertyWidget(
   this->Model->setHorizontalHeaderLabels({ "host", "info", "slots" });
   this->View = new QTableView(this);
   this->View->setModel(this->Model);
+  if (QAbstractItemDelegate* slotEditor = pqNYRASourcePostProcessingTable::countDelegate(this))
+    this->View->setItemDelegateForColumn(2, slotEditor);
   this->View->setSelectionBehavior(QAbstractItemView::SelectRows);
   this->View->verticalHeader()->hide();
   this->View->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

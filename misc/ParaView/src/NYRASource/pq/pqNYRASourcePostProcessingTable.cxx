@@ -43,6 +43,40 @@ QByteArray signalOf(const char* signature)
 }
 }
 
+namespace
+{
+pqNYRASourcePostProcessingTable::DelegateFactory& countFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+pqNYRASourcePostProcessingTable::DelegateFactory& nonNegativeFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+}
+
+void pqNYRASourcePostProcessingTable::setCountDelegate(DelegateFactory factory)
+{
+  countFactory() = std::move(factory);
+}
+
+void pqNYRASourcePostProcessingTable::setNonNegativeDelegate(DelegateFactory factory)
+{
+  nonNegativeFactory() = std::move(factory);
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::countDelegate(QObject* parent)
+{
+  return countFactory() ? countFactory()(parent) : nullptr;
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::nonNegativeDelegate(QObject* parent)
+{
+  return nonNegativeFactory() ? nonNegativeFactory()(parent) : nullptr;
+}
+
 void pqNYRASourcePostProcessingTable::setLineDelegate(LineDelegateFactory factory, LineDelegateFill fill)
 {
   delegateFactory() = std::move(factory);

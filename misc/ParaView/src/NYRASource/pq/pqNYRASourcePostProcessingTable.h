@@ -58,6 +58,12 @@ public:
   using LineDelegateFactory = std::function<QAbstractItemDelegate*(QObject* parent)>;
   using LineDelegateFill = std::function<void(QAbstractItemDelegate*, const QList<CandidateLine>&)>;
   static void setLineDelegate(LineDelegateFactory factory, LineDelegateFill fill);
+  // Editors of integer columns (0 to 100) and of non-negative numbers; null until set.
+  using DelegateFactory = std::function<QAbstractItemDelegate*(QObject* parent)>;
+  static void setCountDelegate(DelegateFactory factory);
+  static void setNonNegativeDelegate(DelegateFactory factory);
+  static QAbstractItemDelegate* countDelegate(QObject* parent);
+  static QAbstractItemDelegate* nonNegativeDelegate(QObject* parent);
 
   pqNYRASourcePostProcessingTable(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent,
     const char* subProxyName, const QStringList& headers);

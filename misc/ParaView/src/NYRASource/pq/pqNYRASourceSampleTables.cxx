@@ -380,6 +380,11 @@ pqNYRASourceAdditionalDataFilesPropertyWidget::pqNYRASourceAdditionalDataFilesPr
 {
   this->addLineColumn(1);
   this->setLines(1, plainLines(nyra::post::dataFileGraphs(), false));
+  if (QAbstractItemDelegate* columns = countDelegate(this))
+  {
+    this->view()->setItemDelegateForColumn(2, columns);
+    this->view()->setItemDelegateForColumn(3, columns);
+  }
   this->view()->verticalHeader()->hide();
   QObject::connect(this->addButton(), &QPushButton::clicked, this, [this]() { this->addDataFile(); });
   QObject::connect(this, &pqPropertyWidget::changeFinished, this,
