@@ -1,6 +1,7 @@
 #include "pqNYRASourceComponentCanvasPropertyWidget.h"
 
 #include "ComponentCanvasGraph.h"
+#include "NYRAPanelDebug.h"
 
 #include <pqCoreUtilities.h>
 #include <vtkCommand.h>
@@ -27,8 +28,7 @@ constexpr int DotTimeoutMs = 30000;
 
 void debugPanels(const QString& text)
 {
-  if (qEnvironmentVariableIsSet("PV_DEBUG_PANELS"))
-    qDebug().noquote() << "PV_DEBUG_PANELS:" << text;
+  NYRA_DEBUG_PANELS() << text;
 }
 
 QScrollArea* pictureArea(QWidget* owner, QLabel*& label)

@@ -53,7 +53,7 @@ public:
   QString getGraph() const { return this->Graph; }
   QLabel* pictureLabel() const { return this->Label; }
   QScrollArea* scrollArea() const { return this->Area; }
-  ComponentCanvasWindow* window() const { return this->Window; }
+  ComponentCanvasWindow* canvasWindow() const { return this->Window; }
   // True while dot draws a graph.
   bool drawing() const { return this->Dot != nullptr; }
 

@@ -14,7 +14,10 @@
 #include <vtkSMSessionProxyManager.h>
 #include <vtkSmartPointer.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -246,4 +249,29 @@ TEST(PostProcessingLists, CanvasWithoutDotStaysUsable)
   EXPECT_TRUE(widget->pictureLabel()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(widget->scrollArea()->minimumHeight(), 0);
   EXPECT_NE(widget->getGraph().indexOf("rotor"), -1);
+}
+
+TEST(PostProcessingLists, CanvasDetachesIntoAWindowAndBack)
+{
+  auto source = Harness::instance().createSource();
+  auto panel = Harness::instance().createPanel(source);
+  auto* widget = findWidget<pqNYRASourceComponentCanvasPropertyWidget>(panel.get(), "ComponentMap");
+  ASSERT_NE(widget, nullptr);
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &click);
+  QPointer<ComponentCanvasWindow> window = widget->canvasWindow();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(window->windowTitle(), "Component map");
+  EXPECT_TRUE(widget->pictureLabel()->isHidden());
+  // A second double click on the panel opens no second window.
+  QApplication::sendEvent(widget, &click);
+  EXPECT_EQ(widget->canvasWindow(), window.data());
+  // A double click into the window closes it and the picture is back in the panel.
+  QMouseEvent inWindow(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.data(), &inWindow);
+  settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(widget->pictureLabel()->isHidden());
+  EXPECT_EQ(widget->canvasWindow(), nullptr);
 }
