@@ -72,7 +72,7 @@ TEST(Widgets, LineEditWithUnitJoinsNumbersAndUnit)
   EXPECT_TRUE(plain.unitBox()->isHidden());
 }
 
-TEST(Widgets, QuantityWidgetWritesWhatItShows)
+TEST(Widgets, QuantityWithoutUnitGetsTheFirstUnitOnChange)
 {
   auto source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
@@ -81,11 +81,15 @@ TEST(Widgets, QuantityWidgetWritesWhatItShows)
   ASSERT_NE(initial, nullptr);
   auto* pressure = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "InitialPressure");
   ASSERT_NE(pressure, nullptr);
+  ASSERT_FALSE(pressure->editor()->unitBox()->isHidden());
+  EXPECT_EQ(pressure->editor()->unitBox()->count(), 6);
+  EXPECT_EQ(pressure->editor()->unitBox()->currentText(), "Pa");
   pressure->setData("101325");
   Q_EMIT pressure->dataChanged();
-  // The property holds no Units hint: no selector, the bare number.
-  EXPECT_EQ(uncheckedString(initial, "InitialPressure"), "101325");
-  EXPECT_TRUE(pressure->editor()->unitBox()->isHidden());
+  EXPECT_EQ(uncheckedString(initial, "InitialPressure"), "101325_Pa");
+  setUnchecked(initial, "InitialPressure", std::string("2_bar"));
+  EXPECT_EQ(pressure->editor()->unitBox()->currentText(), "bar") << "the unit follows the property";
+  EXPECT_EQ(pressure->getData(), "2_bar");
 }
 
 TEST(Widgets, SliderWithCheckBoxCountsFromOneAndZeroMeansOff)
@@ -101,6 +105,7 @@ TEST(Widgets, SliderWithCheckBoxCountsFromOneAndZeroMeansOff)
   vtkSMPropertyHelper(component, "NumberOfRefinementRegions").Set(3);
   panel->reset();
   settle();
+  EXPECT_EQ(widget->checkBox()->text(), "Add refinement regions");
   EXPECT_TRUE(widget->checkBox()->isChecked());
   EXPECT_EQ(widget->range()->value(), 3);
   widget->checkBox()->setChecked(false);
