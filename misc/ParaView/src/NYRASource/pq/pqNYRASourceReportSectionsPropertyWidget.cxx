@@ -11,6 +11,7 @@
 #include <vtkSMUncheckedPropertyHelper.h>
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -88,6 +89,8 @@ void pqNYRASourceReportSectionsPropertyWidget::rebuildModel()
   }
   this->Rebuilding = false;
   this->Combo->modelDataChanged();
+  // The list shows its first sections rather than its last.
+  this->Combo->lineEdit()->setCursorPosition(0);
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::modelDataChanged()
