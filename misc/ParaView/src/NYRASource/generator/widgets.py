@@ -79,3 +79,11 @@ for _proxy, _stem, _rec, _label, _rows in tables.RECORDS:
             if _row[1] == "double":
                 RECORD_WIDGETS.setdefault(_proxy, {})[_row[0]] = STRICT
 RECORD_WIDGETS["ReferenceFrameData"] = {"AngularVelocity": "NYRASourceAngularVelocityPropertyWidget"}
+# Widgets of source properties: the component canvas, the report's lists and the hosts.
+RECORD_WIDGETS.setdefault("NYRASourceBase", {}).update({
+    "ComponentMap": "NYRASourceComponentCanvasPropertyWidget",
+    "Hosts": "NYRASourceHostsPropertyWidget",
+    "ReportSections": "NYRASourceReportSectionsPropertyWidget",
+    "SnapshotFields": "NYRASourceSnapshotFieldsPropertyWidget",
+    "StreamPath": "NYRASourceStreamPathSelectionPropertyWidget",
+})

@@ -1,0 +1,2 @@
+// The efficiency table widget is declared with the other report tables.
+#include "pqNYRASourceReportTables.h"

@@ -1,0 +1,2 @@
+// The forces table widget is declared with the other report tables.
+#include "pqNYRASourceReportTables.h"

@@ -1,0 +1,2 @@
+// Declared with the other sample and script tables.
+#include "pqNYRASourceSampleTables.h"

@@ -1,0 +1,72 @@
+// The report sections: the machine type's sections as a check-box list, adjusted to the setup's
+// compressibility, cavitation, force probes and blade-to-blade views; the value is a counted
+// list of the checked names.
+#ifndef pqNYRASourceReportSectionsPropertyWidget_h
+#define pqNYRASourceReportSectionsPropertyWidget_h
+
+#include "NYRASourceClientModule.h"
+
+#include "ReportSections.h"
+
+#include <pqPropertyWidget.h>
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class NYRAComboBox;
+class QHBoxLayout;
+class QStandardItemModel;
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceReportSectionsPropertyWidget : public pqPropertyWidget
+{
+  Q_OBJECT
+  Q_PROPERTY(QString fieldList READ getReportSectionList WRITE setReportSectionList NOTIFY dataChanged)
+
+public:
+  pqNYRASourceReportSectionsPropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
+
+  QString getReportSectionList() const;
+  bool addSectionIfInDefaults(const QString& name);
+  void setDefaultsForType(std::string type);
+  void initializeDefaultsForTypes();
+  static QStringList convertStringVectorToQStringList(const std::vector<std::string>& list);
+  void updateWidget(bool) override {}
+
+  NYRAComboBox* comboBox() const { return this->Combo; }
+  QStandardItemModel* itemModel() const { return this->Model; }
+
+Q_SIGNALS:
+  void dataChanged(const QString& value);
+
+public Q_SLOTS:
+  void setReportSectionList(const QString& value);
+  void modelDataChanged();
+  void typeChanged();
+  void compressibilityChanged();
+  void cavitationChanged();
+  void forcesPatchesChanged();
+  void vortanaChanged();
+
+private:
+  void scheduleConditions();
+  void applyConditions();
+  nyra::post::SectionConditions conditions() const;
+  std::optional<bool> compressible() const;
+  std::optional<bool> cavitation() const;
+  std::optional<bool> forces() const;
+  std::optional<bool> vortana() const;
+  // The item model from the rule list's rows, without data-change notifications.
+  void rebuildModel();
+
+  QHBoxLayout* Layout;
+  NYRAComboBox* Combo;
+  QStandardItemModel* Model;
+  vtkSMProperty* Property;
+  nyra::post::ReportSectionList Sections;
+  bool Rebuilding = false;
+  bool ConditionsPending = false;
+};
+
+#endif

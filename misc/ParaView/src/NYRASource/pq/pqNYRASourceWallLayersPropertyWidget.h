@@ -1,0 +1,2 @@
+// Declared with the other case lists.
+#include "pqNYRASourceCaseLists.h"

@@ -1,0 +1,73 @@
+// A picture of the POST-PROCESSING section with every list filled from a setup, for review:
+// written when NYRA_PANEL_PICTURE names the PNG file (run under xvfb-run with QT_QPA_PLATFORM=xcb).
+#include "NYRAPanelHarness.h"
+
+#include "NYRADefaults.h"
+#include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
+
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMProxy.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSmartPointer.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace nyra::test;
+namespace fs = std::filesystem;
+
+TEST(PostProcessingPicture, EveryListFilled)
+{
+  const char* picture = std::getenv("NYRA_PANEL_PICTURE");
+  if (!picture)
+    GTEST_SKIP() << "NYRA_PANEL_PICTURE not set";
+  const fs::path file = fs::path(sourceRoot()) / "misc/ParaView/src/NYRASource/tests/panel/fixtures/every-list.nyra";
+  NYRASourceSetup model;
+  model.readFromFile(file.string());
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  model.pushToServerManager(proxy, file.parent_path().string());
+  settle();
+  // Patch records, as the patch table would make them, so that the lists offer patches.
+  vtkSMSessionProxyManager* pxm = proxy->GetSessionProxyManager();
+  for (size_t i = 0; i < model.components.size(); ++i)
+  {
+    auto* patches =
+      vtkSMProxyProperty::SafeDownCast(listProxy(proxy, "RegionInfoList", static_cast<unsigned int>(i))->GetProperty("Patches"));
+    patches->RemoveAllProxies();
+    for (const auto& patch : model.components[i].patches)
+    {
+      vtkSmartPointer<vtkSMProxy> record;
+      record.TakeReference(pxm->NewProxy("utilities", "PatchData"));
+      pxm->RegisterProxy("utilities", "PatchData", record);
+      vtkSMPropertyHelper(record, "PatchName").Set(patch.name.c_str());
+      patches->AddProxy(record);
+    }
+  }
+  model.pushToServerManager(proxy, file.parent_path().string());
+  settle(500);
+  QWidget* post = nullptr;
+  for (auto* group : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel.get()))
+  {
+    group->expandGroup();
+    if (group->Name() == "POST-PROCESSING")
+      post = group;
+  }
+  ASSERT_NE(post, nullptr);
+  settle(200);
+  panel->resize(1000, panel->sizeHint().height());
+  settle(500);
+  // From the section's header down to the end of the panel.
+  const int top = post->mapTo(panel.get(), QPoint(0, 0)).y();
+  const QPixmap shot = panel->grab(QRect(0, top, panel->width(), panel->height() - top));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromLocal8Bit(picture)));
+}
