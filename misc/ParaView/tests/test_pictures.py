@@ -16,7 +16,8 @@ pics = os.path.join(work, "pictures")
 run = subprocess.run([shutil.which("pvbatch") or "pvbatch", os.path.join(here, "render_filters.py"), "--case", vtm,
                       "--meshes", "volume", "--hubs", "hub", "--shrouds", "shroud", "--output", pics],
                      capture_output=True, text=True)
-check(run.returncode == 0, "render_filters.py: " + run.stderr[-2000:])
+err = run.stderr if len(run.stderr) <= 3000 else run.stderr[:1000] + "\n...\n" + run.stderr[-2000:]
+check(run.returncode == 0, "render_filters.py: " + err)
 
 
 def coloured_fraction(path):

@@ -120,8 +120,10 @@ protected:
   void ResetFrame(CachedMesh* entry, const double axis[3], const double origin[3], bool rebuild);
   void ReleaseGeometry();
   void ReleaseEntry();
-  static std::vector<CachedMesh> Cache;
-  static std::mutex CacheMutex;
+  // Never destroyed: records released during static teardown (ParaView's proxy manager goes
+  // late) still find both.
+  static std::vector<CachedMesh>& Cache;
+  static std::mutex& CacheMutex;
   // One path per geometry source; Finalize copies the selected one into the record.
   std::string Paths[5];
   bool SetPath(int source, const char* v, std::string& error);

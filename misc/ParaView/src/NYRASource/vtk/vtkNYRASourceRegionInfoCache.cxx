@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-std::vector<vtkNYRASourceRegionInfo::CachedMesh> vtkNYRASourceRegionInfo::Cache;
-std::mutex vtkNYRASourceRegionInfo::CacheMutex;
+std::vector<vtkNYRASourceRegionInfo::CachedMesh>& vtkNYRASourceRegionInfo::Cache =
+  *new std::vector<vtkNYRASourceRegionInfo::CachedMesh>;
+std::mutex& vtkNYRASourceRegionInfo::CacheMutex = *new std::mutex;
 
 namespace
 {

@@ -179,12 +179,11 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
   EXPECT_GE(colours.size(), 4u);
   EXPECT_GT(red, 1000) << "a component in the preset's second colour";
 
-  // Everything released while the process still runs: the view's widget goes back to the view,
-  // and the records leave the server's geometry cache before the cache itself goes at exit.
+  // The view's widget goes back to the view before both go; the records stay registered, so
+  // they leave the geometry cache only at exit.
   delete scroll;
   layout->removeWidget(view->widget());
   view->widget()->setParent(nullptr);
   pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
   source.reset();
-  pxm->UnRegisterProxies();
 }
