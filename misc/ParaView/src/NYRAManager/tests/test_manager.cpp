@@ -67,6 +67,7 @@ struct FakeLibrary
   std::string setupText;
   std::function<void(FakeJob&)> onExec; // fills a new execution job
   bool monitoredNeverFits = false;
+  int setupResult = 0;
 
   int newJob(int flags)
   {
@@ -162,6 +163,7 @@ DuvaneCalls fakeCalls()
     fake->calls.push_back("setup");
     *job = fake->newJob(0);
     fake->jobs[static_cast<size_t>(*job)].length = 2;
+    fake->jobs[static_cast<size_t>(*job)].result = fake->setupResult;
     fake->jobs[static_cast<size_t>(*job)].step = [](FakeJob& j) {
       j.record[0] = j.polls;
       j.record[1] = 2;
@@ -949,12 +951,53 @@ TEST_F(Manager, ReportURLsAndShownMeshes)
   EXPECT_GT(this->manager->GetMTime(), before);
   this->manager->Update(0);
   auto* mesh = vtkMultiBlockDataSet::SafeDownCast(this->manager->GetOutputDataObject(0));
-  EXPECT_NE(mesh->GetBlock(0), nullptr);
+  vtkDataObject* read = mesh->GetBlock(0);
+  EXPECT_NE(read, nullptr);
   this->manager->ShowComponent(0);
   this->manager->Update(0);
   EXPECT_EQ(mesh->GetBlock(0), nullptr);
+  // Shown again: the mesh read before, not read again; a mesh signal of a job drops it.
+  this->manager->ShowComponent(0);
+  this->manager->Update(0);
+  EXPECT_EQ(mesh->GetBlock(0), read);
+  this->manager->SignalMeshProgress(4, 0, 0);
+  this->manager->PrepareMeshStatus();
+  this->manager->Update(0);
+  EXPECT_NE(mesh->GetBlock(0), nullptr);
+  EXPECT_NE(mesh->GetBlock(0), read);
 
   this->manager->SetResults("transient/1_2");
   this->manager->ShowResults();
   EXPECT_TRUE(this->window->has(this->dir + "/fan/transient/1_2/case.foam"));
+}
+
+TEST_F(Manager, AFailedSetUpEndsTheReportAndIsTriedAgain)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  // A second manager on the written case holds no set-up session.
+  auto other = vtkSmartPointer<vtkNYRAManager>::New();
+  other->SetInputDataObject(0, this->input);
+  other->SetOutputPath(this->dir.c_str());
+  other->SetOutputDirectory("fan");
+  other->Update();
+  this->library.setupResult = 1;
+  const int reports = this->library.count("exec 16");
+  other->UpdateLightReport();
+  other->WaitForJobs();
+  other->PrepareJobProgress();
+  EXPECT_EQ(fields(other->GetJobProgress())[35], 5);
+  EXPECT_EQ(this->library.count("exec 16"), reports) << "no report without a set-up case";
+  EXPECT_TRUE(this->window->has("Failed to set up the OpenFOAM case."));
+
+  this->library.setupResult = 0;
+  const int setups = this->library.count("setup");
+  other->UpdateFullReport();
+  other->WaitForJobs();
+  other->PrepareJobProgress();
+  EXPECT_EQ(fields(other->GetJobProgress())[35], 4);
+  EXPECT_EQ(this->library.count("setup"), setups + 1) << "the set-up is tried again";
+  EXPECT_EQ(this->library.count("exec 16"), reports + 1);
 }

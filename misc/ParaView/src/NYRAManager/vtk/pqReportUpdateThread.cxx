@@ -77,10 +77,14 @@ void pqReportUpdateThread::run()
           session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
         if (result == 0)
           result = this->lib.wait_for_completition(session, job);
+        // A failed set-up ends the report: the session holds no case to report on.
         if (result != 0)
         {
           m->postMessage(3, "Failed to set up the OpenFOAM case.");
           m->SignalReportProgress(5, 0, 0);
+          this->UpdateLog();
+          this->running = false;
+          return;
         }
         m->caseSetUp = true;
       }

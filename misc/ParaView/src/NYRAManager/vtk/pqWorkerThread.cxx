@@ -483,10 +483,14 @@ void pqWorkerThread::run_calc()
         session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
       if (result == 0)
         result = this->lib.wait_for_completition(session, job);
+      // A failed set-up ends the step: the session holds no case to calculate.
       if (result != 0)
       {
         m->postMessage(3, "Failed to set up the OpenFOAM case.");
         m->SignalCalcProgress(5);
+        this->UpdateLog();
+        this->status = result;
+        return;
       }
       m->caseSetUp = true;
     }

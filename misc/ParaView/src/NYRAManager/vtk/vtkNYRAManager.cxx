@@ -289,8 +289,9 @@ int vtkNYRAManager::RequestData(vtkInformation* request, vtkInformationVector** 
   this->updateReportPort(port, changed);
   this->updateQuantityMonitorPort(port, changed);
   this->updateResidualsPort(port, changed);
+  // A re-check only: the meshes read stay.
   if (!this->IsWorkerRunning())
-    this->SignalMeshProgress(1, -1, 0);
+    this->signalMeshStatus(1, -1, 0, false);
   return 1;
 }
 
@@ -391,7 +392,7 @@ bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
   for (const auto& c : s.components)
     this->componentNames.push_back(c.componentName);
   this->publishMeshCheck();
-  this->SignalMeshProgress(1, -1, 0);
+  this->signalMeshStatus(1, -1, 0, false);
   return true;
 }
 
@@ -531,6 +532,7 @@ void vtkNYRAManager::applySignalled()
     this->SetOutputPath(base.c_str());
     this->SetOutputDirectory(name.c_str());
     this->publishMeshCheck();
+    this->signalMeshStatus(1, -1, 0, false);
   }
   for (int index : release)
     for (size_t i = 0; i < this->componentMeshes.size(); ++i)
@@ -582,12 +584,18 @@ void vtkNYRAManager::SignalWriteProgress(int state, int, int)
 
 void vtkNYRAManager::SignalMeshProgress(int state, int component, int value)
 {
+  this->signalMeshStatus(state, component, value, true);
+}
+
+void vtkNYRAManager::signalMeshStatus(int state, int component, int value, bool release)
+{
   std::lock_guard<std::mutex> lock(this->progressMutex);
   const int N = this->meshCheck.componentCount;
   this->jobProgress[4] = state;
   this->meshStatus.resize(static_cast<size_t>(4 * N + 5), 0);
   this->meshStatus[0] = N;
-  this->signalledRelease.insert(component < 0 ? -1 : component);
+  if (release)
+    this->signalledRelease.insert(component < 0 ? -1 : component);
   const bool force = state == 1;
   for (int c = 0; c < N; ++c)
   {

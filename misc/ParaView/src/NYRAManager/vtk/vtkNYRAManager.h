@@ -195,6 +195,8 @@ private:
   bool refreshNYRASetup(vtkTable* input);
   bool isOpenFOAMCase(const std::string& path);
   int checkMeshStatus(int index, bool force);
+  // The mesh signal; release: the read meshes concerned are read again at the next execution.
+  void signalMeshStatus(int state, int component, int value, bool release);
   void ProcessOverrides(bool reset);
   void ProcessOverride(const char* property, char*& value, std::string& applied, double setupValue,
     const std::string& label, const std::string& file, const std::string& entry);
