@@ -244,7 +244,16 @@ DuvaneCalls fakeCalls()
       *name = strdup(dir.c_str());
     }
     fs::create_directories(dir + "/logRun");
-    std::ofstream(dir + "/setup-nyra.nyra") << fake->setupText;
+    // As the library writes it: the paths of the setup made absolute.
+    std::istringstream text(fake->setupText);
+    std::ofstream setup(dir + "/setup-nyra.nyra");
+    for (std::string line; std::getline(text, line);)
+    {
+      const auto at = line.find("_filePath ");
+      if (at != std::string::npos)
+        line = line.substr(0, at + 10) + fs::path(NYRA_EXAMPLE).parent_path().string() + "/" + line.substr(at + 10);
+      setup << line << "\n";
+    }
     fake->calls.push_back("write_case " + dir);
     return 0;
   };
