@@ -104,18 +104,27 @@ def drain_logs(proxy):
 
 
 def case_processes(path):
-    """Processes whose working directory lies in the case."""
+    """Processes working in the case: their working directory or an argument lies in it."""
     found = []
     for pid in os.listdir("/proc"):
-        if not pid.isdigit():
+        if not pid.isdigit() or int(pid) == os.getpid():
             continue
         try:
             cwd = os.readlink("/proc/%s/cwd" % pid)
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                args = f.read().decode(errors="replace").split("\0")
         except OSError:
             continue
-        if cwd.startswith(path):
+        if cwd.startswith(path) or any(path in a for a in args):
             found.append(pid)
     return found
+
+
+def wait_without_case_processes(path, seconds=10):
+    end = time.time() + seconds
+    while case_processes(path) and time.time() < end:
+        time.sleep(0.2)
+    return case_processes(path)
 
 
 def foam_value(case, entry, file="system/fvSolution"):
@@ -176,6 +185,9 @@ if report.GetNumberOfRows() >= 1:
     expected = ("Steady-state report (efficiency probe 1)",
                 "file://" + os.path.abspath(case) + "/report-steadystate-nyracase0-efficiency1/nyracase0.html")
     check(row == expected, "report row 0: %r" % (row,))
+
+if "--quick" in sys.argv:
+    finish()
 
 # Run all: meshing, calculation, report.
 start_job(manager, "Allrun")
@@ -307,8 +319,7 @@ for _ in range(900):
         break
     time.sleep(0.2)
 check(aborted and 6 in states and states[-1] == 7, "abort states %r" % states[-6:])
-time.sleep(1)
-check(not case_processes(case), "no process of the case after the abort")
+check(not wait_without_case_processes(case), "no process of the case after the abort")
 
 # Deleting the manager while calculating returns after the worker ended.
 start_job(manager, "StartCalculation")
@@ -319,11 +330,12 @@ for _ in range(600):
         break
     time.sleep(0.1)
 check(running, "the calculation runs again")
+check(case_processes(case), "the calculation's programs are seen as processes of the case")
 start = time.time()
 with Captured():
     Delete(manager)
     del manager
-check(not case_processes(case), "no process of the case after deleting the manager")
+check(not case_processes(case), "no process of the case once the manager is deleted")
 print("deleted in %.1f s" % (time.time() - start))
 
 finish()
