@@ -921,7 +921,11 @@ TEST_F(Manager, MeshJobWritesTheSetupCopies)
   this->manager->Update();
   write();
   for (const char* d : { "meshFactory/component1", "meshFactory/component2", "meshFactory/final", "" })
-    fs::create_directories(this->dir + "/fan/" + d + "/constant");
+  {
+    fs::create_directories(this->dir + "/fan/" + d + "/constant/polyMesh");
+    for (const char* f : { "boundary", "points", "faces", "owner", "neighbour" })
+      std::ofstream(this->dir + "/fan/" + d + "/constant/polyMesh/" + f) << "x";
+  }
   this->library.onExec = [](FakeJob& j) {
     j.step = [](FakeJob& job) {
       job.record[2] = 1;
@@ -935,6 +939,12 @@ TEST_F(Manager, MeshJobWritesTheSetupCopies)
   EXPECT_TRUE(this->library.called("exec 4 " + this->dir + "/fan root=null component=2"));
   for (const char* d : { "meshFactory/component1", "meshFactory/component2", "meshFactory/final", "" })
     EXPECT_TRUE(fs::exists(this->dir + "/fan/" + d + "/constant/setup.nyra")) << d;
+  // Every mesh made from the current setup: status 2 for both components, the case and the merged mesh.
+  this->manager->Update();
+  this->manager->PrepareMeshStatus();
+  const auto s = fields(this->manager->GetMeshStatus());
+  ASSERT_EQ(s.size(), 13u);
+  EXPECT_EQ((std::vector<int>{ s[3], s[7], s[9], s[11] }), (std::vector<int>{ 2, 2, 2, 2 }));
 
   // Remeshing one component meshes only it; a failed mesh leaves no copy.
   this->library.onExec = [](FakeJob& j) { j.result = 1; };
