@@ -1121,3 +1121,24 @@ TEST_F(Manager, TransientCalculationEmptiesTheChartsAndEndsTransient)
   for (vtkIdType i = 0; i < pressure->GetNumberOfValues(); ++i)
     EXPECT_EQ(pressure->GetValue(i), 2.0f);
 }
+
+TEST_F(Manager, HeatTransferTuningUsesPrghAndTheEnergyRows)
+{
+  std::string text = example();
+  text.replace(text.find("physicalModel incompressible"), 28, "physicalModel heatTransfer");
+  create(text);
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  EXPECT_EQ(this->manager->GetWithTemperature(), 1);
+  ASSERT_NE(this->manager->GetRhoRelaxation(), nullptr);
+  ASSERT_NE(this->manager->GetTempRelaxation(), nullptr);
+  EXPECT_EQ(this->manager->GetPIMPLEOuterCorrectors(), nullptr) << "a steady setup has no PIMPLE rows";
+  const std::string own = this->manager->GetPressureRelaxation();
+  this->manager->SetPressureRelaxation(own == "0.1" ? "0.15" : "0.1");
+  this->manager->SetTempRelaxation("0.05");
+  this->manager->Update();
+  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p_rgh "), 1);
+  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p "), 0);
+  EXPECT_EQ(this->library.exactly("set system/fvSolution relaxationFactors/equations/\"(e|h)\" 0.05"), 1);
+  EXPECT_FALSE(this->library.called("set transient/")) << "no point cases in a steady setup";
+}
