@@ -914,6 +914,8 @@ void vtkNYRAManager::UpdateOverride(
   if (!this->session)
     return;
   const bool written = this->OutputDirectory && *this->OutputDirectory;
+  // The session's files may be held by a job thread that waits for Python's lock.
+  NYRAGilRelease unlocked;
   this->lib->set_file_entry(this->session, file.c_str(), entry.c_str(), value.c_str(), 0);
   if (written)
     this->lib->write_file(this->session, file.c_str(), this->casePath.c_str());
@@ -1139,8 +1141,14 @@ void vtkNYRAManager::UpdateFullReport()
 void vtkNYRAManager::SkipPoint()
 {
   this->applySignalled();
-  if (this->worker && this->worker->isRunning() &&
-    this->lib->command(this->session, this->worker->job(), this->casePath.c_str(), "next") != 0)
+  if (!this->worker || !this->worker->isRunning())
+    return;
+  int result = 0;
+  {
+    NYRAGilRelease unlocked;
+    result = this->lib->command(this->session, this->worker->job(), this->casePath.c_str(), "next");
+  }
+  if (result != 0)
     vtkErrorMacro("Failed to skip the point.");
 }
 
@@ -1148,6 +1156,7 @@ bool vtkNYRAManager::TerminateCalculation(const char* word)
 {
   if (!this->worker || !word)
     return true;
+  NYRAGilRelease unlocked;
   if (this->worker->isRunning() &&
     this->lib->command(this->session, this->worker->job(), this->casePath.c_str(), word) != 0)
     return false;
