@@ -12,6 +12,7 @@ from harness import Captured, check, finish, workdir  # noqa: E402
 
 from paraview import servermanager  # noqa: E402
 from paraview.simple import Delete, NYRAManager, PVTrivialProducer  # noqa: E402
+import nyramanager.vtkNYRAManager  # noqa: E402,F401  (the filter object's methods)
 from vtkmodules.vtkCommonCore import vtkStringArray  # noqa: E402
 from vtkmodules.vtkCommonDataModel import vtkTable  # noqa: E402
 
@@ -52,11 +53,6 @@ def table_source(text, name):
 
 def setp(proxy, name, value):
     proxy.SetPropertyWithName(name, value)
-
-
-def show_component(proxy, index):
-    proxy.SMProxy.GetProperty("ShowComponent").SetElement(0, index)
-    proxy.SMProxy.UpdateProperty("ShowComponent", 1)
 
 
 def read_info(proxy, name):
@@ -174,7 +170,9 @@ for _ in range(300):
 check(write_state == 4, "write state %d" % write_state)
 case = os.path.join(cases, "nyracase0")
 check(os.path.isfile(os.path.join(case, "case-files.txt")), "case-files.txt written")
-check(read_info(manager, "DirnameInfo") == ["nyracase0"], "OutputDirectory %r" % read_info(manager, "DirnameInfo"))
+filter_object = manager.GetClientSideObject()
+check(filter_object.GetOutputDirectory() == "nyracase0", "OutputDirectory %r" % filter_object.GetOutputDirectory())
+check(read_info(manager, "DirnameInfo") == ["nyracase0"], "DirnameInfo %r" % read_info(manager, "DirnameInfo"))
 setp(manager, "Dirname", "nyracase0")
 with Captured():
     manager.UpdatePipeline()
@@ -222,7 +220,7 @@ check("time" in names and len(names) >= 2, "residual columns %r" % names)
 check(residuals.GetNumberOfRows() >= 2, "residual rows %d" % residuals.GetNumberOfRows())
 
 # Block 0 of "Mesh" is component 1 with the cells that cells.txt gives it; a second call removes it.
-show_component(manager, 0)
+filter_object.ShowComponent(0)
 manager.UpdatePipeline()
 mesh = servermanager.Fetch(manager, idx=0)
 cells = {}
@@ -240,7 +238,7 @@ if block is not None:
             count += it.GetCurrentDataObject().GetNumberOfCells()
         it.GoToNextItem()
 check(count > 0 and count == cells.get(1), "component 1 cells %d, cells.txt %r" % (count, cells))
-show_component(manager, 0)
+filter_object.ShowComponent(0)
 manager.UpdatePipeline()
 mesh = servermanager.Fetch(manager, idx=0)
 check(mesh.GetNumberOfBlocks() == 0 or mesh.GetBlock(0) is None, "second ShowComponent removes block 0")
@@ -334,7 +332,7 @@ check(case_processes(case), "the calculation's programs are seen as processes of
 start = time.time()
 with Captured():
     Delete(manager)
-    del manager
+    del manager, filter_object
 check(not case_processes(case), "no process of the case once the manager is deleted")
 print("deleted in %.1f s" % (time.time() - start))
 
