@@ -814,12 +814,6 @@ const char* vtkNYRAManager::GetNextFoamLogLine()
 // ---------------------------------------------------------------------------------------------
 // Run-time tuning
 
-std::string vtkNYRAManager::GetApplied(const std::string& property) const
-{
-  const auto found = this->applied.find(property);
-  return found == this->applied.end() ? "" : found->second;
-}
-
 void vtkNYRAManager::clearRunTimeTuning(std::string& appliedText, char*& value)
 {
   appliedText.clear();

@@ -163,8 +163,6 @@ public:
   std::vector<std::pair<std::string, std::string>> GetReportURLs(std::string directory,
     std::string caseName);
   std::string writtenCaseSetupDiffers();
-  // The property value and the text last written for one of the twelve tuning properties.
-  std::string GetApplied(const std::string& property) const;
 #endif
 
 protected:
