@@ -113,6 +113,19 @@ check(lines[7] == (1, ""), "an empty line after the seven banner lines: %r" % li
 check((1, "DONE!") in lines, "the library's DONE! reaches the log: %r" % texts)
 check(url.startswith("file:///") and not url.startswith("file:////"), "three slashes before an absolute path")
 
+# The report table in the HTML report view: a representation of its own, and none for data that is no table.
+from paraview.simple import CreateView, Show, Sphere  # noqa: E402
+view = CreateView("HTMLView")
+check(view.SMProxy.IsA("vtkSMHTMLViewProxy"), "the view proxy is a vtkSMHTMLViewProxy: %s" % view.SMProxy.GetClassName())
+shown = Show(c, view)
+check(shown is not None and shown.SMProxy.GetXMLName() == "HTMLRepresentation",
+      "the table is shown by an HTMLRepresentation: %r" % (shown and shown.SMProxy.GetXMLName()))
+check(view.SMProxy.CreateDefaultRepresentation(Sphere().SMProxy, 0) is None, "a sphere has no representation in the view")
+view.StillRender()
+rendered = shown.SMProxy.GetClientSideObject().GetRenderedDataObject(0)
+check(rendered is not None and rendered.IsA("vtkTable") and rendered.GetValue(0, 1).ToString() == url,
+      "the representation hands the table to the view")
+
 # The same parameters again: no new merge, only the table.
 names, rows = table_rows(c)
 time.sleep(0.5)
