@@ -7,6 +7,7 @@
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
+#include <vtkPythonInterpreter.h>
 #include <vtkStringArray.h>
 #include <vtkTable.h>
 
@@ -149,8 +150,9 @@ void execute_merge(vtkNYRACompare* source, std::string reportList, std::string o
   {
     source->AddDuvaneLogLine(3, e.what());
   }
-  source->SetMergeProgress(result == 0 ? 1 : -1, 0);
+  // The log is complete when the result is announced.
   drain(session, source, buffer);
+  source->SetMergeProgress(result == 0 ? 1 : -1, 0);
   duva_close_session(session);
 }
 }
@@ -161,6 +163,8 @@ vtkNYRACompare::vtkNYRACompare()
   this->SetNumberOfOutputPorts(1);
   if (duva_status != 0)
   {
+    // One interpreter in the process, VTK's: the library then uses it instead of starting its own.
+    vtkPythonInterpreter::Initialize(1);
     duva_status = duva_init();
     if (duva_status != 0)
     {

@@ -8,6 +8,7 @@
 #include <pqView.h>
 
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 #include <utility>
@@ -74,7 +75,7 @@ private:
   QMovie* Busy = nullptr;
   QLabel* BusyLabel = nullptr;
   QWebView* Page = nullptr;
-  QWidget* Widget = nullptr;
+  QPointer<QWidget> Widget;
   pqWebPrint* Printer;
   int ScrollPosition = 0;
 };
