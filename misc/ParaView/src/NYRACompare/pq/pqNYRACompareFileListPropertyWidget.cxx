@@ -6,6 +6,7 @@
 #include "pqNYRAManagerProgressPropertyWidget.h"
 
 #include <pqApplicationCore.h>
+#include <pqCoreUtilities.h>
 #include <pqDataRepresentation.h>
 #include <pqFileDialog.h>
 #include <pqOutputPort.h>
@@ -76,7 +77,9 @@ pqNYRACompareFileListPropertyWidget::pqNYRACompareFileListPropertyWidget(
   {
     this->Source = core->getServerManagerModel()->findItem<pqPipelineSource*>(proxy);
   }
-  if (QWidget* window = QApplication::activeWindow())
+  // The active window; without one (no window manager) the application's main window.
+  QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : pqCoreUtilities::mainWidget();
+  if (window)
   {
     for (pqNYRAManagerLogWindow* log : window->findChildren<pqNYRAManagerLogWindow*>())
     {
