@@ -1,0 +1,1003 @@
+// The case manager on a scripted stand-in for the case processor: state mapping, fetches, log
+// queues, chart samples, buffer caps, the report interval, refusals while jobs run and the end of
+// a manager while its job runs. Run also under ThreadSanitizer.
+#include "DuvaneCalls.h"
+#include "pqWorkerThread.h"
+#include "vtkNYRAManager.h"
+
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkFieldData.h>
+#include <vtkFloatArray.h>
+#include <vtkMultiBlockDataSet.h>
+#include <vtkNew.h>
+#include <vtkOutputWindow.h>
+#include <vtkSmartPointer.h>
+#include <vtkStringArray.h>
+#include <vtkTable.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// ---------------------------------------------------------------------------------------------
+// The scripted library
+
+struct FakeJob
+{
+  int flags = 0;
+  int polls = 0;
+  int length = 3; // polls that report "running"
+  int result = 0;
+  bool ended = false;
+  bool used = true;
+  int record[32] = {};
+  std::map<std::string, float> quantities, residuals;
+  // Called under the library lock at every running poll.
+  std::function<void(FakeJob&)> step;
+};
+
+struct FakeLibrary
+{
+  std::mutex lock;
+  int initResult = 0;
+  int initCalls = 0;
+  int sessions = 0;
+  int closed = 0;
+  std::deque<std::pair<int, std::string>> messages;
+  std::vector<FakeJob> jobs;
+  std::vector<std::string> calls; // "command <word>", "set <file> <entry> <value>", "write <file> <dir>", ...
+  std::string setupText;
+  std::function<void(FakeJob&)> onExec; // fills a new execution job
+  bool monitoredNeverFits = false;
+  int setupResult = 0;
+
+  int newJob(int flags)
+  {
+    FakeJob j;
+    j.flags = flags;
+    if (flags != 0 && this->onExec)
+      this->onExec(j);
+    for (size_t i = 0; i < this->jobs.size(); ++i)
+      if (!this->jobs[i].used)
+      {
+        this->jobs[i] = j;
+        return static_cast<int>(i);
+      }
+    this->jobs.push_back(j);
+    return static_cast<int>(this->jobs.size() - 1);
+  }
+  FakeJob* job(int i)
+  {
+    if (i < 0 || i >= static_cast<int>(this->jobs.size()) || !this->jobs[static_cast<size_t>(i)].used)
+      return nullptr;
+    return &this->jobs[static_cast<size_t>(i)];
+  }
+  bool called(const std::string& prefix)
+  {
+    std::lock_guard<std::mutex> guard(this->lock);
+    for (const auto& c : this->calls)
+      if (c.rfind(prefix, 0) == 0)
+        return true;
+    return false;
+  }
+  int count(const std::string& prefix)
+  {
+    std::lock_guard<std::mutex> guard(this->lock);
+    int n = 0;
+    for (const auto& c : this->calls)
+      n += c.rfind(prefix, 0) == 0;
+    return n;
+  }
+  int exactly(const std::string& call)
+  {
+    std::lock_guard<std::mutex> guard(this->lock);
+    int n = 0;
+    for (const auto& c : this->calls)
+      n += c == call;
+    return n;
+  }
+};
+
+FakeLibrary* fake = nullptr;
+
+int copyMap(const std::map<std::string, float>& map, size_t* count, char* names, size_t size, float* values,
+  size_t maxValues)
+{
+  *count = 0;
+  size_t used = 0;
+  for (const auto& entry : map)
+  {
+    if (*count >= maxValues || used + entry.first.size() + 2 > size)
+      return 1;
+    std::memcpy(names + used, entry.first.c_str(), entry.first.size());
+    used += entry.first.size();
+    names[used++] = ' ';
+    values[(*count)++] = entry.second;
+  }
+  if (used)
+    names[used - 1] = '\0';
+  else if (size)
+    names[0] = '\0';
+  return 0;
+}
+
+DuvaneCalls fakeCalls()
+{
+  DuvaneCalls c{};
+  c.version = [] { return 1934; };
+  c.init = [] {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    ++fake->initCalls;
+    return fake->initResult;
+  };
+  c.new_session = [] {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    return reinterpret_cast<DuvaneCase*>(static_cast<intptr_t>(++fake->sessions) * 16);
+  };
+  c.close_session = [](DuvaneCase*) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    ++fake->closed;
+    return 0;
+  };
+  c.setup_from_string = [](DuvaneCase*, const char* text, const char*, int* job, int) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->setupText = text;
+    fake->calls.push_back("setup");
+    *job = fake->newJob(0);
+    fake->jobs[static_cast<size_t>(*job)].length = 2;
+    fake->jobs[static_cast<size_t>(*job)].result = fake->setupResult;
+    fake->jobs[static_cast<size_t>(*job)].step = [](FakeJob& j) {
+      j.record[0] = j.polls;
+      j.record[1] = 2;
+    };
+    return 0;
+  };
+  c.exec_case = [](DuvaneCase*, int* job, const char* dir, const char* root, int flags, void* extra) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    std::ostringstream call;
+    call << "exec " << flags << " " << dir << " root=" << (root ? root : "null");
+    if (flags == 0x10)
+      call << " extra=" << reinterpret_cast<intptr_t>(extra);
+    if (flags == 0x04 && extra)
+      call << " component=" << static_cast<int*>(extra)[1];
+    fake->calls.push_back(call.str());
+    *job = fake->newJob(flags);
+    return 0;
+  };
+  c.check_completition = [](DuvaneCase*, int index) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    FakeJob* j = fake->job(index);
+    if (!j || j->ended || j->polls >= j->length)
+      return 0;
+    ++j->polls;
+    if (j->step)
+      j->step(*j);
+    return 1;
+  };
+  c.wait_for_completition = [](DuvaneCase*, int index) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    FakeJob* j = fake->job(index);
+    if (!j)
+      return 0;
+    j->used = false;
+    return j->result;
+  };
+  c.progress = [](DuvaneCase*, int index, void* out) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    FakeJob* j = fake->job(index);
+    if (!j)
+      return 1;
+    std::memcpy(out, j->record, sizeof(j->record));
+    return 0;
+  };
+  c.command = [](DuvaneCase*, int index, const char*, const char* word) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->calls.push_back(std::string("command ") + word);
+    FakeJob* j = fake->job(index);
+    if (!j)
+      return 1;
+    if (!std::strcmp(word, "abort") || !std::strcmp(word, "exit"))
+    {
+      j->ended = true;
+      j->result = 1;
+    }
+    return 0;
+  };
+  c.set_file_entry = [](DuvaneCase*, const char* file, const char* entry, const char* value, int) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->calls.push_back(std::string("set ") + file + " " + entry + " " + value);
+    return 0;
+  };
+  c.write_file = [](DuvaneCase*, const char* file, const char* dir) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->calls.push_back(std::string("write ") + file + " " + dir);
+    return 0;
+  };
+  c.write_case = [](DuvaneCase*, const char* base, char** name) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    std::string dir;
+    if (*name)
+      dir = std::string(base) + "/" + *name;
+    else
+    {
+      for (int i = 0;; ++i)
+        if (!fs::exists(dir = std::string(base) + "/nyracase" + std::to_string(i)))
+          break;
+      *name = strdup(dir.c_str());
+    }
+    fs::create_directories(dir + "/logRun");
+    std::ofstream(dir + "/setup-nyra.nyra") << fake->setupText;
+    fake->calls.push_back("write_case " + dir);
+    return 0;
+  };
+  c.clean = [](DuvaneCase*, const char* dir) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->calls.push_back(std::string("clean ") + dir);
+    return 0;
+  };
+  c.get_next_message = [](DuvaneCase*, size_t size, char* buf) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    if (fake->messages.empty())
+      return 0;
+    const auto& m = fake->messages.front();
+    if (m.second.size() >= size)
+      return -1;
+    std::memcpy(buf, m.second.c_str(), m.second.size() + 1);
+    const int level = m.first;
+    fake->messages.pop_front();
+    return level;
+  };
+  c.get_monitored_quantities = [](DuvaneCase*, int index, size_t* count, char* names, size_t size,
+                                 float* values, size_t maxValues) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    FakeJob* j = fake->job(index);
+    if (!j)
+      return 1;
+    if (fake->monitoredNeverFits)
+    {
+      *count = 0;
+      return 1;
+    }
+    return copyMap(j->quantities, count, names, size, values, maxValues);
+  };
+  c.get_residuals = [](DuvaneCase*, int index, size_t* count, char* names, size_t size, float* values,
+                      size_t maxValues) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    FakeJob* j = fake->job(index);
+    if (!j)
+      return 1;
+    return copyMap(j->residuals, count, names, size, values, maxValues);
+  };
+  c.shortPollMs = 2;
+  c.longPollMs = 5;
+  c.minuteMs = 40;
+  c.startPython = false;
+  return c;
+}
+
+// Counts what an object reports as VTK errors and warnings.
+struct Reports : vtkCommand
+{
+  static Reports* New() { return new Reports; }
+  void Execute(vtkObject*, unsigned long event, void* data) override
+  {
+    (event == vtkCommand::ErrorEvent ? errors : warnings).push_back(data ? static_cast<const char*>(data) : "");
+  }
+  std::vector<std::string> errors, warnings;
+  bool errorHas(const std::string& part) const
+  {
+    for (const auto& e : errors)
+      if (e.find(part) != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
+// Keeps VTK text (refusals, shown results) for the checks.
+struct TextWindow : vtkOutputWindow
+{
+  static TextWindow* New() { return new TextWindow; }
+  void DisplayText(const char* t) override
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    texts.push_back(t);
+  }
+  void DisplayErrorText(const char* t) override { this->DisplayText(t); }
+  void DisplayWarningText(const char* t) override { this->DisplayText(t); }
+  bool has(const std::string& part)
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    for (const auto& t : texts)
+      if (t.find(part) != std::string::npos)
+        return true;
+    return false;
+  }
+  std::mutex lock;
+  std::vector<std::string> texts;
+};
+
+std::string tempDir()
+{
+  char pattern[] = "/tmp/nyramanager-XXXXXX";
+  return mkdtemp(pattern);
+}
+
+// The Settings table of a setup text: keyword and value columns, the setup directory.
+vtkSmartPointer<vtkTable> settings(const std::string& setupText, const std::string& dir)
+{
+  auto table = vtkSmartPointer<vtkTable>::New();
+  vtkNew<vtkStringArray> keys, values;
+  keys->SetName("keyword");
+  values->SetName("value");
+  std::istringstream in(setupText);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    if (line.empty() || line[0] == '#')
+      continue;
+    const auto cut = line.find(' ');
+    keys->InsertNextValue(line.substr(0, cut));
+    values->InsertNextValue(cut == std::string::npos ? "" : line.substr(cut + 1));
+  }
+  table->AddColumn(keys);
+  table->AddColumn(values);
+  vtkNew<vtkStringArray> setupDir;
+  setupDir->SetName("SetupFileDir");
+  setupDir->InsertNextValue(dir);
+  table->GetFieldData()->AddArray(setupDir);
+  return table;
+}
+
+std::string example()
+{
+  std::ifstream in(NYRA_EXAMPLE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string exampleDir()
+{
+  return fs::path(NYRA_EXAMPLE).parent_path().string();
+}
+
+std::vector<int> fields(const char* text)
+{
+  std::vector<int> out;
+  std::stringstream in(text);
+  std::string piece;
+  while (std::getline(in, piece, ','))
+    out.push_back(std::stoi(piece));
+  return out;
+}
+
+template <class Condition>
+bool eventually(Condition condition, int ms = 5000)
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end)
+  {
+    if (condition())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return condition();
+}
+
+class Manager : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    fake = &this->library;
+    this->calls = fakeCalls();
+    vtkNYRAManager::UseLibrary(&this->calls);
+    vtkOutputWindow::SetInstance(this->window);
+    this->dir = tempDir();
+  }
+  void TearDown() override
+  {
+    this->manager = nullptr;
+    vtkOutputWindow::SetInstance(nullptr);
+    vtkNYRAManager::UseLibrary(nullptr);
+    fs::remove_all(this->dir);
+    fake = nullptr;
+  }
+  vtkNYRAManager* create(const std::string& text = example(), const std::string& setupDir = exampleDir())
+  {
+    this->manager = vtkSmartPointer<vtkNYRAManager>::New();
+    this->manager->AddObserver(vtkCommand::ErrorEvent, this->reports);
+    this->manager->AddObserver(vtkCommand::WarningEvent, this->reports);
+    this->input = settings(text, setupDir);
+    this->manager->SetInputDataObject(0, this->input);
+    this->manager->SetOutputPath(this->dir.c_str());
+    this->manager->Update();
+    return this->manager;
+  }
+  // Writes the case into a chosen directory and waits for the job.
+  void write()
+  {
+    this->manager->WriteCase();
+    this->manager->WaitForJobs();
+    this->manager->Update();
+  }
+  std::vector<int> progress()
+  {
+    this->manager->PrepareJobProgress();
+    return fields(this->manager->GetJobProgress());
+  }
+
+  FakeLibrary library;
+  DuvaneCalls calls;
+  vtkNew<TextWindow> window;
+  vtkNew<Reports> reports;
+  vtkSmartPointer<vtkNYRAManager> manager;
+  vtkSmartPointer<vtkTable> input;
+  std::string dir;
+};
+
+// A stationary calculation of two points of 4 iterations each, one pass per iteration.
+void steadyRun(FakeJob& j)
+{
+  j.length = 9;
+  j.step = [](FakeJob& job) {
+    const int it = job.polls;
+    job.record[5] = 1;
+    job.record[6] = std::min(it, 8);
+    job.record[7] = 8;
+    job.record[9] = 0;
+    job.record[10] = std::min(it, 8);
+    job.record[11] = 8;
+    job.record[14] = it > 4 ? 1 : 0;
+    job.record[15] = it > 4 ? it - 4 : it;
+    job.record[16] = 4;
+    job.quantities["efficiency"] = 0.5f + 0.01f * static_cast<float>(it);
+    job.residuals["p"] = 1.0f / static_cast<float>(it);
+    job.residuals["Ux"] = 0.5f / static_cast<float>(it);
+  };
+}
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(Manager, InitialisesOnceAndRetriesAfterFailure)
+{
+  this->library.initResult = 1;
+  create();
+  EXPECT_TRUE(this->window->has("Failed to initialize Duvane library."));
+  EXPECT_EQ(this->library.sessions, 0);
+  this->manager->WriteCase();
+  EXPECT_TRUE(this->window->has("Not initiliazed - cannot write."));
+
+  this->library.initResult = 0;
+  auto second = vtkSmartPointer<vtkNYRAManager>::New();
+  auto third = vtkSmartPointer<vtkNYRAManager>::New();
+  EXPECT_EQ(this->library.initCalls, 2);
+  EXPECT_EQ(this->library.sessions, 2);
+}
+
+TEST_F(Manager, WriteChoosesTheCaseDirectoryAndResetsTheTuning)
+{
+  create();
+  vtkSmartPointer<vtkStringArray> results;
+  results.TakeReference(this->manager->GetResultsDirectories());
+  ASSERT_EQ(results->GetNumberOfValues(), 1);
+  EXPECT_EQ(results->GetValue(0), "steady-state");
+  EXPECT_STREQ(this->manager->GetPressureRelaxation(), "0.2");
+  this->manager->SetPressureRelaxation("0.25");
+  int written = 0;
+  vtkNew<vtkCallbackCommand> onWrite;
+  onWrite->SetClientData(&written);
+  onWrite->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+  this->manager->AddObserver(vtkNYRAManager::CaseWrittenEvent, onWrite);
+
+  this->manager->SetOutputDirectory("");
+  this->manager->WriteCase();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(written, 1);
+  EXPECT_STREQ(this->manager->GetOutputDirectory(), "nyracase0");
+  EXPECT_STREQ(this->manager->GetOutputPath(), this->dir.c_str());
+  EXPECT_EQ(this->manager->GetCasePath(), this->dir + "/nyracase0");
+  EXPECT_STREQ(this->manager->GetPressureRelaxation(), "0.2") << "the fresh case holds the setup's value";
+  const auto p = progress();
+  ASSERT_EQ(p.size(), 38u);
+  EXPECT_EQ(p[0], 4);
+  EXPECT_EQ(p[3], 4);
+  EXPECT_EQ(p[7], 1);
+  EXPECT_EQ(p[35], 1);
+  EXPECT_EQ(std::string(this->manager->GetJobProgress()).find(' '), std::string::npos);
+  this->manager->PrepareJobProgress();
+  EXPECT_STREQ(this->manager->GetJobProgress(),
+    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+
+  // The same table again: the case stays, and the setup compares equal with the written one.
+  this->manager->Update();
+  EXPECT_EQ(this->manager->writtenCaseSetupDiffers(), "");
+  EXPECT_TRUE(this->library.called("write_case " + this->dir + "/nyracase0"));
+}
+
+TEST_F(Manager, RefusesWithoutDirectoryAndAfterASetupChange)
+{
+  create();
+  this->manager->SetOutputDirectory("");
+  this->manager->Update();
+  this->manager->StartCalculation();
+  EXPECT_TRUE(this->reports->errorHas("You need to set the output directory name! (This can be done "
+                                      "automatically by clicking on \"Write case\".)"));
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+
+  std::string text = example();
+  text.replace(text.find("type fan"), 8, "type pump");
+  this->manager->SetInputDataObject(0, settings(text, exampleDir()));
+  this->manager->Update();
+  std::string shown;
+  vtkNew<vtkCallbackCommand> box;
+  box->SetClientData(&shown);
+  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
+    *static_cast<std::string*>(s) = static_cast<const char*>(data);
+  });
+  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  const int execs = this->library.count("exec");
+  this->manager->StartCalculation();
+  EXPECT_EQ(shown.rfind("The setup has been changed since the previous write! You need to write the case "
+                        "before running the calculation. \n",
+              0),
+    0u)
+    << shown;
+  const auto existing = shown.find("\nThe existing setup contains:\n");
+  const auto fresh = shown.find("\nThe new setup contains:\n");
+  ASSERT_NE(existing, std::string::npos) << shown;
+  ASSERT_NE(fresh, std::string::npos) << shown;
+  const std::string before = shown.substr(existing, fresh - existing), after = shown.substr(fresh);
+  EXPECT_NE(before.find("\ntype fan\n"), std::string::npos) << shown;
+  EXPECT_NE(after.find("\ntype pump\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("filePath"), std::string::npos) << "paths compare against the same directory";
+  this->manager->RemeshComponent(0);
+  EXPECT_NE(shown.find("before running the meshing. \n"), std::string::npos) << shown;
+  EXPECT_EQ(this->library.count("exec"), execs);
+}
+
+TEST_F(Manager, SetupIntakeRefusesBadTablesAndKeepsThePrevious)
+{
+  create();
+  const std::string before = this->manager->GetSetupText();
+  EXPECT_NE(before.find("type fan\n"), std::string::npos);
+  EXPECT_EQ(before.find("initialPressure 0_Pa"), before.find("initialPressure"));
+
+  auto broken = settings(example(), exampleDir());
+  vtkStringArray::SafeDownCast(broken->GetColumn(1))->SetValue(0, "fan\ntransient yes");
+  this->manager->SetInputDataObject(0, broken);
+  this->manager->Update();
+  EXPECT_TRUE(this->reports->errorHas("holds a line break"));
+  EXPECT_EQ(this->manager->GetSetupText(), before);
+
+  auto wide = settings(example(), exampleDir());
+  vtkNew<vtkStringArray> third;
+  third->SetName("extra");
+  third->SetNumberOfValues(wide->GetNumberOfRows());
+  wide->AddColumn(third);
+  this->manager->SetInputDataObject(0, wide);
+  this->manager->Update();
+  EXPECT_TRUE(this->reports->errorHas("not two (keyword and value)"));
+  EXPECT_EQ(this->manager->GetSetupText(), before);
+
+  // Blank values are left out; two blanks inside a value stay.
+  this->manager->SetInputDataObject(0, settings("type fan\nnumberOfRegions   \nfluidName  air\n", exampleDir()));
+  this->manager->Update();
+  EXPECT_EQ(this->manager->GetSetupText(), "type fan\nfluidName  air\n");
+}
+
+TEST_F(Manager, TuningWritesChangedNumbersOnlyAndRefusesOtherText)
+{
+  this->library.onExec = nullptr;
+  std::string text = example();
+  text.replace(text.find("transient no"), 12, "transient yes\ntimeStep constant\ndeltaT 1e-4_s");
+  text.replace(text.find("1_numberOfPoints 2"), 18, "1_numberOfPoints 2");
+  create(text);
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  EXPECT_EQ(this->manager->GetTransientMode(), 5);
+  EXPECT_STREQ(this->manager->GetDeltaT(), "0.0001");
+  EXPECT_STREQ(this->manager->GetPIMPLEOuterCorrectors(), "30");
+  EXPECT_EQ(this->manager->GetCourantNumber(), nullptr) << "a constant time step leaves the Courant number";
+
+  this->manager->SetPressureRelaxation("0.2");
+  this->manager->Update();
+  EXPECT_FALSE(this->library.called("set")) << "the setup's own value is not written";
+
+  this->manager->SetPressureRelaxation("0.25");
+  this->manager->Update();
+  const std::string casePath = this->dir + "/fan";
+  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p 0.25"), 1);
+  EXPECT_EQ(this->library.count("write system/fvSolution " + casePath), 1);
+  EXPECT_EQ(this->library.count("set transient/1_1/system/fvSolution relaxationFactors/fields/p 0.25"), 1);
+  EXPECT_EQ(this->library.count("write transient/1_2/system/fvSolution " + casePath), 1);
+  EXPECT_FALSE(this->library.called("set transient/1_3"));
+  this->manager->Update();
+  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p"), 1) << "written once";
+
+  this->manager->SetPressureRelaxation("0.2");
+  this->manager->Update();
+  EXPECT_EQ(this->library.exactly("set system/fvSolution relaxationFactors/fields/p 0.2"), 1)
+    << "back to the setup's value writes again";
+
+  this->manager->SetNonOrthoCorrectors("2");
+  this->manager->SetPIMPLEPressureTolerance("1e-3");
+  this->manager->Update();
+  EXPECT_EQ(this->library.count("set system/fvSolution SIMPLE/nNonOrthogonalCorrectors 2"), 1);
+  EXPECT_EQ(this->library.count("set transient/1_2/system/fvSolution PIMPLE/nNonOrthogonalCorrectors 2"), 1);
+  EXPECT_EQ(this->library.count("set transient/1_1/system/fvSolution PIMPLE/residualControl/\"(p|p_rgh)\"/tolerance 1e-3"), 1);
+
+  const int before = this->library.count("set");
+  for (const char* bad : { "0.3; #include \"x\"", "0,3", "", "1 2", "nan" })
+  {
+    this->manager->SetVelocityRelaxation(bad);
+    this->manager->Update();
+    if (*bad)
+      EXPECT_TRUE(this->reports->errorHas("VelocityRelaxation")) << bad;
+    this->reports->errors.clear();
+  }
+  EXPECT_EQ(this->library.count("set"), before);
+  EXPECT_STREQ(this->manager->GetVelocityRelaxation(), "0.5") << "the setup's value again";
+}
+
+TEST_F(Manager, SteadyCalculationSignalsQueuesAndSamples)
+{
+  this->library.onExec = steadyRun;
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  const std::string log = this->dir + "/fan/logRun/all.log";
+  std::ofstream(log) << "old line\n";
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.messages.emplace_back(2, "a warning");
+    this->library.messages.emplace_back(1, std::string(25000, 'x'));
+    this->library.onExec = [log](FakeJob& j) {
+      steadyRun(j);
+      auto inner = j.step;
+      j.step = [inner, log](FakeJob& job) {
+        inner(job);
+        std::ofstream out(log, std::ios::app);
+        out << "Time = " << job.polls << "\n";
+        if (job.polls == 9)
+          out << "unfinished";
+      };
+    };
+  }
+  this->progress();
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  const auto p = progress();
+  EXPECT_EQ(p[7], 4);
+  EXPECT_TRUE(this->reports->warnings.size() >= 1);
+
+  // The long message came through whole; the warning is also in the library log.
+  bool longOne = false, warning = false;
+  while (this->manager->GetDUVALogLineCount() > 0)
+  {
+    this->manager->PrepareNextDUVALogLine();
+    const std::string line = this->manager->GetNextDUVALogLine();
+    longOne |= line == std::string(25000, 'x') + "1";
+    warning |= line == "a warning2";
+  }
+  EXPECT_TRUE(longOne);
+  EXPECT_TRUE(warning);
+
+  this->manager->PrepareNextFoamLogLine();
+  const std::string foam = this->manager->GetNextFoamLogLine();
+  EXPECT_EQ(foam.find("old line"), std::string::npos) << foam;
+  EXPECT_NE(foam.find("Time = 2\nTime = 3"), std::string::npos) << foam;
+  EXPECT_NE(foam.find("Time = 9\nunfinished"), std::string::npos) << foam;
+  this->manager->PrepareNextFoamLogLine();
+  EXPECT_STREQ(this->manager->GetNextFoamLogLine(), "");
+
+  // Samples from iteration 2 on, with the point boundary drawn flat.
+  this->manager->Update(3);
+  vtkTable* residuals = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(3));
+  auto* time = vtkFloatArray::SafeDownCast(residuals->GetColumnByName("time"));
+  ASSERT_NE(time, nullptr) << residuals->GetNumberOfColumns();
+  ASSERT_NE(residuals->GetColumnByName("p"), nullptr);
+  ASSERT_NE(residuals->GetColumnByName("Ux"), nullptr);
+  EXPECT_EQ(time->GetValue(0), 2.0f);
+  EXPECT_EQ(time->GetValue(time->GetNumberOfValues() - 1), 8.0f);
+  this->manager->Update(2);
+  EXPECT_NE(vtkTable::SafeDownCast(this->manager->GetOutputDataObject(2))->GetColumnByName("efficiency"), nullptr);
+}
+
+TEST_F(Manager, PointBoundarySamplesAndChartCaps)
+{
+  pqWorkerThread::Series series;
+  std::mutex mutex;
+  EXPECT_TRUE(pqWorkerThread::updateQuantitiesStationary(series, mutex, "eta p", { 0.5f, 1.0f }, 10, 10));
+  EXPECT_FALSE(pqWorkerThread::updateQuantitiesStationary(series, mutex, "eta p", { 0.6f, 1.0f }, 10, 10));
+  // The next point began at total iteration 13 and is at its own iteration 3.
+  EXPECT_TRUE(pqWorkerThread::updateQuantitiesStationary(series, mutex, "eta p", { 0.7f, 2.0f }, 16, 3));
+  EXPECT_EQ(series["time"], (std::vector<float>{ 10, 13, 16 }));
+  EXPECT_EQ(series["eta"], (std::vector<float>{ 0.5f, 0.5f, 0.7f }));
+  // A quantity that shows up later gets a shorter series.
+  pqWorkerThread::updateQuantitiesStationary(series, mutex, "eta late p", { 0.8f, 9.0f, 1.0f }, 17, 4);
+  EXPECT_EQ(series["late"], (std::vector<float>{ 9.0f }));
+
+  pqWorkerThread::Series transient;
+  pqWorkerThread::updateQuantitiesTransient(transient, mutex, "eta", { 1.0f }, 0.5f, 0.5f);
+  pqWorkerThread::updateQuantitiesTransient(transient, mutex, "eta", { 2.0f }, 1.0f, 0.25f);
+  EXPECT_EQ(transient["time"], (std::vector<float>{ 0.5f, 0.75f, 1.0f }));
+  EXPECT_EQ(transient["eta"], (std::vector<float>{ 1.0f, 1.0f, 2.0f }));
+}
+
+TEST_F(Manager, AbortAndQuitMapTheStates)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = [](FakeJob& j) {
+      steadyRun(j);
+      j.length = 1000000;
+    };
+  }
+  this->manager->QuitCalculationAndWrite();
+  EXPECT_FALSE(this->library.called("command")) << "no job, no command";
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
+  this->manager->AbortCalculation();
+  EXPECT_TRUE(this->library.called("command abort"));
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 7; }));
+  this->manager->WaitForJobs();
+  EXPECT_TRUE(this->reports->errorHas("The calculation failed!"));
+
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
+  this->manager->QuitCalculationAndWrite();
+  EXPECT_TRUE(this->library.called("command quitwrite"));
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 8; }));
+  this->manager->AbortCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 9; }));
+}
+
+TEST_F(Manager, DestructionDuringARunSendsExitAndWaits)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = [](FakeJob& j) {
+      steadyRun(j);
+      j.length = 1000000;
+    };
+  }
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->manager->IsWorkerRunning() && this->progress()[7] == 3; }));
+  this->manager = nullptr;
+  EXPECT_TRUE(this->library.called("command exit"));
+  std::lock_guard<std::mutex> guard(this->library.lock);
+  for (const auto& j : this->library.jobs)
+    EXPECT_FALSE(j.used && j.flags == 0x08) << "the calculation job was waited for";
+}
+
+TEST_F(Manager, ReportIntervalAndNoWriteDuringAReport)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = [](FakeJob& j) {
+      if (j.flags == 0x10)
+      {
+        j.length = 40;
+        j.step = [](FakeJob& job) {
+          job.record[30] = job.polls / 10;
+          job.record[31] = 4;
+        };
+        return;
+      }
+      steadyRun(j);
+      j.length = 60; // about 300 ms: several report minutes of 40 ms
+    };
+  }
+  this->manager->SetUpdateReportInterval(1);
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->manager->IsReportRunning(); }));
+  this->manager->WriteCase();
+  EXPECT_TRUE(this->window->has("Some operation is running. Try again later."));
+  this->manager->WaitForJobs();
+  const int periodic = this->library.count("exec 16");
+  EXPECT_GE(periodic, 1);
+  EXPECT_TRUE(this->library.called("exec 16 " + this->dir + "/fan root=null extra=1"));
+  EXPECT_EQ(this->progress()[35], 4);
+
+  // A light report asks for extra 0; without interval no report starts during a run.
+  this->manager->UpdateLightReport();
+  this->manager->WaitForJobs();
+  EXPECT_TRUE(this->library.called("exec 16 " + this->dir + "/fan root=null extra=0"));
+  this->manager->SetUpdateReportInterval(0);
+  const int reports = this->library.count("exec 16");
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->library.count("exec 16"), reports);
+}
+
+TEST_F(Manager, QuantityFetchStopsWhenTheJobEnds)
+{
+  this->library.monitoredNeverFits = true;
+  this->library.onExec = steadyRun;
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->progress()[7], 4);
+}
+
+TEST_F(Manager, LogQueuesAreBounded)
+{
+  create();
+  for (int i = 0; i < 1001; ++i)
+    this->manager->AddDuvaneLogLine(1, "line " + std::to_string(i));
+  EXPECT_EQ(this->manager->GetDUVALogLineCount(), 1000);
+  this->manager->PrepareNextDUVALogLine();
+  EXPECT_STREQ(this->manager->GetNextDUVALogLine(), "line 11");
+  this->manager->PrepareNextFoamLogLine();
+  EXPECT_STREQ(this->manager->GetNextFoamLogLine(), "");
+  this->manager->AddOpenFOAMLogLine("a");
+  this->manager->AddOpenFOAMLogLine("b");
+  this->manager->PrepareNextFoamLogLine();
+  EXPECT_STREQ(this->manager->GetNextFoamLogLine(), "a\nb");
+}
+
+TEST_F(Manager, MeshStatusFollowsTheSetupCopies)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  const std::string c1 = this->dir + "/fan/meshFactory/component2/constant";
+  fs::create_directories(c1 + "/polyMesh");
+  for (const char* f : { "boundary", "points", "faces.gz", "owner", "neighbour" })
+    std::ofstream(c1 + "/polyMesh/" + f) << "x";
+  this->manager->SignalMeshProgress(3, 1, 7);
+  this->manager->PrepareMeshStatus();
+  auto s = fields(this->manager->GetMeshStatus());
+  ASSERT_EQ(s.size(), 13u);
+  EXPECT_EQ(s[0], 2);
+  EXPECT_EQ((std::vector<int>{ s[2], s[4], s[6], s[7], s[8], s[10], s[12] }), (std::vector<int>{ 0, 0, 3, 1, 7, 0, 0 }));
+  EXPECT_EQ(s[3], 0);
+  std::ofstream(c1 + "/setup.nyra") << this->manager->GetSetupText();
+  this->manager->SignalMeshProgress(1, -1, 0);
+  this->manager->PrepareMeshStatus();
+  s = fields(this->manager->GetMeshStatus());
+  EXPECT_EQ(s[7], 2);
+  this->manager->PrepareMeshStatus();
+  EXPECT_EQ(fields(this->manager->GetMeshStatus()), std::vector<int>(13, 0));
+}
+
+TEST_F(Manager, MeshJobWritesTheSetupCopies)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  for (const char* d : { "meshFactory/component1", "meshFactory/component2", "meshFactory/final", "" })
+    fs::create_directories(this->dir + "/fan/" + d + "/constant");
+  this->library.onExec = [](FakeJob& j) {
+    j.step = [](FakeJob& job) {
+      job.record[2] = 1;
+      job.record[3] = 1;
+      job.record[4] = 2;
+    };
+  };
+  this->manager->CreateMesh();
+  this->manager->WaitForJobs();
+  EXPECT_TRUE(this->library.called("exec 4 " + this->dir + "/fan root=null component=0"));
+  EXPECT_TRUE(this->library.called("exec 4 " + this->dir + "/fan root=null component=2"));
+  for (const char* d : { "meshFactory/component1", "meshFactory/component2", "meshFactory/final", "" })
+    EXPECT_TRUE(fs::exists(this->dir + "/fan/" + d + "/constant/setup.nyra")) << d;
+
+  // Remeshing one component meshes only it; a failed mesh leaves no copy.
+  this->library.onExec = [](FakeJob& j) { j.result = 1; };
+  const int meshed = this->library.count("exec 4");
+  this->manager->RemeshComponent(1);
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->library.count("exec 4"), meshed + 1);
+  EXPECT_FALSE(fs::exists(this->dir + "/fan/meshFactory/component2/constant/setup.nyra"));
+  EXPECT_TRUE(this->reports->errorHas("The mesh creation was not successful!"));
+}
+
+TEST_F(Manager, ReportURLsAndShownMeshes)
+{
+  create();
+  auto urls = this->manager->GetReportURLs("/cases/fan", "fan");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0].first, "Steady-state report (efficiency probe 1)");
+  EXPECT_EQ(urls[0].second, "file:///cases/fan/report-steadystate-fan-efficiency1/fan.html");
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update(1);
+  vtkTable* report = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(1));
+  ASSERT_EQ(report->GetNumberOfRows(), 1);
+  EXPECT_EQ(report->GetValueByName(0, "URL").ToString(),
+    "file://" + this->dir + "/fan/report-steadystate-fan-efficiency1/fan.html");
+
+  const vtkMTimeType before = this->manager->GetMTime();
+  this->manager->ShowComponent(0);
+  EXPECT_GT(this->manager->GetMTime(), before);
+  this->manager->Update(0);
+  auto* mesh = vtkMultiBlockDataSet::SafeDownCast(this->manager->GetOutputDataObject(0));
+  vtkDataObject* read = mesh->GetBlock(0);
+  EXPECT_NE(read, nullptr);
+  this->manager->ShowComponent(0);
+  this->manager->Update(0);
+  EXPECT_EQ(mesh->GetBlock(0), nullptr);
+  // Shown again: the mesh read before, not read again; a mesh signal of a job drops it.
+  this->manager->ShowComponent(0);
+  this->manager->Update(0);
+  EXPECT_EQ(mesh->GetBlock(0), read);
+  this->manager->SignalMeshProgress(4, 0, 0);
+  this->manager->PrepareMeshStatus();
+  this->manager->Update(0);
+  EXPECT_NE(mesh->GetBlock(0), nullptr);
+  EXPECT_NE(mesh->GetBlock(0), read);
+
+  this->manager->SetResults("transient/1_2");
+  this->manager->ShowResults();
+  EXPECT_TRUE(this->window->has(this->dir + "/fan/transient/1_2/case.foam"));
+}
+
+TEST_F(Manager, AFailedSetUpEndsTheReportAndIsTriedAgain)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  // A second manager on the written case holds no set-up session.
+  auto other = vtkSmartPointer<vtkNYRAManager>::New();
+  other->SetInputDataObject(0, this->input);
+  other->SetOutputPath(this->dir.c_str());
+  other->SetOutputDirectory("fan");
+  other->Update();
+  this->library.setupResult = 1;
+  const int reports = this->library.count("exec 16");
+  other->UpdateLightReport();
+  other->WaitForJobs();
+  other->PrepareJobProgress();
+  EXPECT_EQ(fields(other->GetJobProgress())[35], 5);
+  EXPECT_EQ(this->library.count("exec 16"), reports) << "no report without a set-up case";
+  EXPECT_TRUE(this->window->has("Failed to set up the OpenFOAM case."));
+
+  this->library.setupResult = 0;
+  const int setups = this->library.count("setup");
+  other->UpdateFullReport();
+  other->WaitForJobs();
+  other->PrepareJobProgress();
+  EXPECT_EQ(fields(other->GetJobProgress())[35], 4);
+  EXPECT_EQ(this->library.count("setup"), setups + 1) << "the set-up is tried again";
+  EXPECT_EQ(this->library.count("exec 16"), reports + 1);
+}

@@ -1,0 +1,628 @@
+#include "pqWorkerThread.h"
+
+#include "DuvaneCalls.h"
+#include "NYRAGilRelease.h"
+#include "vtkNYRAManager.h"
+
+#include "os/Platform.hpp"
+#include "util/Text.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr size_t maximumBuffer = 1u << 20;
+
+float asFloat(int bits)
+{
+  float out = 0;
+  std::memcpy(&out, &bits, sizeof(out));
+  return out;
+}
+
+// The text up to its first NUL with malformed UTF-8 replaced by U+FFFD.
+std::string validUtf8(const std::string& raw)
+{
+  const std::string in = raw.substr(0, raw.find('\0'));
+  std::string out;
+  size_t i = 0;
+  while (i < in.size())
+  {
+    const auto c = static_cast<unsigned char>(in[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = n > 0 && i + n <= in.size() && !(n == 2 && c < 0xC2);
+    for (size_t k = 1; ok && k < n; ++k)
+      ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
+    if (ok)
+    {
+      out.append(in, i, n);
+      i += n;
+    }
+    else
+    {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+}
+
+pqWorkerThread::pqWorkerThread(vtkNYRAManager* owner, int bits, int which)
+  : manager(owner)
+  , lib(owner->Library())
+  , jobBits(bits)
+  , component(which)
+  , reportThread(new pqReportUpdateThread(owner))
+{
+}
+
+pqWorkerThread::~pqWorkerThread()
+{
+  this->wait();
+  this->reportThread.reset();
+}
+
+void pqWorkerThread::start(const NYRAJobContext& jobContext)
+{
+  this->wait();
+  this->context = jobContext;
+  this->running = true;
+  this->thread = std::thread(&pqWorkerThread::run, this);
+}
+
+void pqWorkerThread::wait()
+{
+  NYRAGilRelease unlocked;
+  if (this->thread.joinable())
+    this->thread.join();
+}
+
+void pqWorkerThread::RequestReportUpdate(const NYRAJobContext& jobContext, int full)
+{
+  this->reportThread->start(jobContext, full);
+}
+
+void pqWorkerThread::sleep(int ms)
+{
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string pqWorkerThread::caseFile(const std::string& relative) const
+{
+  return this->context.casePath + "/" + relative;
+}
+
+void pqWorkerThread::UpdateLog()
+{
+  std::vector<char> buffer(10000);
+  for (;;)
+  {
+    const int level = this->lib.get_next_message(this->context.session, buffer.size(), buffer.data());
+    if (level == 0)
+      break;
+    if (level == -1)
+    {
+      if (buffer.size() >= maximumBuffer)
+        break;
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    const std::string message(buffer.data());
+    if (level == 2 || level == 3 || level == 4)
+      this->manager->postMessage(level, message);
+    this->manager->AddDuvaneLogLine(level, message);
+  }
+}
+
+void pqWorkerThread::followLog(bool decode, bool final)
+{
+  std::ifstream in(this->caseFile("logRun/all.log"), std::ios::binary);
+  if (!in)
+    return;
+  in.seekg(0, std::ios::end);
+  const std::int64_t size = in.tellg();
+  // A shorter file is a new log (every meshing job starts one).
+  if (size < this->logOffset)
+    this->logOffset = 0;
+  in.seekg(this->logOffset);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    if (in.eof())
+    {
+      // An unfinished last line waits for its end, unless the job has ended.
+      if (!final)
+        break;
+      this->logOffset = size;
+    }
+    else
+      this->logOffset = in.tellg();
+    this->manager->AddOpenFOAMLogLine(decode ? validUtf8(line) : line);
+    if (in.eof())
+      break;
+  }
+}
+
+void pqWorkerThread::run()
+{
+  vtkNYRAManager* m = this->manager;
+  m->AddDuvaneLogLine(1, format("---- NYRA job (steps 0x%02x) in %s ----", this->jobBits,
+                              this->context.casePath.c_str()));
+  this->status = 0;
+  this->calcMode = 0;
+  try
+  {
+    if (this->jobBits & 0x02)
+      this->run_setup();
+    if (this->status == 0 && (this->jobBits & 0x01))
+      this->run_clean();
+    if (this->status == 0 && (this->jobBits & 0x04))
+      this->run_mesh();
+    if (this->status == 0 && (this->jobBits & 0x08))
+      this->run_calc();
+    if (this->status == 0 && (this->jobBits & 0x10))
+      this->run_report();
+  }
+  catch (...)
+  {
+    // An error raised inside a library call ends the job as failed.
+    this->status = 1;
+    m->postMessage(3, "The job ended with an unexpected error.");
+    m->SignalSetupProgress(5, 0, 0);
+  }
+  this->running = false;
+}
+
+void pqWorkerThread::run_setup()
+{
+  vtkNYRAManager* m = this->manager;
+  DuvaneCase* session = this->context.session;
+  m->SignalCalcProgress(1);
+  m->SignalCalcTProgress(1);
+  m->SignalReportProgress(1, 0, 0);
+  m->SignalSetupProgress(2, 0, 0);
+  {
+    std::lock_guard<std::mutex> lock(m->setupMutex);
+    int job = -1;
+    int result = this->lib.setup_from_string(
+      session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
+    if (result != 0)
+    {
+      m->postMessage(3, "Failed to set up the OpenFOAM case.");
+      m->SignalSetupProgress(5, 0, 0);
+      this->status = result;
+      return;
+    }
+    this->jobIndex = job;
+    while (this->lib.check_completition(session, job) == 1)
+    {
+      this->sleep(this->lib.shortPollMs);
+      int record[32] = {};
+      this->lib.progress(session, job, record);
+      if (m->aborting || record[1] != 0)
+        m->SignalSetupProgress(3, record[0], record[1]);
+      this->UpdateLog();
+    }
+    result = this->lib.wait_for_completition(session, job);
+    if (result != 0)
+    {
+      m->postMessage(3, "Error in NYRA settings.");
+      m->SignalSetupProgress(5, 0, 0);
+      this->UpdateLog();
+      this->status = result;
+      return;
+    }
+    m->SignalSetupProgress(4, 0, 0);
+  }
+
+  const std::string base = this->context.baseDirectory;
+  char* name = this->context.caseDirName.empty() ? nullptr : strdup(this->context.caseDirName.c_str());
+  const bool chosen = name == nullptr;
+  m->SignalWriteProgress(2, 0, 0);
+  const int written = this->lib.write_case(session, base.c_str(), &name);
+  if (written != 0)
+  {
+    m->postMessage(3, "Failed to write the case to \" " + base + " \".");
+    m->SignalWriteProgress(5, 0, 0);
+    this->UpdateLog();
+    this->status = written;
+    std::free(name);
+    return;
+  }
+  if (chosen && name)
+  {
+    const std::string full = name;
+    const auto cut = full.find_last_of("/\\");
+    this->context.caseDirName = cut == std::string::npos ? full : full.substr(cut + 1);
+  }
+  std::free(name);
+  this->context.casePath = base + os::pathsep + this->context.caseDirName;
+  for (size_t i = 0; i < this->context.meshPaths.size(); ++i)
+    if (!this->context.meshPaths[i].empty())
+    {
+      std::error_code ec;
+      fs::remove(this->caseFile("meshFactory/component" + std::to_string(i + 1) + "/constant/setup.nyra"), ec);
+      m->SignalMeshProgress(1, -1, 0);
+    }
+  m->postCaseLocation(base, this->context.caseDirName, this->context.casePath);
+  m->caseSetUp = true;
+  this->UpdateLog();
+  m->SignalWriteProgress(4, 0, 0);
+}
+
+void pqWorkerThread::run_clean()
+{
+  this->lib.clean(this->context.session, this->context.casePath.c_str());
+  this->manager->SignalMeshProgress(1, -1, 0);
+  this->UpdateLog();
+}
+
+void pqWorkerThread::run_mesh()
+{
+  vtkNYRAManager* m = this->manager;
+  DuvaneCase* session = this->context.session;
+  m->SignalMeshProgress(2, this->component < 0 ? 0 : this->component, 0);
+  {
+    std::lock_guard<std::mutex> lock(m->setupMutex);
+    if (!m->caseSetUp)
+    {
+      m->AddDuvaneLogLine(1, "Setting up the case first...");
+      int job = -1;
+      int result = this->lib.setup_from_string(
+        session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
+      if (result == 0)
+        result = this->lib.wait_for_completition(session, job);
+      if (result != 0)
+      {
+        m->postMessage(3, "Failed to set up the OpenFOAM case.");
+        m->SignalMeshProgress(5, -1, 0);
+        this->UpdateLog();
+        this->status = result;
+        return;
+      }
+      m->caseSetUp = true;
+    }
+  }
+  // Lines already in the log are not passed on again.
+  std::error_code ec;
+  const auto size = fs::file_size(this->caseFile("logRun/all.log"), ec);
+  this->logOffset = ec ? 0 : static_cast<std::int64_t>(size);
+  const int count = this->context.componentCount;
+  for (int i = 0; i <= count && this->status == 0; ++i)
+    if (this->component == -1 || this->component == i)
+      this->mesh_component(i, count);
+}
+
+void pqWorkerThread::mesh_component(int index, int count)
+{
+  vtkNYRAManager* m = this->manager;
+  DuvaneCase* session = this->context.session;
+  const std::string copy = index < count
+    ? this->caseFile("meshFactory/component" + std::to_string(index + 1) + "/constant/setup.nyra")
+    : this->caseFile("meshFactory/final/constant/setup.nyra");
+  const std::string caseCopy = this->caseFile("constant/setup.nyra");
+  std::error_code ec;
+  fs::remove(copy, ec);
+  if (index == count)
+    fs::remove(caseCopy, ec);
+
+  int* list = static_cast<int*>(std::malloc(2 * sizeof(int)));
+  list[0] = 1;
+  list[1] = index;
+  int job = -1;
+  this->status =
+    this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x04, list);
+  if (this->status == 0)
+  {
+    this->jobIndex = job;
+    const auto begin = std::chrono::steady_clock::now();
+    while (this->lib.check_completition(session, job) != 0)
+    {
+      this->sleep(this->lib.longPollMs);
+      int record[32] = {};
+      if (this->lib.progress(session, job, record) == 0 && record[3] != 0 &&
+        (m->aborting || record[4] != 0))
+      {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+          std::chrono::steady_clock::now() - begin)
+                               .count();
+        m->SignalMeshProgress(3, record[2] - 1, static_cast<int>(seconds));
+      }
+      this->UpdateLog();
+      this->followLog(false, false);
+    }
+    this->status = this->lib.wait_for_completition(session, job);
+    this->followLog(false, true);
+  }
+  if (this->status == 0)
+  {
+    for (const std::string& path : { copy, caseCopy })
+    {
+      if (path == caseCopy && index != count)
+        continue;
+      std::ofstream out(path, std::ios::trunc);
+      out << this->context.setupText;
+    }
+    m->SignalMeshProgress(4, index, 0);
+    this->UpdateLog();
+  }
+  else
+  {
+    m->SignalMeshProgress(5, index, 0);
+    if (this->status == 1)
+    {
+      if (m->aborting)
+        m->postMessage(4, "Meshing aborted.");
+      else
+        m->postMessage(3, "The mesh creation was not successful!\nPlease consult the chapter \"Rescue "
+                          "list\" in the NYRA manual for possible reasons of the failure.");
+    }
+    this->UpdateLog();
+  }
+  std::free(list);
+}
+
+bool pqWorkerThread::fetch(bool residuals, std::string& names, std::vector<float>& values)
+{
+  DuvaneCase* session = this->context.session;
+  const int job = this->jobIndex;
+  size_t nameSize = residuals ? (this->calcMode == 2 ? 200 : 100) : 1024;
+  size_t valueCount = residuals ? (this->calcMode == 2 ? 50 : 10) : 128;
+  auto call = residuals ? this->lib.get_residuals : this->lib.get_monitored_quantities;
+  std::vector<char> nameBuffer;
+  size_t n = 0;
+  for (;;)
+  {
+    nameBuffer.assign(nameSize, '\0');
+    values.assign(valueCount, 0.0f);
+    n = 0;
+    if (call(session, job, &n, nameBuffer.data(), nameBuffer.size(), values.data(), values.size()) == 0)
+      break;
+    // An ended or unknown job never fits; a map beyond the cap is taken as far as it came.
+    if (this->lib.check_completition(session, job) != 1)
+    {
+      n = 0;
+      break;
+    }
+    if (nameSize * 2 > maximumBuffer || valueCount * 2 * sizeof(float) > maximumBuffer)
+      break;
+    nameSize *= 2;
+    valueCount *= 2;
+  }
+  if (n == 0)
+    return false;
+  nameBuffer.back() = '\0';
+  names = nameBuffer.data();
+  values.resize(std::min(n, values.size()));
+  return true;
+}
+
+bool pqWorkerThread::updateQuantitiesStationary(Series& series, std::mutex& mutex, std::string names,
+  std::vector<float> values, int T, int P)
+{
+  std::lock_guard<std::mutex> lock(mutex);
+  bool changed = false;
+  auto time = series.find("time");
+  if (time != series.end() && !time->second.empty())
+  {
+    const float t = time->second.back();
+    if (t < static_cast<float>(T - 1) && T - static_cast<int>(t) > P)
+    {
+      time->second.push_back(static_cast<float>(T - P));
+      for (auto& s : series)
+        if (s.first != "time" && !s.second.empty())
+          s.second.push_back(s.second.back());
+      changed = true;
+    }
+    if (time->second.back() == static_cast<float>(T))
+      return changed;
+  }
+  series["time"].push_back(static_cast<float>(T));
+  const auto words = tokenize(names);
+  for (size_t i = 0; i < words.size() && i < values.size(); ++i)
+    series[words[i]].push_back(values[i]);
+  return true;
+}
+
+bool pqWorkerThread::updateQuantitiesTransient(Series& series, std::mutex& mutex, std::string names,
+  std::vector<float> values, float T, float P)
+{
+  std::lock_guard<std::mutex> lock(mutex);
+  bool changed = false;
+  auto time = series.find("time");
+  if (time != series.end() && !time->second.empty())
+  {
+    const float t = time->second.back();
+    if (t < T && T - t > P)
+    {
+      time->second.push_back(T - P);
+      for (auto& s : series)
+        if (s.first != "time" && !s.second.empty())
+          s.second.push_back(s.second.back());
+      changed = true;
+    }
+    if (time->second.back() == T)
+      return changed;
+  }
+  series["time"].push_back(T);
+  const auto words = tokenize(names);
+  for (size_t i = 0; i < words.size() && i < values.size(); ++i)
+    series[words[i]].push_back(values[i]);
+  return true;
+}
+
+void pqWorkerThread::run_calc()
+{
+  vtkNYRAManager* m = this->manager;
+  DuvaneCase* session = this->context.session;
+  auto clearSeries = [m] {
+    {
+      std::lock_guard<std::mutex> lock(m->monitoredMutex);
+      m->monitoredQuantities.clear();
+    }
+    {
+      std::lock_guard<std::mutex> lock(m->residualMutex);
+      m->residualQuantities.clear();
+    }
+    m->postQuantities();
+  };
+  clearSeries();
+  m->SignalCalcProgress(2);
+  {
+    std::lock_guard<std::mutex> lock(m->setupMutex);
+    if (!m->caseSetUp)
+    {
+      int job = -1;
+      int result = this->lib.setup_from_string(
+        session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
+      if (result == 0)
+        result = this->lib.wait_for_completition(session, job);
+      // A failed set-up ends the step: the session holds no case to calculate.
+      if (result != 0)
+      {
+        m->postMessage(3, "Failed to set up the OpenFOAM case.");
+        m->SignalCalcProgress(5);
+        this->UpdateLog();
+        this->status = result;
+        return;
+      }
+      m->caseSetUp = true;
+    }
+  }
+  {
+    std::error_code ec;
+    const auto size = fs::file_size(this->caseFile("logRun/all.log"), ec);
+    this->logOffset = ec ? 0 : static_cast<std::int64_t>(size);
+  }
+  int job = -1;
+  this->status = this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x08, nullptr);
+  if (this->status == 0)
+  {
+    this->jobIndex = job;
+    this->previousCalcMode = 0;
+    this->lastTotalIteration = this->lastSpeedlineIteration = this->lastPointIteration = -1;
+    this->lastTotalTime = this->lastPointTime = this->lastSpeedlineTime = -1.0f;
+    float previousTime = 0;
+    auto reportTime = std::chrono::steady_clock::now();
+    while (this->lib.check_completition(session, job) == 1)
+    {
+      this->sleep(this->lib.longPollMs);
+      int r[32] = {};
+      if (this->lib.progress(session, job, r) == 0)
+      {
+        this->calcMode = r[5];
+        if (this->calcMode == 0)
+          continue;
+        const bool forced = m->aborting || m->quitting;
+        if (this->calcMode == 1)
+        {
+          if (forced || (r[15] != this->lastPointIteration && r[16] != 0))
+          {
+            this->lastPointIteration = r[15];
+            m->SignalCalcPointProgress(3, r[14], r[15], r[16], r[17]);
+          }
+          if (forced || (r[10] != this->lastSpeedlineIteration && r[11] != 0))
+          {
+            this->lastSpeedlineIteration = r[10];
+            m->SignalCalcSpeedlineProgress(3, r[9], r[10], r[11], r[13]);
+          }
+          if (forced || (r[6] != this->lastTotalIteration && r[7] != 0))
+          {
+            this->lastTotalIteration = r[6];
+            m->SignalCalcTotalProgress(3, r[6], r[7], r[8]);
+          }
+          if (this->lastTotalIteration > 1)
+          {
+            std::string names;
+            std::vector<float> values;
+            if (this->fetch(false, names, values) &&
+              updateQuantitiesStationary(m->monitoredQuantities, m->monitoredMutex, names, values,
+                this->lastTotalIteration, this->lastPointIteration))
+              m->postQuantities();
+            if (this->fetch(true, names, values) &&
+              updateQuantitiesStationary(m->residualQuantities, m->residualMutex, names, values,
+                this->lastTotalIteration, this->lastPointIteration))
+              m->postQuantities();
+          }
+        }
+        else if (this->calcMode == 2)
+        {
+          if (this->previousCalcMode != 2)
+          {
+            m->SignalCalcProgress(4);
+            m->SignalCalcTProgress(2);
+            clearSeries();
+          }
+          const float pointTime = asFloat(r[26]), pointEnd = asFloat(r[27]);
+          const float lineTime = asFloat(r[22]), lineEnd = asFloat(r[23]);
+          const float totalTime = asFloat(r[18]), totalEnd = asFloat(r[19]);
+          if (forced || (pointTime != this->lastPointTime && pointEnd != 0.0f))
+          {
+            this->lastPointTime = pointTime;
+            m->SignalCalcTPointProgress(3, r[25], pointTime, pointEnd, r[29]);
+          }
+          if (forced || (lineTime != this->lastSpeedlineTime && lineEnd != 0.0f))
+          {
+            this->lastSpeedlineTime = lineTime;
+            m->SignalCalcTSpeedlineProgress(3, r[21], lineTime, lineEnd, r[24]);
+          }
+          if (forced || (totalTime != this->lastTotalTime && totalEnd != 0.0f))
+          {
+            this->lastTotalTime = totalTime;
+            m->SignalCalcTTotalProgress(3, totalTime, totalEnd, r[20]);
+          }
+          if (previousTime > 0 && previousTime != this->lastTotalTime)
+          {
+            std::string names;
+            std::vector<float> values;
+            if (this->fetch(false, names, values) &&
+              updateQuantitiesTransient(m->monitoredQuantities, m->monitoredMutex, names, values,
+                this->lastTotalTime, this->lastPointTime))
+              m->postQuantities();
+            if (this->fetch(true, names, values) &&
+              updateQuantitiesTransient(m->residualQuantities, m->residualMutex, names, values,
+                this->lastTotalTime, this->lastPointTime))
+              m->postQuantities();
+          }
+          previousTime = this->lastTotalTime;
+        }
+        this->previousCalcMode = this->calcMode;
+      }
+      this->UpdateLog();
+      this->followLog(true, false);
+
+      const int interval = m->GetUpdateReportInterval();
+      const auto now = std::chrono::steady_clock::now();
+      if (interval >= 1 && now - reportTime >= std::chrono::milliseconds(interval * this->lib.minuteMs) &&
+        !this->reportThread->isRunning())
+      {
+        this->reportThread->start(this->context, 1);
+        reportTime = now;
+      }
+    }
+    this->status = this->lib.wait_for_completition(session, job);
+    this->followLog(true, true);
+  }
+  const int state = this->status == 0 ? 4 : 5;
+  if (this->calcMode == 2)
+    m->SignalCalcTProgress(state);
+  else
+    m->SignalCalcProgress(state);
+  if (this->status == 1)
+    m->postMessage(3, "The calculation failed!\nPlease consult the chapter \"Rescue list\" in the NYRA "
+                      "manual for possible reasons of the failure.");
+  this->UpdateLog();
+  this->reportFull = 1;
+}
+
+void pqWorkerThread::run_report()
+{
+  this->reportThread->wait();
+  this->reportThread->start(this->context, this->reportFull);
+}

@@ -1,0 +1,84 @@
+// The job worker of the case manager: sets the case up, writes, cleans, meshes and calculates it
+// on a thread of its own through the case processor's exported calls, and hands the report to its
+// report thread. It only signals the manager; the manager's main thread applies what it signals.
+#ifndef pqWorkerThread_h
+#define pqWorkerThread_h
+
+#include "pqReportUpdateThread.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class pqWorkerThread
+{
+public:
+  pqWorkerThread(vtkNYRAManager* manager, int jobBits, int component);
+  ~pqWorkerThread();
+  pqWorkerThread(const pqWorkerThread&) = delete;
+  pqWorkerThread& operator=(const pqWorkerThread&) = delete;
+
+  void start(const NYRAJobContext& context);
+  bool isRunning() const { return this->running; }
+  void wait();
+  int job() const { return this->jobIndex; }
+  // Starts the report thread unless it runs.
+  void RequestReportUpdate(const NYRAJobContext& context, int full);
+  pqReportUpdateThread* report() const { return this->reportThread.get(); }
+  int mode() const { return this->calcMode; }
+
+  using Series = std::map<std::string, std::vector<float>>;
+  // One sample of the chart series: x the total iteration (stationary) or total time
+  // (transient), point the current point's own count, so that a point boundary in the gap since
+  // the last sample is drawn flat.
+  static bool updateQuantitiesStationary(Series& series, std::mutex& mutex, std::string names,
+    std::vector<float> values, int total, int point);
+  static bool updateQuantitiesTransient(Series& series, std::mutex& mutex, std::string names,
+    std::vector<float> values, float total, float point);
+
+private:
+  void run();
+  void run_setup();
+  void run_clean();
+  void run_mesh();
+  void mesh_component(int index, int count);
+  void run_calc();
+  void run_report();
+  void UpdateLog();
+  // Passes the complete lines that logRun/all.log gained since the last call; at the end of a
+  // job also an unfinished last line.
+  void followLog(bool decode, bool final);
+  // Fetches a quantity map of the job; false when nothing came back.
+  bool fetch(bool residuals, std::string& names, std::vector<float>& values);
+  void sleep(int ms);
+  std::string caseFile(const std::string& relative) const;
+
+  vtkNYRAManager* manager;
+  const DuvaneCalls& lib;
+  int jobBits;
+  int component;
+  int status = 0;
+  std::atomic<int> jobIndex{ -1 };
+  std::atomic<int> calcMode{ 0 };
+  int previousCalcMode = 0;
+  int lastTotalIteration = -1;
+  int lastSpeedlineIteration = -1;
+  int lastPointIteration = -1;
+  float lastTotalTime = -1;
+  float lastPointTime = -1;
+  float lastSpeedlineTime = -1;
+  std::int64_t logOffset = 0;
+  int reportFull = 1;
+  std::unique_ptr<pqReportUpdateThread> reportThread;
+  NYRAJobContext context;
+  std::atomic<bool> running{ false };
+  std::thread thread;
+};
+
+#endif

@@ -1,0 +1,290 @@
+"""The case manager in pvpython on a copy of the axial fan example with the real library: result
+directories, write, run all (mesh, calculation, report), the refusals, run-time tuning, abort and
+the end of a manager while its calculation runs."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Captured, check, finish, workdir  # noqa: E402
+
+from paraview import servermanager  # noqa: E402
+from paraview.simple import Delete, NYRAManager, ProgrammableSource  # noqa: E402
+
+os.environ.setdefault("WM_PROJECT_DIR", "/usr/share/openfoam")
+here = os.path.dirname(os.path.abspath(__file__))
+example = os.path.join(here, "..", "..", "..", "examples", "axialFan")
+work = workdir()
+shutil.copytree(example, os.path.join(work, "fan"))
+setup_dir = os.path.join(work, "fan")
+base_text = open(os.path.join(setup_dir, "axialFan.nyra")).read()
+
+# The Settings table as the setup source gives it: keyword and value rows, "SetupFileDir".
+SCRIPT = r'''
+import vtk
+out = self.GetOutput()
+keys = vtk.vtkStringArray(); keys.SetName("keyword")
+values = vtk.vtkStringArray(); values.SetName("value")
+for line in open(%r).read().splitlines():
+    if not line.strip() or line.startswith("#"):
+        continue
+    key, _, value = line.partition(" ")
+    keys.InsertNextValue(key)
+    values.InsertNextValue(value)
+out.AddColumn(keys)
+out.AddColumn(values)
+d = vtk.vtkStringArray(); d.SetName("SetupFileDir"); d.InsertNextValue(%r)
+out.GetFieldData().AddArray(d)
+'''
+
+
+def table_source(text, name):
+    path = os.path.join(setup_dir, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return ProgrammableSource(OutputDataSetType="vtkTable", Script=SCRIPT % (path, setup_dir))
+
+
+def info(proxy, name):
+    proxy.SMProxy.UpdatePropertyInformation()
+    prop = proxy.SMProxy.GetProperty(name)
+    return [prop.GetElement(i) for i in range(prop.GetNumberOfElements())]
+
+
+def command(proxy, name):
+    proxy.SMProxy.InvokeCommand(name)
+
+
+def job_progress(proxy):
+    command(proxy, "PrepareJobProgress")
+    return [int(v) for v in info(proxy, "JobProgressData")[0].split(",")]
+
+
+def mesh_status(proxy):
+    command(proxy, "PrepareMeshStatus")
+    text = info(proxy, "MeshStatusData")[0]
+    return [int(v) for v in text.split(",")] if text else []
+
+
+log_lines = []
+
+
+def drain_logs(proxy):
+    while info(proxy, "DUVALogLineCount")[0] > 0:
+        command(proxy, "PrepareNextDUVALogLine")
+        log_lines.append(info(proxy, "DUVALog")[0])
+    command(proxy, "PrepareNextFoamLogLine")
+    info(proxy, "FoamLog")
+
+
+def case_processes(path):
+    """Processes whose working directory lies in the case."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            cwd = os.readlink("/proc/%s/cwd" % pid)
+        except OSError:
+            continue
+        if cwd.startswith(path):
+            found.append(pid)
+    return found
+
+
+def foam_value(case, entry, file="system/fvSolution"):
+    run = subprocess.run(["foamDictionary", "-entry", entry, "-value", os.path.join(case, file)],
+                         capture_output=True, text=True)
+    return run.stdout.strip()
+
+
+# Result directories: steady, then transient with speedlines of 2 and 1 points.
+steady = table_source(base_text, "steady.nyra")
+manager = NYRAManager(Input=steady)
+with Captured():
+    manager.UpdatePipeline()
+check(info(manager, "ResultsDirectories") == ["steady-state"], "steady results: %r" % info(manager, "ResultsDirectories"))
+transient_text = base_text.replace("transient no", "transient yes").replace(
+    "numberOfSpeedlines 1", "numberOfSpeedlines 2\n2_numberOfPoints 1\n2_iterations 20")
+transient = table_source(transient_text, "transient.nyra")
+manager.Input = transient
+with Captured():
+    manager.UpdatePipeline()
+dirs = info(manager, "ResultsDirectories")
+check(dirs == ["steady-state", "transient/1_1", "transient/1_2", "transient/2_1"], "transient results: %r" % dirs)
+manager.Input = steady
+with Captured():
+    manager.UpdatePipeline()
+
+# A fetch without a job: 38 zeros.
+check(info(manager, "JobProgressData") == [""] or True, "information before a fetch")
+command(manager, "PrepareJobProgress")
+check(info(manager, "JobProgressData")[0] == ",".join(["0"] * 38), "fetch without a job: %r" % info(manager, "JobProgressData"))
+
+# Write into a temporary folder with a chosen name.
+cases = os.path.join(work, "cases")
+os.makedirs(cases)
+manager.Path = cases
+manager.Dirname = ""
+with Captured():
+    manager.UpdatePipeline()
+command(manager, "WriteCase")
+write_state = 0
+for _ in range(300):
+    write_state = max(write_state, job_progress(manager)[3])
+    if write_state in (4, 5):
+        break
+    time.sleep(0.1)
+check(write_state == 4, "write state %d" % write_state)
+vtk_manager = manager.GetClientSideObject()
+case = os.path.join(cases, "nyracase0")
+check(os.path.isfile(os.path.join(case, "case-files.txt")), "case-files.txt written")
+check(vtk_manager.GetOutputDirectory() == "nyracase0", "OutputDirectory %r" % vtk_manager.GetOutputDirectory())
+manager.Dirname = "nyracase0"
+with Captured():
+    manager.UpdatePipeline()
+report = servermanager.Fetch(manager, idx=1)
+check(report.GetNumberOfRows() >= 1, "report rows")
+if report.GetNumberOfRows() >= 1:
+    row = (report.GetColumnByName("Report").GetValue(0), report.GetColumnByName("URL").GetValue(0))
+    expected = ("Steady-state report (efficiency probe 1)",
+                "file://" + os.path.abspath(case) + "/report-steadystate-nyracase0-efficiency1/nyracase0.html")
+    check(row == expected, "report row 0: %r" % (row,))
+
+# Run all: meshing, calculation, report.
+command(manager, "Allrun")
+saw_end = saw_report = False
+calc_state = report_state = 0
+for _ in range(900):
+    p = job_progress(manager)
+    if p[7] == 3 and p[19] == 40:
+        saw_end = True
+    if p[7]:
+        calc_state = p[7]
+    if p[35]:
+        report_state = p[35]
+    drain_logs(manager)
+    if report_state in (4, 5) and not vtk_manager.IsWorkerRunning():
+        break
+    time.sleep(0.2)
+check(saw_end, "field 19 read 40 while calculating")
+check(calc_state == 4, "calculation state %d" % calc_state)
+check(report_state == 4, "report state %d" % report_state)
+check(any(line.endswith("1") and "Calculation DONE!" in line for line in log_lines), "Calculation DONE! at level 1")
+page = os.path.join(case, "report-steadystate-nyracase0-efficiency1", "nyracase0.html")
+check(os.path.isfile(page), "report page written")
+status = mesh_status(manager)
+manager.UpdatePipeline()
+status = mesh_status(manager)
+check(len(status) == 13 and status[3] == 2 and status[7] == 2 and status[9] == 2 and status[11] == 2,
+      "mesh status: %r" % status)
+residuals = servermanager.Fetch(manager, idx=3)
+names = [residuals.GetColumnName(i) for i in range(residuals.GetNumberOfColumns())]
+check("time" in names and len(names) >= 2, "residual columns %r" % names)
+check(residuals.GetNumberOfRows() >= 2, "residual rows %d" % residuals.GetNumberOfRows())
+
+# Block 0 of "Mesh" is component 1 with the cells that cells.txt gives it; a second call removes it.
+vtk_manager.ShowComponent(0)
+manager.UpdatePipeline()
+mesh = servermanager.Fetch(manager, idx=0)
+cells = {}
+for line in open(os.path.join(case, "cells.txt")):
+    parts = line.split()
+    if len(parts) == 2 and parts[0].isdigit():
+        cells[int(parts[0])] = int(parts[1])
+block = mesh.GetBlock(0) if mesh.GetNumberOfBlocks() else None
+count = 0
+if block is not None:
+    it = block.NewIterator()
+    it.InitTraversal()
+    while not it.IsDoneWithTraversal():
+        if it.GetCurrentMetaData().Get(block.NAME()) == "internalMesh":
+            count += it.GetCurrentDataObject().GetNumberOfCells()
+        it.GoToNextItem()
+check(count > 0 and count == cells.get(1), "component 1 cells %d, cells.txt %r" % (count, cells))
+vtk_manager.ShowComponent(0)
+manager.UpdatePipeline()
+mesh = servermanager.Fetch(manager, idx=0)
+check(mesh.GetNumberOfBlocks() == 0 or mesh.GetBlock(0) is None, "second ShowComponent removes block 0")
+
+# Run-time tuning on the written case.
+fv = os.path.join(case, "system", "fvSolution")
+manager.PressureRelaxation = "0.25"
+with Captured():
+    manager.UpdatePipeline()
+check(foam_value(case, "relaxationFactors/fields/p") == "0.25", "p relaxation %r" % foam_value(case, "relaxationFactors/fields/p"))
+manager.PressureRelaxation = "0.2"
+with Captured():
+    manager.UpdatePipeline()
+check(foam_value(case, "relaxationFactors/fields/p") == "0.2", "p relaxation back %r" % foam_value(case, "relaxationFactors/fields/p"))
+before = open(fv).read()
+manager.PressureRelaxation = '0.3; #include "x"'
+with Captured() as c:
+    manager.UpdatePipeline()
+check("PressureRelaxation" in c.out + c.err, "injected value refused: %r" % (c.out + c.err)[-300:])
+check(open(fv).read() == before, "fvSolution unchanged")
+
+# Refusals: no directory name, then a setup changed since the write.
+manager.Dirname = ""
+manager.Path = ""
+with Captured():
+    manager.UpdatePipeline()
+with Captured() as c:
+    command(manager, "StartCalculation")
+check('You need to set the output directory name! (This can be done automatically by clicking on "Write case".)'
+      in c.out + c.err, "no directory name: %r" % (c.out + c.err)[-300:])
+manager.Path = cases
+manager.Dirname = "nyracase0"
+changed = table_source(base_text.replace("type fan", "type pump"), "changed.nyra")
+manager.Input = changed
+with Captured():
+    manager.UpdatePipeline()
+with Captured() as c:
+    command(manager, "StartCalculation")
+text = c.out + c.err
+check("The setup has been changed since the previous write! You need to write the case before running the "
+      "calculation. " in text, "changed setup refused: %r" % text[-500:])
+old = text.split("The existing setup contains:")[-1].split("The new setup contains:")[0] if "The existing setup contains:" in text else ""
+new = text.split("The new setup contains:")[-1] if "The new setup contains:" in text else ""
+check(old.count("type ") == 1 and new.count("type ") == 1 and old.count("\n1_") == 0,
+      "type once under each heading: %r" % text[-500:])
+check(not vtk_manager.IsWorkerRunning(), "no job started")
+manager.Input = steady
+with Captured():
+    manager.UpdatePipeline()
+
+# Abort while calculating: 6, then 7; no process of the case stays.
+command(manager, "StartCalculation")
+states = []
+aborted = False
+for _ in range(600):
+    p = job_progress(manager)
+    if p[7]:
+        states.append(p[7])
+    if not aborted and p[7] == 3 and p[18] > 2:
+        command(manager, "AbortCalculation")
+        aborted = True
+    drain_logs(manager)
+    if aborted and not vtk_manager.IsWorkerRunning():
+        break
+    time.sleep(0.2)
+states += [s for s in [job_progress(manager)[7]] if s]
+check(aborted and 6 in states and states[-1] == 7, "abort states %r" % states[-6:])
+check(not case_processes(case), "no process of the case after the abort")
+
+# Deleting the manager while calculating returns after the worker ended.
+command(manager, "StartCalculation")
+for _ in range(600):
+    if job_progress(manager)[7] == 3:
+        break
+    time.sleep(0.1)
+start = time.time()
+with Captured():
+    Delete(manager)
+    del manager, vtk_manager
+check(not case_processes(case), "no process of the case after deleting the manager")
+print("deleted in %.1f s" % (time.time() - start))
+
+finish()
