@@ -124,6 +124,68 @@ def setters(cls, rows, virtual=True):
     return "\n".join(d.replace("  virtual", "  virtual", 1) for d in decls) + "\n", "\n".join(defs)
 
 
+# ---------------------------------------------------------------- setup bridge fields
+PQ = os.path.join(HERE, "..", "pq")
+
+
+def transfer_call(direction, prop, xtype, family, field):
+    """The bridge call that moves one property to (push) or from (pull) its model field."""
+    f = "r." + field if field else ""
+    call = None
+    if family in ("number", "intflag"):
+        call = "%sNumber<%s>(p, n, %s)" % (direction, "int" if xtype == "int" else "double", f)
+    elif family == "switch":
+        call = "%sSwitch(p, n, %s)" % (direction, f)
+    elif family == "triple":
+        call = "%sTriple(p, n, %s)" % (direction, f)
+    elif family == "array2":
+        call = "%sPair(p, n, %s)" % (direction, f)
+    elif family in ("text", "name"):
+        call = "%sText(p, n, %s)" % (direction, f)
+    elif family.startswith("quantity:"):
+        call = "%sQuantity(p, n, %s)" % (direction, f)
+    elif family in ("commaint", "commadouble", "commatext"):
+        call = "%sComma(p, n, %s)" % (direction, f)
+    elif family in ("counted", "countedtext", "nested", "nestedtimes", "speeds"):
+        call = "%sLines(p, n, %s)" % (direction, f)
+    elif family.startswith("selection:"):
+        call = '%sSelection(p, n, %s, "%s")' % (direction, f, family.split(":", 1)[1])
+    elif family == "fieldlabel":
+        call = "%sFieldLabel(p, n, %s)" % (direction, f)
+    elif family == "execpoints":
+        call = "%sExecutionPoints(p, n, %s)" % (direction, f)
+    elif family.startswith("tt:"):
+        kind = family.split(":", 1)[1]
+        call = "%sTurbulenceTemperature(p, n, r.turbulenceSolver.%s, r.TSolver.%s)" % (direction, kind, kind)
+    elif family.startswith("paired:"):
+        call = "%sPaired(p, n, %s, r.%s)" % (direction, f, family.split(":", 1)[1])
+    elif family == "walllayers":
+        call = "%sWallLayers(p, n, r.thicknessLayers, r.kappaLayers)" % direction
+    return call
+
+
+def transfer_function(direction, model, rows):
+    const = "const " if direction == "push" else ""
+    out = "bool %s(vtkSMProxy* p, const char* n, %s%s& r)\n{\n  const std::string name(n);\n" % (
+        direction, const, model)
+    for prop, xtype, count, setter, family, field, default in rows:
+        call = transfer_call(direction, prop, xtype, family, field)
+        if call:
+            out += '  if (name == "%s")\n    return %s, true;\n' % (prop, call)
+    return out + "  return false;\n}\n"
+
+
+def bridge_fields():
+    text = ("// Written by generator/generate.py from tables.py: every property of the setup source and its\n"
+            "// records to (push) and from (pull) the model field its server-side setter writes.\n"
+            '#include "NYRASourceSetupFields.h"\n\nnamespace nyra\n{\nnamespace bridge\n{\n')
+    kinds = [("DUVA::NYRAFile", tables.SOURCE)] + [("DUVA::NYRAFile::" + r[2], r[4]) for r in tables.RECORDS]
+    for model, rows in kinds:
+        for direction in ("push", "pull"):
+            text += "\n" + transfer_function(direction, model, rows)
+    return text + "}\n}\n"
+
+
 # ---------------------------------------------------------------- record classes
 RECORD_EXTRA = {
     "ReferenceFrame": {
@@ -131,7 +193,8 @@ RECORD_EXTRA = {
         "protected": "  double TotalBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n",
     },
     "RegionInfo": {
-        "includes": '#ifndef __VTK_WRAP__\n#include "NYRARecordList.h"\n#endif\n\nclass vtkNYRASourcePatchData;\nclass vtkNYRASourceRefinementRegionData;\n',
+        "includes": ('#ifndef __VTK_WRAP__\n#include "NYRARecordList.h"\n\n#include <memory>\n#include <mutex>\n#include <vector>\n\n'
+                     'namespace DUVA\n{\nclass RegionMesh;\n}\n#endif\n\nclass vtkNYRASourcePatchData;\nclass vtkNYRASourceRefinementRegionData;\n'),
         "public": (
             "  virtual void AddPatchData(vtkNYRASourcePatchData* record);\n"
             "  virtual void RemoveAllPatchData();\n"
@@ -139,16 +202,52 @@ RECORD_EXTRA = {
             "  virtual void AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record);\n"
             "  virtual void RemoveAllRefinementRegionData();\n"
             "  virtual void FinalizeRefinementRegionData();\n"
+            "\n"
+            "  // The geometry cache, driven by the panel through server-manager streams.\n"
+            "  virtual void RefreshGeometryCache(double axisX, double axisY, double axisZ, double originX, double originY,\n"
+            "    double originZ, int source, const char* path, const char* region);\n"
+            "  virtual const char* GetCachedRegions();\n"
+            "  virtual const char* GetCachedPatches();\n"
+            "  virtual void RecalculateBoundingBox(const char* patches, double alpha, double beta, double gamma);\n"
+            "  virtual void ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX, double originY,\n"
+            "    double originZ, int rebuild);\n"
             "  vtkGetVector6Macro(CachedBoundingBox, double);\n"
             "  vtkGetVector3Macro(CachedBoundingCyl, double);\n"
             "  vtkGetVector3Macro(CachedAxis, double);\n"
-            "  vtkGetVector3Macro(CachedOrigin, double);\n"),
+            "  vtkGetVector3Macro(CachedOrigin, double);\n"
+            "#ifndef __VTK_WRAP__\n"
+            "  class Octree;\n"
+            "  struct CachedMesh;\n"
+            "  // A new share of the mesh of the record's current geometry; empty when it has none.\n"
+            "  std::shared_ptr<DUVA::RegionMesh> GetCachedGeometryMesh();\n"
+            "  // The record's current geometry: its source code (-1 none) and path.\n"
+            "  int GetCachedSource() const { return this->CachedSource; }\n"
+            "  const std::string& GetCachedPath() const { return this->CachedPath; }\n"
+            "  // Number of records using the cached geometry of that key; -1 when it is not cached.\n"
+            "  static int GetCacheUsers(int source, const std::string& path);\n"
+            "  // The selected geometry source and its path, as the record's properties hold them.\n"
+            "  int GetGeometrySource() const { return this->geometrySource; }\n"
+            "  const std::string& GetGeometryPath() const;\n"
+            "#endif\n"),
         "protected": (
             "  double CachedBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n"
             "  double CachedBoundingCyl[3] = { 0, 0, 0 };\n"
-            "  double CachedAxis[3] = { 0, 0, 1 };\n"
+            "  double CachedAxis[3] = { 0, 0, 0 };\n"
             "  double CachedOrigin[3] = { 0, 0, 0 };\n"
             "#ifndef __VTK_WRAP__\n"
+            "  int CachedSource = -1;\n"
+            "  std::string CachedPath;\n"
+            "  std::string CachedRegion;\n"
+            "  std::string CachedRegions;\n"
+            "  std::string CachedPatches;\n"
+            "  // Identity of the cache entry this record counts in (0: none) and of the mesh it listed.\n"
+            "  unsigned long CachedEntry = 0;\n"
+            "  unsigned long CachedGeneration = 0;\n"
+            "  void ResetFrame(CachedMesh* entry, const double axis[3], const double origin[3], bool rebuild);\n"
+            "  void ReleaseGeometry();\n"
+            "  void ReleaseEntry();\n"
+            "  static std::vector<CachedMesh> Cache;\n"
+            "  static std::mutex CacheMutex;\n"
             "  // One path per geometry source; Finalize copies the selected one into the record.\n"
             "  std::string Paths[5];\n"
             "  bool SetPath(int source, const char* v, std::string& error);\n"
@@ -158,8 +257,8 @@ RECORD_EXTRA = {
         "constructor": (
             "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizePatchData);\n"
             "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizeRefinementRegionData);\n"),
-        "destructor": "  this->PatchDataPtrs.RemoveAll(this);\n  this->RefinementRegionDataPtrs.RemoveAll(this);\n",
-        "cxxincludes": '#include "vtkNYRASourcePatchData.h"\n#include "vtkNYRASourceRefinementRegionData.h"\n',
+        "destructor": "  this->PatchDataPtrs.RemoveAll(this);\n  this->RefinementRegionDataPtrs.RemoveAll(this);\n  this->ReleaseGeometry();\n",
+        "cxxincludes": '#include "vtkNYRASourcePatchData.h"\n#include "vtkNYRASourceRefinementRegionData.h"\n#include "vtkNYRASourceRegionInfoCache.h"\n',
         "code": """
 void vtkNYRASourceRegionInfo::AddPatchData(vtkNYRASourcePatchData* record)
 {
@@ -209,10 +308,19 @@ bool vtkNYRASourceRegionInfo::SetPath(int source, const char* v, std::string& er
 {
   return nyra::setText(this->Paths[source], v, error);
 }
+
+const std::string& vtkNYRASourceRegionInfo::GetGeometryPath() const
+{
+  static const std::string none;
+  const int source = this->geometrySource;
+  return source >= 0 && source <= 4 ? this->Paths[source] : none;
+}
 """,
     },
     "PatchData": {"constructor": "  this->linkedComponent = 0;\n  this->patchType = 0;\n  this->gapRefinementLevel = 0;\n"},
     "WallBoundaryCondition": {"constructor": "  this->type = 0;\n"},
+    # No property carries the default refinement: unset, as a setup file without it reads.
+    "CastellatedMeshParameters": {"constructor": "  this->defaultRefinement = { -1, -1 };\n"},
     "InletBoundaryCondition": {"constructor": "  this->temperatureBCType = 0;\n"},
     "InterfaceCondition": {"constructor": "  this->type = 0;\n"},
 }
@@ -331,7 +439,10 @@ def property_xml(row, indent, proxy_name, hints=""):
     if widget:
         text += attr("panel_widget", widget)
     if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
-        text += attr("panel_visibility", "empty")
+        # ParaView 5.11's panel skips unknown panel_visibility values and with them the group
+        # they alone make: the placeholder is a default property that the group widget leaves out.
+        text += attr("panel_visibility", "default")
+        body += pad + "  <Hints>\n" + pad + "    <Placeholder />\n" + pad + "  </Hints>\n"
     if body:
         return text + ">\n" + body + pad + "</%s>\n" % kind
     return text + " />\n"
@@ -406,12 +517,45 @@ def base_xml():
     return out
 
 
+def representation_xml(proxy, cls, props, wrapper, exposed):
+    out = "    <Proxy name=%s class=%s>\n" % (quoteattr(proxy), quoteattr(cls))
+    for name, xtype, count, command, default, label, options in props:
+        kind = {"int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
+        out += "      <%s name=%s" % (kind, quoteattr(name))
+        if label:
+            out += attr("label", label)
+        out += attr("command", command) + attr("number_of_elements", str(count)) + attr("default_values", default)
+        if "animateable" in options:
+            out += attr("animateable", "1")
+        if "never" in options:
+            out += attr("panel_visibility", "never")
+        body = "        <BooleanDomain name=\"bool\" />\n" if "bool" in options else ""
+        for option in options:
+            if option.startswith("keyword:"):
+                body += ("        <Hints>\n          <PropertyWidgetDecorator type=\"NYRASourceDefaultsDecorator\">\n"
+                         "            <DefaultValues duva_keyword=%s />\n"
+                         "          </PropertyWidgetDecorator>\n        </Hints>\n" % quoteattr(option.split(":", 1)[1]))
+        out += (">\n" + body + "      </%s>\n" % kind) if body else " />\n"
+    out += "    </Proxy>\n"
+    out += "    <NewWidgetRepresentationProxy name=%s class=\"vtk3DWidgetRepresentation\">\n" % quoteattr(wrapper)
+    out += "      <SubProxy>\n"
+    out += "        <Proxy name=\"Prop\" proxygroup=\"utilities\" proxyname=%s />\n" % quoteattr(proxy)
+    out += "        <ExposedProperties>\n"
+    for name in exposed:
+        out += "          <Property name=%s />\n" % quoteattr(name)
+    out += "        </ExposedProperties>\n      </SubProxy>\n"
+    out += "    </NewWidgetRepresentationProxy>\n"
+    return out
+
+
 def xml():
     out = "<ServerManagerConfiguration>\n"
     out += '  <ProxyGroup name="utilities">\n'
     for record in tables.RECORDS:
         out += record_proxy_xml(*record)
     out += base_xml()
+    for representation in tables.REPRESENTATIONS:
+        out += representation_xml(*representation)
     out += "  </ProxyGroup>\n"
     out += """  <ProxyGroup name="sources">
     <SourceProxy name="NYRAReader" class="vtkNYRASource" label="NYRA reader" base_proxygroup="utilities" base_proxyname="NYRASourceBase">
@@ -464,6 +608,7 @@ def main():
     replace_block(os.path.join(VTK, "vtkNYRASource.h"), "setters", decls)
     replace_block(os.path.join(VTK, "vtkNYRASource.cxx"), "setters", defs)
     emit(os.path.join(HERE, "..", "NYRASource.xml"), xml())
+    emit(os.path.join(PQ, "NYRASourceSetupFields.cxx"), bridge_fields())
     emit(os.path.join(HERE, "..", "vtk", "classes.cmake"),
          "# Written by generator/generate.py: the wrapped record classes.\nset(nyra_record_classes\n"
          + "".join("  %s\n" % c for c in classes) + ")\n")
