@@ -1,7 +1,8 @@
 # What a plug-in adds to its paraview_add_plugin() to carry the case manager's HTML report view,
 # its progress bar widget "progress_bar" and the "NYRA Output" dock: the nyra_htmlview_* lists go to
 # MODULES, MODULE_FILES, SERVER_MANAGER_XML, UI_INTERFACES and SOURCES; the plug-in then links
-# NYRAManagerClient.
+# NYRAManagerClient. The first plug-in to include it carries them (the comparison plug-in looks).
+set_property(GLOBAL PROPERTY nyra_htmlview_carrier ON)
 set(nyra_htmlview_dir ${CMAKE_CURRENT_LIST_DIR})
 set(nyra_htmlview_modules NYRA::HTMLView)
 set(nyra_htmlview_module_files ${nyra_htmlview_dir}/vtk.module)
