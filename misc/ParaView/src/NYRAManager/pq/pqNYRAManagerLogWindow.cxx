@@ -13,13 +13,12 @@
 #include <QFile>
 #include <QFont>
 #include <QGridLayout>
-#include <QLoggingCategory>
+#include "NYRAPanelDebug.h"
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextStream>
 
-Q_LOGGING_CATEGORY(NYRAManagerPanels, "PV_DEBUG_PANELS", QtWarningMsg)
 
 const QStringList pqNYRAManagerLogWindow::knownSources = { "NYRA Manager", "NYRA Compare" };
 
@@ -90,7 +89,7 @@ void pqNYRAManagerLogWindow::duvaLogUpdate(pqPipelineSource* source, int streamI
   auto it = this->Pages.find(source);
   if (it == this->Pages.end())
   {
-    qCDebug(NYRAManagerPanels) << "Invalid pipeline source pointer (" << source
+    NYRA_DEBUG_PANELS() << "Invalid pipeline source pointer (" << source
                                << ") passed to pqNYRAManagerLogWindow::duvaLogUpdate.";
     return;
   }
@@ -124,7 +123,7 @@ void pqNYRAManagerLogWindow::foamLogUpdate(pqPipelineSource* source, QString lin
   auto it = this->Pages.find(source);
   if (it == this->Pages.end())
   {
-    qCDebug(NYRAManagerPanels) << "Invalid pipeline source pointer (" << source
+    NYRA_DEBUG_PANELS() << "Invalid pipeline source pointer (" << source
                                << ") passed to pqNYRAManagerLogWindow::foamLogUpdate.";
     return;
   }

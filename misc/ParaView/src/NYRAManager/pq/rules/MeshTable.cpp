@@ -50,6 +50,7 @@ std::optional<MeshTable> meshTable(const std::vector<int>& v, const std::functio
         row.kind = MeshRowComponent;
         row.component = c;
         row.label = componentName(c) + (external == 1 ? " (ext)" : "");
+        row.status = status;
         row.colour = meshStatusColour(status);
         row.buttonText = meshButtonText(state, seconds, "Build");
         row.hasToggle = true;
@@ -65,6 +66,7 @@ std::optional<MeshTable> meshTable(const std::vector<int>& v, const std::functio
     merged.kind = MeshRowMerged;
     merged.component = n;
     merged.label = "Merged mesh";
+    merged.status = mergedStatus;
     merged.colour = meshStatusColour(mergedStatus);
     merged.buttonText = meshButtonText(mergedState, mergedSeconds, "Merge");
     merged.buttonEnabled = !busy && allPresent;
@@ -76,6 +78,7 @@ std::optional<MeshTable> meshTable(const std::vector<int>& v, const std::functio
     final.kind = MeshRowFinal;
     final.component = -1;
     final.label = "Final mesh";
+    final.status = finalStatus;
     final.colour = meshStatusColour(finalStatus);
     final.buttonText = "Mesh all";
 

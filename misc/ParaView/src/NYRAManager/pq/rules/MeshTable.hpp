@@ -22,6 +22,7 @@ struct MeshRow
     MeshRowKind kind = MeshRowComponent;
     int component = -1;         // the component index, the component count for the merged mesh
     std::string label;          // column 0
+    int status = -1;            // the mesh status
     std::optional<Rgb> colour;  // background of column 0; none for an unknown status
     std::string buttonText;     // column 1
     bool buttonEnabled = false;
