@@ -22,6 +22,7 @@
 #include <pqProxyWidget.h>
 #include <pqServer.h>
 #include <pqServerResource.h>
+#include <vtkPythonInterpreter.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMSourceProxy.h>
 
@@ -440,6 +441,8 @@ int main(int argc, char** argv)
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   pqPVApplicationCore core(argc, argv);
+  // As the GUI does: VTK's interpreter runs before any plug-in starts the case processor library.
+  vtkPythonInterpreter::Initialize(1);
   server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
   QString error;
   for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_COMPARE_PLUGIN })
