@@ -285,7 +285,6 @@ int main(int argc, char** argv)
       return 1;
     }
   }
-  core.interfaceTracker()->addInterface(new pqNYRAManagerWidgetsInterface(&core));
   window = new QMainWindow();
   logWindow = new pqNYRAManagerLogWindow(window);
   window->addDockWidget(Qt::BottomDockWidgetArea, logWindow);
