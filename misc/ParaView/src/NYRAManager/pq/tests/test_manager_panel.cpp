@@ -1,3 +1,7 @@
+// Python's own header, not vtkPython.h, which turns PyGILState_Ensure off in this VTK build;
+// it comes before Qt's.
+#include <Python.h>
+
 // The case manager's panel offscreen, built by a properties panel as in the GUI: command buttons
 // locked by unapplied case paths, read-backs, show/hide conditions, the mesh table and the case
 // monitor on a real case write of the example setup.
@@ -44,7 +48,10 @@
 #include <QtTest/QTest>
 #include <pqPropertyWidgetDecorator.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <QEventLoop>
 
 namespace
 {
@@ -266,6 +273,42 @@ TEST(ManagerPanel, WriteCaseThroughTheMonitor)
   // The next polls carry no news: the bar keeps its text.
   caseDir->monitor()->update();
   EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
+}
+
+// The GUI thread holds Python's lock; the auto-start lets another thread take it while the event
+// loop sleeps (a job's user script), and the GUI thread holds it again when it wakes.
+TEST(ManagerAutostart, PythonRunsOnAnotherThreadWhileTheGuiIdles)
+{
+  ASSERT_TRUE(Py_IsInitialized());
+  ASSERT_TRUE(PyGILState_Check());
+  std::atomic<bool> ran{ false };
+  std::thread script([&ran]() {
+    PyGILState_STATE state = PyGILState_Ensure();
+    PyRun_SimpleString("nyra_thread_value = 6 * 7");
+    PyGILState_Release(state);
+    ran = true;
+  });
+  QEventLoop loop;
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&]() {
+    if (ran)
+      loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
+  EXPECT_TRUE(ran) << "the script waited for the idle GUI thread";
+  if (!ran)
+  {
+    PyThreadState* saved = PyEval_SaveThread();
+    script.join();
+    PyEval_RestoreThread(saved);
+  }
+  else
+  {
+    script.join();
+  }
+  EXPECT_TRUE(PyGILState_Check()) << "the GUI thread holds the lock while it works";
 }
 
 int main(int argc, char** argv)
