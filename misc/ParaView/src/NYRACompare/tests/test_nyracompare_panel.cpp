@@ -411,9 +411,20 @@ TEST(HTMLViewPage, SelectorPdfAndRefusals)
     EXPECT_FALSE(QFile::exists(bad));
   }
 
-  // The same list does nothing; a shorter one selects entry 0; an empty one clears the selector.
+  // The same list does nothing, with force it reloads once; a shorter one selects entry 0; an
+  // empty one clears the selector.
   view->selector()->setCurrentIndex(1);
-  view->setUrls({ { "Test", QUrl::fromLocalFile(page).toString() }, { "Other", "file:///none.html" } });
+  int loads = 0;
+  QObject::connect(view->page(), &QWebView::loadStarted, [&loads]() { ++loads; });
+  const std::vector<std::pair<QString, QString>> same = { { "Test", QUrl::fromLocalFile(page).toString() },
+    { "Other", "file:///none.html" } };
+  view->setUrls(same);
+  QApplication::processEvents();
+  EXPECT_EQ(view->selector()->currentIndex(), 1);
+  EXPECT_EQ(loads, 0);
+  view->setUrls(same, true);
+  waitFor([&]() { return loads > 0; }, 5000);
+  EXPECT_EQ(loads, 1);
   EXPECT_EQ(view->selector()->currentIndex(), 1);
   view->setUrls({ { "Test", QUrl::fromLocalFile(page).toString() } });
   EXPECT_EQ(view->selector()->currentIndex(), 0);

@@ -133,10 +133,10 @@ void HTMLView::setUrls(std::vector<std::pair<QString, QString>> urls, bool force
   {
     this->Selector->addItem(entry.first);
   }
+  // The list was rebuilt silently: load the kept entry's page (once) even when the index is the same.
+  this->Selector->setCurrentIndex(this->Urls.empty() ? -1 : keep);
   this->Selector->model()->blockSignals(false);
   this->Selector->blockSignals(false);
-  // The list was rebuilt silently: load the kept entry's page even when the index is the same.
-  this->Selector->setCurrentIndex(this->Urls.empty() ? -1 : keep);
   this->reportSelectionChanged(this->Selector->currentIndex());
 }
 

@@ -26,7 +26,16 @@ void pqNYRAManagerAutostart::startup()
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &pqNYRAManagerAutostart::aboutToBlock,
       Qt::DirectConnection);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &pqNYRAManagerAutostart::awake, Qt::DirectConnection);
+    // The glib dispatcher delivers window-system events before it signals awake: every event
+    // takes the lock back first.
+    QCoreApplication::instance()->installEventFilter(this);
   }
+}
+
+bool pqNYRAManagerAutostart::eventFilter(QObject*, QEvent*)
+{
+  this->awake();
+  return false;
 }
 
 void pqNYRAManagerAutostart::shutdown()
@@ -34,6 +43,10 @@ void pqNYRAManagerAutostart::shutdown()
   if (this->Dispatcher)
   {
     disconnect(this->Dispatcher, nullptr, this, nullptr);
+  }
+  if (QCoreApplication::instance())
+  {
+    QCoreApplication::instance()->removeEventFilter(this);
   }
   this->Dispatcher = nullptr;
   this->awake();

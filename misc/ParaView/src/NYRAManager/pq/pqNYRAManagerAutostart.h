@@ -21,6 +21,9 @@ public:
   void startup();
   void shutdown();
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private Q_SLOTS:
   void aboutToBlock();
   void awake();
