@@ -11,7 +11,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Captured, check, finish, workdir  # noqa: E402
 
 from paraview import servermanager  # noqa: E402
-from paraview.simple import Delete, NYRAManager, ProgrammableSource  # noqa: E402
+from paraview.simple import Delete, NYRAManager, PVTrivialProducer  # noqa: E402
+from vtkmodules.vtkCommonCore import vtkStringArray  # noqa: E402
+from vtkmodules.vtkCommonDataModel import vtkTable  # noqa: E402
 
 os.environ.setdefault("WM_PROJECT_DIR", "/usr/share/openfoam")
 here = os.path.dirname(os.path.abspath(__file__))
@@ -22,49 +24,71 @@ setup_dir = os.path.join(work, "fan")
 base_text = open(os.path.join(setup_dir, "axialFan.nyra")).read()
 
 # The Settings table as the setup source gives it: keyword and value rows, "SetupFileDir".
-SCRIPT = r'''
-import vtk
-out = self.GetOutput()
-keys = vtk.vtkStringArray(); keys.SetName("keyword")
-values = vtk.vtkStringArray(); values.SetName("value")
-for line in open(%r).read().splitlines():
-    if not line.strip() or line.startswith("#"):
-        continue
-    key, _, value = line.partition(" ")
-    keys.InsertNextValue(key)
-    values.InsertNextValue(value)
-out.AddColumn(keys)
-out.AddColumn(values)
-d = vtk.vtkStringArray(); d.SetName("SetupFileDir"); d.InsertNextValue(%r)
-out.GetFieldData().AddArray(d)
-'''
-
-
 def table_source(text, name):
     path = os.path.join(setup_dir, name)
     with open(path, "w") as f:
         f.write(text)
-    return ProgrammableSource(OutputDataSetType="vtkTable", Script=SCRIPT % (path, setup_dir))
+    table = vtkTable()
+    keys = vtkStringArray()
+    keys.SetName("keyword")
+    values = vtkStringArray()
+    values.SetName("value")
+    for line in text.splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, _, value = line.partition(" ")
+        keys.InsertNextValue(key)
+        values.InsertNextValue(value)
+    table.AddColumn(keys)
+    table.AddColumn(values)
+    d = vtkStringArray()
+    d.SetName("SetupFileDir")
+    d.InsertNextValue(setup_dir)
+    table.GetFieldData().AddArray(d)
+    producer = PVTrivialProducer()
+    producer.GetClientSideObject().SetOutput(table)
+    return producer
 
 
-def info(proxy, name):
+def setp(proxy, name, value):
+    proxy.SetPropertyWithName(name, value)
+
+
+def show_component(proxy, index):
+    proxy.SMProxy.GetProperty("ShowComponent").SetElement(0, index)
+    proxy.SMProxy.UpdateProperty("ShowComponent", 1)
+
+
+def read_info(proxy, name):
     proxy.SMProxy.UpdatePropertyInformation()
     prop = proxy.SMProxy.GetProperty(name)
     return [prop.GetElement(i) for i in range(prop.GetNumberOfElements())]
 
 
-def command(proxy, name):
+def run_command(proxy, name):
     proxy.SMProxy.InvokeCommand(name)
 
 
+def start_job(proxy, name):
+    """Runs a job command once the threads of the previous job have ended."""
+    for _ in range(600):
+        with Captured() as c:
+            run_command(proxy, name)
+        if "Some operation is running" not in c.out + c.err:
+            return c.out + c.err
+        time.sleep(0.1)
+    check(False, name + " refused: a job kept running")
+    return ""
+
+
 def job_progress(proxy):
-    command(proxy, "PrepareJobProgress")
-    return [int(v) for v in info(proxy, "JobProgressData")[0].split(",")]
+    run_command(proxy, "PrepareJobProgress")
+    return [int(v) for v in read_info(proxy, "JobProgressData")[0].split(",")]
 
 
 def mesh_status(proxy):
-    command(proxy, "PrepareMeshStatus")
-    text = info(proxy, "MeshStatusData")[0]
+    run_command(proxy, "PrepareMeshStatus")
+    text = read_info(proxy, "MeshStatusData")[0]
     return [int(v) for v in text.split(",")] if text else []
 
 
@@ -72,32 +96,42 @@ log_lines = []
 
 
 def drain_logs(proxy):
-    while info(proxy, "DUVALogLineCount")[0] > 0:
-        command(proxy, "PrepareNextDUVALogLine")
-        log_lines.append(info(proxy, "DUVALog")[0])
-    command(proxy, "PrepareNextFoamLogLine")
-    info(proxy, "FoamLog")
+    while read_info(proxy, "DUVALogLineCount")[0] > 0:
+        run_command(proxy, "PrepareNextDUVALogLine")
+        log_lines.append(read_info(proxy, "DUVALog")[0])
+    run_command(proxy, "PrepareNextFoamLogLine")
+    read_info(proxy, "FoamLog")
 
 
 def case_processes(path):
-    """Processes whose working directory lies in the case."""
+    """Processes working in the case: their working directory or an argument lies in it."""
     found = []
     for pid in os.listdir("/proc"):
-        if not pid.isdigit():
+        if not pid.isdigit() or int(pid) == os.getpid():
             continue
         try:
             cwd = os.readlink("/proc/%s/cwd" % pid)
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                args = f.read().decode(errors="replace").split("\0")
         except OSError:
             continue
-        if cwd.startswith(path):
+        if cwd.startswith(path) or any(path in a for a in args):
             found.append(pid)
     return found
+
+
+def wait_without_case_processes(path, seconds=10):
+    end = time.time() + seconds
+    while case_processes(path) and time.time() < end:
+        time.sleep(0.2)
+    return case_processes(path)
 
 
 def foam_value(case, entry, file="system/fvSolution"):
     run = subprocess.run(["foamDictionary", "-entry", entry, "-value", os.path.join(case, file)],
                          capture_output=True, text=True)
-    return run.stdout.strip()
+    lines = run.stdout.strip().splitlines()
+    return lines[-1] if lines else ""
 
 
 # Result directories: steady, then transient with speedlines of 2 and 1 points.
@@ -105,32 +139,32 @@ steady = table_source(base_text, "steady.nyra")
 manager = NYRAManager(Input=steady)
 with Captured():
     manager.UpdatePipeline()
-check(info(manager, "ResultsDirectories") == ["steady-state"], "steady results: %r" % info(manager, "ResultsDirectories"))
+check(read_info(manager, "ResultsDirectories") == ["steady-state"], "steady results: %r" % read_info(manager, "ResultsDirectories"))
 transient_text = base_text.replace("transient no", "transient yes").replace(
     "numberOfSpeedlines 1", "numberOfSpeedlines 2\n2_numberOfPoints 1\n2_iterations 20")
 transient = table_source(transient_text, "transient.nyra")
-manager.Input = transient
+setp(manager, "Input", transient)
 with Captured():
     manager.UpdatePipeline()
-dirs = info(manager, "ResultsDirectories")
+dirs = read_info(manager, "ResultsDirectories")
 check(dirs == ["steady-state", "transient/1_1", "transient/1_2", "transient/2_1"], "transient results: %r" % dirs)
-manager.Input = steady
+setp(manager, "Input", steady)
 with Captured():
     manager.UpdatePipeline()
 
 # A fetch without a job: 38 zeros.
-check(info(manager, "JobProgressData") == [""] or True, "information before a fetch")
-command(manager, "PrepareJobProgress")
-check(info(manager, "JobProgressData")[0] == ",".join(["0"] * 38), "fetch without a job: %r" % info(manager, "JobProgressData"))
+check(read_info(manager, "JobProgressData") == [""] or True, "information before a fetch")
+run_command(manager, "PrepareJobProgress")
+check(read_info(manager, "JobProgressData")[0] == ",".join(["0"] * 38), "fetch without a job: %r" % read_info(manager, "JobProgressData"))
 
 # Write into a temporary folder with a chosen name.
 cases = os.path.join(work, "cases")
 os.makedirs(cases)
-manager.Path = cases
-manager.Dirname = ""
+setp(manager, "Path", cases)
+setp(manager, "Dirname", "")
 with Captured():
     manager.UpdatePipeline()
-command(manager, "WriteCase")
+run_command(manager, "WriteCase")
 write_state = 0
 for _ in range(300):
     write_state = max(write_state, job_progress(manager)[3])
@@ -138,11 +172,10 @@ for _ in range(300):
         break
     time.sleep(0.1)
 check(write_state == 4, "write state %d" % write_state)
-vtk_manager = manager.GetClientSideObject()
 case = os.path.join(cases, "nyracase0")
 check(os.path.isfile(os.path.join(case, "case-files.txt")), "case-files.txt written")
-check(vtk_manager.GetOutputDirectory() == "nyracase0", "OutputDirectory %r" % vtk_manager.GetOutputDirectory())
-manager.Dirname = "nyracase0"
+check(read_info(manager, "DirnameInfo") == ["nyracase0"], "OutputDirectory %r" % read_info(manager, "DirnameInfo"))
+setp(manager, "Dirname", "nyracase0")
 with Captured():
     manager.UpdatePipeline()
 report = servermanager.Fetch(manager, idx=1)
@@ -153,8 +186,11 @@ if report.GetNumberOfRows() >= 1:
                 "file://" + os.path.abspath(case) + "/report-steadystate-nyracase0-efficiency1/nyracase0.html")
     check(row == expected, "report row 0: %r" % (row,))
 
+if "--quick" in sys.argv:
+    finish()
+
 # Run all: meshing, calculation, report.
-command(manager, "Allrun")
+start_job(manager, "Allrun")
 saw_end = saw_report = False
 calc_state = report_state = 0
 for _ in range(900):
@@ -166,7 +202,7 @@ for _ in range(900):
     if p[35]:
         report_state = p[35]
     drain_logs(manager)
-    if report_state in (4, 5) and not vtk_manager.IsWorkerRunning():
+    if report_state in (4, 5):
         break
     time.sleep(0.2)
 check(saw_end, "field 19 read 40 while calculating")
@@ -186,7 +222,7 @@ check("time" in names and len(names) >= 2, "residual columns %r" % names)
 check(residuals.GetNumberOfRows() >= 2, "residual rows %d" % residuals.GetNumberOfRows())
 
 # Block 0 of "Mesh" is component 1 with the cells that cells.txt gives it; a second call removes it.
-vtk_manager.ShowComponent(0)
+show_component(manager, 0)
 manager.UpdatePipeline()
 mesh = servermanager.Fetch(manager, idx=0)
 cells = {}
@@ -204,87 +240,102 @@ if block is not None:
             count += it.GetCurrentDataObject().GetNumberOfCells()
         it.GoToNextItem()
 check(count > 0 and count == cells.get(1), "component 1 cells %d, cells.txt %r" % (count, cells))
-vtk_manager.ShowComponent(0)
+show_component(manager, 0)
 manager.UpdatePipeline()
 mesh = servermanager.Fetch(manager, idx=0)
 check(mesh.GetNumberOfBlocks() == 0 or mesh.GetBlock(0) is None, "second ShowComponent removes block 0")
 
 # Run-time tuning on the written case.
 fv = os.path.join(case, "system", "fvSolution")
-manager.PressureRelaxation = "0.25"
+setp(manager, "PressureRelaxation", "0.25")
 with Captured():
     manager.UpdatePipeline()
 check(foam_value(case, "relaxationFactors/fields/p") == "0.25", "p relaxation %r" % foam_value(case, "relaxationFactors/fields/p"))
-manager.PressureRelaxation = "0.2"
+setp(manager, "PressureRelaxation", "0.2")
 with Captured():
     manager.UpdatePipeline()
 check(foam_value(case, "relaxationFactors/fields/p") == "0.2", "p relaxation back %r" % foam_value(case, "relaxationFactors/fields/p"))
 before = open(fv).read()
-manager.PressureRelaxation = '0.3; #include "x"'
+setp(manager, "PressureRelaxation", '0.3; #include "x"')
 with Captured() as c:
     manager.UpdatePipeline()
 check("PressureRelaxation" in c.out + c.err, "injected value refused: %r" % (c.out + c.err)[-300:])
 check(open(fv).read() == before, "fvSolution unchanged")
 
 # Refusals: no directory name, then a setup changed since the write.
-manager.Dirname = ""
-manager.Path = ""
+setp(manager, "Dirname", "")
+setp(manager, "Path", "")
 with Captured():
     manager.UpdatePipeline()
-with Captured() as c:
-    command(manager, "StartCalculation")
+text = start_job(manager, "StartCalculation")
 check('You need to set the output directory name! (This can be done automatically by clicking on "Write case".)'
-      in c.out + c.err, "no directory name: %r" % (c.out + c.err)[-300:])
-manager.Path = cases
-manager.Dirname = "nyracase0"
+      in text, "no directory name: %r" % text[-300:])
+setp(manager, "Path", cases)
+setp(manager, "Dirname", "nyracase0")
 changed = table_source(base_text.replace("type fan", "type pump"), "changed.nyra")
-manager.Input = changed
+setp(manager, "Input", changed)
 with Captured():
     manager.UpdatePipeline()
-with Captured() as c:
-    command(manager, "StartCalculation")
-text = c.out + c.err
+drain_logs(manager)
+jobs_before = len(log_lines)
+text = start_job(manager, "StartCalculation")
 check("The setup has been changed since the previous write! You need to write the case before running the "
       "calculation. " in text, "changed setup refused: %r" % text[-500:])
 old = text.split("The existing setup contains:")[-1].split("The new setup contains:")[0] if "The existing setup contains:" in text else ""
 new = text.split("The new setup contains:")[-1] if "The new setup contains:" in text else ""
 check(old.count("type ") == 1 and new.count("type ") == 1 and old.count("\n1_") == 0,
       "type once under each heading: %r" % text[-500:])
-check(not vtk_manager.IsWorkerRunning(), "no job started")
-manager.Input = steady
+drain_logs(manager)
+check(not any("---- NYRA job" in line for line in log_lines[jobs_before:]), "no job started")
+setp(manager, "Input", steady)
 with Captured():
     manager.UpdatePipeline()
 
-# Abort while calculating: 6, then 7; no process of the case stays.
-command(manager, "StartCalculation")
+# A clean rewrite drops the results; run all again and abort the calculation: 6, then 7.
+start_job(manager, "WriteCleanCase")
+write_state = cleaned = 0
+for _ in range(300):
+    write_state = job_progress(manager)[3] or write_state
+    # The clean follows the write.
+    cleaned = write_state == 4 and not os.path.exists(
+        os.path.join(case, "meshFactory", "component1", "constant", "polyMesh", "points"))
+    if write_state == 5 or cleaned:
+        break
+    time.sleep(0.1)
+check(write_state == 4, "clean write state %d" % write_state)
+check(cleaned, "the clean write removed the meshes")
+start_job(manager, "Allrun")
 states = []
 aborted = False
-for _ in range(600):
+for _ in range(900):
     p = job_progress(manager)
     if p[7]:
         states.append(p[7])
     if not aborted and p[7] == 3 and p[18] > 2:
-        command(manager, "AbortCalculation")
+        run_command(manager, "AbortCalculation")
         aborted = True
     drain_logs(manager)
-    if aborted and not vtk_manager.IsWorkerRunning():
+    if aborted and p[7] in (5, 7):
         break
     time.sleep(0.2)
-states += [s for s in [job_progress(manager)[7]] if s]
 check(aborted and 6 in states and states[-1] == 7, "abort states %r" % states[-6:])
-check(not case_processes(case), "no process of the case after the abort")
+check(not wait_without_case_processes(case), "no process of the case after the abort")
 
 # Deleting the manager while calculating returns after the worker ended.
-command(manager, "StartCalculation")
+start_job(manager, "StartCalculation")
+running = False
 for _ in range(600):
     if job_progress(manager)[7] == 3:
+        running = True
         break
     time.sleep(0.1)
+check(running, "the calculation runs again")
+check(case_processes(case), "the calculation's programs are seen as processes of the case")
 start = time.time()
 with Captured():
     Delete(manager)
-    del manager, vtk_manager
-check(not case_processes(case), "no process of the case after deleting the manager")
+    del manager
+check(not case_processes(case), "no process of the case once the manager is deleted")
 print("deleted in %.1f s" % (time.time() - start))
 
 finish()

@@ -5,6 +5,8 @@
 #include "pqWorkerThread.h"
 #include "vtkNYRAManager.h"
 
+#include "util/Text.hpp"
+
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkFieldData.h>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -50,7 +53,7 @@ struct FakeJob
   bool used = true;
   int record[32] = {};
   std::map<std::string, float> quantities, residuals;
-  // Called under the library lock at every running poll.
+  // Called under the library lock at every progress query of the running job.
   std::function<void(FakeJob&)> step;
 };
 
@@ -185,12 +188,7 @@ DuvaneCalls fakeCalls()
   c.check_completition = [](DuvaneCase*, int index) {
     std::lock_guard<std::mutex> guard(fake->lock);
     FakeJob* j = fake->job(index);
-    if (!j || j->ended || j->polls >= j->length)
-      return 0;
-    ++j->polls;
-    if (j->step)
-      j->step(*j);
-    return 1;
+    return j && !j->ended && j->polls < j->length ? 1 : 0;
   };
   c.wait_for_completition = [](DuvaneCase*, int index) {
     std::lock_guard<std::mutex> guard(fake->lock);
@@ -205,6 +203,13 @@ DuvaneCalls fakeCalls()
     FakeJob* j = fake->job(index);
     if (!j)
       return 1;
+    // A job advances one step per progress query: every poll loop asks once per pass.
+    if (!j->ended && j->polls < j->length)
+    {
+      ++j->polls;
+      if (j->step)
+        j->step(*j);
+    }
     std::memcpy(out, j->record, sizeof(j->record));
     return 0;
   };
@@ -244,7 +249,16 @@ DuvaneCalls fakeCalls()
       *name = strdup(dir.c_str());
     }
     fs::create_directories(dir + "/logRun");
-    std::ofstream(dir + "/setup-nyra.nyra") << fake->setupText;
+    // As the library writes it: the paths of the setup made absolute.
+    std::istringstream text(fake->setupText);
+    std::ofstream setup(dir + "/setup-nyra.nyra");
+    for (std::string line; std::getline(text, line);)
+    {
+      const auto at = line.find("_filePath ");
+      if (at != std::string::npos)
+        line = line.substr(0, at + 10) + fs::path(NYRA_EXAMPLE).parent_path().string() + "/" + line.substr(at + 10);
+      setup << line << "\n";
+    }
     fake->calls.push_back("write_case " + dir);
     return 0;
   };
@@ -1000,4 +1014,100 @@ TEST_F(Manager, AFailedSetUpEndsTheReportAndIsTriedAgain)
   EXPECT_EQ(fields(other->GetJobProgress())[35], 4);
   EXPECT_EQ(this->library.count("setup"), setups + 1) << "the set-up is tried again";
   EXPECT_EQ(this->library.count("exec 16"), reports + 1);
+}
+
+TEST_F(Manager, ChartsKeepTheLastThousandSamplesAndBigMapsAreCut)
+{
+  this->calls.longPollMs = 0;
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  this->library.onExec = [](FakeJob& j) {
+    j.length = 1500;
+    j.step = [](FakeJob& job) {
+      const int it = job.polls;
+      job.record[5] = 1;
+      job.record[6] = it, job.record[7] = 1500;
+      job.record[15] = it, job.record[16] = 1500;
+      job.residuals["p"] = static_cast<float>(it);
+      if (it == 1500)
+        job.residuals["late"] = 1.0f;
+      // Names of more than 1 MB: taken as far as they fit.
+      if (it == 1498)
+        for (int k = 0; k < 2000; ++k)
+          job.quantities[format("quantity%05d", k) + std::string(600, 'x')] = 1.0f;
+      if (it == 1500)
+        job.quantities.clear();
+    };
+  };
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->progress()[7], 4);
+  this->manager->Update(3);
+  vtkTable* residuals = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(3));
+  auto* p = vtkFloatArray::SafeDownCast(residuals->GetColumnByName("p"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetNumberOfValues(), 1000);
+  EXPECT_EQ(p->GetValue(999), 1500.0f);
+  EXPECT_EQ(residuals->GetColumnByName("late"), nullptr) << "a single sample is no curve";
+  this->manager->Update(2);
+  vtkTable* monitored = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(2));
+  EXPECT_GT(monitored->GetNumberOfColumns(), 1000);
+  EXPECT_LT(monitored->GetNumberOfColumns(), 2001);
+}
+
+TEST_F(Manager, TransientCalculationEmptiesTheChartsAndEndsTransient)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  this->library.onExec = [](FakeJob& j) {
+    j.length = 9;
+    j.step = [](FakeJob& job) {
+      const int it = job.polls;
+      if (it <= 4)
+      {
+        job.record[5] = 1;
+        job.record[6] = it, job.record[7] = 4;
+        job.record[15] = it, job.record[16] = 4;
+        job.residuals["p"] = 1.0f;
+        return;
+      }
+      job.record[5] = 2;
+      const float t = 0.25f * static_cast<float>(it - 4), end = 1.25f;
+      std::memcpy(&job.record[18], &t, 4);
+      std::memcpy(&job.record[19], &end, 4);
+      std::memcpy(&job.record[26], &t, 4);
+      std::memcpy(&job.record[27], &end, 4);
+      job.residuals["p"] = 2.0f;
+    };
+  };
+  this->manager->StartCalculation();
+  std::vector<int> steady, transient;
+  while (this->manager->IsWorkerRunning() || steady.empty())
+  {
+    const auto p = this->progress();
+    steady.push_back(p[7]);
+    transient.push_back(p[21]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  this->manager->WaitForJobs();
+  const auto p = this->progress();
+  steady.push_back(p[7]);
+  transient.push_back(p[21]);
+  EXPECT_NE(std::find(steady.begin(), steady.end(), 4), steady.end());
+  EXPECT_NE(std::find(transient.begin(), transient.end(), 3), transient.end());
+  EXPECT_EQ(transient.back(), 4);
+  this->manager->Update(3);
+  vtkTable* residuals = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(3));
+  auto* time = vtkFloatArray::SafeDownCast(residuals->GetColumnByName("time"));
+  ASSERT_NE(time, nullptr);
+  // Only transient samples, from the second transient pass on, at the total time.
+  EXPECT_EQ(time->GetValue(0), 0.5f);
+  auto* pressure = vtkFloatArray::SafeDownCast(residuals->GetColumnByName("p"));
+  ASSERT_NE(pressure, nullptr);
+  for (vtkIdType i = 0; i < pressure->GetNumberOfValues(); ++i)
+    EXPECT_EQ(pressure->GetValue(i), 2.0f);
 }

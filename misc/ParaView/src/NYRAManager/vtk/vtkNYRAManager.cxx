@@ -406,19 +406,13 @@ std::string vtkNYRAManager::writtenCaseSetupDiffers()
 
   DUVA::NYRAFile current;
   current.setupDirectory = this->setupFileDir.empty() ? "" : this->setupFileDir + "/";
-  const std::string currentDirectory = current.setupDirectory;
   current.readFromString(this->setupText);
   current.setupDirectory = caseDir;
   current.writeToTokens(caseDir);
   current.readFromTokens();
 
-  // The library keeps the setup text as it was given: its relative paths are those of the
-  // setup directory, not of the case.
-  std::ostringstream writtenText;
-  writtenText << in.rdbuf();
   DUVA::NYRAFile written;
-  written.setupDirectory = currentDirectory;
-  written.readFromString(writtenText.str());
+  written.readFromFile(path);
   written.setupDirectory = caseDir;
   written.writeToTokens(caseDir);
   written.readFromTokens();
@@ -591,7 +585,9 @@ void vtkNYRAManager::signalMeshStatus(int state, int component, int value, bool 
 {
   std::lock_guard<std::mutex> lock(this->progressMutex);
   const int N = this->meshCheck.componentCount;
-  this->jobProgress[4] = state;
+  // A re-check of the filter's own is no job's progress.
+  if (release)
+    this->jobProgress[4] = state;
   this->meshStatus.resize(static_cast<size_t>(4 * N + 5), 0);
   this->meshStatus[0] = N;
   if (release)
@@ -1172,6 +1168,16 @@ void vtkNYRAManager::AbortCalculation()
   if (!this->TerminateCalculation("abort"))
     vtkErrorMacro("Failed to abort calculation.");
   this->aborting = true;
+  this->acknowledgeTermination();
+}
+
+// A running calculation shows the request at once, even when its job ends before the next poll.
+void vtkNYRAManager::acknowledgeTermination()
+{
+  if (!this->IsWorkerRunning() || this->worker->mode() == 0)
+    return;
+  std::lock_guard<std::mutex> lock(this->progressMutex);
+  this->jobProgress[this->worker->mode() == 2 ? 21 : 7] = this->mapState(3, true);
 }
 
 void vtkNYRAManager::QuitCalculationAndWrite()
@@ -1182,6 +1188,7 @@ void vtkNYRAManager::QuitCalculationAndWrite()
   if (!this->TerminateCalculation("quitwrite"))
     vtkErrorMacro("Failed to quit calculation and do the postprocessing.");
   this->quitting = true;
+  this->acknowledgeTermination();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1221,6 +1228,9 @@ void vtkNYRAManager::updateMeshPort(int, bool reload)
 
 void vtkNYRAManager::ShowComponent(int index)
 {
+  // No mesh has a negative index (the proxy's initial push).
+  if (index < 0)
+    return;
   if (!this->shownMeshes.erase(index))
     this->shownMeshes.insert(index);
   this->Modified();

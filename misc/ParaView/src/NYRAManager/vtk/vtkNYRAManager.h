@@ -195,7 +195,8 @@ private:
   bool refreshNYRASetup(vtkTable* input);
   bool isOpenFOAMCase(const std::string& path);
   int checkMeshStatus(int index, bool force);
-  // The mesh signal; release: the read meshes concerned are read again at the next execution.
+  // The mesh signal; release (a job's signal): the mesh state is signalled and the read meshes
+  // concerned are read again at the next execution. Without, only the statuses are re-checked.
   void signalMeshStatus(int state, int component, int value, bool release);
   void ProcessOverrides(bool reset);
   void ProcessOverride(const char* property, char*& value, std::string& applied, double setupValue,
@@ -221,6 +222,7 @@ private:
   void postCaseLocation(const std::string& base, const std::string& name, const std::string& path);
   void postQuantities();
   int mapState(int state, bool calculation) const;
+  void acknowledgeTermination();
 
   const DuvaneCalls* lib;
   DuvaneCase* session = nullptr;
