@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The case manager in the ParaView GUI under Xvfb on a copy of the example: the Settings table of
-# its setup, the manager with an output path, "Write case" and "Run all" clicked in the panel, the
+# its setup, the manager with an output path, "Write case", then "Run all" clicked in the panel, the
 # residuals chart and the report view; writes screenshots while it runs:
 # manager_gui.sh <build dir> <picture folder> [seconds to watch]
 # The clicks are at the panel positions of a 1600x1200 screen.
@@ -48,6 +48,7 @@ html = CreateView("HTMLView")
 AssignViewToLayout(view=html, layout=layout, hint=0)
 Show(OutputPort(m, 1), html)
 SetActiveSource(m)
+m.SMProxy.InvokeCommand("WriteCase")
 open("$work/ready", "w").write("ready\n")
 PY
 cat > "$work/drive.sh" <<'SH'
@@ -61,12 +62,11 @@ sleep 3
 window=$(xdotool search --onlyvisible --name ParaView | head -1)
 xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200
 sleep 3
-xdotool mousemove 72 702 click 1; sleep 2      # expand "Setup"
-xdotool mousemove 1066 511 click 1; sleep 1    # close "Output Messages"
-xdotool mousemove 139 789 click 1; sleep 8     # "Write case"
+# "Write case" ran from the script; once the case is written, "Run all" in the panel.
+for _ in $(seq 60); do [ -f "$work/cases/nyracase0/case-files.txt" ] && break; sleep 1; done
+sleep 3
 shot written
-xdotool mousemove 72 903 click 1; sleep 2      # expand "Automatic Run"
-xdotool mousemove 139 932 click 1              # "Run all"
+xdotool mousemove 139 729 click 1              # "Run all"
 for i in $(seq 1 $((watch / 10))); do sleep 10; shot "run-$i"; done
 kill "$pv"
 SH
