@@ -26,6 +26,7 @@
 #include <pqProxyWidget.h>
 #include <pqServer.h>
 #include <pqServerResource.h>
+#include <pqView.h>
 #include <vtkPythonInterpreter.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMSourceProxy.h>
@@ -273,6 +274,55 @@ TEST(ManagerPanel, WriteCaseThroughTheMonitor)
   // The next polls carry no news: the bar keeps its text.
   caseDir->monitor()->update();
   EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
+}
+
+// "Run all" after the write: every bar reaches its end, the mesh table turns green, the log pages
+// fill and the residual chart is styled while the calculation runs (needs an X server).
+TEST(ManagerPanel, RunAllThroughTheMonitor)
+{
+  if (qgetenv("DISPLAY").isEmpty())
+    GTEST_SKIP() << "the residual chart needs an X server (xvfb-run)";
+  QTemporaryDir dir;
+  Manager m;
+  vtkSMPropertyHelper(m.proxy(), "Path").Set(dir.path().toUtf8().constData());
+  m.proxy()->UpdateVTKObjects();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+  pqView* chart = builder->createView("XYChartView", server);
+  ASSERT_TRUE(chart);
+  builder->createDataRepresentation(m.manager->getOutputPort(3), chart);
+
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  auto* run = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("Allrun"));
+  ASSERT_TRUE(write && run);
+  panel->apply();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  write->button()->click();
+  ASSERT_TRUE(waitFor([&]() { return m.value("WriteProgress") == "1|100|Done!"; })) << m.value("WriteProgress").toStdString();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  ASSERT_TRUE(run->button()->isEnabled());
+  run->button()->click();
+  bool styled = false;
+  EXPECT_TRUE(waitFor([&]() {
+    if (!styled && vtkSMPropertyHelper(chart->getProxy(), "LeftAxisLogScale").GetAsInt() == 1)
+      styled = QString(vtkSMPropertyHelper(chart->getProxy(), "LeftAxisTitle").GetAsString()) == "residuals";
+    return m.value("CalcProgress") == "1|100|Done!" || m.value("CalcProgress").startsWith("2|");
+  }, 280000)) << m.value("CalcProgress").toStdString();
+  EXPECT_EQ(m.value("CalcProgress"), "1|100|Done!");
+  EXPECT_EQ(m.value("PointProgress"), "1|100|Done!");
+  EXPECT_TRUE(styled) << "the residual chart: log scale, title residuals";
+  QPair<QPlainTextEdit*, QPlainTextEdit*> pages = logWindow->pages(m.manager);
+  ASSERT_TRUE(pages.first && pages.second);
+  EXPECT_TRUE(waitFor([&]() { return pages.first->toPlainText().contains("Calculation DONE!"); }, 10000));
+  EXPECT_FALSE(pages.second->toPlainText().isEmpty()) << "solver output";
+  auto* table = m.widgets<pqNYRAManagerComponentMeshesPropertyWidget>().value(0);
+  ASSERT_TRUE(table && table->model()->rowCount() == 4);
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(table->model()->item(r, 0)->background().color(), QColor(200, 255, 200)) << r;
+  // The report bar ends too (its own state), and the buttons are free again.
+  EXPECT_TRUE(waitFor([&]() { return m.value("ReportProgress").startsWith("1|") || m.value("ReportProgress").startsWith("2|"); }, 120000))
+    << m.value("ReportProgress").toStdString();
+  builder->destroy(chart);
 }
 
 // The GUI thread holds Python's lock; the auto-start lets another thread take it while the event
