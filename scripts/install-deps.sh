@@ -26,6 +26,8 @@ packages=(
   xsltproc libxml2-utils libjs-jquery fonts-font-awesome libjs-pie graphviz fonts-liberation
   # Tests: the report page rendered by headless Chromium and read by an HTML5 parser.
   chromium python3-html5lib
+  # The HTML report view (Qt WebKit) and its PDF export, read back with pdftotext in the tests.
+  libqt5webkit5-dev poppler-utils
 )
 
 missing=()

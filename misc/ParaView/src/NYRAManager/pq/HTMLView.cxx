@@ -1,0 +1,321 @@
+#include "HTMLView.h"
+
+#include "pqWebPrint.h"
+
+#include <pqFileDialog.h>
+#include <pqRepresentation.h>
+#include <vtkAbstractArray.h>
+#include <vtkPVDataRepresentation.h>
+#include <vtkSMProxy.h>
+#include <vtkSMViewProxy.h>
+#include <vtkTable.h>
+#include <vtkVariant.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebSettings>
+#include <QWebView>
+
+namespace
+{
+vtkTable* renderedTable(pqRepresentation* representation)
+{
+  if (!representation || !representation->getProxy())
+  {
+    return nullptr;
+  }
+  auto* object = vtkPVDataRepresentation::SafeDownCast(representation->getProxy()->GetClientSideObject());
+  return object ? vtkTable::SafeDownCast(object->GetRenderedDataObject(0)) : nullptr;
+}
+}
+
+HTMLView::HTMLView(const QString& type, const QString& group, const QString& name, vtkSMViewProxy* proxy,
+  pqServer* server, QObject* parent)
+  : Superclass(type, group, name, proxy, server, parent)
+  , Printer(new pqWebPrint())
+{
+  this->connectSignals();
+}
+
+HTMLView::HTMLView(const QString& group, const QString& name, vtkSMProxy* proxy, pqServer* server, QObject* parent)
+  : Superclass("HTMLView", group, name, vtkSMViewProxy::SafeDownCast(proxy), server, parent)
+  , Printer(new pqWebPrint())
+{
+  this->connectSignals();
+}
+
+// The export runs on the GUI thread, so no conversion outlives the view.
+HTMLView::~HTMLView()
+{
+  delete this->Printer;
+}
+
+void HTMLView::connectSignals()
+{
+  connect(this, &pqView::representationAdded, this, &HTMLView::onRepresentationAdded);
+  connect(this, &pqView::representationVisibilityChanged, this, &HTMLView::onRepresentationVisibilityChanged);
+  connect(this, &pqView::updateDataEvent, this, &HTMLView::onRepresentationDataChanged);
+  connect(this, &pqView::representationRemoved, this, &HTMLView::onRepresentationRemoved);
+  connect(this->Printer, &pqWebPrint::printingStarted, this, &HTMLView::pdfStarted);
+  connect(this->Printer, &pqWebPrint::printingFinished, this, &HTMLView::pdfFinished);
+}
+
+QWidget* HTMLView::getWidget()
+{
+  return this->widget();
+}
+
+QWidget* HTMLView::createWidget()
+{
+  this->Widget = new QWidget();
+  auto* layout = new QGridLayout(this->Widget);
+  this->Selector = new QComboBox(this->Widget);
+  this->Selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  this->SavePDF = new QPushButton("Save as PDF", this->Widget);
+  this->OpenPDF = new QPushButton("Open as PDF", this->Widget);
+  for (QPushButton* button : { this->SavePDF, this->OpenPDF })
+  {
+    button->setToolTip(button->text());
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  }
+  this->Busy = new QMovie(":/NYRAIcons/Loader.gif", QByteArray(), this->Widget);
+  this->BusyLabel = new QLabel(this->Widget);
+  this->BusyLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  this->BusyLabel->setMovie(this->Busy);
+  this->BusyLabel->hide();
+  this->Page = new QWebView(this->Widget);
+  layout->addWidget(this->Selector, 0, 0);
+  layout->addWidget(this->SavePDF, 0, 1);
+  layout->addWidget(this->OpenPDF, 0, 2);
+  layout->addWidget(this->BusyLabel, 0, 3);
+  layout->addWidget(this->Page, 1, 0, 1, 4);
+
+  connect(this->Selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    &HTMLView::reportSelectionChanged);
+  connect(this->SavePDF, &QPushButton::clicked, this, &HTMLView::savePDF);
+  connect(this->OpenPDF, &QPushButton::clicked, this, &HTMLView::openPDF);
+  connect(this->Page, &QWebView::loadFinished, this, &HTMLView::loadFinished);
+
+  // Entries that arrived before the widget existed.
+  if (!this->Urls.empty())
+  {
+    this->setUrls(this->Urls, true);
+  }
+  return this->Widget;
+}
+
+void HTMLView::setUrls(std::vector<std::pair<QString, QString>> urls, bool force)
+{
+  if (!force && urls == this->Urls)
+  {
+    return;
+  }
+  this->Urls = std::move(urls);
+  if (!this->Widget || !this->Selector)
+  {
+    return;
+  }
+  const int current = this->Selector->currentIndex();
+  const int keep = current >= 0 && current < static_cast<int>(this->Urls.size()) ? current : 0;
+  this->Selector->model()->blockSignals(true);
+  this->Selector->blockSignals(true);
+  this->Selector->clear();
+  for (const auto& entry : this->Urls)
+  {
+    this->Selector->addItem(entry.first);
+  }
+  // The list was rebuilt silently: load the kept entry's page (once) even when the index is the same.
+  this->Selector->setCurrentIndex(this->Urls.empty() ? -1 : keep);
+  this->Selector->model()->blockSignals(false);
+  this->Selector->blockSignals(false);
+  this->reportSelectionChanged(this->Selector->currentIndex());
+}
+
+void HTMLView::reportSelectionChanged(int index)
+{
+  const QString url =
+    index >= 0 && index < static_cast<int>(this->Urls.size()) ? this->Urls[index].second : QString();
+  if (!this->Widget || !this->Page)
+  {
+    return;
+  }
+  this->ScrollPosition = this->Page->page()->mainFrame()->scrollBarValue(Qt::Vertical);
+  // A regenerated report is read again from disk.
+  QWebSettings::clearMemoryCaches();
+  this->Page->load(QUrl(url, QUrl::TolerantMode));
+}
+
+void HTMLView::reload()
+{
+  if (this->Selector)
+  {
+    this->reportSelectionChanged(this->Selector->currentIndex());
+  }
+}
+
+void HTMLView::loadFinished(bool)
+{
+  if (this->Page)
+  {
+    this->Page->page()->mainFrame()->setScrollBarValue(Qt::Vertical, this->ScrollPosition);
+  }
+}
+
+QString HTMLView::shownFile(const QString& title)
+{
+  const QString file = this->Page ? this->Page->url().toLocalFile() : QString();
+  if (file.isEmpty())
+  {
+    QMessageBox::warning(this->Page, title, "No report selected!", QMessageBox::Ok);
+    return QString();
+  }
+  if (this->Printer->isRunning())
+  {
+    QMessageBox::warning(this->Page, title, "Conversion process already in progress!", QMessageBox::Ok);
+    return QString();
+  }
+  return file;
+}
+
+void HTMLView::savePDF()
+{
+  const QString html = this->shownFile("Save as PDF");
+  if (html.isEmpty())
+  {
+    return;
+  }
+  const QString pdf = pqFileDialog::getSaveFileName(
+    nullptr, this->Page, "Save as PDF", QFileInfo(html).absolutePath(), "*.pdf");
+  if (pdf.isEmpty())
+  {
+    return;
+  }
+  this->Printer->setPaths(html, pdf, false);
+  this->exportPDF(pdf, false, "Save as PDF");
+}
+
+void HTMLView::openPDF()
+{
+  const QString html = this->shownFile("Open as PDF");
+  if (html.isEmpty())
+  {
+    return;
+  }
+  const QString pdf = pqWebPrint::pdfBeside(html);
+  this->Printer->setPaths(html, pdf, true);
+  this->exportPDF(pdf, true, "Open as PDF");
+}
+
+bool HTMLView::exportPDF(const QString& pdfPath, bool openAfter, const QString& title)
+{
+  if (this->Printer->pdfPath() != pdfPath)
+  {
+    this->Printer->setPaths(this->Page ? this->Page->url().toLocalFile() : QString(), pdfPath, openAfter);
+  }
+  if (this->Printer->run(this->Page ? this->Page->page()->mainFrame() : nullptr))
+  {
+    return true;
+  }
+  QMessageBox::warning(this->Page, title, QString("The PDF file \"%1\" could not be written.").arg(pdfPath),
+    QMessageBox::Ok);
+  return false;
+}
+
+void HTMLView::pdfStarted()
+{
+  if (this->SavePDF)
+  {
+    this->SavePDF->setEnabled(false);
+    this->OpenPDF->setEnabled(false);
+    this->BusyLabel->show();
+    this->Busy->start();
+  }
+}
+
+void HTMLView::pdfFinished()
+{
+  if (this->SavePDF)
+  {
+    this->SavePDF->setEnabled(true);
+    this->OpenPDF->setEnabled(true);
+    this->Busy->stop();
+    this->BusyLabel->hide();
+  }
+}
+
+void HTMLView::onRepresentationAdded(pqRepresentation* representation)
+{
+  this->onRepresentationVisibilityChanged(representation, true);
+}
+
+void HTMLView::onRepresentationRemoved(pqRepresentation* representation)
+{
+  this->onRepresentationVisibilityChanged(representation, false);
+}
+
+void HTMLView::onRepresentationVisibilityChanged(pqRepresentation* representation, bool visible)
+{
+  if (!this->Widget || !this->Page)
+  {
+    return;
+  }
+  if (representation && visible)
+  {
+    for (pqRepresentation* other : this->getRepresentations())
+    {
+      if (other != representation && other->isVisible())
+      {
+        other->setVisible(false);
+      }
+    }
+    if (vtkTable* table = renderedTable(representation))
+    {
+      this->updateUrls(table);
+    }
+    return;
+  }
+  this->setUrls({});
+}
+
+void HTMLView::onRepresentationDataChanged()
+{
+  for (pqRepresentation* representation : this->getRepresentations())
+  {
+    if (representation->getView() != this || !representation->isVisible())
+    {
+      continue;
+    }
+    if (vtkTable* table = renderedTable(representation))
+    {
+      this->updateUrls(table);
+      return;
+    }
+  }
+}
+
+void HTMLView::updateUrls(vtkTable* table)
+{
+  std::vector<std::pair<QString, QString>> urls;
+  if (table && table->GetNumberOfColumns() >= 2)
+  {
+    for (vtkIdType row = 0; row < table->GetNumberOfRows(); ++row)
+    {
+      const vtkVariant name = table->GetValue(row, 0);
+      const vtkVariant url = table->GetValue(row, 1);
+      if (name.IsValid() && url.IsValid())
+      {
+        urls.emplace_back(QString::fromStdString(name.ToString()), QString::fromStdString(url.ToString()));
+      }
+    }
+  }
+  this->setUrls(urls, false);
+}

@@ -1,0 +1,83 @@
+// The view "HTMLView": shows the pages of a report table (column 0 the name, column 1 the URL)
+// with a selector, and exports the shown page as PDF.
+#ifndef HTMLView_h
+#define HTMLView_h
+
+#include "NYRAManagerClientModule.h"
+
+#include <pqView.h>
+
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMovie;
+class QPushButton;
+class QWebView;
+class pqRepresentation;
+class pqWebPrint;
+class vtkTable;
+
+class NYRAMANAGERCLIENT_EXPORT HTMLView : public pqView
+{
+  Q_OBJECT
+  typedef pqView Superclass;
+
+public:
+  HTMLView(const QString& type, const QString& group, const QString& name, vtkSMViewProxy* proxy, pqServer* server,
+    QObject* parent = nullptr);
+  HTMLView(const QString& group, const QString& name, vtkSMProxy* proxy, pqServer* server, QObject* parent = nullptr);
+  ~HTMLView() override;
+
+  QWidget* getWidget();
+  QComboBox* selector() const { return this->Selector; }
+  QWebView* page() const { return this->Page; }
+  QPushButton* saveButton() const { return this->SavePDF; }
+  QPushButton* openButton() const { return this->OpenPDF; }
+  const std::vector<std::pair<QString, QString>>& urls() const { return this->Urls; }
+  pqWebPrint* printer() const { return this->Printer; }
+
+  // The PDF export of the shown page; false with a warning box when it cannot be written.
+  bool exportPDF(const QString& pdfPath, bool openAfter, const QString& title);
+
+public Q_SLOTS:
+  void setUrls(std::vector<std::pair<QString, QString>> urls = {}, bool force = false);
+  void reportSelectionChanged(int index);
+  void reload();
+  void savePDF();
+  void openPDF();
+  void pdfStarted();
+  void pdfFinished();
+  void loadFinished(bool success);
+  void onRepresentationAdded(pqRepresentation* representation);
+  void onRepresentationRemoved(pqRepresentation* representation);
+  void onRepresentationDataChanged();
+  void onRepresentationVisibilityChanged(pqRepresentation* representation, bool visible);
+  void updateUrls(vtkTable* table);
+
+protected:
+  QWidget* createWidget() override;
+
+private:
+  void connectSignals();
+  // The local file of the shown page; a warning box titled after the button when there is none.
+  QString shownFile(const QString& title);
+
+  std::vector<std::pair<QString, QString>> Urls;
+  QComboBox* Selector = nullptr;
+  QPushButton* SavePDF = nullptr;
+  QPushButton* OpenPDF = nullptr;
+  QMovie* Busy = nullptr;
+  QLabel* BusyLabel = nullptr;
+  QWebView* Page = nullptr;
+  QPointer<QWidget> Widget;
+  pqWebPrint* Printer;
+  int ScrollPosition = 0;
+};
+
+#endif

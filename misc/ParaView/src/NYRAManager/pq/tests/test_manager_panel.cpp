@@ -1,0 +1,393 @@
+// Python's own header, not vtkPython.h, which turns PyGILState_Ensure off in this VTK build;
+// it comes before Qt's.
+#include <Python.h>
+
+// The case manager's panel offscreen, built by a properties panel as in the GUI: command buttons
+// locked by unapplied case paths, read-backs, show/hide conditions, the mesh table and the case
+// monitor on a real case write of the example setup.
+#include <gtest/gtest.h>
+
+#include "pqNYRAManagerCasePathPropertyWidgets.h"
+#include "pqNYRAManagerCommandPropertyWidget.h"
+#include "pqNYRAManagerComponentMeshesPropertyWidget.h"
+#include "pqNYRAManagerLogWindow.h"
+#include "pqNYRAManagerProgressPropertyWidget.h"
+#include "pqNYRAManagerWidgetsInterface.h"
+#include "pqNYRAMonitor.h"
+
+#include <pqActiveObjects.h>
+#include <pqApplicationCore.h>
+#include <pqInterfaceTracker.h>
+#include <pqObjectBuilder.h>
+#include <pqPVApplicationCore.h>
+#include <pqPipelineSource.h>
+#include <pqPluginManager.h>
+#include <pqPropertiesPanel.h>
+#include <pqProxyWidget.h>
+#include <pqServer.h>
+#include <pqServerResource.h>
+#include <pqView.h>
+#include <vtkPythonInterpreter.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMSourceProxy.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <pqPropertyWidgetDecorator.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <QEventLoop>
+
+namespace
+{
+pqServer* server = nullptr;
+QMainWindow* window = nullptr;
+pqPropertiesPanel* panel = nullptr;
+pqNYRAManagerLogWindow* logWindow = nullptr;
+
+bool waitFor(const std::function<bool()>& done, int ms = 60000)
+{
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms)
+  {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return done();
+}
+
+// The example's Settings table (keyword and value rows, "SetupFileDir"), as the setup source gives
+// it, from a copy of the example; a manager on it, shown in the panel.
+const char* const TableScript = R"(
+import vtk
+out = self.GetOutput()
+keys = vtk.vtkStringArray(); keys.SetName("keyword")
+values = vtk.vtkStringArray(); values.SetName("value")
+for line in open("%1").read().splitlines():
+    if not line.strip() or line.startswith("#"):
+        continue
+    key, _, value = line.partition(" ")
+    keys.InsertNextValue(key)
+    values.InsertNextValue(value)
+out.AddColumn(keys)
+out.AddColumn(values)
+d = vtk.vtkStringArray(); d.SetName("SetupFileDir"); d.InsertNextValue("%2")
+out.GetFieldData().AddArray(d)
+)";
+
+void copyTree(const QString& from, const QString& to)
+{
+  QDir().mkpath(to);
+  for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+  {
+    if (entry.isDir())
+      copyTree(entry.filePath(), to + "/" + entry.fileName());
+    else
+      QFile::copy(entry.filePath(), to + "/" + entry.fileName());
+  }
+}
+
+struct Manager
+{
+  QTemporaryDir example;
+  pqPipelineSource* setup;
+  pqPipelineSource* manager;
+  Manager()
+  {
+    QApplication::setActiveWindow(window);
+    copyTree(QFileInfo(NYRA_EXAMPLE).absolutePath(), example.path());
+    pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+    setup = builder->createSource("sources", "ProgrammableSource", server);
+    vtkSMPropertyHelper(setup->getProxy(), "OutputDataSetType").Set(19); // vtkTable
+    const QString script = QString(TableScript).arg(example.filePath(QFileInfo(NYRA_EXAMPLE).fileName()), example.path());
+    vtkSMPropertyHelper(setup->getProxy(), "Script").Set(script.toUtf8().constData());
+    setup->getProxy()->UpdateVTKObjects();
+    vtkSMSourceProxy::SafeDownCast(setup->getProxy())->UpdatePipeline();
+    manager = builder->createFilter("filters", "NYRAManager", setup);
+    pqActiveObjects::instance().setActiveSource(manager);
+    QApplication::processEvents();
+  }
+  ~Manager()
+  {
+    pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+    builder->destroy(manager);
+    builder->destroy(setup);
+    QApplication::processEvents();
+  }
+  vtkSMProxy* proxy() const { return manager->getProxy(); }
+  template <class W>
+  QList<W*> widgets() const
+  {
+    return panel->findChildren<W*>();
+  }
+  pqPropertyWidget* widgetOf(const char* property) const
+  {
+    for (pqPropertyWidget* w : panel->findChildren<pqPropertyWidget*>())
+    {
+      if (w->property() && w->proxy() == proxy() && w->property() == proxy()->GetProperty(property))
+      {
+        return w;
+      }
+    }
+    return nullptr;
+  }
+  QString value(const char* property) const
+  {
+    const char* text = vtkSMPropertyHelper(proxy(), property).GetAsString();
+    return QString::fromUtf8(text ? text : "");
+  }
+};
+}
+
+TEST(ManagerPanel, WidgetsByName)
+{
+  Manager m;
+  EXPECT_EQ(m.widgets<pqNYRAManagerCommandPropertyWidget>().size(), 10);
+  EXPECT_EQ(m.widgets<pqNYRAManagerProgressPropertyWidget>().size(), 8);
+  EXPECT_EQ(m.widgets<pqNYRAManagerCasePathPropertyWidget>().size(), 1);
+  EXPECT_EQ(m.widgets<pqNYRAManagerCaseDirPropertyWidget>().size(), 1);
+  EXPECT_EQ(m.widgets<pqNYRAManagerComponentMeshesPropertyWidget>().size(), 1);
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  ASSERT_TRUE(write && write->button());
+  EXPECT_EQ(write->button()->text(), "Write case");
+  EXPECT_FALSE(write->button()->isEnabled()) << "buttons start disabled";
+}
+
+TEST(ManagerPanel, ShowHideConditionsOfAStationaryCase)
+{
+  Manager m;
+  auto shown = [&](const char* property) {
+    pqPropertyWidget* w = m.widgetOf(property);
+    EXPECT_TRUE(w) << property;
+    bool show = w != nullptr;
+    for (const auto& decorator : w ? w->decorators() : QList<QPointer<pqPropertyWidgetDecorator>>())
+      show = show && (!decorator || decorator->canShowWidget(true));
+    return show;
+  };
+  m.proxy()->UpdatePropertyInformation();
+  EXPECT_EQ(vtkSMPropertyHelper(m.proxy(), "TransientMode").GetAsInt(), 0);
+  EXPECT_TRUE(shown("PointProgress"));
+  EXPECT_FALSE(shown("PointProgressT"));
+  EXPECT_FALSE(shown("PIMPLEOuterCorrectors"));
+  EXPECT_FALSE(shown("CourantNumber"));
+  EXPECT_FALSE(shown("DeltaT"));
+  EXPECT_TRUE(shown("PressureRelaxation"));
+}
+
+TEST(ManagerPanel, MeshTableRows)
+{
+  Manager m;
+  auto* table = m.widgets<pqNYRAManagerComponentMeshesPropertyWidget>().value(0);
+  ASSERT_TRUE(table);
+  table->setMeshState("1,0,0,2,0,2,0,2,0");
+  QStandardItemModel* model = table->model();
+  ASSERT_EQ(model->rowCount(), 3);
+  EXPECT_EQ(model->item(1, 0)->text(), "Merged mesh");
+  EXPECT_EQ(model->item(2, 0)->text(), "Final mesh");
+  for (int r = 0; r < 3; ++r)
+  {
+    EXPECT_EQ(model->item(r, 0)->background().color(), QColor(200, 255, 200)) << r;
+    EXPECT_TRUE(table->button(r, 1)->isEnabled()) << r;
+  }
+  EXPECT_EQ(table->button(0, 1)->text(), "Build");
+  EXPECT_EQ(table->button(1, 1)->text(), "Merge");
+  EXPECT_EQ(table->button(2, 1)->text(), "Mesh all");
+  EXPECT_TRUE(table->button(0, 2)->isEnabled());
+  EXPECT_TRUE(table->button(1, 2)->isEnabled());
+  EXPECT_FALSE(table->button(2, 2));
+
+  table->setMeshState("1,0,3,2,3725,2,0,2,0");
+  EXPECT_EQ(table->button(0, 1)->text(), "Meshing... 01:02:05");
+  EXPECT_FALSE(table->button(0, 1)->isEnabled());
+  EXPECT_FALSE(table->button(1, 1)->isEnabled());
+  EXPECT_FALSE(table->button(2, 1)->isEnabled());
+  EXPECT_FALSE(table->button(0, 2)->isEnabled());
+
+  table->setMeshState("1,0,0,0,0,2,0,2,0");
+  EXPECT_EQ(model->item(0, 0)->background().color(), QColor(255, 200, 200));
+  EXPECT_FALSE(table->button(1, 1)->isEnabled()) << "nothing to merge without the component's mesh";
+
+  // An unapplied case path locks the table.
+  vtkSMUncheckedPropertyHelper(m.proxy(), "Path").Set("/somewhere/else");
+  for (QPushButton* b : table->findChildren<QPushButton*>())
+    EXPECT_FALSE(b->isEnabled());
+}
+
+TEST(ManagerPanel, WriteCaseThroughTheMonitor)
+{
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("old-a"));
+  QDir().mkpath(dir.filePath("old-b"));
+  Manager m;
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  auto* writeBar = qobject_cast<pqNYRAManagerProgressPropertyWidget*>(m.widgetOf("WriteProgress"));
+  auto* caseDir = m.widgets<pqNYRAManagerCaseDirPropertyWidget>().value(0);
+  ASSERT_TRUE(write && writeBar && caseDir);
+
+  // The edited path offers the folders in it; an unapplied path locks every button.
+  vtkSMUncheckedPropertyHelper(m.proxy(), "Path").Set(dir.path().toUtf8().constData());
+  QLineEdit* name = caseDir->findChild<QLineEdit*>();
+  ASSERT_TRUE(name && name->completer());
+  QStringList offered = qobject_cast<QStringListModel*>(name->completer()->model())->stringList();
+  offered.sort();
+  EXPECT_EQ(offered, QStringList({ "old-a", "old-b" }));
+  EXPECT_FALSE(write->button()->isEnabled());
+
+  // Typed as the user types it, then applied.
+  QLineEdit* path = m.widgets<pqNYRAManagerCasePathPropertyWidget>().value(0)->findChild<QLineEdit*>();
+  ASSERT_TRUE(path);
+  path->selectAll();
+  QTest::keyClicks(path, dir.path());
+  QTest::keyClick(path, Qt::Key_Return);
+  panel->apply();
+  // The GUI's views update the pipeline after an Apply; here nothing shows the manager.
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  EXPECT_EQ(m.value("Path"), dir.path()) << "read back from the manager";
+  EXPECT_TRUE(write->button()->isEnabled()) << "applied: the buttons come back";
+
+  write->button()->click();
+  EXPECT_TRUE(waitFor([&]() { return m.value("WriteProgress") == "1|100|Done!"; }, 60000)) << m.value("WriteProgress").toStdString();
+  EXPECT_EQ(writeBar->bar()->format(), "Done!");
+  EXPECT_EQ(m.value("Dirname"), "nyracase0");
+  EXPECT_TRUE(QFile::exists(dir.filePath("nyracase0/case-files.txt")));
+  EXPECT_FALSE(QFile::exists("nyracase0")) << "written below the working directory";
+  QPlainTextEdit* library = logWindow->pages(m.manager).first;
+  ASSERT_TRUE(library);
+  EXPECT_TRUE(waitFor([&]() { return library->toPlainText().contains("Write case DONE!"); }, 10000))
+    << library->toPlainText().right(500).toStdString();
+  // The next polls carry no news: the bar keeps its text.
+  caseDir->monitor()->update();
+  EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
+}
+
+// "Run all" after the write: every bar reaches its end, the mesh table turns green, the log pages
+// fill and the residual chart is styled while the calculation runs (needs an X server).
+TEST(ManagerPanel, RunAllThroughTheMonitor)
+{
+  if (qgetenv("DISPLAY").isEmpty())
+    GTEST_SKIP() << "the residual chart needs an X server (xvfb-run)";
+  QTemporaryDir dir;
+  Manager m;
+  vtkSMPropertyHelper(m.proxy(), "Path").Set(dir.path().toUtf8().constData());
+  m.proxy()->UpdateVTKObjects();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+  pqView* chart = builder->createView("XYChartView", server);
+  ASSERT_TRUE(chart);
+  builder->createDataRepresentation(m.manager->getOutputPort(3), chart);
+
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  auto* run = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("Allrun"));
+  ASSERT_TRUE(write && run);
+  panel->apply();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  write->button()->click();
+  ASSERT_TRUE(waitFor([&]() { return m.value("WriteProgress") == "1|100|Done!"; })) << m.value("WriteProgress").toStdString();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  ASSERT_TRUE(run->button()->isEnabled());
+  run->button()->click();
+  bool styled = false;
+  EXPECT_TRUE(waitFor([&]() {
+    if (!styled && vtkSMPropertyHelper(chart->getProxy(), "LeftAxisLogScale").GetAsInt() == 1)
+      styled = QString(vtkSMPropertyHelper(chart->getProxy(), "LeftAxisTitle").GetAsString()) == "residuals";
+    return m.value("CalcProgress") == "1|100|Done!" || m.value("CalcProgress").startsWith("2|");
+  }, 280000)) << m.value("CalcProgress").toStdString();
+  EXPECT_EQ(m.value("CalcProgress"), "1|100|Done!");
+  EXPECT_EQ(m.value("PointProgress"), "1|100|Done!");
+  EXPECT_TRUE(styled) << "the residual chart: log scale, title residuals";
+  QPair<QPlainTextEdit*, QPlainTextEdit*> pages = logWindow->pages(m.manager);
+  ASSERT_TRUE(pages.first && pages.second);
+  EXPECT_TRUE(waitFor([&]() { return pages.first->toPlainText().contains("Calculation DONE!"); }, 10000));
+  EXPECT_FALSE(pages.second->toPlainText().isEmpty()) << "solver output";
+  auto* table = m.widgets<pqNYRAManagerComponentMeshesPropertyWidget>().value(0);
+  ASSERT_TRUE(table && table->model()->rowCount() == 4);
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(table->model()->item(r, 0)->background().color(), QColor(200, 255, 200)) << r;
+  // The report bar ends too (its own state), and the buttons are free again.
+  EXPECT_TRUE(waitFor([&]() { return m.value("ReportProgress").startsWith("1|") || m.value("ReportProgress").startsWith("2|"); }, 120000))
+    << m.value("ReportProgress").toStdString();
+  builder->destroy(chart);
+}
+
+// The GUI thread holds Python's lock; the auto-start lets another thread take it while the event
+// loop sleeps (a job's user script), and the GUI thread holds it again when it wakes.
+TEST(ManagerAutostart, PythonRunsOnAnotherThreadWhileTheGuiIdles)
+{
+  ASSERT_TRUE(Py_IsInitialized());
+  ASSERT_TRUE(PyGILState_Check());
+  std::atomic<bool> ran{ false };
+  std::thread script([&ran]() {
+    PyGILState_STATE state = PyGILState_Ensure();
+    PyRun_SimpleString("nyra_thread_value = 6 * 7");
+    PyGILState_Release(state);
+    ran = true;
+  });
+  QEventLoop loop;
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&]() {
+    if (ran)
+      loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
+  EXPECT_TRUE(ran) << "the script waited for the idle GUI thread";
+  if (!ran)
+  {
+    PyThreadState* saved = PyEval_SaveThread();
+    script.join();
+    PyEval_RestoreThread(saved);
+  }
+  else
+  {
+    script.join();
+  }
+  EXPECT_TRUE(PyGILState_Check()) << "the GUI thread holds the lock while it works";
+}
+
+int main(int argc, char** argv)
+{
+  testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  pqPVApplicationCore core(argc, argv);
+  // As the GUI does: VTK's interpreter runs before any plug-in starts the case processor library.
+  vtkPythonInterpreter::Initialize(1);
+  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
+  QString error;
+  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN })
+  {
+    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
+    {
+      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
+      return 1;
+    }
+  }
+  window = new QMainWindow();
+  logWindow = new pqNYRAManagerLogWindow(window);
+  window->addDockWidget(Qt::BottomDockWidgetArea, logWindow);
+  panel = new pqPropertiesPanel(window);
+  panel->setObjectName("propertiesPanel");
+  window->setCentralWidget(panel);
+  window->resize(1200, 1400);
+  window->show();
+  QApplication::setActiveWindow(window);
+  const int result = RUN_ALL_TESTS();
+  delete window;
+  return result;
+}
