@@ -28,6 +28,7 @@ PY
 cat > "$work/gui.py" <<PY
 from paraview.simple import *
 LoadPlugin("$build/lib/plugins/NYRASource/NYRASource.so", remote=False, ns=globals())
+LoadPlugin("$build/lib/plugins/NYRAManager/NYRAManager.so", remote=False, ns=globals())
 LoadPlugin("$build/lib/plugins/NYRACompare/NYRACompare.so", remote=False, ns=globals())
 c = NYRACompare()
 c.SetPropertyWithName("InputPaths", "$work/cases/fan/report-steadystate-fan-efficiency1/fan.html;"

@@ -456,7 +456,7 @@ int main(int argc, char** argv)
   vtkPythonInterpreter::Initialize(1);
   server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
   QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_COMPARE_PLUGIN })
+  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN })
   {
     if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
     {
