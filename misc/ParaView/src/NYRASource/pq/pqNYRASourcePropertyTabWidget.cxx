@@ -96,6 +96,15 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
   }
   if (n < 0)
     n = 0;
+  if (n > MaximumTabs)
+  {
+    // A huge count (a slip of the keyboard) would build a panel per record and stall the GUI.
+    qWarning().noquote() << QString("%1 = %2: the panel shows the first %3 records.")
+                              .arg(this->CountProperty->GetXMLName())
+                              .arg(n)
+                              .arg(MaximumTabs);
+    n = MaximumTabs;
+  }
   vtkSMSessionProxyManager* pxm = this->proxy()->GetSessionProxyManager();
   while (static_cast<int>(this->Records.size()) > n)
   {

@@ -31,6 +31,8 @@ public:
   const std::vector<pqProxyWidget*>& panels() const { return this->Panels; }
   const std::vector<vtkSMProxy*>& records() const { return this->Records; }
 
+  // Records beyond this count get no panel (a warning names the count property).
+  static constexpr int MaximumTabs = 200;
   void updatePanels(int n);
 
 public Q_SLOTS:

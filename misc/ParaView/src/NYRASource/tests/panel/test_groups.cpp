@@ -117,6 +117,22 @@ TEST(Groups, NumberOfRegionsAddsAndRemovesAComponentTabInEachList)
   EXPECT_FALSE(tabs->tabs()->tabBar()->isVisibleTo(tabs->tabs())) << "one record: no tab bar";
 }
 
+TEST(Groups, AHugeRecordCountBuildsNoMoreThanTheTabLimit)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfPassiveScalars", 1000000);
+  settle();
+  auto* tabs = findWidget<pqNYRASourcePropertyTabWidget>(panel.get(), "PassiveScalar");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabs()->count(), pqNYRASourcePropertyTabWidget::MaximumTabs);
+  EXPECT_EQ(listSize(proxy, "PassiveScalar"), size_t(pqNYRASourcePropertyTabWidget::MaximumTabs));
+  setUnchecked(proxy, "NumberOfPassiveScalars", 2);
+  settle();
+  EXPECT_EQ(tabs->tabs()->count(), 2);
+}
+
 TEST(Groups, DoubleClickOpensOneSectionAndMiddleClickEjectsANestedOne)
 {
   auto source = Harness::instance().createSource();
