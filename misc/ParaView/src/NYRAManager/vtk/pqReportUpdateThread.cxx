@@ -68,26 +68,13 @@ void pqReportUpdateThread::run()
   try
   {
     m->SignalReportProgress(2, 0, 0);
+    // A failed set-up ends the report: the session holds no case to report on.
+    if (setUpCaseOnce(m, this->lib, this->context) != 0)
     {
-      std::lock_guard<std::mutex> lock(m->setupMutex);
-      if (!m->caseSetUp)
-      {
-        int job = -1;
-        int result = this->lib.setup_from_string(
-          session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
-        if (result == 0)
-          result = this->lib.wait_for_completition(session, job);
-        // A failed set-up ends the report: the session holds no case to report on.
-        if (result != 0)
-        {
-          m->postMessage(3, "Failed to set up the OpenFOAM case.");
-          m->SignalReportProgress(5, 0, 0);
-          this->UpdateLog();
-          this->running = false;
-          return;
-        }
-        m->caseSetUp = true;
-      }
+      m->SignalReportProgress(5, 0, 0);
+      this->UpdateLog();
+      this->running = false;
+      return;
     }
     int job = -1;
     const int started = this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x10,
@@ -121,4 +108,26 @@ void pqReportUpdateThread::run()
     m->SignalReportProgress(5, 0, 0);
   }
   this->running = false;
+}
+
+int pqReportUpdateThread::setUpCaseOnce(
+  vtkNYRAManager* m, const DuvaneCalls& lib, const NYRAJobContext& context, const char* announcement)
+{
+  std::lock_guard<std::mutex> lock(m->setupMutex);
+  if (m->caseSetUp)
+    return 0;
+  if (announcement)
+    m->AddDuvaneLogLine(1, announcement);
+  int job = -1;
+  int result =
+    lib.setup_from_string(context.session, context.setupText.c_str(), context.setupFileDir.c_str(), &job, 0);
+  if (result == 0)
+    result = lib.wait_for_completition(context.session, job);
+  if (result != 0)
+  {
+    m->postMessage(3, "Failed to set up the OpenFOAM case.");
+    return result;
+  }
+  m->caseSetUp = true;
+  return 0;
 }

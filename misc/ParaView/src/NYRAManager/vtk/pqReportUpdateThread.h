@@ -42,6 +42,12 @@ public:
   void wait();
   int job() const { return this->jobIndex; }
 
+  // Sets the session's case up unless an earlier step did, under the manager's set-up mutex.
+  // 0 when the case is set up; else the library's result, with "Failed to set up the OpenFOAM
+  // case." posted and caseSetUp left clear.
+  static int setUpCaseOnce(vtkNYRAManager* manager, const DuvaneCalls& lib, const NYRAJobContext& context,
+    const char* announcement = nullptr);
+
 private:
   void run();
   void UpdateLog();

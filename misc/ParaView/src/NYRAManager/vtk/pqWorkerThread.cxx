@@ -268,26 +268,12 @@ void pqWorkerThread::run_mesh()
   vtkNYRAManager* m = this->manager;
   DuvaneCase* session = this->context.session;
   m->SignalMeshProgress(2, this->component < 0 ? 0 : this->component, 0);
+  if (const int result = pqReportUpdateThread::setUpCaseOnce(m, this->lib, this->context, "Setting up the case first..."))
   {
-    std::lock_guard<std::mutex> lock(m->setupMutex);
-    if (!m->caseSetUp)
-    {
-      m->AddDuvaneLogLine(1, "Setting up the case first...");
-      int job = -1;
-      int result = this->lib.setup_from_string(
-        session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
-      if (result == 0)
-        result = this->lib.wait_for_completition(session, job);
-      if (result != 0)
-      {
-        m->postMessage(3, "Failed to set up the OpenFOAM case.");
-        m->SignalMeshProgress(5, -1, 0);
-        this->UpdateLog();
-        this->status = result;
-        return;
-      }
-      m->caseSetUp = true;
-    }
+    m->SignalMeshProgress(5, -1, 0);
+    this->UpdateLog();
+    this->status = result;
+    return;
   }
   // Lines already in the log are not passed on again.
   std::error_code ec;
@@ -474,26 +460,13 @@ void pqWorkerThread::run_calc()
   };
   clearSeries();
   m->SignalCalcProgress(2);
+  // A failed set-up ends the step: the session holds no case to calculate.
+  if (const int result = pqReportUpdateThread::setUpCaseOnce(m, this->lib, this->context))
   {
-    std::lock_guard<std::mutex> lock(m->setupMutex);
-    if (!m->caseSetUp)
-    {
-      int job = -1;
-      int result = this->lib.setup_from_string(
-        session, this->context.setupText.c_str(), this->context.setupFileDir.c_str(), &job, 0);
-      if (result == 0)
-        result = this->lib.wait_for_completition(session, job);
-      // A failed set-up ends the step: the session holds no case to calculate.
-      if (result != 0)
-      {
-        m->postMessage(3, "Failed to set up the OpenFOAM case.");
-        m->SignalCalcProgress(5);
-        this->UpdateLog();
-        this->status = result;
-        return;
-      }
-      m->caseSetUp = true;
-    }
+    m->SignalCalcProgress(5);
+    this->UpdateLog();
+    this->status = result;
+    return;
   }
   {
     std::error_code ec;
