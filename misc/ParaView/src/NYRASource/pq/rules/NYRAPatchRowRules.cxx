@@ -270,6 +270,7 @@ void PatchRows::categoryRule(PatchRow& row)
     for (int column : { FrameColumn, MinRefColumn, MaxRefColumn, LayersColumn, MxpColumn })
       runRule(row, column);
   }
+  row.categoryRuled = true;
   row.layersEditable = (flags & WallFlag) != 0;
   row.mxpEditable = (flags & InterfaceFlag) != 0;
   mxpRule(row);

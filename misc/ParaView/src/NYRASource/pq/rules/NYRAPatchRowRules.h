@@ -69,6 +69,7 @@ struct PatchRow
   bool locked = false;  // check state of the lock cell
   bool layersEditable = false;
   bool mxpEditable = false;
+  bool categoryRuled = false;  // the editing of cells 6 and 7 follows the category from now on
   std::string nbrPatch;
   int nbrComponent = -1;
 
