@@ -331,7 +331,10 @@ def property_xml(row, indent, proxy_name, hints=""):
     if widget:
         text += attr("panel_widget", widget)
     if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
-        text += attr("panel_visibility", "empty")
+        # ParaView 5.11's panel skips unknown panel_visibility values and with them the group
+        # they alone make: the placeholder is a default property that the group widget leaves out.
+        text += attr("panel_visibility", "default")
+        body += pad + "  <Hints>\n" + pad + "    <Placeholder />\n" + pad + "  </Hints>\n"
     if body:
         return text + ">\n" + body + pad + "</%s>\n" % kind
     return text + " />\n"

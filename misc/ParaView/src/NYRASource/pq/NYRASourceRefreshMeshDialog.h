@@ -6,13 +6,15 @@
 #ifndef NYRASourceRefreshMeshDialog_h
 #define NYRASourceRefreshMeshDialog_h
 
+#include "NYRASourceClientModule.h"
+
 #include <QDialog>
 #include <QThread>
 
 class vtkClientServerStream;
 class vtkSMProxy;
 
-class NYRASourceUpdateMeshCache : public QThread
+class NYRASOURCECLIENT_EXPORT NYRASourceUpdateMeshCache : public QThread
 {
   Q_OBJECT
 
@@ -25,7 +27,7 @@ private:
   vtkClientServerStream& Request;
 };
 
-class NYRASourceRefreshMeshDialog : public QDialog
+class NYRASOURCECLIENT_EXPORT NYRASourceRefreshMeshDialog : public QDialog
 {
   Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "pqNYRASourceAngularVelocityPropertyWidget.h"
 
 #include "NYRANDArrayText.h"
-#include "pqLineEditWithUnit.h"
+#include "pqLineEditStrictCLocale.h"
 
 #include "pqCoreUtilities.h"
 #include "vtkCommand.h"

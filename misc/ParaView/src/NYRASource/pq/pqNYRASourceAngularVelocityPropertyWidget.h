@@ -2,6 +2,8 @@
 #ifndef pqNYRASourceAngularVelocityPropertyWidget_h
 #define pqNYRASourceAngularVelocityPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <QList>
@@ -11,7 +13,7 @@ class QGridLayout;
 class QLabel;
 class pqLineEditWithUnit;
 
-class pqNYRASourceAngularVelocityPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceAngularVelocityPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString data READ getData WRITE setData)

@@ -3,11 +3,13 @@
 #ifndef pqNYRASourceDelegates_h
 #define pqNYRASourceDelegates_h
 
+#include "NYRASourceClientModule.h"
+
 #include <QItemDelegate>
 #include <QStyledItemDelegate>
 #include <QVector>
 
-class pqNYRASourceComboBoxDelegate : public QStyledItemDelegate
+class NYRASOURCECLIENT_EXPORT pqNYRASourceComboBoxDelegate : public QStyledItemDelegate
 {
   Q_OBJECT
 
@@ -40,7 +42,7 @@ protected:
   QVector<ComboLine> Lines;
 };
 
-class pqNYRASourcePatchTypeComboBoxDelegate : public pqNYRASourceComboBoxDelegate
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePatchTypeComboBoxDelegate : public pqNYRASourceComboBoxDelegate
 {
   Q_OBJECT
 
@@ -49,7 +51,7 @@ public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class pqNYRASourceSpinBoxDelegate : public QItemDelegate
+class NYRASOURCECLIENT_EXPORT pqNYRASourceSpinBoxDelegate : public QItemDelegate
 {
   Q_OBJECT
 
@@ -61,7 +63,7 @@ public:
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class pqNYRASourceGapRefSpinBoxDelegate : public QItemDelegate
+class NYRASOURCECLIENT_EXPORT pqNYRASourceGapRefSpinBoxDelegate : public QItemDelegate
 {
   Q_OBJECT
 
@@ -73,7 +75,7 @@ public:
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class pqNYRASourceNonNegativeDoublesDelegate : public QItemDelegate
+class NYRASOURCECLIENT_EXPORT pqNYRASourceNonNegativeDoublesDelegate : public QItemDelegate
 {
   Q_OBJECT
 

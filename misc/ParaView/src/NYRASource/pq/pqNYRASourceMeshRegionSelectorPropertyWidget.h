@@ -3,13 +3,15 @@
 #ifndef pqNYRASourceMeshRegionSelectorPropertyWidget_h
 #define pqNYRASourceMeshRegionSelectorPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <string>
 
 class QComboBox;
 
-class pqNYRASourceMeshRegionSelectorPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceMeshRegionSelectorPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString region READ getRegion WRITE setRegion)

@@ -3,12 +3,14 @@
 #ifndef pqNYRASourcePatchDataItemModel_h
 #define pqNYRASourcePatchDataItemModel_h
 
+#include "NYRASourceClientModule.h"
+
 #include <QList>
 #include <QStandardItemModel>
 
 class pqNYRASourcePatchDataSignalAdaptor;
 
-class pqNYRASourcePatchDataItemModel : public QStandardItemModel
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePatchDataItemModel : public QStandardItemModel
 {
   Q_OBJECT
 

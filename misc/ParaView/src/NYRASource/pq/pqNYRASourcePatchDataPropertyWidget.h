@@ -6,6 +6,8 @@
 #ifndef pqNYRASourcePatchDataPropertyWidget_h
 #define pqNYRASourcePatchDataPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include "NYRAPatchTableRules.h"
@@ -31,7 +33,7 @@ class pqNYRASourceSpinBoxDelegate;
 class pqNYRASourceGapRefSpinBoxDelegate;
 class NYRASourcePatchRowsHost;
 
-class pqNYRASourcePatchDataPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePatchDataPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   typedef pqPropertyWidget Superclass;

@@ -5,6 +5,8 @@
 #ifndef pqNYRASourcePatchDataSignalAdaptor_h
 #define pqNYRASourcePatchDataSignalAdaptor_h
 
+#include "NYRASourceClientModule.h"
+
 #include "NYRAPatchRowRules.h"
 
 #include <QHash>
@@ -21,7 +23,7 @@ class pqNYRASourcePatchDataSignalAdaptor;
 
 // The rows of one table with what the rules read outside it (the component's proxies); shared by
 // the table's adaptors.
-class NYRASourcePatchRowsHost : public nyra::rules::PatchTableContext
+class NYRASOURCECLIENT_EXPORT NYRASourcePatchRowsHost : public nyra::rules::PatchTableContext
 {
 public:
   explicit NYRASourcePatchRowsHost(vtkSMProxy* component);
@@ -52,7 +54,7 @@ private:
   int Depth = 0;
 };
 
-class pqNYRASourcePatchDataSignalAdaptor : public QObject
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePatchDataSignalAdaptor : public QObject
 {
   Q_OBJECT
   Q_PROPERTY(QString patchName READ getPatchName WRITE setPatchName)

@@ -3,6 +3,8 @@
 #ifndef pqNYRASourceReferenceFrameSelectorPropertyWidget_h
 #define pqNYRASourceReferenceFrameSelectorPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <set>
@@ -10,7 +12,7 @@
 class QComboBox;
 class vtkSMProxyProperty;
 
-class pqNYRASourceReferenceFrameSelectorPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceReferenceFrameSelectorPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(int frame READ currentFrame WRITE setCurrentFrame)

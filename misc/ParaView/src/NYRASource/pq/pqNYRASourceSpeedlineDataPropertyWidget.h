@@ -3,6 +3,8 @@
 #ifndef pqNYRASourceSpeedlineDataPropertyWidget_h
 #define pqNYRASourceSpeedlineDataPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <QList>
@@ -11,7 +13,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
-class pqNYRASourceSpeedlineDataPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceSpeedlineDataPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString data READ getData WRITE setData)

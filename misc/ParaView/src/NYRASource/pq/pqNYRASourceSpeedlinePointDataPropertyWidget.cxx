@@ -2,7 +2,7 @@
 
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
-#include "pqLineEditWithUnit.h"
+#include "pqLineEditStrictCLocale.h"
 
 #include "pqCoreUtilities.h"
 #include "pqFileDialog.h"

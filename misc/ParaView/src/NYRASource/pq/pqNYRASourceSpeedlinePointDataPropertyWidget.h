@@ -4,6 +4,8 @@
 #ifndef pqNYRASourceSpeedlinePointDataPropertyWidget_h
 #define pqNYRASourceSpeedlinePointDataPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <QList>
@@ -18,7 +20,7 @@ class QTabWidget;
 class pqLineEdit;
 class pqLineEditWithUnit;
 
-class pqNYRASourceSpeedlinePointDataPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceSpeedlinePointDataPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString data READ getData WRITE setData)

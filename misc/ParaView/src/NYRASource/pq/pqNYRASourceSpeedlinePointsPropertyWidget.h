@@ -3,6 +3,8 @@
 #ifndef pqNYRASourceSpeedlinePointsPropertyWidget_h
 #define pqNYRASourceSpeedlinePointsPropertyWidget_h
 
+#include "NYRASourceClientModule.h"
+
 #include "pqPropertyWidget.h"
 
 #include <QList>
@@ -11,7 +13,7 @@ class QGridLayout;
 class QLabel;
 class pqIntRangeWidget;
 
-class pqNYRASourceSpeedlinePointsPropertyWidget : public pqPropertyWidget
+class NYRASOURCECLIENT_EXPORT pqNYRASourceSpeedlinePointsPropertyWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString data READ getData WRITE setData)

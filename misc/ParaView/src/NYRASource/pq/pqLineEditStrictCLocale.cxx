@@ -1,0 +1,75 @@
+#include "pqLineEditStrictCLocale.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLocale>
+
+pqLineEditStrictCLocale::pqLineEditStrictCLocale(const QString& text, QWidget* parent)
+  : pqLineEdit(text, parent)
+{
+  auto* validator = new QDoubleValidator(this);
+  QLocale c(QLocale::C);
+  c.setNumberOptions(QLocale::RejectGroupSeparator);
+  validator->setLocale(c);
+  validator->setNotation(QDoubleValidator::ScientificNotation);
+  this->setValidator(validator);
+}
+
+pqLineEditWithUnit::pqLineEditWithUnit(QWidget* parent, int n)
+  : QWidget(parent)
+  , Layout(new QHBoxLayout(this))
+  , Units(new QComboBox(this))
+{
+  this->Layout->setContentsMargins(0, 0, 0, 0);
+  this->Layout->setSpacing(4);
+  for (int i = 0; i < n; ++i)
+  {
+    auto* field = new pqLineEditStrictCLocale("0", this);
+    this->Layout->addWidget(field);
+    this->Fields.append(field);
+    connect(field, &pqLineEdit::textChangedAndEditingFinished, this, &pqLineEditWithUnit::dataChanged);
+  }
+  this->Layout->addWidget(this->Units);
+  this->Units->hide();
+  connect(this->Units, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    &pqLineEditWithUnit::dataChanged);
+}
+
+void pqLineEditWithUnit::setUnits(const QStringList& units)
+{
+  this->Units->clear();
+  this->Units->addItems(units);
+  if (!units.isEmpty())
+    this->Units->show();
+}
+
+QString pqLineEditWithUnit::getData() const
+{
+  QStringList parts;
+  const QString unit = this->Units->currentText();
+  for (const auto* field : this->Fields)
+  {
+    QString part = field->text().isEmpty() ? QString("0") : field->text();
+    if (!unit.isEmpty())
+      part += "_" + unit;
+    parts << part;
+  }
+  return parts.join(",");
+}
+
+void pqLineEditWithUnit::setData(const QString& text)
+{
+  const QStringList parts = text.split(",");
+  for (int i = 0; i < parts.size() && i < this->Fields.size(); ++i)
+  {
+    const QStringList pieces = parts[i].split("_");
+    this->Fields[i]->setText(pieces.isEmpty() ? QString("0") : pieces[0]);
+    if (i == 0 && pieces.size() >= 2)
+    {
+      const int index = this->Units->findText(pieces[1]);
+      if (index >= 0)
+        this->Units->setCurrentIndex(index);
+    }
+  }
+}

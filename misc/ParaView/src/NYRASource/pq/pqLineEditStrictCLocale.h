@@ -1,0 +1,48 @@
+// Number entry in C notation only (point as decimal separator, optional exponent, no group
+// separators), and a row of such fields with an optional unit selector.
+#ifndef pqLineEditStrictCLocale_h
+#define pqLineEditStrictCLocale_h
+
+#include "NYRASourceClientModule.h"
+
+#include <pqLineEdit.h>
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QHBoxLayout;
+
+class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
+{
+  Q_OBJECT
+
+public:
+  pqLineEditStrictCLocale(const QString& text, QWidget* parent);
+};
+
+class NYRASOURCECLIENT_EXPORT pqLineEditWithUnit : public QWidget
+{
+  Q_OBJECT
+
+public:
+  pqLineEditWithUnit(QWidget* parent, int n);
+
+  void setUnits(const QStringList& units);
+  // Fields joined by ",", each "<number>_<unit>" when a unit is selected ("0" for an empty field).
+  QString getData() const;
+  void setData(const QString& text);
+
+  const QList<pqLineEditStrictCLocale*>& fields() const { return this->Fields; }
+  QComboBox* unitBox() const { return this->Units; }
+
+Q_SIGNALS:
+  void dataChanged();
+
+private:
+  QHBoxLayout* Layout;
+  QList<pqLineEditStrictCLocale*> Fields;
+  QComboBox* Units;
+};
+
+#endif

@@ -1,0 +1,189 @@
+#include "pqNYRASourceBalloonToolTip.h"
+
+#include "NYRAPanelDebug.h"
+
+#include <pqPropertyWidget.h>
+
+#include <QApplication>
+#include <QBitmap>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace
+{
+QPointer<pqNYRASourceBalloonToolTip> current;
+
+constexpr int arrowHeight = 18;
+constexpr int arrowOffset = 18;
+constexpr int arrowWidth = 18;
+constexpr int cornerRadius = 7;
+}
+
+pqNYRASourceBalloonToolTip* pqNYRASourceBalloonToolTip::Current()
+{
+  return current.data();
+}
+
+void pqNYRASourceBalloonToolTip::Show(pqPropertyWidget* widget, const QString& text)
+{
+  Hide();
+  if (!widget)
+    return;
+  current = new pqNYRASourceBalloonToolTip(widget, text);
+}
+
+void pqNYRASourceBalloonToolTip::Hide()
+{
+  if (current)
+    current->close();
+}
+
+pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target, const QString& text)
+  : QWidget(nullptr, Qt::ToolTip)
+  , Target(target)
+{
+  this->setAttribute(Qt::WA_DeleteOnClose);
+  target->setStyleSheet("background-color: #ffaa4d");
+  connect(target, &pqPropertyWidget::changeAvailable, this, &pqNYRASourceBalloonToolTip::close);
+
+  auto* layout = new QGridLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(3, 3, 3, 3);
+  auto* title = new QLabel("Setup Problem", this);
+  QFont bold = title->font();
+  bold.setWeight(75);
+  title->setFont(bold);
+  title->setTextFormat(Qt::PlainText);
+  layout->addWidget(title, 0, 0, 1, 2);
+  auto* closeButton = new QPushButton(this);
+  closeButton->setObjectName("BalloonClose");
+  closeButton->setFixedSize(15, 15);
+  closeButton->setIcon(this->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  closeButton->setIconSize(QSize(15, 15));
+  closeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(closeButton, &QPushButton::clicked, this, &pqNYRASourceBalloonToolTip::close);
+  layout->addWidget(closeButton, 0, 2);
+  auto* message = new QLabel(text, this);
+  message->setObjectName("BalloonMessage");
+  message->setTextFormat(Qt::PlainText);
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(message, 1, 0, 1, 3);
+
+  QPalette palette = this->palette();
+  const QColor colour(255, 170, 77);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  this->setPalette(palette);
+
+  const QPoint p = target->mapToGlobal(QPoint(target->width() - 1, (target->height() - 1) / 2));
+  this->Anchor = p;
+  NYRA_DEBUG_PANELS() << "Balloon: point = " << p.x() << p.y();
+
+  QScreen* screen = QGuiApplication::screenAt(p);
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1 << 16, 1 << 16);
+
+  QSize size = this->sizeHint();
+  this->Below = p.y() + size.height() + arrowHeight < area.height();
+  this->Left = p.x() + size.width() - arrowOffset < area.width();
+  if (this->Below)
+    this->setContentsMargins(4, 21, 4, 3);
+  else
+    this->setContentsMargins(4, 3, 4, 21);
+  this->updateGeometry();
+  layout->activate();
+  size = this->sizeHint();
+  const int w = size.width();
+  const int h = size.height();
+  const int mr = w - 1;
+  const int mt = this->Below ? arrowHeight : 0;
+  const int mb = this->Below ? h - 1 : h - arrowHeight - 1;
+  const int r2 = 2 * cornerRadius;
+
+  QPainterPath path;
+  path.moveTo(cornerRadius, mt);
+  if (this->Below && this->Left)
+  {
+    path.lineTo(arrowOffset, mt);
+    path.lineTo(arrowOffset, mt - arrowHeight);
+    path.lineTo(arrowOffset + arrowWidth, mt);
+  }
+  else if (this->Below)
+  {
+    path.lineTo(mr - arrowOffset - arrowWidth, mt);
+    path.lineTo(mr - arrowOffset, mt - arrowHeight);
+    path.lineTo(mr - arrowOffset, mt);
+  }
+  path.lineTo(mr - cornerRadius, mt);
+  path.arcTo(QRect(mr - r2, mt, r2, r2), 90, -90);
+  path.lineTo(mr, mb - cornerRadius);
+  path.arcTo(QRect(mr - r2, mb - r2, r2, r2), 0, -90);
+  if (!this->Below && !this->Left)
+  {
+    path.lineTo(mr - arrowOffset, mb);
+    path.lineTo(mr - arrowOffset, mb + arrowHeight);
+    path.lineTo(mr - arrowOffset - arrowWidth, mb);
+  }
+  else if (!this->Below)
+  {
+    path.lineTo(arrowOffset + arrowWidth, mb);
+    path.lineTo(arrowOffset, mb + arrowHeight);
+    path.lineTo(arrowOffset, mb);
+  }
+  path.lineTo(cornerRadius, mb);
+  path.arcTo(QRect(0, mb - r2, r2, r2), -90, -90);
+  path.lineTo(0, mt + cornerRadius);
+  path.arcTo(QRect(0, mt, r2, r2), 180, -90);
+
+  const int x = this->Left ? std::max(p.x() - arrowOffset, area.left() + 2)
+                           : std::min(p.x() - w + arrowOffset, area.right() - w - 2);
+  const int y = this->Below ? p.y() : p.y() - h;
+  this->setGeometry(x, y, w, h);
+
+  QBitmap mask(size);
+  mask.clear();
+  {
+    QPainter painter(&mask);
+    painter.setPen(QPen(Qt::color1, 1));
+    painter.setBrush(QBrush(Qt::color1));
+    painter.drawPath(path);
+  }
+  this->setMask(mask);
+
+  this->Image = QPixmap(size);
+  this->Image.fill(Qt::transparent);
+  {
+    QPainter painter(&this->Image);
+    painter.setPen(QPen(colour.darker(160), 1));
+    painter.setBrush(QBrush(colour));
+    painter.drawPath(path);
+  }
+  this->show();
+}
+
+bool pqNYRASourceBalloonToolTip::close()
+{
+  if (current == this)
+    current = nullptr;
+  if (this->Target)
+    this->Target->setStyleSheet(QString());
+  return QWidget::close();
+}
+
+void pqNYRASourceBalloonToolTip::mousePressEvent(QMouseEvent*)
+{
+  this->close();
+}
+
+void pqNYRASourceBalloonToolTip::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  painter.drawPixmap(this->rect(), this->Image);
+}

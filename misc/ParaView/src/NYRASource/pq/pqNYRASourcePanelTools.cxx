@@ -1,0 +1,103 @@
+#include "pqNYRASourcePanelTools.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "NYRAPanelDebug.h"
+
+bool nyraDebugPanels()
+{
+  static const bool on = std::getenv("PV_DEBUG_PANELS") != nullptr;
+  return on;
+}
+
+pqNYRASourceGridLayoutSizeLock::pqNYRASourceGridLayoutSizeLock(QObject* parent)
+  : QObject(parent)
+  , Timer(new QTimer(this))
+{
+  this->Timer->setSingleShot(true);
+  this->Timer->setInterval(0);
+  connect(this->Timer, &QTimer::timeout, this, &pqNYRASourceGridLayoutSizeLock::updateWidth);
+}
+
+void pqNYRASourceGridLayoutSizeLock::addWidget(QGridLayout* layout, QWidget* widget)
+{
+  this->Widgets.append(qMakePair(layout, widget));
+  widget->installEventFilter(this);
+}
+
+bool pqNYRASourceGridLayoutSizeLock::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::Resize)
+    this->Timer->start();
+  return QObject::eventFilter(watched, event);
+}
+
+void pqNYRASourceGridLayoutSizeLock::updateWidth()
+{
+  ++this->Updates;
+  int w = 0;
+  for (const auto& entry : this->Widgets)
+    if (entry.second)
+      w = std::max(w, entry.second->sizeHint().width());
+  for (const auto& entry : this->Widgets)
+    if (entry.first)
+      entry.first->setColumnMinimumWidth(0, w);
+}
+
+bool hardScrollFilter::eventFilter(QObject* obj, QEvent* event)
+{
+  if (event->type() == QEvent::Wheel)
+  {
+    auto* widget = qobject_cast<QWidget*>(obj);
+    if (widget && !widget->hasFocus())
+    {
+      event->ignore();
+      return true;
+    }
+  }
+  return QObject::eventFilter(obj, event);
+}
+
+void strongScrollFilter(QObject* root)
+{
+  if (!root)
+    return;
+  const auto widgets = root->findChildren<QWidget*>();
+  for (QWidget* widget : widgets)
+  {
+    if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+      qobject_cast<QAbstractSlider*>(widget))
+    {
+      // One filter per editor, however often the panel installs them.
+      if (widget->findChild<hardScrollFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        continue;
+      widget->setFocusPolicy(Qt::StrongFocus);
+      widget->installEventFilter(new hardScrollFilter(widget));
+    }
+  }
+}
+
+void pqNYRASourceDblclkPushButton::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (event->button() == Qt::MiddleButton)
+  {
+    Q_EMIT this->middleClicked();
+    return;
+  }
+  QPushButton::mouseReleaseEvent(event);
+}
+
+void pqNYRASourceDblclkPushButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+  event->accept();
+  Q_EMIT this->doubleClicked();
+}

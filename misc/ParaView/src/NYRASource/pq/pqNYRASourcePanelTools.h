@@ -1,0 +1,67 @@
+// Pieces of the setup panel's layout: a lock that keeps column 0 of several grids equally wide,
+// the wheel filter that lets unfocused editors pass wheel turns on to the panel, and the header
+// button of the collapsible groups.
+#ifndef pqNYRASourcePanelTools_h
+#define pqNYRASourcePanelTools_h
+
+#include "NYRASourceClientModule.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPushButton>
+
+class QGridLayout;
+class QTimer;
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceGridLayoutSizeLock : public QObject
+{
+  Q_OBJECT
+
+public:
+  explicit pqNYRASourceGridLayoutSizeLock(QObject* parent);
+
+  void addWidget(QGridLayout* layout, QWidget* widget);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Column-width updates so far (one per event-loop turn with resizes).
+  int updates() const { return this->Updates; }
+
+public Q_SLOTS:
+  void updateWidth();
+
+private:
+  QTimer* Timer;
+  QList<QPair<QGridLayout*, QWidget*>> Widgets;
+  int Updates = 0;
+};
+
+// Wheel turns over an unfocused editor go to its parents (the panel scrolls).
+class NYRASOURCECLIENT_EXPORT hardScrollFilter : public QObject
+{
+  Q_OBJECT
+
+public:
+  explicit hardScrollFilter(QObject* parent) : QObject(parent) {}
+  bool eventFilter(QObject* obj, QEvent* event) override;
+};
+
+// Every combo box, spin box and slider below root: strong focus and its own hardScrollFilter.
+NYRASOURCECLIENT_EXPORT void strongScrollFilter(QObject* root);
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceDblclkPushButton : public QPushButton
+{
+  Q_OBJECT
+
+public:
+  using QPushButton::QPushButton;
+
+Q_SIGNALS:
+  void doubleClicked();
+  void middleClicked();
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+#endif

@@ -1,0 +1,119 @@
+// Trigger, defaults and nested-group decorators on the setup source's panel.
+#include "NYRAPanelHarness.h"
+
+#include "pqNYRASourceTriggerDecorator.h"
+
+#include <pqCoreUtilities.h>
+#include <pqProxyWidget.h>
+
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkNew.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMProperty.h>
+#include <vtkSMProxy.h>
+#include <vtkSMStringListDomain.h>
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace nyra::test;
+
+namespace
+{
+// Every unchecked value a double property takes, in order.
+struct Recorder
+{
+  vtkSMProxy* proxy;
+  const char* name;
+  std::vector<double> values;
+};
+
+void record(vtkObject*, unsigned long, void* data, void*)
+{
+  auto* r = static_cast<Recorder*>(data);
+  r->values.push_back(uncheckedDouble(r->proxy, r->name));
+}
+}
+
+TEST(TriggerDecorator, BoussinesqHeatTransferWritesThePressureRelaxationInActionOrder)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "EquationOfState", std::string("Boussinesq"));
+  setUnchecked(proxy, "Transonic", 0);
+  settle();
+  EXPECT_DOUBLE_EQ(uncheckedDouble(proxy, "PressureRelaxation"), 0.2);
+
+  Recorder recorder{ proxy, "PressureRelaxation", {} };
+  vtkNew<vtkCallbackCommand> callback;
+  callback->SetCallback(record);
+  callback->SetClientData(&recorder);
+  proxy->GetProperty("PressureRelaxation")->AddObserver(vtkCommand::UncheckedPropertyModifiedEvent, callback);
+
+  setUnchecked(proxy, "PhysicalModel", 3);
+  settle();
+  proxy->GetProperty("PressureRelaxation")->RemoveObserver(callback);
+  ASSERT_EQ(recorder.values.size(), 2u);
+  EXPECT_DOUBLE_EQ(recorder.values[0], 0.3);
+  EXPECT_DOUBLE_EQ(recorder.values[1], 0.5);
+  EXPECT_DOUBLE_EQ(uncheckedDouble(proxy, "PressureRelaxation"), 0.5);
+
+  // Applied at the next Apply, not before.
+  EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(proxy, "PressureRelaxation").GetAsDouble(), 0.2);
+  panel->apply();
+  EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(proxy, "PressureRelaxation").GetAsDouble(), 0.5);
+
+  // Back and forth: the value is written again each time its condition holds.
+  setUnchecked(proxy, "PhysicalModel", 1);
+  EXPECT_DOUBLE_EQ(uncheckedDouble(proxy, "PressureRelaxation"), 0.2);
+  setUnchecked(proxy, "PhysicalModel", 3);
+  EXPECT_DOUBLE_EQ(uncheckedDouble(proxy, "PressureRelaxation"), 0.5);
+}
+
+TEST(TriggerDecorator, ShowHideFollowsTheParentProxyAndDomainsFollowTheirConditions)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfReferenceFrames", 1);
+  settle();
+  vtkSMProxy* frame = listProxy(proxy, "ReferenceFrames", 0);
+  ASSERT_NE(frame, nullptr);
+  auto* frames = findWidget<QWidget>(panel.get(), "ReferenceFrames");
+  ASSERT_NE(frames, nullptr);
+  auto* rotating = findWidget(frames, "Rotating");
+  ASSERT_NE(rotating, nullptr);
+  auto decorators = rotating->decorators();
+  pqNYRASourceTriggerDecorator* trigger = nullptr;
+  for (auto& d : decorators)
+    if (auto* t = qobject_cast<pqNYRASourceTriggerDecorator*>(d.data()))
+      trigger = t;
+  ASSERT_NE(trigger, nullptr);
+  setUnchecked(proxy, "Type", std::string("fan"));
+  EXPECT_TRUE(trigger->canShowWidget(false));
+  setUnchecked(frame, "Rotating", 1);
+  setUnchecked(proxy, "Type", std::string("stator"));
+  settle();
+  EXPECT_FALSE(trigger->canShowWidget(false)) << "\":Type\" is the setup source's Type";
+  EXPECT_EQ(uncheckedInt(frame, "Rotating"), 0) << "set_value through the parent";
+
+  // TurbulenceModel offers SpalartAllmarasDDES only for transient runs.
+  auto* domain = vtkSMStringListDomain::SafeDownCast(proxy->GetProperty("TurbulenceModel")->GetDomain("models"));
+  ASSERT_NE(domain, nullptr);
+  auto offers = [&](const char* model) {
+    for (unsigned int i = 0; i < domain->GetNumberOfStrings(); ++i)
+      if (std::string(domain->GetString(i)) == model)
+        return true;
+    return false;
+  };
+  setUnchecked(proxy, "Transient", 1);
+  EXPECT_TRUE(offers("SpalartAllmarasDDES"));
+  setUnchecked(proxy, "Transient", 0);
+  EXPECT_FALSE(offers("SpalartAllmarasDDES"));
+  EXPECT_TRUE(offers("kOmegaSST"));
+}
