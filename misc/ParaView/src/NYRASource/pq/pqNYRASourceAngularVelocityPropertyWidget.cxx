@@ -109,3 +109,9 @@ void pqNYRASourceAngularVelocityPropertyWidget::setData(const QString& data)
   for (int k = 0; k < this->Editors.size() && k < static_cast<int>(texts.size()); ++k)
     this->Editors[k]->setData(QString::fromStdString(texts[static_cast<std::size_t>(k)]));
 }
+
+void pqNYRASourceAngularVelocityPropertyWidget::apply()
+{
+  Q_EMIT this->dataChanged();
+  this->Superclass::apply();
+}

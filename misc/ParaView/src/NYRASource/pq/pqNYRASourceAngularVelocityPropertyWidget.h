@@ -24,6 +24,8 @@ public:
   ~pqNYRASourceAngularVelocityPropertyWidget() override;
 
   QString getData() const;
+  // The rows as they stand reach the property first: a reshape alone does not signal.
+  void apply() override;
   void updateSpeedlines(int n);
   QList<pqLineEditWithUnit*> editors() const { return this->Editors; }
 

@@ -108,3 +108,9 @@ void pqNYRASourceSpeedlineDataPropertyWidget::setData(const QString& data)
   for (int k = 0; k < this->Fields.size() && k < static_cast<int>(texts.size()); ++k)
     this->Fields[k]->setText(QString::fromStdString(texts[static_cast<std::size_t>(k)]));
 }
+
+void pqNYRASourceSpeedlineDataPropertyWidget::apply()
+{
+  Q_EMIT this->dataChanged();
+  this->Superclass::apply();
+}

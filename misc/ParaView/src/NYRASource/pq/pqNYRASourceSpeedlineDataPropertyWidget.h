@@ -24,6 +24,8 @@ public:
   ~pqNYRASourceSpeedlineDataPropertyWidget() override;
 
   QString getData() const;
+  // The rows as they stand reach the property first: a reshape alone does not signal.
+  void apply() override;
   void updateSpeedlines(int n);
   QList<QLineEdit*> fields() const { return this->Fields; }
 

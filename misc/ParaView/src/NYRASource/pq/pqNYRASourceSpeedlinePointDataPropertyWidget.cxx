@@ -280,3 +280,9 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::chooseCSVFile()
         return;
       }
 }
+
+void pqNYRASourceSpeedlinePointDataPropertyWidget::apply()
+{
+  Q_EMIT this->dataChanged();
+  this->Superclass::apply();
+}

@@ -32,6 +32,8 @@ public:
   ~pqNYRASourceSpeedlinePointDataPropertyWidget() override;
 
   QString getData() const;
+  // The rows as they stand reach the property first: a reshape alone does not signal.
+  void apply() override;
   void updateWidget(bool showingAdvancedProperties) override;
   void updatePointsAndSpeedlines(const std::vector<int>& counts);
 

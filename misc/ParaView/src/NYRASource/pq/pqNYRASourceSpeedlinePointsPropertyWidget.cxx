@@ -118,3 +118,9 @@ void pqNYRASourceSpeedlinePointsPropertyWidget::setData(const QString& data)
   for (int k = 0; k < this->Ranges.size() && k < static_cast<int>(counts.size()); ++k)
     this->Ranges[k]->setValue(counts[static_cast<std::size_t>(k)]);
 }
+
+void pqNYRASourceSpeedlinePointsPropertyWidget::apply()
+{
+  Q_EMIT this->dataChanged();
+  this->Superclass::apply();
+}

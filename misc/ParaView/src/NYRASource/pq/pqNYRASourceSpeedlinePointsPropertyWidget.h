@@ -24,6 +24,8 @@ public:
   ~pqNYRASourceSpeedlinePointsPropertyWidget() override;
 
   QString getData() const;
+  // The rows as they stand reach the property first: a reshape alone does not signal.
+  void apply() override;
   void updateSpeedlines(int n);
   int rowCount() const { return this->Ranges.size(); }
   int rowValue(int row) const;
