@@ -2,6 +2,7 @@
 // with one cell of margin, or an O-grid of nine blocks about the component's axis.
 #include <cmath>
 
+#include "casewriter/BackgroundCells.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "dictionary/DefaultDictionaries.hpp"
@@ -17,15 +18,6 @@ const double pi = 3.14159265359;
 const double sqrt2 = 1.4142135623730951;
 
 double radians(double degrees) { return degrees * pi / 180; }
-
-// The number of cells that a length of x cell sizes needs so that no cell is larger than asked:
-// ceil(x), at least one cell. A quotient a rounding error above a whole number (1.1 / 0.1 gives
-// 11.000000000000002) counts as that number.
-int cells(double x)
-{
-    const double c = std::ceil(x * (1 - 1e-9));
-    return c >= 1 && c < 1e9 ? static_cast<int>(c) : 1;
-}
 
 // A measured range; an empty one (nothing measured) counts as the single point 0.
 std::array<double, 2> measured(const std::array<double, 2>& range)
@@ -62,7 +54,7 @@ void setup_nyra_blockMeshDict_ortho(DuvaneCase& session, int component, const st
         const double d = cellSize[i];
         lo[i] = (std::floor(range[i][0] / d) - 1) * d;
         hi[i] = (std::ceil(range[i][1] / d) + 1) * d;
-        n[i] = cells((hi[i] - lo[i]) / d);
+        n[i] = backgroundCells((hi[i] - lo[i]) / d);
     }
 
     DUVA::BlockMeshDict* dict = newBlockMeshDict(session, component);
@@ -105,10 +97,10 @@ void setup_nyra_blockMeshDict_cyl(DuvaneCase& session, int component, const std:
         Warning(session) << "Inner radius r0 = " << r0 << " is beyond middle radius r1 = " << r1
                          << ", which will most likely result in invalid mesh.";
 
-    const int nCore = cells(r0 * sqrt2 / dc);
-    const int nAxial = cells((z1 - z0) / da);
-    const int nMid = cells((r1 - r0) / dr);
-    const int nOuter = cells((r2 - r1) / dr);
+    const int nCore = backgroundCells(r0 * sqrt2 / dc);
+    const int nAxial = backgroundCells((z1 - z0) / da);
+    const int nMid = backgroundCells((r1 - r0) / dr);
+    const int nOuter = backgroundCells((r2 - r1) / dr);
 
     DUVA::BlockMeshDict* dict = newBlockMeshDict(session, component);
     dict->setTransform(origin, axis);

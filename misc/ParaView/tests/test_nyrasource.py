@@ -202,5 +202,62 @@ if duvane:
     check(run.returncode == 0, "Duvane -setup -write exit %d: %s%s" % (run.returncode, run.stdout[-1500:], run.stderr[-800:]))
     Delete(fan)
 
+# The Components port: one block per drawn component, named after it, each patch coloured by its
+# component; a component whose region the mesh lacks is reported and left out.
+def quad(path, solid, corners):
+    with open(path, "w") as f:
+        f.write("solid %s\n" % solid)
+        for tri in ((corners[0], corners[1], corners[2]), (corners[0], corners[2], corners[3])):
+            f.write(" facet normal 0 0 0\n  outer loop\n")
+            for p in tri:
+                f.write("   vertex %g %g %g\n" % p)
+            f.write("  endloop\n endfacet\n")
+        f.write("endsolid %s\n" % solid)
+
+
+stl_dir = os.path.join(work, "duct")
+os.makedirs(stl_dir)
+quad(os.path.join(stl_dir, "wall.stl"), "wall", [(1, -1, 0), (3, -1, 0), (3, 1, 5), (1, 1, 5)])
+quad(os.path.join(stl_dir, "top.stl"), "top", [(1, -1, 5), (2, -1, 5), (2, 1, 5), (1, 1, 5)])
+fluent = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "duvane", "mesh", "tests",
+                      "fixtures", "fluent", "ordered-ascii.msh")
+
+
+def mesh_component(name, source, path, region, patches):
+    comp = record("RegionInfo", RegionName=name, GeometrySource=source, MeshRegion=region)
+    set(comp, "STLDirectory" if source == 0 else "ExternalFluentMesh", path)
+    set(comp, "Patches", [record("PatchData", PatchName=p, PatchType=t) for p, t in patches])
+    comp.UpdateVTKObjects()
+    return comp
+
+
+g = NYRASource()
+set(g, "NumberOfRegions", 3)
+set(g, "RegionInfoList", [mesh_component("Inlet duct 1", 0, stl_dir, "", [("wall", 0), ("top", 2)]),
+                          mesh_component("", 3, fluent, "xyz", [("inlet", 0)]),
+                          mesh_component("", 3, fluent, "stator", [("walls", 0), ("inlet", 1)])])
+with Captured() as c:
+    g_rows = rows(g)[0]
+check('Mesh of component 2 does not contain region "xyz"' in c.out + c.err,
+      "unknown region reported: %r" % (c.out + c.err)[-400:])
+g_keys = dict(g_rows)
+check(g_keys.get("numberOfRegions") == ' "3"' and g_keys.get("2_meshRegion") == ' "xyz"'
+      and g_keys.get("3_meshRegion") == ' "stator"', "port 0 complete: %r" % [k for k in g_keys if k[:2] in ("1_", "2_", "3_")][:12])
+from paraview.modules.vtkRemotingCore import vtkPVDataInformation  # noqa: E402,F401
+import vtkmodules.vtkCommonDataModel as dm  # noqa: E402
+blocks = servermanager.Fetch(g, idx=1)
+names = [blocks.GetMetaData(i).Get(dm.vtkCompositeDataSet.NAME()) for i in range(blocks.GetNumberOfBlocks())]
+check(names == ["Inlet_duct_1 (Co1)", "Co3"], "component blocks: %r" % names)
+colours = []
+for b in range(blocks.GetNumberOfBlocks()):
+    block = blocks.GetBlock(b)
+    for k in range(block.GetNumberOfBlocks()):
+        patch = block.GetBlock(k)
+        arr = patch.GetFieldData().GetArray("ComponentColors")
+        colours.append((block.GetMetaData(k).Get(dm.vtkCompositeDataSet.NAME()), patch.GetNumberOfPolys(),
+                        arr.GetValue(0) if arr is not None else None))
+check(colours == [("wall", 2, 0), ("top", 2, 0), ("walls", 12, 2), ("inlet", 2, 2)], "patch sets: %r" % colours)
+Delete(g)
+
 Delete(s)
 finish()

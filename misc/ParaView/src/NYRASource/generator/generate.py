@@ -131,7 +131,8 @@ RECORD_EXTRA = {
         "protected": "  double TotalBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n",
     },
     "RegionInfo": {
-        "includes": '#ifndef __VTK_WRAP__\n#include "NYRARecordList.h"\n#endif\n\nclass vtkNYRASourcePatchData;\nclass vtkNYRASourceRefinementRegionData;\n',
+        "includes": ('#ifndef __VTK_WRAP__\n#include "NYRARecordList.h"\n\n#include <memory>\n#include <mutex>\n#include <vector>\n\n'
+                     'namespace DUVA\n{\nclass RegionMesh;\n}\n#endif\n\nclass vtkNYRASourcePatchData;\nclass vtkNYRASourceRefinementRegionData;\n'),
         "public": (
             "  virtual void AddPatchData(vtkNYRASourcePatchData* record);\n"
             "  virtual void RemoveAllPatchData();\n"
@@ -139,16 +140,52 @@ RECORD_EXTRA = {
             "  virtual void AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record);\n"
             "  virtual void RemoveAllRefinementRegionData();\n"
             "  virtual void FinalizeRefinementRegionData();\n"
+            "\n"
+            "  // The geometry cache, driven by the panel through server-manager streams.\n"
+            "  virtual void RefreshGeometryCache(double axisX, double axisY, double axisZ, double originX, double originY,\n"
+            "    double originZ, int source, const char* path, const char* region);\n"
+            "  virtual const char* GetCachedRegions();\n"
+            "  virtual const char* GetCachedPatches();\n"
+            "  virtual void RecalculateBoundingBox(const char* patches, double alpha, double beta, double gamma);\n"
+            "  virtual void ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX, double originY,\n"
+            "    double originZ, int rebuild);\n"
             "  vtkGetVector6Macro(CachedBoundingBox, double);\n"
             "  vtkGetVector3Macro(CachedBoundingCyl, double);\n"
             "  vtkGetVector3Macro(CachedAxis, double);\n"
-            "  vtkGetVector3Macro(CachedOrigin, double);\n"),
+            "  vtkGetVector3Macro(CachedOrigin, double);\n"
+            "#ifndef __VTK_WRAP__\n"
+            "  class Octree;\n"
+            "  struct CachedMesh;\n"
+            "  // A new share of the mesh of the record's current geometry; empty when it has none.\n"
+            "  std::shared_ptr<DUVA::RegionMesh> GetCachedGeometryMesh();\n"
+            "  // The record's current geometry: its source code (-1 none) and path.\n"
+            "  int GetCachedSource() const { return this->CachedSource; }\n"
+            "  const std::string& GetCachedPath() const { return this->CachedPath; }\n"
+            "  // Number of records using the cached geometry of that key; -1 when it is not cached.\n"
+            "  static int GetCacheUsers(int source, const std::string& path);\n"
+            "  // The selected geometry source and its path, as the record's properties hold them.\n"
+            "  int GetGeometrySource() const { return this->geometrySource; }\n"
+            "  const std::string& GetGeometryPath() const;\n"
+            "#endif\n"),
         "protected": (
             "  double CachedBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };\n"
             "  double CachedBoundingCyl[3] = { 0, 0, 0 };\n"
-            "  double CachedAxis[3] = { 0, 0, 1 };\n"
+            "  double CachedAxis[3] = { 0, 0, 0 };\n"
             "  double CachedOrigin[3] = { 0, 0, 0 };\n"
             "#ifndef __VTK_WRAP__\n"
+            "  int CachedSource = -1;\n"
+            "  std::string CachedPath;\n"
+            "  std::string CachedRegion;\n"
+            "  std::string CachedRegions;\n"
+            "  std::string CachedPatches;\n"
+            "  // Identity of the cache entry this record counts in (0: none) and of the mesh it listed.\n"
+            "  unsigned long CachedEntry = 0;\n"
+            "  unsigned long CachedGeneration = 0;\n"
+            "  void ResetFrame(CachedMesh* entry, const double axis[3], const double origin[3], bool rebuild);\n"
+            "  void ReleaseGeometry();\n"
+            "  void ReleaseEntry();\n"
+            "  static std::vector<CachedMesh> Cache;\n"
+            "  static std::mutex CacheMutex;\n"
             "  // One path per geometry source; Finalize copies the selected one into the record.\n"
             "  std::string Paths[5];\n"
             "  bool SetPath(int source, const char* v, std::string& error);\n"
@@ -158,8 +195,8 @@ RECORD_EXTRA = {
         "constructor": (
             "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizePatchData);\n"
             "  this->RegisterFinalizer(&vtkNYRASourceRegionInfo::FinalizeRefinementRegionData);\n"),
-        "destructor": "  this->PatchDataPtrs.RemoveAll(this);\n  this->RefinementRegionDataPtrs.RemoveAll(this);\n",
-        "cxxincludes": '#include "vtkNYRASourcePatchData.h"\n#include "vtkNYRASourceRefinementRegionData.h"\n',
+        "destructor": "  this->PatchDataPtrs.RemoveAll(this);\n  this->RefinementRegionDataPtrs.RemoveAll(this);\n  this->ReleaseGeometry();\n",
+        "cxxincludes": '#include "vtkNYRASourcePatchData.h"\n#include "vtkNYRASourceRefinementRegionData.h"\n#include "vtkNYRASourceRegionInfoCache.h"\n',
         "code": """
 void vtkNYRASourceRegionInfo::AddPatchData(vtkNYRASourcePatchData* record)
 {
@@ -208,6 +245,13 @@ void vtkNYRASourceRegionInfo::FinalizeRefinementRegionData()
 bool vtkNYRASourceRegionInfo::SetPath(int source, const char* v, std::string& error)
 {
   return nyra::setText(this->Paths[source], v, error);
+}
+
+const std::string& vtkNYRASourceRegionInfo::GetGeometryPath() const
+{
+  static const std::string none;
+  const int source = this->geometrySource;
+  return source >= 0 && source <= 4 ? this->Paths[source] : none;
 }
 """,
     },
@@ -409,12 +453,45 @@ def base_xml():
     return out
 
 
+def representation_xml(proxy, cls, props, wrapper, exposed):
+    out = "    <Proxy name=%s class=%s>\n" % (quoteattr(proxy), quoteattr(cls))
+    for name, xtype, count, command, default, label, options in props:
+        kind = {"int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
+        out += "      <%s name=%s" % (kind, quoteattr(name))
+        if label:
+            out += attr("label", label)
+        out += attr("command", command) + attr("number_of_elements", str(count)) + attr("default_values", default)
+        if "animateable" in options:
+            out += attr("animateable", "1")
+        if "never" in options:
+            out += attr("panel_visibility", "never")
+        body = "        <BooleanDomain name=\"bool\" />\n" if "bool" in options else ""
+        for option in options:
+            if option.startswith("keyword:"):
+                body += ("        <Hints>\n          <PropertyWidgetDecorator type=\"NYRASourceDefaultsDecorator\">\n"
+                         "            <DefaultValues duva_keyword=%s />\n"
+                         "          </PropertyWidgetDecorator>\n        </Hints>\n" % quoteattr(option.split(":", 1)[1]))
+        out += (">\n" + body + "      </%s>\n" % kind) if body else " />\n"
+    out += "    </Proxy>\n"
+    out += "    <NewWidgetRepresentationProxy name=%s class=\"vtk3DWidgetRepresentation\">\n" % quoteattr(wrapper)
+    out += "      <SubProxy>\n"
+    out += "        <Proxy name=\"Prop\" proxygroup=\"utilities\" proxyname=%s />\n" % quoteattr(proxy)
+    out += "        <ExposedProperties>\n"
+    for name in exposed:
+        out += "          <Property name=%s />\n" % quoteattr(name)
+    out += "        </ExposedProperties>\n      </SubProxy>\n"
+    out += "    </NewWidgetRepresentationProxy>\n"
+    return out
+
+
 def xml():
     out = "<ServerManagerConfiguration>\n"
     out += '  <ProxyGroup name="utilities">\n'
     for record in tables.RECORDS:
         out += record_proxy_xml(*record)
     out += base_xml()
+    for representation in tables.REPRESENTATIONS:
+        out += representation_xml(*representation)
     out += "  </ProxyGroup>\n"
     out += """  <ProxyGroup name="sources">
     <SourceProxy name="NYRAReader" class="vtkNYRASource" label="NYRA reader" base_proxygroup="utilities" base_proxyname="NYRASourceBase">

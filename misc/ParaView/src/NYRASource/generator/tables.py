@@ -458,3 +458,43 @@ RECORDS = [
         ("Monitored", "int", 1, "SetMonitored", "switch", "monitored", "1"),
     ]),
 ]
+
+# The representations the 3D widgets show, each with its widget-representation wrapper (group
+# "utilities"): (proxy, class, properties, wrapper, exposed properties). A property is
+# (name, type, count, command, default, label, options); options: "bool", "never" (not shown),
+# "animateable", or a duva_keyword for the defaults decorator ("keyword:...").
+REPRESENTATIONS = [
+    ("BackgroundMeshSizeRepresentation", "vtkNYRASourceBackgroundMeshSizeRepresentation", [
+        ("CylindricalBackgroundMesh", "int", 1, "SetCylindricalMesh", "0", "Cylindrical mesh",
+         ["bool", "keyword:%1_cylindricalBackgroundMesh"]),
+        ("BackgroundMeshSize", "double", 3, "SetBackgroundMeshSize", "0 0 0", None, []),
+        ("EulerAlpha", "double", 1, "SetEulerAlpha", "0", None, []),
+        ("EulerBeta", "double", 1, "SetEulerBeta", "0", None, []),
+        ("EulerGamma", "double", 1, "SetEulerGamma", "0", None, []),
+        ("ComponentBoundingBox", "double", 6, "SetComponentBoundingBox", "1 -1 1 -1 1 -1", None, ["never"]),
+        ("ComponentBoundingCyl", "double", 3, "SetComponentBoundingCyl", "0 0 0", None, ["never"]),
+        ("CylindricalAxis", "double", 3, "SetAxis", "0 0 1", None, ["never"]),
+        ("CylindricalOrigin", "double", 3, "SetOrigin", "0 0 0", None, ["never"]),
+        ("CylindricalBackgroundMeshRadii", "double", 3, "SetCylindricalRadii", "-1 -1 -1", "Cylindrical radii", []),
+        ("CylindricalBackgroundMeshGrading", "double", 2, "SetCylindricalGrading", "1 1", "Cylindrical grading", []),
+        ("CylindricalBackgroundMeshWarp", "double", 1, "SetCylindricalWarp", "0", "Cylindrical warp", []),
+        ("Visibility", "int", 1, "SetVisibility", "1", None, ["bool", "animateable"]),
+    ], "BackgroundMeshSizeWidgetRepresentation", [
+        "CylindricalBackgroundMesh", "CylindricalBackgroundMeshRadii", "CylindricalBackgroundMeshGrading",
+        "CylindricalBackgroundMeshWarp", "BackgroundMeshSize", "EulerAlpha", "EulerBeta", "EulerGamma",
+        "CylindricalAxis", "CylindricalOrigin", "ComponentBoundingBox", "ComponentBoundingCyl", "Visibility"]),
+    ("BoundingBoxRepresentation", "vtkNYRASourceBoundingBoxRepresentation", [
+        ("BoundingBox", "int", 1, "SetBoundingBox", "0", None, ["bool"]),
+        ("FlowDirection", "int", 1, "SetFlowDirection", "0", None, []),
+        ("BoundingBoxPoint1", "double", 3, "SetBoundingBoxPoint1", "0 0 0", None, []),
+        ("BoundingBoxPoint2", "double", 3, "SetBoundingBoxPoint2", "1 1 1", None, []),
+        ("Visibility", "int", 1, "SetVisibility", "1", None, ["bool"]),
+    ], "BoundingBoxWidgetRepresentation", [
+        "BoundingBox", "FlowDirection", "BoundingBoxPoint1", "BoundingBoxPoint2", "Visibility"]),
+    ("AxisOriginRepresentation", "vtkNYRASourceAxisOriginRepresentation", [
+        ("Origin", "double", 3, "SetOrigin", "0 0 0", None, []),
+        ("Axis", "double", 3, "SetAxis", "0 0 1", None, []),
+        ("TotalBoundingBox", "double", 6, "SetTotalBoundingBox", "1 -1 1 -1 1 -1", None, []),
+        ("Visibility", "int", 1, "SetVisibility", "1", None, ["bool"]),
+    ], "AxisOriginWidgetRepresentation", ["Axis", "Origin", "TotalBoundingBox", "Visibility"]),
+]

@@ -1,4 +1,5 @@
-// Conditions and the conditional domains on proxies of a builtin session.
+// Conditions and the conditional domains on proxies of a builtin session, and the component
+// geometry cache driven by server-manager streams as the panel drives it.
 #include "Expression.h"
 #include "NYRAProxyValues.h"
 #include "vtkSMConditionalEnumerationDomain.h"
@@ -17,10 +18,16 @@
 #include <vtkSMUncheckedPropertyHelper.h>
 #include <vtkSmartPointer.h>
 
+#include <vtkClientServerStream.h>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 extern "C" void vtkNYRASourceCS_Initialize(vtkClientServerInterpreter*);
 
@@ -227,4 +234,67 @@ TEST_F(Session, ValuesThroughUncheckedProperties)
   std::vector<int> bad{ 4 };
   EXPECT_THROW(nyra::GetProperty(leaf, "S", bad), std::invalid_argument);
   EXPECT_EQ(bad, (std::vector<int>{ 4 }));
+}
+
+namespace
+{
+// Invokes method on the proxy's VTK object with the arguments; the result of the call.
+template <class... Args>
+vtkClientServerStream invoke(vtkSMProxy* proxy, const char* method, Args... args)
+{
+  vtkClientServerStream stream;
+  stream << vtkClientServerStream::Invoke << VTKOBJECT(proxy) << method;
+  (void)std::initializer_list<int>{ ((void)(stream << args), 0)... };
+  stream << vtkClientServerStream::End;
+  proxy->GetSession()->ExecuteStream(proxy->GetLocation(), stream, true);
+  return proxy->GetSession()->GetLastResult(proxy->GetLocation());
+}
+
+std::string text(const vtkClientServerStream& result)
+{
+  const char* value = nullptr;
+  return result.GetArgument(0, 0, &value) && value ? value : "<none>";
+}
+}
+
+TEST_F(Session, GeometryCacheThroughStreams)
+{
+  std::ifstream xml(NYRA_XML);
+  std::stringstream definitions;
+  definitions << xml.rdbuf();
+  session->GetSessionProxyManager()->GetProxyDefinitionManager()->LoadConfigurationXMLFromString(
+    definitions.str().c_str());
+  vtkSmartPointer<vtkSMProxy> record;
+  record.TakeReference(session->GetSessionProxyManager()->NewProxy("utilities", "RegionInfo"));
+  ASSERT_TRUE(record);
+  record->UpdateVTKObjects();
+
+  char pattern[] = "/tmp/nyrastreams-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  {
+    std::ofstream wall(dir + "/wall.stl");
+    wall << "solid wall\n facet normal 0 0 0\n  outer loop\n   vertex 1 -1 0\n   vertex 3 -1 0\n   vertex 3 1 5\n"
+            "  endloop\n endfacet\n facet normal 0 0 0\n  outer loop\n   vertex 1 -1 0\n   vertex 3 1 5\n"
+            "   vertex 1 1 5\n  endloop\n endfacet\nendsolid wall\n";
+  }
+  // The refresh with exactly its nine arguments, as the panel sends it.
+  invoke(record.Get(), "RefreshGeometryCache", 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0, dir.c_str(), "");
+  EXPECT_EQ(text(invoke(record.Get(), "GetCachedRegions")), "");
+  EXPECT_EQ(text(invoke(record.Get(), "GetCachedPatches")), "wall");
+  invoke(record.Get(), "RecalculateBoundingBox", "wall", 0.0, 0.0, 0.0);
+  record->UpdatePropertyInformation();
+  const double box[6] = { 0, 2, -1, 1, 0, 5 };
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(vtkSMPropertyHelper(record, "ComponentBoundingBox").GetAsDouble(i), box[i], 1e-12) << i;
+  EXPECT_NEAR(vtkSMPropertyHelper(record, "ComponentBoundingCyl").GetAsDouble(2), std::sqrt(5.0), 1e-12);
+  EXPECT_EQ(vtkSMPropertyHelper(record, "CylindricalOrigin").GetAsDouble(0), 1);
+  EXPECT_EQ(vtkSMPropertyHelper(record, "CylindricalAxis").GetAsDouble(2), 1);
+
+  // A call with one argument too few is refused by the wrapper and changes nothing.
+  invoke(record.Get(), "ResetCoordinateFrame", 0.0, 0.0, 1.0, 0.0, 0.0, 0.0);
+  record->UpdatePropertyInformation();
+  EXPECT_EQ(vtkSMPropertyHelper(record, "CylindricalOrigin").GetAsDouble(0), 1);
+  invoke(record.Get(), "ResetCoordinateFrame", 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0);
+  record->UpdatePropertyInformation();
+  EXPECT_EQ(vtkSMPropertyHelper(record, "CylindricalOrigin").GetAsDouble(0), 0);
 }

@@ -48,8 +48,15 @@ TEST(ProxyDocument, ProxiesPropertiesAndGroups)
   ASSERT_EQ(root->GetNumberOfNestedElements(), 3u);
   vtkPVXMLElement* utilities = child(root, "ProxyGroup", "utilities");
   ASSERT_TRUE(utilities);
-  // The record proxies and the base; the representations of the 3D widgets come with them.
-  EXPECT_EQ(utilities->GetNumberOfNestedElements(), 24u);
+  // The record proxies, the base, and the three representations of the 3D widgets with their wrappers.
+  EXPECT_EQ(utilities->GetNumberOfNestedElements(), 30u);
+  for (const char* name : { "BackgroundMeshSize", "BoundingBox", "AxisOrigin" })
+  {
+    EXPECT_TRUE(child(utilities, "Proxy", std::string(name) + "Representation")) << name;
+    vtkPVXMLElement* wrapper = child(utilities, "NewWidgetRepresentationProxy", std::string(name) + "WidgetRepresentation");
+    ASSERT_TRUE(wrapper) << name;
+    EXPECT_STREQ(wrapper->GetAttribute("class"), "vtk3DWidgetRepresentation");
+  }
 
   vtkPVXMLElement* base = child(utilities, "SourceProxy", "NYRASourceBase");
   ASSERT_TRUE(base);

@@ -3,21 +3,30 @@
 #include "NYRASettingsTable.h"
 #include "NYRASetters.h"
 #include "vtkNYRASourceRecords.h"
+#include "vtkNYRASourceRegionInfoCache.h"
 
 #include "os/Platform.hpp"
 
+#include <vtkCellArray.h>
+#include <vtkCompositeDataSet.h>
 #include <vtkFieldData.h>
+#include <vtkIdTypeArray.h>
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
 #include <vtkMultiBlockDataSet.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
 #include <vtkStreamingDemandDrivenPipeline.h>
 #include <vtkStringArray.h>
 #include <vtkTable.h>
+#include <vtkUnsignedIntArray.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -145,7 +154,166 @@ int vtkNYRASource::RequestData(vtkInformation*, vtkInformationVector**, vtkInfor
 
   if (table)
     writeToVTKTable(this->keywordMap(), table);
+
+  if (vtkMultiBlockDataSet* components = vtkMultiBlockDataSet::GetData(outputVector, 1))
+    this->BuildComponents(components);
   return 1;
+}
+
+void vtkNYRASource::BuildComponents(vtkMultiBlockDataSet* output)
+{
+  output->Initialize();
+  const int count = static_cast<int>(this->components.size());
+  output->SetNumberOfBlocks(count);
+  // From the last to the first: removing a block moves the filled ones behind it up.
+  for (int i = count - 1; i >= 0; --i)
+  {
+    const DUVA::NYRAFile::Component& component = this->components[i];
+    const int source = component.geometrySource;
+    const int N = i + 1;
+    vtkNYRASourceRegionInfo* record =
+      i < static_cast<int>(this->RegionInfoPtrs.Size()) ? this->RegionInfoPtrs.At(i) : nullptr;
+    const std::string& path = source == 0 || source == 1 ? component.filePath : component.meshPath;
+    if (!record || source < 0 || source > 4 || path.empty())
+    {
+      output->RemoveBlock(i);
+      continue;
+    }
+    // The record's geometry as the panel refreshes it, so that a setup that no panel has shown
+    // (a script, a state file) draws too, and a changed file is read again.
+    DUVA::setup::vec3 axis{ 0, 0, 1 }, origin{ 0, 0, 0 };
+    const int frame = component.componentFrame;
+    if (frame >= 0 && frame < static_cast<int>(this->referenceFrames.size()))
+    {
+      axis = this->referenceFrames[frame].axis;
+      origin = this->referenceFrames[frame].origin;
+    }
+    record->RefreshGeometryCache(axis[0], axis[1], axis[2], origin[0], origin[1], origin[2], source,
+      record->GetGeometryPath().c_str(), component.meshRegion.c_str());
+    const std::shared_ptr<DUVA::RegionMesh> mesh = record->GetCachedGeometryMesh();
+    if (!mesh || mesh->regions.empty())
+    {
+      if (source <= 1)
+        vtkErrorMacro(<< "No STL files.");
+      else
+        vtkErrorMacro(<< "Mesh of component " << N << " has no regions.");
+      output->RemoveBlock(i);
+      continue;
+    }
+    size_t region = 0;
+    if (source >= 2)
+    {
+      region = mesh->regions.size();
+      for (size_t r = 0; r < mesh->regions.size(); ++r)
+        if (mesh->regions[r].name == component.meshRegion)
+        {
+          region = r;
+          break;
+        }
+      if (region == mesh->regions.size())
+      {
+        vtkErrorMacro(<< "Mesh of component " << N << " does not contain region \"" << component.meshRegion << "\"");
+        output->RemoveBlock(i);
+        continue;
+      }
+    }
+    if (region >= mesh->points.size() || region >= mesh->faces.size() || region >= mesh->patches.size())
+    {
+      vtkErrorMacro(<< "Component " << N << " has invalid mesh.");
+      output->RemoveBlock(i);
+      continue;
+    }
+    vtkNew<vtkMultiBlockDataSet> block;
+    this->generateOutputGeometry(i, block, mesh->points[region], mesh->faces[region], mesh->patches[region]);
+    output->SetBlock(i, block);
+    std::string name = "Co" + std::to_string(N);
+    if (!component.componentName.empty())
+    {
+      std::string shown = component.componentName;
+      for (char& c : shown)
+        if (std::isspace(static_cast<unsigned char>(c)))
+          c = '_';
+      name = shown + " (" + name + ")";
+    }
+    output->GetMetaData(static_cast<unsigned int>(i))->Set(vtkCompositeDataSet::NAME(), name.c_str());
+  }
+}
+
+void vtkNYRASource::generateOutputGeometry(int component, vtkMultiBlockDataSet* block,
+  const std::vector<std::array<double, 3>>& points, const std::vector<std::vector<std::int32_t>>& faces,
+  const std::vector<DUVA::RegionMesh::Patch>& patches)
+{
+  // The component's patches that are set and that the mesh has, in the component's order.
+  std::vector<const DUVA::RegionMesh::Patch*> drawn;
+  for (const auto& patch : this->components[component].patches)
+  {
+    if (patch.patchType < 0)
+      continue;
+    const auto found = std::find_if(
+      patches.begin(), patches.end(), [&patch](const DUVA::RegionMesh::Patch& p) { return p.name == patch.name; });
+    if (found != patches.end())
+      drawn.push_back(&*found);
+  }
+  const long long faceCount = static_cast<long long>(faces.size());
+  auto faceRange = [faceCount](const DUVA::RegionMesh::Patch& p) {
+    const long long first = std::max<long long>(0, p.startFace);
+    return std::make_pair(first, std::min<long long>(faceCount, static_cast<long long>(p.startFace) + p.nFaces));
+  };
+  std::vector<vtkIdType> lengths;
+  for (const DUVA::RegionMesh::Patch* p : drawn)
+  {
+    vtkIdType length = 0;
+    const auto range = faceRange(*p);
+    for (long long f = range.first; f < range.second; ++f)
+      length += static_cast<vtkIdType>(faces[f].size()) + 1;
+    lengths.push_back(length);
+  }
+
+  vtkNew<vtkPoints> shared;
+  shared->SetDataTypeToDouble();
+  shared->SetNumberOfPoints(static_cast<vtkIdType>(points.size()));
+  for (size_t p = 0; p < points.size(); ++p)
+    shared->SetPoint(static_cast<vtkIdType>(p), points[p].data());
+
+  const double C = static_cast<double>(this->components.size());
+  const double P = static_cast<double>(drawn.size());
+  const vtkIdType pointCount = static_cast<vtkIdType>(points.size());
+  block->SetNumberOfBlocks(static_cast<unsigned int>(drawn.size()));
+  for (size_t k = 0; k < drawn.size(); ++k)
+  {
+    this->UpdateProgress(((C - component - 1) + k / P) / C);
+    vtkNew<vtkIdTypeArray> connectivity;
+    connectivity->SetNumberOfValues(lengths[k]);
+    vtkIdType* c = connectivity->GetPointer(0);
+    const auto range = faceRange(*drawn[k]);
+    vtkIdType cells = 0;
+    for (long long f = range.first; f < range.second; ++f)
+    {
+      // A face naming a point the region does not have is drawn without its vertices.
+      vtkIdType* count = c++;
+      *count = 0;
+      for (std::int32_t v : faces[f])
+        if (v >= 0 && v < pointCount)
+        {
+          *c++ = v;
+          ++*count;
+        }
+      ++cells;
+    }
+    connectivity->SetNumberOfValues(c - connectivity->GetPointer(0));
+    vtkNew<vtkCellArray> polys;
+    polys->ImportLegacyFormat(connectivity);
+    vtkNew<vtkPolyData> surface;
+    surface->SetPoints(shared);
+    surface->SetPolys(polys);
+    vtkNew<vtkUnsignedIntArray> colours;
+    colours->SetName("ComponentColors");
+    colours->SetNumberOfComponents(1);
+    colours->InsertNextValue(static_cast<unsigned int>(component));
+    surface->GetFieldData()->AddArray(colours);
+    block->SetBlock(static_cast<unsigned int>(k), surface);
+    block->GetMetaData(static_cast<unsigned int>(k))->Set(vtkCompositeDataSet::NAME(), drawn[k]->name.c_str());
+  }
 }
 
 int vtkNYRASource::CanReadFile(const char* fileName)

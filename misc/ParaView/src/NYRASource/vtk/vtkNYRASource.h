@@ -13,7 +13,14 @@
 
 #ifndef __VTK_WRAP__
 #include "NYRARecordList.h"
+#include "mesh/RegionMesh.hpp"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 #endif
+
+class vtkMultiBlockDataSet;
 
 // @generated-forward begin
 class vtkNYRASourceReferenceFrame;
@@ -296,6 +303,11 @@ private:
 #ifndef __VTK_WRAP__
   void ReleaseLists();
   void FillPostProcessingDefaults();
+  // Port 1: one block per component that yields geometry, one polygonal set per drawn patch.
+  void BuildComponents(vtkMultiBlockDataSet* output);
+  void generateOutputGeometry(int component, vtkMultiBlockDataSet* block,
+    const std::vector<std::array<double, 3>>& points, const std::vector<std::vector<std::int32_t>>& faces,
+    const std::vector<DUVA::RegionMesh::Patch>& patches);
 
   // @generated-members begin
   NYRARecordList<vtkNYRASourceReferenceFrame> ReferenceFramePtrs;

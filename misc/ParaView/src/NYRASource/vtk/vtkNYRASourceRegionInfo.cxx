@@ -3,6 +3,7 @@
 #include "NYRASetters.h"
 #include "vtkNYRASourcePatchData.h"
 #include "vtkNYRASourceRefinementRegionData.h"
+#include "vtkNYRASourceRegionInfoCache.h"
 
 #include <vtkObjectFactory.h>
 
@@ -18,6 +19,7 @@ vtkNYRASourceRegionInfo::~vtkNYRASourceRegionInfo()
 {
   this->PatchDataPtrs.RemoveAll(this);
   this->RefinementRegionDataPtrs.RemoveAll(this);
+  this->ReleaseGeometry();
 }
 
 void vtkNYRASourceRegionInfo::PrintSelf(ostream& os, vtkIndent indent)
@@ -222,4 +224,11 @@ void vtkNYRASourceRegionInfo::FinalizeRefinementRegionData()
 bool vtkNYRASourceRegionInfo::SetPath(int source, const char* v, std::string& error)
 {
   return nyra::setText(this->Paths[source], v, error);
+}
+
+const std::string& vtkNYRASourceRegionInfo::GetGeometryPath() const
+{
+  static const std::string none;
+  const int source = this->geometrySource;
+  return source >= 0 && source <= 4 ? this->Paths[source] : none;
 }

@@ -14,6 +14,15 @@
 
 #ifndef __VTK_WRAP__
 #include "NYRARecordList.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace DUVA
+{
+class RegionMesh;
+}
 #endif
 
 class vtkNYRASourcePatchData;
@@ -64,19 +73,55 @@ public:
   virtual void AddRefinementRegionData(vtkNYRASourceRefinementRegionData* record);
   virtual void RemoveAllRefinementRegionData();
   virtual void FinalizeRefinementRegionData();
+
+  // The geometry cache, driven by the panel through server-manager streams.
+  virtual void RefreshGeometryCache(double axisX, double axisY, double axisZ, double originX, double originY,
+    double originZ, int source, const char* path, const char* region);
+  virtual const char* GetCachedRegions();
+  virtual const char* GetCachedPatches();
+  virtual void RecalculateBoundingBox(const char* patches, double alpha, double beta, double gamma);
+  virtual void ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX, double originY,
+    double originZ, int rebuild);
   vtkGetVector6Macro(CachedBoundingBox, double);
   vtkGetVector3Macro(CachedBoundingCyl, double);
   vtkGetVector3Macro(CachedAxis, double);
   vtkGetVector3Macro(CachedOrigin, double);
+#ifndef __VTK_WRAP__
+  class Octree;
+  struct CachedMesh;
+  // A new share of the mesh of the record's current geometry; empty when it has none.
+  std::shared_ptr<DUVA::RegionMesh> GetCachedGeometryMesh();
+  // The record's current geometry: its source code (-1 none) and path.
+  int GetCachedSource() const { return this->CachedSource; }
+  const std::string& GetCachedPath() const { return this->CachedPath; }
+  // Number of records using the cached geometry of that key; -1 when it is not cached.
+  static int GetCacheUsers(int source, const std::string& path);
+  // The selected geometry source and its path, as the record's properties hold them.
+  int GetGeometrySource() const { return this->geometrySource; }
+  const std::string& GetGeometryPath() const;
+#endif
 
 protected:
   vtkNYRASourceRegionInfo();
   ~vtkNYRASourceRegionInfo() override;
   double CachedBoundingBox[6] = { 0, 0, 0, 0, 0, 0 };
   double CachedBoundingCyl[3] = { 0, 0, 0 };
-  double CachedAxis[3] = { 0, 0, 1 };
+  double CachedAxis[3] = { 0, 0, 0 };
   double CachedOrigin[3] = { 0, 0, 0 };
 #ifndef __VTK_WRAP__
+  int CachedSource = -1;
+  std::string CachedPath;
+  std::string CachedRegion;
+  std::string CachedRegions;
+  std::string CachedPatches;
+  // Identity of the cache entry this record counts in (0: none) and of the mesh it listed.
+  unsigned long CachedEntry = 0;
+  unsigned long CachedGeneration = 0;
+  void ResetFrame(CachedMesh* entry, const double axis[3], const double origin[3], bool rebuild);
+  void ReleaseGeometry();
+  void ReleaseEntry();
+  static std::vector<CachedMesh> Cache;
+  static std::mutex CacheMutex;
   // One path per geometry source; Finalize copies the selected one into the record.
   std::string Paths[5];
   bool SetPath(int source, const char* v, std::string& error);
