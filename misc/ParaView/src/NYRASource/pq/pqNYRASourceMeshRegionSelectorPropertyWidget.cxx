@@ -108,7 +108,9 @@ void pqNYRASourceMeshRegionSelectorPropertyWidget::sourceChanged()
   stream.Reset();
   stream << vtkClientServerStream::Invoke << VTKOBJECT(this->Proxy) << "GetCachedRegions"
          << vtkClientServerStream::End;
-  const std::vector<std::string> names = nyra::rules::replyRegionNames(nyra::executeForString(this->Proxy, stream));
+  // Without a path there is no mesh, whatever the record still lists from an earlier one.
+  const std::vector<std::string> names =
+    nyra::rules::replyRegionNames(path.empty() ? std::string() : nyra::executeForString(this->Proxy, stream));
   this->LastSource = source;
   this->LastPath = path;
 

@@ -286,13 +286,16 @@ void pqNYRASourcePatchDataPropertyWidget::sourceChanged()
 
   vtkClientServerStream stream;
   stream << vtkClientServerStream::Invoke << VTKOBJECT(this->Proxy) << "RefreshGeometryCache" << axis[0] << axis[1]
-         << axis[2] << origin[0] << origin[1] << origin[2] << static_cast<unsigned int>(s < 0 ? 0 : s)
+         << axis[2] << origin[0] << origin[1] << origin[2] << s
          << path.c_str() << region.c_str() << vtkClientServerStream::End;
   nyra::refreshGeometry(this->Proxy, stream, p, n);
   stream.Reset();
   stream << vtkClientServerStream::Invoke << VTKOBJECT(this->Proxy) << "GetCachedPatches"
          << vtkClientServerStream::End;
-  const std::vector<std::string> names = sortedPatchNames(replyPatchNames(nyra::executeForString(this->Proxy, stream)));
+  // Without a path there is no geometry, whatever the record still lists from an earlier one.
+  const std::vector<std::string> names =
+    path.empty() ? std::vector<std::string>()
+                 : sortedPatchNames(replyPatchNames(nyra::executeForString(this->Proxy, stream)));
 
   this->removeAllRows();
   QStringList list;

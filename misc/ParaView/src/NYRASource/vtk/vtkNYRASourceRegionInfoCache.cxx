@@ -18,6 +18,17 @@ std::mutex vtkNYRASourceRegionInfo::CacheMutex;
 
 namespace
 {
+// Set once the cache is destroyed at exit: records that outlive it (a session torn down by a
+// static object of another library) then have nothing left to release.
+bool cacheGone = false;
+struct CacheGuard
+{
+  ~CacheGuard() { cacheGone = true; }
+} cacheGuard;
+}
+
+namespace
+{
 using CachedMesh = vtkNYRASourceRegionInfo::CachedMesh;
 
 unsigned long nextId = 0;
@@ -336,6 +347,8 @@ int vtkNYRASourceRegionInfo::GetCacheUsers(int source, const std::string& path)
 
 void vtkNYRASourceRegionInfo::ReleaseGeometry()
 {
+  if (cacheGone)
+    return;
   std::lock_guard<std::mutex> lock(CacheMutex);
   this->ReleaseEntry();
 }
