@@ -124,6 +124,68 @@ def setters(cls, rows, virtual=True):
     return "\n".join(d.replace("  virtual", "  virtual", 1) for d in decls) + "\n", "\n".join(defs)
 
 
+# ---------------------------------------------------------------- setup bridge fields
+PQ = os.path.join(HERE, "..", "pq")
+
+
+def transfer_call(direction, prop, xtype, family, field):
+    """The bridge call that moves one property to (push) or from (pull) its model field."""
+    f = "r." + field if field else ""
+    call = None
+    if family in ("number", "intflag"):
+        call = "%sNumber<%s>(p, n, %s)" % (direction, "int" if xtype == "int" else "double", f)
+    elif family == "switch":
+        call = "%sSwitch(p, n, %s)" % (direction, f)
+    elif family == "triple":
+        call = "%sTriple(p, n, %s)" % (direction, f)
+    elif family == "array2":
+        call = "%sPair(p, n, %s)" % (direction, f)
+    elif family in ("text", "name"):
+        call = "%sText(p, n, %s)" % (direction, f)
+    elif family.startswith("quantity:"):
+        call = "%sQuantity(p, n, %s)" % (direction, f)
+    elif family in ("commaint", "commadouble", "commatext"):
+        call = "%sComma(p, n, %s)" % (direction, f)
+    elif family in ("counted", "countedtext", "nested", "nestedtimes", "speeds"):
+        call = "%sLines(p, n, %s)" % (direction, f)
+    elif family.startswith("selection:"):
+        call = '%sSelection(p, n, %s, "%s")' % (direction, f, family.split(":", 1)[1])
+    elif family == "fieldlabel":
+        call = "%sFieldLabel(p, n, %s)" % (direction, f)
+    elif family == "execpoints":
+        call = "%sExecutionPoints(p, n, %s)" % (direction, f)
+    elif family.startswith("tt:"):
+        kind = family.split(":", 1)[1]
+        call = "%sTurbulenceTemperature(p, n, r.turbulenceSolver.%s, r.TSolver.%s)" % (direction, kind, kind)
+    elif family.startswith("paired:"):
+        call = "%sPaired(p, n, %s, r.%s)" % (direction, f, family.split(":", 1)[1])
+    elif family == "walllayers":
+        call = "%sWallLayers(p, n, r.thicknessLayers, r.kappaLayers)" % direction
+    return call
+
+
+def transfer_function(direction, model, rows):
+    const = "const " if direction == "push" else ""
+    out = "bool %s(vtkSMProxy* p, const char* n, %s%s& r)\n{\n  const std::string name(n);\n" % (
+        direction, const, model)
+    for prop, xtype, count, setter, family, field, default in rows:
+        call = transfer_call(direction, prop, xtype, family, field)
+        if call:
+            out += '  if (name == "%s")\n    return %s, true;\n' % (prop, call)
+    return out + "  return false;\n}\n"
+
+
+def bridge_fields():
+    text = ("// Written by generator/generate.py from tables.py: every property of the setup source and its\n"
+            "// records to (push) and from (pull) the model field its server-side setter writes.\n"
+            '#include "NYRASourceSetupFields.h"\n\nnamespace nyra\n{\nnamespace bridge\n{\n')
+    kinds = [("DUVA::NYRAFile", tables.SOURCE)] + [("DUVA::NYRAFile::" + r[2], r[4]) for r in tables.RECORDS]
+    for model, rows in kinds:
+        for direction in ("push", "pull"):
+            text += "\n" + transfer_function(direction, model, rows)
+    return text + "}\n}\n"
+
+
 # ---------------------------------------------------------------- record classes
 RECORD_EXTRA = {
     "ReferenceFrame": {
@@ -257,6 +319,8 @@ const std::string& vtkNYRASourceRegionInfo::GetGeometryPath() const
     },
     "PatchData": {"constructor": "  this->linkedComponent = 0;\n  this->patchType = 0;\n  this->gapRefinementLevel = 0;\n"},
     "WallBoundaryCondition": {"constructor": "  this->type = 0;\n"},
+    # No property carries the default refinement: unset, as a setup file without it reads.
+    "CastellatedMeshParameters": {"constructor": "  this->defaultRefinement = { -1, -1 };\n"},
     "InletBoundaryCondition": {"constructor": "  this->temperatureBCType = 0;\n"},
     "InterfaceCondition": {"constructor": "  this->type = 0;\n"},
 }
@@ -544,6 +608,7 @@ def main():
     replace_block(os.path.join(VTK, "vtkNYRASource.h"), "setters", decls)
     replace_block(os.path.join(VTK, "vtkNYRASource.cxx"), "setters", defs)
     emit(os.path.join(HERE, "..", "NYRASource.xml"), xml())
+    emit(os.path.join(PQ, "NYRASourceSetupFields.cxx"), bridge_fields())
     emit(os.path.join(HERE, "..", "vtk", "classes.cmake"),
          "# Written by generator/generate.py: the wrapped record classes.\nset(nyra_record_classes\n"
          + "".join("  %s\n" % c for c in classes) + ")\n")

@@ -4,14 +4,30 @@
 
 #include "NYRASourceClientModule.h"
 
-class QWidget;
-class pqPropertyWidget;
-class vtkSMPropertyGroup;
-class vtkSMProxy;
+#include <pqInteractivePropertyWidget.h>
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceBoundingBox3DWidget : public pqInteractivePropertyWidget
+{
+  Q_OBJECT
+
+public:
+  pqNYRASourceBoundingBox3DWidget(vtkSMProxy* proxy, vtkSMPropertyGroup* group, QWidget* parent);
+  ~pqNYRASourceBoundingBox3DWidget() override;
+
+  void apply() override;
+  void reset() override;
+
+public Q_SLOTS:
+  void boundingBoxChanged();
+  void placeWidget() override;
+
+private:
+  vtkSMProxy* Source;
+};
 
 namespace nyra
 {
-// The bounding-box widget of the Components group; null while its representation is unknown.
+// The bounding-box widget of the Components group; null while its representation is not defined.
 NYRASOURCECLIENT_EXPORT pqPropertyWidget* createBoundingBoxWidget(
   vtkSMProxy* proxy, vtkSMPropertyGroup* group, QWidget* parent);
 }

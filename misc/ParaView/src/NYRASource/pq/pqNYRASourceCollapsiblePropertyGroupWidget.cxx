@@ -107,7 +107,9 @@ pqNYRASourceCollapsiblePropertyGroupWidget::pqNYRASourceCollapsiblePropertyGroup
   , Group(group)
   , FilterTimer(new pqTimer(this))
 {
-  this->setShowLabel(true);
+  // ParaView 5.11's panel draws its own heading over a group widget that shows its label: the
+  // header button is the heading here.
+  this->setShowLabel(false);
   vtkPVXMLElement* hints = group ? group->GetHints() : nullptr;
   vtkPVXMLElement* name = hints ? hints->FindNestedElementByName("GroupName") : nullptr;
   const char* label = name ? name->GetAttribute("label") : nullptr;

@@ -324,6 +324,10 @@ TEST(GeometryCache, FailedReadIsNotCachedAndChangedFilesAreReadAgain)
   refresh(r, 0, dir);
   EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), 1) << "the same path is read again";
   EXPECT_STREQ(r->GetCachedPatches(), "wall");
+  vtkNew<vtkNYRASourceRegionInfo> unknown;
+  refresh(unknown, 7, dir);
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(7, dir), -1) << "no reader for source 7";
+  EXPECT_FALSE(unknown->GetCachedGeometryMesh());
 
   // The file grows: read again, for every record of the entry.
   vtkNew<vtkNYRASourceRegionInfo> other;
@@ -426,12 +430,15 @@ TEST(ComponentsOutput, OneBlockPerDrawnComponent)
   component(3, fluent, "", "xyz", { { "inlet", 0 } });
   component(3, fluent, "", "stator", { { "walls", 0 }, { "inlet", 1 } });
   component(0, "", "", "", {});
+  component(0, tempDir(), "no surfaces", "", { { "wall", 0 } });
   vtkNew<ErrorLog> errors;
   s->AddObserver(vtkCommand::ErrorEvent, errors);
   s->Update();
-  ASSERT_EQ(errors->messages.size(), 1u);
-  EXPECT_NE(errors->messages[0].find("Mesh of component 2 does not contain region \"xyz\""), std::string::npos)
-    << errors->messages[0];
+  ASSERT_EQ(errors->messages.size(), 2u) << "an empty path is no error";
+  // Reported from the last component to the first.
+  EXPECT_NE(errors->messages[0].find("No STL files."), std::string::npos) << errors->messages[0];
+  EXPECT_NE(errors->messages[1].find("Mesh of component 2 does not contain region \"xyz\""), std::string::npos)
+    << errors->messages[1];
   vtkTable* table = vtkTable::SafeDownCast(s->GetOutputDataObject(0));
   ASSERT_TRUE(table);
   EXPECT_GT(table->GetNumberOfRows(), 100) << "the Settings table stays complete";

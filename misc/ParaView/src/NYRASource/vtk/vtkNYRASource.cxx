@@ -191,7 +191,9 @@ void vtkNYRASource::BuildComponents(vtkMultiBlockDataSet* output)
     record->RefreshGeometryCache(axis[0], axis[1], axis[2], origin[0], origin[1], origin[2], source,
       record->GetGeometryPath().c_str(), component.meshRegion.c_str());
     const std::shared_ptr<DUVA::RegionMesh> mesh = record->GetCachedGeometryMesh();
-    if (!mesh || mesh->regions.empty())
+    // A directory without STL files reads as one region without patches.
+    const bool noSurfaces = source <= 1 && mesh && (mesh->patches.empty() || mesh->patches[0].empty());
+    if (!mesh || mesh->regions.empty() || noSurfaces)
     {
       if (source <= 1)
         vtkErrorMacro(<< "No STL files.");

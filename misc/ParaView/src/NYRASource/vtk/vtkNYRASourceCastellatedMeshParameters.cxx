@@ -8,6 +8,7 @@ vtkStandardNewMacro(vtkNYRASourceCastellatedMeshParameters);
 
 vtkNYRASourceCastellatedMeshParameters::vtkNYRASourceCastellatedMeshParameters()
 {
+  this->defaultRefinement = { -1, -1 };
 }
 
 vtkNYRASourceCastellatedMeshParameters::~vtkNYRASourceCastellatedMeshParameters()

@@ -9,7 +9,12 @@
 #include <pqServerResource.h>
 #include <pqView.h>
 
+#include <vtkSMDoubleVectorProperty.h>
+#include <vtkSMIntVectorProperty.h>
 #include <vtkSMPluginManager.h>
+#include <vtkSMPropertyIterator.h>
+#include <vtkSMStringVectorProperty.h>
+#include <vtkSmartPointer.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyManager.h>
@@ -22,6 +27,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 #include <unistd.h>
 
 namespace nyra
@@ -126,6 +132,45 @@ std::string appliedString(vtkSMProxy* proxy, const char* property, int i)
 {
   const char* s = vtkSMPropertyHelper(proxy, property).GetAsString(i);
   return s ? s : "";
+}
+
+void applyUnchecked(vtkSMProxy* proxy)
+{
+  if (!proxy)
+    return;
+  auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(proxy->NewPropertyIterator());
+  for (it->Begin(); !it->IsAtEnd(); it->Next())
+  {
+    vtkSMProperty* property = it->GetProperty();
+    if (!property || property->GetInformationOnly())
+      continue;
+    vtkSMUncheckedPropertyHelper unchecked(property);
+    vtkSMPropertyHelper checked(property);
+    const unsigned int n = unchecked.GetNumberOfElements();
+    if (vtkSMIntVectorProperty::SafeDownCast(property))
+    {
+      std::vector<int> values(n);
+      for (unsigned int i = 0; i < n; ++i)
+        values[i] = unchecked.GetAsInt(i);
+      checked.Set(values.data(), n);
+    }
+    else if (vtkSMDoubleVectorProperty::SafeDownCast(property))
+    {
+      std::vector<double> values(n);
+      for (unsigned int i = 0; i < n; ++i)
+        values[i] = unchecked.GetAsDouble(i);
+      checked.Set(values.data(), n);
+    }
+    else if (vtkSMStringVectorProperty::SafeDownCast(property))
+    {
+      for (unsigned int i = 0; i < n; ++i)
+      {
+        const char* s = unchecked.GetAsString(i);
+        checked.Set(i, s ? s : "");
+      }
+    }
+  }
+  proxy->UpdateVTKObjects();
 }
 
 vtkSMProxy* listProxy(vtkSMProxy* proxy, const char* listProperty, unsigned int i)

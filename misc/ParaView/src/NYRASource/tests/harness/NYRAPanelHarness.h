@@ -95,6 +95,10 @@ void setUnchecked(vtkSMProxy* proxy, const char* property, const std::string& va
 int appliedInt(vtkSMProxy* proxy, const char* property, int i = 0);
 std::string appliedString(vtkSMProxy* proxy, const char* property, int i = 0);
 
+// Copies every unchecked value of the proxy into its property and updates the server, as a panel's
+// Apply does for proxies that no panel widget shows.
+void applyUnchecked(vtkSMProxy* proxy);
+
 // Sub-proxy i of a proxy-list property; null when missing.
 vtkSMProxy* listProxy(vtkSMProxy* proxy, const char* listProperty, unsigned int i);
 unsigned int listSize(vtkSMProxy* proxy, const char* listProperty);

@@ -11,6 +11,10 @@
 #include <vtkNew.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProperty.h>
+#include <vtkSMProxyManager.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSMTransferFunctionManager.h>
+#include <vtkSMTransferFunctionPresets.h>
 #include <vtkSMProxy.h>
 #include <vtkSMStringListDomain.h>
 
@@ -116,4 +120,22 @@ TEST(TriggerDecorator, ShowHideFollowsTheParentProxyAndDomainsFollowTheirConditi
   setUnchecked(proxy, "Transient", 0);
   EXPECT_FALSE(offers("SpalartAllmarasDDES"));
   EXPECT_TRUE(offers("kOmegaSST"));
+}
+
+TEST(Autostart, ComponentColorsStartFromTheRegisteredZOZADPreset)
+{
+  Harness::instance();
+  vtkSMTransferFunctionPresets* presets = vtkSMTransferFunctionPresets::GetInstance();
+  ASSERT_TRUE(presets->HasPreset("ZOZAD")) << "registered when the plug-in starts";
+  vtkSMSessionProxyManager* pxm = vtkSMProxyManager::GetProxyManager()->GetActiveSessionProxyManager();
+  vtkNew<vtkSMTransferFunctionManager> manager;
+  vtkSMProxy* lut = manager->GetColorTransferFunction("ComponentColors", pxm);
+  ASSERT_NE(lut, nullptr);
+  vtkSMPropertyHelper points(lut, "RGBPoints");
+  ASSERT_EQ(points.GetNumberOfElements(), 48u);
+  EXPECT_DOUBLE_EQ(points.GetAsDouble(4 * 1 + 1), 1);   // red
+  EXPECT_DOUBLE_EQ(points.GetAsDouble(4 * 1 + 2), 0);
+  EXPECT_DOUBLE_EQ(points.GetAsDouble(4 * 7 + 1), 0.63);
+  vtkSMProxy* other = manager->GetColorTransferFunction("p", pxm);
+  EXPECT_NE(vtkSMPropertyHelper(other, "RGBPoints").GetNumberOfElements(), 48u) << "other arrays unaffected";
 }

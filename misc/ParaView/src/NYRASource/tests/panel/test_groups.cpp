@@ -9,6 +9,7 @@
 #include <vtkSMProxyManager.h>
 #include <vtkSMSessionProxyManager.h>
 
+#include <QDialog>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -114,4 +115,58 @@ TEST(Groups, NumberOfRegionsAddsAndRemovesAComponentTabInEachList)
   settle();
   auto* tabs = findWidget<pqNYRASourcePropertyTabWidget>(panel.get(), "RegionInfoList");
   EXPECT_FALSE(tabs->tabs()->tabBar()->isVisibleTo(tabs->tabs())) << "one record: no tab bar";
+}
+
+TEST(Groups, DoubleClickOpensOneSectionAndMiddleClickEjectsANestedOne)
+{
+  auto source = Harness::instance().createSource();
+  auto panel = Harness::instance().createPanel(source);
+  auto* general = group(panel.get(), "GENERAL");
+  auto* physics = group(panel.get(), "PHYSICS");
+  auto* turbulence = group(panel.get(), "Turbulence");
+  auto* time = group(panel.get(), "Time management");
+  physics->expandGroup();
+  time->expandGroup();
+  settle();
+
+  // Middle click: the section floats in its own window, its header turns gray.
+  QTest::mouseClick(turbulence->header(), Qt::MiddleButton);
+  settle();
+  ASSERT_TRUE(turbulence->isEjected());
+  ASSERT_NE(turbulence->dialog(), nullptr);
+  EXPECT_EQ(turbulence->dialog()->windowTitle(), "Turbulence");
+  EXPECT_EQ(turbulence->header()->styleSheet(),
+    pqNYRASourceCollapsiblePropertyGroupWidget::EjectedHeaderStylesheet);
+  EXPECT_NE(turbulence->dialog()->findChild<pqPropertyWidget*>("TurbulenceModel"), nullptr);
+  QTest::mouseClick(turbulence->header(), Qt::MiddleButton);
+  EXPECT_TRUE(turbulence->isEjected()) << "a second middle click does nothing";
+
+  // Double click on a top-level header: that section open, every other attached one closed.
+  QTest::mouseDClick(general->header(), Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(general->isExpanded());
+  EXPECT_FALSE(physics->isExpanded());
+  EXPECT_FALSE(time->isExpanded());
+  EXPECT_TRUE(turbulence->isEjected()) << "the ejected section keeps its state";
+
+  // Closing the window puts the properties back and collapses the section.
+  turbulence->dialog()->reject();
+  settle();
+  EXPECT_FALSE(turbulence->isEjected());
+  EXPECT_FALSE(turbulence->isExpanded());
+  EXPECT_NE(turbulence->content()->findChild<pqPropertyWidget*>("TurbulenceModel"), nullptr);
+  EXPECT_EQ(turbulence->content()->parentWidget(), turbulence);
+}
+
+TEST(Groups, AdvancedModeGildsTopLevelHeaders)
+{
+  auto source = Harness::instance().createSource();
+  auto panel = Harness::instance().createPanel(source);
+  auto* general = group(panel.get(), "GENERAL");
+  EXPECT_EQ(general->header()->styleSheet(), pqNYRASourceCollapsiblePropertyGroupWidget::DefaultHeaderStylesheet);
+  panel->filterWidgets(true);
+  settle();
+  EXPECT_EQ(general->header()->styleSheet(), pqNYRASourceCollapsiblePropertyGroupWidget::AdvancedHeaderStylesheet);
+  EXPECT_EQ(group(panel.get(), "Turbulence")->header()->styleSheet(),
+    pqNYRASourceCollapsiblePropertyGroupWidget::NestedHeaderStylesheet);
 }
