@@ -22,6 +22,8 @@
 #include "pqView.h"
 #include "vtkCommand.h"
 #include "vtkOutputWindow.h"
+#include "vtkNew.h"
+#include "vtkSMParaViewPipelineControllerWithRendering.h"
 #include "vtkSMPropertyHelper.h"
 #include "vtkSMProxyManager.h"
 #include "vtkSMSourceProxy.h"
@@ -267,10 +269,18 @@ void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
     return;
   pqDataRepresentation* representation = source->getOutputPort(1)->getRepresentation(view);
   vtkSMProxy* proxy = representation ? representation->getProxy() : nullptr;
+  if (!proxy)
+  {
+    // ParaView 5.11 does not show the Components port of a source that first applied with an
+    // empty geometry: show it now, so the components are seen.
+    vtkNew<vtkSMParaViewPipelineControllerWithRendering> controller;
+    proxy = controller->Show(vtkSMSourceProxy::SafeDownCast(source->getProxy()), 1, view->getViewProxy());
+  }
   if (!proxy || !proxy->GetProperty("Opacity"))
     return;
   vtkSMPropertyHelper(proxy, "Opacity").Set(0.75);
   proxy->UpdateVTKObjects();
+  view->resetDisplay();
   view->render();
 }
 
