@@ -8,7 +8,6 @@
 #include "vtkSMSessionClient.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -58,7 +57,6 @@ NYRASourceRefreshMeshDialog::NYRASourceRefreshMeshDialog(
       nyra::rules::centredTopLeft(area.center().x(), area.center().y(), this->width(), this->height());
     this->move(corner.first, corner.second);
   }
-  QObject::connect(&this->Thread, SIGNAL(finished()), this, SLOT(close()));
 }
 
 NYRASourceRefreshMeshDialog::~NYRASourceRefreshMeshDialog()
@@ -74,23 +72,22 @@ int NYRASourceRefreshMeshDialog::runs()
 int NYRASourceRefreshMeshDialog::exec()
 {
   ++dialogRuns;
-  // Timers stay suspended while waiting: a deferred load or push must not reach the source that
-  // the worker is reading into.
-  const QEventLoop::ProcessEventsFlags waitFlags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+  // No event loop runs while the geometry is read: timers, deferred calls (Qt posts zero-delay
+  // single shots as events) and input all wait, so nothing reaches the source being read into.
+  // The box is painted directly instead.
+  this->repaint();
   if (!builtinSession(this->Proxy))
   {
-    QCoreApplication::processEvents(waitFlags);
+    // Other sessions talk to their server over a connection the GUI thread owns.
     if (this->Proxy && this->Proxy->GetSession())
       this->Proxy->GetSession()->ExecuteStream(this->Proxy->GetLocation(), this->Request, false);
-    this->close();
-    return QDialog::Accepted;
   }
-  QEventLoop loop;
-  QObject::connect(&this->Thread, SIGNAL(finished()), &loop, SLOT(quit()), Qt::QueuedConnection);
-  this->Thread.start();
-  if (!this->Thread.isFinished())
-    loop.exec(waitFlags);
-  this->Thread.wait();
+  else
+  {
+    this->Thread.start();
+    while (!this->Thread.wait(50))
+      this->repaint();
+  }
   this->close();
   return QDialog::Accepted;
 }

@@ -1,8 +1,8 @@
 // The small modal box shown while the server reads a component's geometry. On a builtin session
-// the read runs on a worker thread while the box paints; on other sessions the request goes out on
-// the GUI thread behind the box (the session's connection is not shared with another thread).
-// While it waits, timers of the client are held back, so no deferred panel work touches the
-// source that is being read.
+// the read runs on a worker thread while the box is repainted; on other sessions the request goes
+// out on the GUI thread behind the box (the session's connection is not shared with another
+// thread). No event loop runs meanwhile, so no timer or deferred panel work touches the source
+// that is being read.
 #ifndef NYRASourceRefreshMeshDialog_h
 #define NYRASourceRefreshMeshDialog_h
 

@@ -12,6 +12,8 @@
 #include <vtkSMProxy.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -231,5 +233,22 @@ TEST_F(PatchTable, ResetTakesBackPendingRowValues)
   EXPECT_EQ(table->model()->item(row("hub"), 1)->text(), "hub");
   panel->reset();
   EXPECT_EQ(table->model()->item(row("hub"), 1)->text(), "(not used)");
+}
+}
+
+namespace
+{
+TEST_F(PatchTable, TimersWaitWhileTheGeometryIsRead)
+{
+  bool fired = false, duringRead = false;
+  QTimer::singleShot(0, [&] {
+    fired = true;
+    duringRead = qobject_cast<NYRASourceRefreshMeshDialog*>(QApplication::activeModalWidget()) != nullptr;
+  });
+  loadStl();
+  EXPECT_FALSE(duringRead) << "a deferred call ran while the server read the geometry";
+  settle(20);
+  EXPECT_TRUE(fired);
+  EXPECT_FALSE(duringRead);
 }
 }
