@@ -4,6 +4,7 @@ import re
 from xml.sax.saxutils import quoteattr
 
 import condition_rules
+import widget_hints
 import tables
 import widgets
 
@@ -406,6 +407,7 @@ def record_hints(proxy, prop):
                   '          <DefaultValues duva_keyword=%s%s />\n'
                   '        </PropertyWidgetDecorator>\n' % (quoteattr(name), " components=%s" % quoteattr(comps) if comps else ""))
     hints += widgets.widget_hints(proxy, prop)
+    hints += widget_hints.record_widget_hints(proxy, prop)
     if not hints:
         return dom
     return dom + "        <Hints>\n" + indent(hints) + "        </Hints>\n"

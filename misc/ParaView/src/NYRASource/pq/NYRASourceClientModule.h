@@ -1,11 +1,7 @@
-// Export macro of the setup plug-in's client library.
+// Export macro of the setup plug-in's client library (its symbols stay visible to its users).
 #ifndef NYRASourceClientModule_h
 #define NYRASourceClientModule_h
 
-#if defined(NYRASourceClient_EXPORTS)
 #define NYRASOURCECLIENT_EXPORT __attribute__((visibility("default")))
-#else
-#define NYRASOURCECLIENT_EXPORT __attribute__((visibility("default")))
-#endif
 
 #endif

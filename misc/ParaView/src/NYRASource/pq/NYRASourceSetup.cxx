@@ -1087,9 +1087,21 @@ void NYRASourceSetup::getProbes(vtkSMProxy* s)
 
 DUVA::Inputfile::Log NYRASourceSetup::pullFromServerManager(vtkSMProxy* s, const std::string&)
 {
-  Log log;
   if (!s)
-    return log;
+    return {};
+  // A trial pull first, so that a list that does not decode leaves this model untouched.
+  {
+    NYRASourceSetup trial;
+    Log log = trial.pullInto(s);
+    if (!log.empty())
+      return log;
+  }
+  return this->pullInto(s);
+}
+
+DUVA::Inputfile::Log NYRASourceSetup::pullInto(vtkSMProxy* s)
+{
+  Log log;
   NYRAFile& m = *this;
   try
   {

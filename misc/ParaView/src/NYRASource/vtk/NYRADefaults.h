@@ -40,10 +40,11 @@ public:
   // This model into the source proxy; relative paths made absolute against dir (when not empty).
   Log pushToServerManager(vtkSMProxy* source, const std::string& dir);
   // The source proxy into this model. A list text that does not decode ends the pull with an
-  // entry of severity 'E' naming the property; the model is then incomplete and must not be used.
+  // entry of severity 'E' naming the property, and this model stays as it was.
   Log pullFromServerManager(vtkSMProxy* source, const std::string& dir);
 
 private:
+  Log pullInto(vtkSMProxy* source);
   void setRelaxationFactors(vtkSMProxy* source);
   void getRelaxationFactors(vtkSMProxy* source);
   void setSolverTolerances(vtkSMProxy* source);

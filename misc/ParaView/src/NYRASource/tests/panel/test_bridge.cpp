@@ -125,10 +125,14 @@ TEST(Bridge, APullThatCannotDecodeAListEndsWithAnErrorNamingTheProperty)
     SCOPED_TRACE(text);
     setUnchecked(p.proxy, "SpeedlinePoints", std::string(text));
     NYRASourceSetup pulled;
+    pulled.processors = 77;
+    pulled.numberOfPoints = { 3, 4 };
     const auto log = pulled.pullFromServerManager(p.proxy, "");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].first, 'E');
     EXPECT_NE(log[0].second.find("SpeedlinePoints"), std::string::npos) << log[0].second;
+    EXPECT_EQ(pulled.processors, 77) << "nothing of the panel handed on";
+    EXPECT_EQ(pulled.numberOfPoints, (std::vector<int>{ 3, 4 }));
   }
 }
 

@@ -1,6 +1,8 @@
 // Trigger, defaults and nested-group decorators on the setup source's panel.
 #include "NYRAPanelHarness.h"
 
+#include "NYRADefaults.h"
+#include "pqNYRASourceDefaultsDecorator.h"
 #include "pqNYRASourceTriggerDecorator.h"
 
 #include <pqCoreUtilities.h>
@@ -8,6 +10,7 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
+#include <vtkPVXMLParser.h>
 #include <vtkNew.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProperty.h>
@@ -138,4 +141,44 @@ TEST(Autostart, ComponentColorsStartFromTheRegisteredZOZADPreset)
   EXPECT_DOUBLE_EQ(points.GetAsDouble(4 * 7 + 1), 0.63);
   vtkSMProxy* other = manager->GetColorTransferFunction("p", pxm);
   EXPECT_NE(vtkSMPropertyHelper(other, "RGBPoints").GetNumberOfElements(), 48u) << "other arrays unaffected";
+}
+
+TEST(DefaultsDecorator, WritesTheDefaultSetupsTokensIntoTheRecordOfItsIndex)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfRegions", 2);
+  settle();
+  vtkSMProxy* second = listProxy(proxy, "RegionInfoList", 1);
+  vtkSMProxy* castellated = listProxy(proxy, "CastellatedMeshParameters", 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(castellated, nullptr);
+
+  // The installation's defaults as the default setup holds them.
+  auto& keywords = NYRADefaults.keywordMap();
+  keywords["2_meshRotation"] = { "10", "20", "30" };
+  keywords["2_addLayers"] = { "maybe" };
+  keywords["2_castellate-maxGlobalCells"] = { "1234" };
+  auto decorate = [](vtkSMProxy* record, const char* property, const std::string& xml) {
+    vtkNew<vtkPVXMLParser> parser;
+    EXPECT_TRUE(parser->Parse(xml.c_str()));
+    auto* widget = pqProxyWidget::createWidgetForProperty(record->GetProperty(property), record, nullptr);
+    widget->setProperty(record->GetProperty(property));
+    new pqNYRASourceDefaultsDecorator(parser->GetRootElement(), widget); // a child of the widget
+    delete widget;
+  };
+  decorate(second, "EulerAlpha",
+    R"(<PropertyWidgetDecorator type="NYRASourceDefaultsDecorator"><DefaultValues duva_keyword="%1_meshRotation" components="2" /></PropertyWidgetDecorator>)");
+  EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(second, "EulerAlpha").GetAsDouble(), 20) << "the second token";
+  vtkSMPropertyHelper(second, "AddLayers").Set(0);
+  decorate(second, "AddLayers",
+    R"(<PropertyWidgetDecorator type="NYRASourceDefaultsDecorator"><DefaultValues duva_keyword="%1_addLayers" /></PropertyWidgetDecorator>)");
+  EXPECT_EQ(vtkSMPropertyHelper(second, "AddLayers").GetAsInt(), 0) << "maybe is no switch value";
+  decorate(castellated, "MaxGlobalCells",
+    R"(<PropertyWidgetDecorator type="NYRASourceDefaultsDecorator"><DefaultValues duva_keyword="%1_castellate-maxGlobalCells" /></PropertyWidgetDecorator>)");
+  EXPECT_EQ(vtkSMPropertyHelper(castellated, "MaxGlobalCells").GetAsInt(), 1234);
+  keywords.erase("2_meshRotation");
+  keywords.erase("2_addLayers");
+  keywords.erase("2_castellate-maxGlobalCells");
 }

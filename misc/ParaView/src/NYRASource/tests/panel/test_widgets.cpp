@@ -16,6 +16,8 @@
 #include <vtkSMProxy.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -72,7 +74,7 @@ TEST(Widgets, LineEditWithUnitJoinsNumbersAndUnit)
   EXPECT_TRUE(plain.unitBox()->isHidden());
 }
 
-TEST(Widgets, QuantityWidgetWritesWhatItShows)
+TEST(Widgets, QuantityWithoutUnitGetsTheFirstUnitOnChange)
 {
   auto source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
@@ -81,11 +83,15 @@ TEST(Widgets, QuantityWidgetWritesWhatItShows)
   ASSERT_NE(initial, nullptr);
   auto* pressure = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "InitialPressure");
   ASSERT_NE(pressure, nullptr);
+  ASSERT_FALSE(pressure->editor()->unitBox()->isHidden());
+  EXPECT_EQ(pressure->editor()->unitBox()->count(), 6);
+  EXPECT_EQ(pressure->editor()->unitBox()->currentText(), "Pa");
   pressure->setData("101325");
   Q_EMIT pressure->dataChanged();
-  // The property holds no Units hint: no selector, the bare number.
-  EXPECT_EQ(uncheckedString(initial, "InitialPressure"), "101325");
-  EXPECT_TRUE(pressure->editor()->unitBox()->isHidden());
+  EXPECT_EQ(uncheckedString(initial, "InitialPressure"), "101325_Pa");
+  setUnchecked(initial, "InitialPressure", std::string("2_bar"));
+  EXPECT_EQ(pressure->editor()->unitBox()->currentText(), "bar") << "the unit follows the property";
+  EXPECT_EQ(pressure->getData(), "2_bar");
 }
 
 TEST(Widgets, SliderWithCheckBoxCountsFromOneAndZeroMeansOff)
@@ -101,6 +107,7 @@ TEST(Widgets, SliderWithCheckBoxCountsFromOneAndZeroMeansOff)
   vtkSMPropertyHelper(component, "NumberOfRefinementRegions").Set(3);
   panel->reset();
   settle();
+  EXPECT_EQ(widget->checkBox()->text(), "Add refinement regions");
   EXPECT_TRUE(widget->checkBox()->isChecked());
   EXPECT_EQ(widget->range()->value(), 3);
   widget->checkBox()->setChecked(false);
@@ -232,4 +239,35 @@ TEST(Widgets, CheckListComboShowsTheCheckedRows)
   combo.modelDataChanged();
   EXPECT_EQ(combo.lineEdit()->text(), "inlet,outlet");
   EXPECT_TRUE(combo.lineEdit()->isReadOnly());
+}
+
+TEST(Widgets, BalloonPointsFromAboveNearTheBottomAndFromTheRightNearTheRightEdge)
+{
+  Harness::instance();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  struct Case
+  {
+    QPoint where;
+    bool below;
+    bool left;
+  };
+  for (const Case& c : { Case{ QPoint(20, 20), true, true }, Case{ QPoint(20, screen.height() - 40), false, true },
+         Case{ QPoint(screen.width() - 140, 20), true, false } })
+  {
+    SCOPED_TRACE(QString("%1,%2").arg(c.where.x()).arg(c.where.y()).toStdString());
+    pqPropertyWidget target(nullptr);
+    target.setWindowFlags(Qt::FramelessWindowHint);
+    target.setGeometry(QRect(c.where, QSize(100, 20)));
+    target.show();
+    settle();
+    pqNYRASourceBalloonToolTip::Show(&target, "a problem");
+    auto* balloon = pqNYRASourceBalloonToolTip::Current();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->arrowOnTop(), c.below);
+    EXPECT_EQ(balloon->arrowAtLeft(), c.left);
+    // The arrow tip sits at the middle of the target's right edge.
+    EXPECT_EQ(c.below ? balloon->geometry().top() : balloon->geometry().bottom() + 1, balloon->anchor().y());
+    pqNYRASourceBalloonToolTip::Hide();
+    settle();
+  }
 }
