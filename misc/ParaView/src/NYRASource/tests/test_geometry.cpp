@@ -463,6 +463,8 @@ TEST(ComponentsOutput, OneBlockPerDrawnComponent)
   ASSERT_EQ(third->GetNumberOfBlocks(), 2u);
   EXPECT_STREQ(third->GetMetaData(0u)->Get(vtkCompositeDataSet::NAME()), "walls");
   EXPECT_EQ(vtkPolyData::SafeDownCast(third->GetBlock(0))->GetNumberOfPolys(), 12);
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(3, fluent), 2) << "components 2 and 3 share the mesh";
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), 1);
   const unsigned expectedColour[2][2] = { { 0, 0 }, { 2, 2 } };
   for (unsigned b = 0; b < 2; ++b)
     for (unsigned k = 0; k < 2; ++k)
@@ -473,4 +475,20 @@ TEST(ComponentsOutput, OneBlockPerDrawnComponent)
       ASSERT_EQ(colours->GetNumberOfTuples(), 1);
       EXPECT_EQ(colours->GetValue(0), expectedColour[b][k]);
     }
+
+  // Records that leave the list let their geometry go; so does a cleared path, and its block
+  // goes without a message.
+  s->RemoveAllRegionInfo();
+  vtkNew<vtkNYRASourceRegionInfo> c;
+  c->SetGeometrySource(0);
+  c->SetSTLDirectory(dir.c_str());
+  s->AddRegionInfo(c);
+  s->Update();
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), 1);
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(3, fluent), -1);
+  c->SetSTLDirectory("");
+  s->Update();
+  EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), -1);
+  EXPECT_EQ(vtkMultiBlockDataSet::SafeDownCast(s->GetOutputDataObject(1))->GetNumberOfBlocks(), 0u);
+  EXPECT_EQ(errors->messages.size(), 2u);
 }

@@ -174,13 +174,14 @@ void vtkNYRASource::BuildComponents(vtkMultiBlockDataSet* output)
     vtkNYRASourceRegionInfo* record =
       i < static_cast<int>(this->RegionInfoPtrs.Size()) ? this->RegionInfoPtrs.At(i) : nullptr;
     const std::string& path = source == 0 || source == 1 ? component.filePath : component.meshPath;
-    if (!record || source < 0 || source > 4 || path.empty())
+    if (!record || source < 0 || source > 4)
     {
       output->RemoveBlock(i);
       continue;
     }
     // The record's geometry as the panel refreshes it, so that a setup that no panel has shown
-    // (a script, a state file) draws too, and a changed file is read again.
+    // (a script, a state file) draws too, a changed file is read again and a cleared path lets
+    // its geometry go.
     DUVA::setup::vec3 axis{ 0, 0, 1 }, origin{ 0, 0, 0 };
     const int frame = component.componentFrame;
     if (frame >= 0 && frame < static_cast<int>(this->referenceFrames.size()))
@@ -190,6 +191,11 @@ void vtkNYRASource::BuildComponents(vtkMultiBlockDataSet* output)
     }
     record->RefreshGeometryCache(axis[0], axis[1], axis[2], origin[0], origin[1], origin[2], source,
       record->GetGeometryPath().c_str(), component.meshRegion.c_str());
+    if (path.empty())
+    {
+      output->RemoveBlock(i);
+      continue;
+    }
     const std::shared_ptr<DUVA::RegionMesh> mesh = record->GetCachedGeometryMesh();
     // A directory without STL files reads as one region without patches.
     const bool noSurfaces = source <= 1 && mesh && (mesh->patches.empty() || mesh->patches[0].empty());
