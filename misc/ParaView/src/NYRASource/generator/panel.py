@@ -6,6 +6,7 @@ from xml.sax.saxutils import quoteattr
 import condition_rules
 import widget_hints
 import tables
+import widgets
 
 SOURCE_BY_NAME = {row[0]: row for row in tables.SOURCE}
 
@@ -261,6 +262,7 @@ def base_hints(prop):
         hints += ('        <PropertyWidgetDecorator type="NYRASourceDefaultsDecorator">\n'
                   '          <DefaultValues duva_keyword=%s />\n'
                   '        </PropertyWidgetDecorator>\n' % quoteattr(DEFAULT_KEYS[prop]))
+    hints += widgets.widget_hints("NYRASourceBase", prop)
     out = dom
     if hints:
         out += "        <Hints>\n" + indent(hints) + "        </Hints>\n"
@@ -404,6 +406,7 @@ def record_hints(proxy, prop):
         hints += ('        <PropertyWidgetDecorator type="NYRASourceDefaultsDecorator">\n'
                   '          <DefaultValues duva_keyword=%s%s />\n'
                   '        </PropertyWidgetDecorator>\n' % (quoteattr(name), " components=%s" % quoteattr(comps) if comps else ""))
+    hints += widgets.widget_hints(proxy, prop)
     hints += widget_hints.record_widget_hints(proxy, prop)
     if not hints:
         return dom

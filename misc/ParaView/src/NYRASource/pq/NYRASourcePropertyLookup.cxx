@@ -1,0 +1,44 @@
+#include "NYRASourcePropertyLookup.h"
+
+#include "vtkSMProperty.h"
+#include "vtkSMProxy.h"
+#include "vtkSMUncheckedPropertyHelper.h"
+
+#include <set>
+
+namespace nyra
+{
+vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name)
+{
+  std::set<vtkSMProxy*> seen;  // consumer chains can loop
+  for (vtkSMProxy* p = proxy; p && seen.insert(p).second; p = p->GetConsumerProxy(0))
+    if (p->GetProperty(name))
+      return p;
+  return nullptr;
+}
+
+vtkSMProperty* findPropertyUp(vtkSMProxy* proxy, const char* name)
+{
+  vtkSMProxy* holder = proxyWithProperty(proxy, name);
+  return holder ? holder->GetProperty(name) : nullptr;
+}
+
+int positionInConsumer(vtkSMProxy* proxy, const char* listName, int* count)
+{
+  if (count)
+    *count = 0;
+  vtkSMProxy* consumer = proxy ? proxy->GetConsumerProxy(0) : nullptr;
+  vtkSMProperty* list = consumer ? consumer->GetProperty(listName) : nullptr;
+  if (!list)
+    return -1;
+  vtkSMUncheckedPropertyHelper helper(list);
+  const int n = static_cast<int>(helper.GetNumberOfElements());
+  if (count)
+    *count = n;
+  int position = -1;
+  for (int i = 0; i < n; ++i)
+    if (helper.GetAsProxy(static_cast<unsigned int>(i)) == proxy)
+      position = i;
+  return position;
+}
+}

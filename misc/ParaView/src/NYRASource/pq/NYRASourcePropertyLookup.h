@@ -1,0 +1,19 @@
+// Finding the properties a widget of a sub-proxy needs: on the proxy itself, else up its chain of
+// first consumers.
+#ifndef NYRASourcePropertyLookup_h
+#define NYRASourcePropertyLookup_h
+
+class vtkSMProperty;
+class vtkSMProxy;
+
+namespace nyra
+{
+// The first proxy of proxy's consumer chain (itself included) that has the property, or null.
+vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name);
+vtkSMProperty* findPropertyUp(vtkSMProxy* proxy, const char* name);
+// The position of proxy in the proxy-list property of its first consumer that holds it (the last
+// position when it occurs twice), -1 when absent; count receives the number of proxies there.
+int positionInConsumer(vtkSMProxy* proxy, const char* listName, int* count = nullptr);
+}
+
+#endif

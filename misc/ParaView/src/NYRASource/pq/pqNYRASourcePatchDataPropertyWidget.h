@@ -1,0 +1,117 @@
+// The table of one component's patches: built from the component's geometry (read by the server),
+// one PatchData sub-proxy per row; categories, frames, refinement, layers, mixing planes and gap
+// levels per patch; AMI pairs and interface neighbours by context menu; the faces of the
+// external-flow bounding box on the first component; a patch's surface selected in the 3D view by
+// a double click on its name.
+#ifndef pqNYRASourcePatchDataPropertyWidget_h
+#define pqNYRASourcePatchDataPropertyWidget_h
+
+#include "NYRASourceClientModule.h"
+
+#include "pqPropertyWidget.h"
+
+#include "NYRAPatchTableRules.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <set>
+
+#include "vtkSmartPointer.h"
+
+class QAction;
+class QModelIndex;
+class pqPropertyManager;
+class pqTableView;
+class pqNYRASourceComboBoxDelegate;
+class pqNYRASourcePatchDataItemModel;
+class pqNYRASourcePatchDataSignalAdaptor;
+class pqNYRASourcePatchTypeComboBoxDelegate;
+class pqNYRASourceSpinBoxDelegate;
+class pqNYRASourceGapRefSpinBoxDelegate;
+class NYRASourcePatchRowsHost;
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePatchDataPropertyWidget : public pqPropertyWidget
+{
+  Q_OBJECT
+  typedef pqPropertyWidget Superclass;
+
+public:
+  pqNYRASourcePatchDataPropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
+  ~pqNYRASourcePatchDataPropertyWidget() override;
+
+  void apply() override;
+  void reset() override;
+
+  void addPatches(const QStringList& names, int source, const QString& frameName);
+  void addBoundingBoxPatches();
+  void removeBoundingBoxPatches();
+
+  // For tests: the table's parts.
+  pqTableView* table() const { return this->Table; }
+  pqNYRASourcePatchDataItemModel* model() const { return this->Model; }
+  const QList<pqNYRASourcePatchDataSignalAdaptor*>& adaptors() const { return this->Adaptors; }
+  pqNYRASourcePatchTypeComboBoxDelegate* typeDelegate() const { return this->TypeDelegate; }
+  pqNYRASourceComboBoxDelegate* frameDelegate() const { return this->FrameDelegate; }
+  // The entries of the context menu of a row (title first), as contextMenu builds it.
+  QList<QAction*> menuActions(int row, QObject* parent);
+
+Q_SIGNALS:
+  void topologyChanged();
+
+public Q_SLOTS:
+  void sourceChanged();
+  void contextMenu(const QPoint& pos);
+  void neighbourChanged(QAction* action);
+  void topologyChanged(QAction* action);
+  void useGapRefinementChanged();
+  void referenceFramesChanged();
+  void updateFrameNames();
+  void boundingBoxChanged();
+  void flowDirectionChanged();
+  void itemDoubleClicked(const QModelIndex& index);
+
+private:
+  void removeAllRows();
+  std::vector<nyra::rules::FrameInfo> frames() const;
+  int uncheckedInt(vtkSMProperty* property, int fallback = 0) const;
+  std::string uncheckedString(vtkSMProperty* property) const;
+  void setUnchecked(vtkSMProxy* proxy, const char* name, int value);
+  void setUnchecked(vtkSMProxy* proxy, const char* name, const std::string& value);
+  void setColumnsForSource(int source);
+
+  QString GroupName = "utilities";
+  QString SubProxyName = "PatchData";
+  nyra::rules::GeometryState LastGeometry;
+  int LastBoundingBox = -1;
+  int LastGapSwitch = -10;
+  int LastFlowDirection = -1;
+  bool BoundingBoxRowsAdded = false;
+  vtkSMProperty* Property;
+  vtkSMProxy* Proxy;
+  vtkSMProxy* Parent;
+  QList<vtkSmartPointer<vtkSMProxy>> SubProxies;
+  QList<pqNYRASourcePatchDataSignalAdaptor*> Adaptors;
+  std::unique_ptr<NYRASourcePatchRowsHost> Host;
+  pqTableView* Table;
+  pqNYRASourcePatchDataItemModel* Model;
+  pqNYRASourcePatchTypeComboBoxDelegate* TypeDelegate;
+  pqNYRASourceComboBoxDelegate* FrameDelegate;
+  pqNYRASourceSpinBoxDelegate* SpinDelegate;
+  pqNYRASourceGapRefSpinBoxDelegate* GapDelegate;
+  QStringList BoundingBoxNames;
+  vtkSMProperty* GeometrySource = nullptr;
+  vtkSMProperty* MeshRegion = nullptr;
+  vtkSMProperty* Paths[5] = {};
+  vtkSMProperty* UseGapRefinement = nullptr;
+  vtkSMProperty* BoundingBox = nullptr;
+  vtkSMProperty* FlowDirection = nullptr;
+  vtkSMProperty* NumberOfReferenceFrames = nullptr;
+  vtkSMProperty* ReferenceFrames = nullptr;
+  pqPropertyManager* PropertyManager = nullptr;
+  std::set<vtkSMProperty*> ObservedFrameNames;
+};
+
+#endif

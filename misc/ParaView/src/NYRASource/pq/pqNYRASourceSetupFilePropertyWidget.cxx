@@ -1,0 +1,431 @@
+#include "pqNYRASourceSetupFilePropertyWidget.h"
+
+#include "NYRADefaults.h"
+#include "NYRAPanelDebug.h"
+#include "NYRAProblemRules.h"
+#include "pqNYRASourceBalloonToolTip.h"
+#include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
+#include "pqNYRASourceNestedPropertyGroupDecorator.h"
+#include "pqNYRASourcePropertyTabWidget.h"
+
+#include "pqActiveObjects.h"
+#include "pqApplicationCore.h"
+#include "pqCoreUtilities.h"
+#include "pqDataRepresentation.h"
+#include "pqFileDialog.h"
+#include "pqLineEdit.h"
+#include "pqOutputPort.h"
+#include "pqOutputWidget.h"
+#include "pqPipelineSource.h"
+#include "pqPropertiesPanel.h"
+#include "pqProxyWidget.h"
+#include "pqView.h"
+#include "vtkCommand.h"
+#include "vtkOutputWindow.h"
+#include "vtkNew.h"
+#include "vtkSMParaViewPipelineControllerWithRendering.h"
+#include "vtkSMPropertyHelper.h"
+#include "vtkSMProxyManager.h"
+#include "vtkSMSourceProxy.h"
+#include "vtkSMStringVectorProperty.h"
+#include "vtkSMWriterFactory.h"
+#include "vtkSMWriterProxy.h"
+#include "vtkSmartPointer.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace
+{
+QList<QDockWidget*> outputDocks()
+{
+  QList<QDockWidget*> docks;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QDockWidget* dock : top->findChildren<QDockWidget*>())
+      if (dock->objectName() == "outputWidgetDock")
+        docks << dock;
+  return docks;
+}
+}
+
+pqNYRASourceSetupFilePropertyWidget::pqNYRASourceSetupFilePropertyWidget(
+  vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
+  : Superclass(proxy, parent)
+  , Property(property)
+  , Proxy(proxy)
+{
+  for (QDockWidget* dock : outputDocks())
+  {
+    dock->setFloating(false);
+    dock->show();
+    dock->raise();
+  }
+
+  this->Layout = new QGridLayout(this);
+  this->Layout->setContentsMargins(0, 0, 0, 0);
+  this->Layout->setSpacing(4);
+  this->Edit = new pqLineEdit(this);
+  this->LoadButton = new QPushButton(QIcon(":/pqWidgets/Icons/pqOpen.svg"), "Load...", this);
+  this->LoadButton->setToolTip("Choose a NYRA setup file that will be used to populate the below form.");
+  this->ReloadButton = new QPushButton(QIcon(":/NYRAIcons/white-arrow.png"), "Reload", this);
+  this->ReloadButton->setToolTip("Discard all changes made to the form and reload the selected NYRA setup file.");
+  this->SaveButton = new QPushButton(QIcon(":/NYRAIcons/green-arrow.png"), "Save", this);
+  this->SaveButton->setToolTip("Write changes in the form to the selected NYRA setup file.");
+  this->SaveAsButton = new QPushButton(QIcon(":/pqWidgets/Icons/pqSave.svg"), "Save As...", this);
+  this->SaveAsButton->setToolTip("Select a NYRA setup file and write the setup into it.");
+  this->CheckButton = new QPushButton(QIcon(":/pqWidgets/Icons/pqShowCenterAxes.svg"), "Check Setup", this);
+  this->CheckButton->setToolTip("Find potential problems in setup.");
+  this->Layout->addWidget(this->Edit, 0, 0, 1, 4);
+  this->Layout->addWidget(this->LoadButton, 1, 0);
+  this->Layout->addWidget(this->ReloadButton, 1, 1);
+  this->Layout->addWidget(this->SaveButton, 1, 2);
+  this->Layout->addWidget(this->SaveAsButton, 1, 3);
+  this->Layout->addWidget(this->CheckButton, 2, 0, 1, 4);
+
+  QObject::connect(this->Edit, SIGNAL(textChangedAndEditingFinished()), this, SIGNAL(fileNameChanged()));
+  this->addPropertyLink(this, "FileName", SIGNAL(fileNameChanged()), property);
+
+  QObject::connect(this->LoadButton, SIGNAL(clicked()), this, SLOT(openNYRAFile()));
+  QObject::connect(this->ReloadButton, SIGNAL(clicked()), this, SLOT(loadNYRAFile()));
+  QObject::connect(this->SaveButton, SIGNAL(clicked()), this, SLOT(saveNYRAFile()));
+  QObject::connect(this->SaveAsButton, SIGNAL(clicked()), this, SLOT(saveAsNYRAFile()));
+  QObject::connect(this->CheckButton, SIGNAL(clicked()), this, SLOT(checkCase()));
+  QObject::connect(this, SIGNAL(changeFinished()), this, SLOT(queueSetupFileChanged()));
+  QObject::connect(this, SIGNAL(delayedSaveNYRAFile()), this, SLOT(saveNYRAFile()));
+
+  // A setup file opened through ParaView's reader.
+  if (auto* fileName = vtkSMStringVectorProperty::SafeDownCast(proxy ? proxy->GetProperty("FileName") : nullptr))
+    if (fileName->GetNumberOfElements() > 0 && fileName->GetElement(0))
+    {
+      this->setFileName(QString::fromUtf8(fileName->GetElement(0)));
+      Q_EMIT this->fileNameChanged();
+    }
+  if (proxy)
+    pqCoreUtilities::connect(proxy, vtkCommand::UpdateEvent, this, SLOT(setupChanged()));
+}
+
+pqNYRASourceSetupFilePropertyWidget::~pqNYRASourceSetupFilePropertyWidget() = default;
+
+QString pqNYRASourceSetupFilePropertyWidget::getFileName() const
+{
+  return this->Edit->text();
+}
+
+void pqNYRASourceSetupFilePropertyWidget::setFileName(const QString& name)
+{
+  // Paths are UTF-8 throughout.
+  if (this->Property)
+    vtkSMPropertyHelper(this->Proxy, this->Property->GetXMLName()).Set(name.toUtf8().constData());
+  this->Edit->setText(name);
+}
+
+void pqNYRASourceSetupFilePropertyWidget::updateWidget(bool)
+{
+  if (!this->DefaultsPending)
+    return;
+  this->DefaultsPending = false;
+  QTimer::singleShot(0, this, [this] { this->loadDefaults(); });
+}
+
+void pqNYRASourceSetupFilePropertyWidget::openNYRAFile()
+{
+  pqFileDialog dialog(nullptr, this, "Open file", QString(), "NYRA setup (*.nyra);;All files (*)");
+  dialog.setFileMode(pqFileDialog::ExistingFile);
+  if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())
+    this->openFile(dialog.getSelectedFiles().first());
+}
+
+void pqNYRASourceSetupFilePropertyWidget::openFile(const QString& path)
+{
+  this->setFileName(path);
+  Q_EMIT this->fileNameChanged();
+  this->loadNYRAFile();
+}
+
+void pqNYRASourceSetupFilePropertyWidget::loadNYRAFile()
+{
+  this->RememberedName.clear();
+  QTimer::singleShot(0, this, [this] { this->setupFileChanged(); });
+}
+
+void pqNYRASourceSetupFilePropertyWidget::queueSetupFileChanged()
+{
+  QTimer::singleShot(0, this, [this] { this->setupFileChanged(); });
+}
+
+void pqNYRASourceSetupFilePropertyWidget::setupFileChanged()
+{
+  const QString name = this->Edit->text();
+  if (name == this->RememberedName)
+    return;
+  this->RememberedName = name;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  {
+    qCritical() << "File" << name << "does not exist.";
+    return;
+  }
+  const QString directory = QFileInfo(name).path();
+  NYRASourceSetup setup;
+  this->showProblems(setup.readFromFile(name.toUtf8().toStdString()));
+  setup.pushToServerManager(this->Proxy, directory.toUtf8().toStdString());
+  this->applyPanel();
+  this->resetRepresentation();
+}
+
+void pqNYRASourceSetupFilePropertyWidget::loadDefaults()
+{
+  NYRASourceSetup setup;
+  setup.pushToServerManager(this->Proxy, std::string());
+}
+
+void pqNYRASourceSetupFilePropertyWidget::saveNYRAFile()
+{
+  const QString name = this->Edit->text();
+  if (name.isEmpty())
+  {
+    this->saveAsNYRAFile();
+    return;
+  }
+  if (!nyra::rules::isSetupFileName(name.toUtf8().toStdString()))
+  {
+    QMessageBox box(QMessageBox::Information, nyra::rules::notSavedTitle,
+      QString::fromStdString(nyra::rules::notSavedText(name.toUtf8().toStdString())), QMessageBox::Ok);
+    box.exec();
+    return;
+  }
+  this->applyPanel();
+  // The panel's own source and its Settings output, whatever source is active.
+  auto* source = vtkSMSourceProxy::SafeDownCast(this->Proxy);
+  vtkSMWriterFactory* factory = vtkSMProxyManager::GetProxyManager()->GetWriterFactory();
+  vtkSmartPointer<vtkSMProxy> writer;
+  if (source && factory)
+    writer.TakeReference(factory->CreateWriter(name.toUtf8().constData(), source, 0));
+  if (!writer)
+  {
+    qCritical() << "No writer for" << name << "- the setup was not saved.";
+    return;
+  }
+  writer->UpdateVTKObjects();
+  if (auto* writerProxy = vtkSMWriterProxy::SafeDownCast(writer))
+    writerProxy->UpdatePipeline();
+  this->SaveButton->setEnabled(false);
+}
+
+void pqNYRASourceSetupFilePropertyWidget::saveAsNYRAFile()
+{
+  pqFileDialog dialog(nullptr, this, "Save as", QString(), "NYRA setup (*.nyra);;All files (*)");
+  dialog.setFileMode(pqFileDialog::AnyFile);
+  if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())
+    this->saveAsFile(dialog.getSelectedFiles().first());
+}
+
+void pqNYRASourceSetupFilePropertyWidget::saveAsFile(const QString& path)
+{
+  this->RememberedName = path;
+  this->setFileName(path);
+  Q_EMIT this->fileNameChanged();
+  Q_EMIT this->delayedSaveNYRAFile();
+}
+
+void pqNYRASourceSetupFilePropertyWidget::setupChanged()
+{
+  this->SaveButton->setEnabled(true);
+}
+
+void pqNYRASourceSetupFilePropertyWidget::applyPanel()
+{
+  for (QWidget* w = this->parentWidget(); w; w = w->parentWidget())
+    if (w->objectName() == "propertiesPanel")
+      if (auto* panel = qobject_cast<pqPropertiesPanel*>(w))
+      {
+        panel->apply();
+        return;
+      }
+  // A panel of the source's own (no properties panel around it) is applied as the user would.
+  for (QWidget* w = this->parentWidget(); w; w = w->parentWidget())
+    if (auto* panel = qobject_cast<pqProxyWidget*>(w))
+    {
+      panel->apply();
+      if (this->Proxy)
+        this->Proxy->UpdateVTKObjects();
+      return;
+    }
+}
+
+void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
+{
+  pqView* view = pqActiveObjects::instance().activeView();
+  pqPipelineSource* source = pqActiveObjects::instance().activeSource();
+  if (!view || !source || source->getNumberOfOutputPorts() < 2)
+    return;
+  pqDataRepresentation* representation = source->getOutputPort(1)->getRepresentation(view);
+  vtkSMProxy* proxy = representation ? representation->getProxy() : nullptr;
+  if (!proxy)
+  {
+    // ParaView 5.11 does not show the Components port of a source that first applied with an
+    // empty geometry: show it now, so the components are seen.
+    vtkNew<vtkSMParaViewPipelineControllerWithRendering> controller;
+    proxy = controller->Show(vtkSMSourceProxy::SafeDownCast(source->getProxy()), 1, view->getViewProxy());
+  }
+  if (!proxy || !proxy->GetProperty("Opacity"))
+    return;
+  vtkSMPropertyHelper(proxy, "Opacity").Set(0.75);
+  proxy->UpdateVTKObjects();
+  view->resetDisplay();
+  view->render();
+}
+
+void pqNYRASourceSetupFilePropertyWidget::checkCase()
+{
+  for (QDockWidget* dock : outputDocks())
+    if (auto* output = qobject_cast<pqOutputWidget*>(dock->widget()))
+      output->clear();
+  NYRASourceSetup setup;
+  Log log = setup.pullFromServerManager(this->Proxy, std::string());
+  this->showProblems(log);
+  if (!log.empty())
+    return;
+  log = setup.writeToTokens(".");
+  this->showProblems(log);
+  if (!log.empty())
+    return;
+  log = setup.readFromTokens();
+  this->showProblems(log);
+  if (!log.empty())
+    return;
+  vtkOutputWindowDisplayText(nyra::rules::setupOkText);
+}
+
+void pqNYRASourceSetupFilePropertyWidget::showProblems(Log log)
+{
+  for (const nyra::rules::ProblemLine& line : nyra::rules::problemLines(log))
+  {
+    std::vector<std::pair<std::string, int>> segments;
+    bool valid = true;
+    if (!line.location.empty())
+    {
+      NYRA_DEBUG_PANELS() << "[E] Property destination:" << QString::fromStdString(line.location);
+      for (const auto& segment : line.segments)
+      {
+        NYRA_DEBUG_PANELS() << "[E] Property destination segment:" << QString::fromStdString(segment.name)
+                            << ", tab" << segment.tab;
+        segments.emplace_back(segment.name, segment.tab);
+        valid = valid && segment.valid;
+      }
+    }
+    switch (line.kind)
+    {
+      case nyra::rules::ProblemKind::Warning:
+        vtkOutputWindowDisplayWarningText(line.message.c_str());
+        break;
+      case nyra::rules::ProblemKind::Plain:
+        vtkOutputWindowDisplayText(line.message.c_str());
+        break;
+      case nyra::rules::ProblemKind::Error:
+        if (!segments.empty())
+          if (pqPropertyWidget* target = this->locate(segments, valid))
+            pqNYRASourceBalloonToolTip::Show(target, QString::fromStdString(line.message));
+        vtkOutputWindowDisplayErrorText(line.message.c_str());
+        break;
+    }
+  }
+}
+
+pqPropertyWidget* pqNYRASourceSetupFilePropertyWidget::locate(
+  const std::vector<std::pair<std::string, int>>& segments, bool validSegments)
+{
+  if (!validSegments)
+    return nullptr;
+  // The panel that holds the groups: the enclosing proxy widget, else the third ancestor.
+  QWidget* root = nullptr;
+  for (QWidget* w = this->parentWidget(); w && !root; w = w->parentWidget())
+    if (qobject_cast<pqProxyWidget*>(w))
+      root = w;
+  if (!root && this->parentWidget() && this->parentWidget()->parentWidget())
+    root = this->parentWidget()->parentWidget()->parentWidget();
+  if (!root)
+    return nullptr;
+  QScrollArea* scroll = nullptr;
+  for (QWidget* w = root; w && !scroll; w = w->parentWidget())
+    scroll = w->findChild<QScrollArea*>();
+  const QList<pqNYRASourceCollapsiblePropertyGroupWidget*> groups =
+    root->findChildren<pqNYRASourceCollapsiblePropertyGroupWidget*>();
+  QWidget* target = nullptr;
+  pqNYRASourceCollapsiblePropertyGroupWidget* found = nullptr;
+  for (pqNYRASourceCollapsiblePropertyGroupWidget* group : groups)
+  {
+    NYRA_DEBUG_PANELS() << "[E] Exploring group" << group->objectName();
+    QWidget* current = group;
+    std::size_t position = 0;
+    bool given = false;
+    while (!given && position < segments.size())
+    {
+      if (auto* tabs = qobject_cast<pqNYRASourcePropertyTabWidget*>(current))
+      {
+        const int i = position > 0 ? segments[position - 1].second : 0;
+        const int count = tabs->tabs() ? tabs->tabs()->count() : 0;
+        NYRA_DEBUG_PANELS() << "[E] - located tab widget with" << count << "tabs, need id" << i;
+        if (i < 0 || i >= count)
+        {
+          given = true;
+          break;
+        }
+        current = tabs->tabs()->widget(i);
+        tabs->tabs()->setCurrentIndex(i);
+        found = group;
+        if (!current)
+          given = true;
+        continue;
+      }
+      const QString name = QString::fromStdString(segments[position].first);
+      QList<pqPropertyWidget*> list;
+      for (pqPropertyWidget* w : current->findChildren<pqPropertyWidget*>())
+        if (w->objectName() == name)
+          list << w;
+      NYRA_DEBUG_PANELS() << "[E] Exploring widget" << current->objectName();
+      NYRA_DEBUG_PANELS() << "[E] - property widgets:";
+      for (pqPropertyWidget* w : list)
+        NYRA_DEBUG_PANELS() << "     " << w->objectName();
+      if (list.isEmpty())
+      {
+        given = true;
+        break;
+      }
+      current = list.first();
+      ++position;
+      found = group;
+    }
+    if (!given && position == segments.size())
+    {
+      target = current;
+      break;
+    }
+  }
+  if (!target)
+    return nullptr;
+  if (found)
+  {
+    found->expandGroup();
+    for (const auto& decorator : found->decorators())
+      if (auto* nested = qobject_cast<pqNYRASourceNestedPropertyGroupDecorator*>(decorator.data()))
+        if (nested->getParentGroupWidget())
+          nested->getParentGroupWidget()->expandGroup();
+    QApplication::processEvents();
+  }
+  target->raise();
+  if (scroll)
+  {
+    scroll->ensureWidgetVisible(target, 50, 500);
+    QApplication::processEvents();
+  }
+  return qobject_cast<pqPropertyWidget*>(target);
+}

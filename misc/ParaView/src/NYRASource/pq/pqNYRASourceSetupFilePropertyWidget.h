@@ -1,0 +1,77 @@
+// The setup file of the case: loads a file into the panel's proxies, reloads it, saves the panel
+// into it or into a newly chosen one, and checks the setup; problems go to the output window and
+// the first error to its property in the panel. Without a file the panel holds the defaults.
+#ifndef pqNYRASourceSetupFilePropertyWidget_h
+#define pqNYRASourceSetupFilePropertyWidget_h
+
+#include "NYRASourceClientModule.h"
+
+#include "pqPropertyWidget.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QGridLayout;
+class QPushButton;
+class pqLineEdit;
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceSetupFilePropertyWidget : public pqPropertyWidget
+{
+  Q_OBJECT
+  Q_PROPERTY(QString FileName READ getFileName WRITE setFileName)
+  typedef pqPropertyWidget Superclass;
+
+public:
+  using Log = std::vector<std::pair<char, std::string>>;
+
+  pqNYRASourceSetupFilePropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
+  ~pqNYRASourceSetupFilePropertyWidget() override;
+
+  QString getFileName() const;
+  void setFileName(const QString& name);
+  void updateWidget(bool showingAdvancedProperties) override;
+  void showProblems(Log log);
+
+  // What the Load and Save As dialogs do once a file is chosen (tests call them directly).
+  void openFile(const QString& path);
+  void saveAsFile(const QString& path);
+
+  QPushButton* saveButton() const { return this->SaveButton; }
+  pqLineEdit* fileNameEdit() const { return this->Edit; }
+
+Q_SIGNALS:
+  void fileNameChanged();
+  void delayedSaveNYRAFile();
+
+public Q_SLOTS:
+  void openNYRAFile();
+  void loadNYRAFile();
+  void saveNYRAFile();
+  void saveAsNYRAFile();
+  void applyPanel();
+  void resetRepresentation();
+  void setupChanged();
+  void queueSetupFileChanged();
+  void setupFileChanged();
+  void loadDefaults();
+  void checkCase();
+
+private:
+  // The property widget the location names, found from the panel holding this widget.
+  pqPropertyWidget* locate(const std::vector<std::pair<std::string, int>>& segments, bool validSegments);
+
+  QGridLayout* Layout;
+  pqLineEdit* Edit;
+  QPushButton* LoadButton;
+  QPushButton* ReloadButton;
+  QPushButton* SaveAsButton;
+  QPushButton* SaveButton;
+  QPushButton* CheckButton;
+  vtkSMProperty* Property;
+  vtkSMProxy* Proxy;
+  QString RememberedName;
+  bool DefaultsPending = true;
+};
+
+#endif

@@ -1,0 +1,116 @@
+#include "pqNYRASourceSpeedlineDataPropertyWidget.h"
+
+#include "NYRANDArrayText.h"
+#include "NYRASourcePropertyLookup.h"
+
+#include "pqCoreUtilities.h"
+#include "vtkCommand.h"
+#include "vtkPVXMLElement.h"
+#include "vtkSMProxy.h"
+#include "vtkSMStringVectorProperty.h"
+#include "vtkSMUncheckedPropertyHelper.h"
+#include "vtkSetGet.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+pqNYRASourceSpeedlineDataPropertyWidget::pqNYRASourceSpeedlineDataPropertyWidget(
+  vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
+  : Superclass(proxy, parent)
+{
+  if (!vtkSMStringVectorProperty::SafeDownCast(property))
+    return;
+  if (vtkPVXMLElement* hints = property->GetHints())
+    if (vtkPVXMLElement* field = hints->FindNestedElementByName("NewFieldData"))
+      this->DefaultText = QString::fromUtf8(
+        field->GetAttribute("default_value") ? field->GetAttribute("default_value") : "0");
+  this->Layout = new QGridLayout(this);
+  this->Layout->setContentsMargins(0, 0, 0, 0);
+  this->Layout->setSpacing(4);
+  // The rows exist before the link copies the stored value in: rows made after it would show,
+  // and write back, their default texts.
+  this->NumberOfSpeedlines = nyra::findPropertyUp(proxy, "NumberOfSpeedlines");
+  if (this->NumberOfSpeedlines)
+    this->numberOfSpeedlinesChanged();
+  this->addPropertyLink(this, "data", SIGNAL(dataChanged()), property);
+  if (!this->NumberOfSpeedlines)
+  {
+    qCritical("Failed to locate property NumberOfSpeedlines");
+    return;
+  }
+  this->ObserverTag = pqCoreUtilities::connect(this->NumberOfSpeedlines,
+    vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(numberOfSpeedlinesChanged()));
+}
+
+pqNYRASourceSpeedlineDataPropertyWidget::~pqNYRASourceSpeedlineDataPropertyWidget() = default;
+
+void pqNYRASourceSpeedlineDataPropertyWidget::numberOfSpeedlinesChanged()
+{
+  vtkSMUncheckedPropertyHelper helper(this->NumberOfSpeedlines);
+  if (helper.GetNumberOfElements() == 0)
+    return;
+  const int n = helper.GetAsInt();
+  if (n < 0 || n > nyra::rules::maxSpeedlines)
+  {
+    vtkGenericWarningMacro("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
+                                                 << "; the speedline rows stay as they are.");
+    return;
+  }
+  this->updateSpeedlines(n);
+}
+
+void pqNYRASourceSpeedlineDataPropertyWidget::updateSpeedlines(int n)
+{
+  if (!this->Layout)
+    return;
+  while (this->Fields.size() > n)
+  {
+    QLabel* label = this->Labels.takeLast();
+    QLineEdit* field = this->Fields.takeLast();
+    this->Layout->removeWidget(label);
+    this->Layout->removeWidget(field);
+    delete label;
+    delete field;
+  }
+  while (this->Fields.size() < n)
+  {
+    const int r = this->Fields.size();
+    auto* label = new QLabel(QString("speedline %1").arg(r + 1), this);
+    auto* field = new QLineEdit(this);
+    this->Layout->addWidget(label, r, 0);
+    this->Layout->addWidget(field, r, 1);
+    this->Labels.append(label);
+    this->Fields.append(field);
+    // Connected before the default is set: the longer value reaches the property at once.
+    QObject::connect(field, SIGNAL(textChanged(QString)), this, SIGNAL(dataChanged()));
+    field->setText(this->DefaultText);
+  }
+}
+
+QString pqNYRASourceSpeedlineDataPropertyWidget::getData() const
+{
+  nyra::rules::SpeedlineTexts texts;
+  for (QLineEdit* field : this->Fields)
+    texts.push_back(field->text().toStdString());
+  return QString::fromStdString(nyra::rules::writeSpeedlineTexts(texts));
+}
+
+void pqNYRASourceSpeedlineDataPropertyWidget::setData(const QString& data)
+{
+  nyra::rules::SpeedlineTexts texts;
+  std::string problem;
+  if (!nyra::rules::readSpeedlineTexts(data.toStdString(), texts, problem))
+  {
+    vtkGenericWarningMacro("Per-speedline value \"" << data.toStdString() << "\" not taken: " << problem << ".");
+    return;
+  }
+  for (int k = 0; k < this->Fields.size() && k < static_cast<int>(texts.size()); ++k)
+    this->Fields[k]->setText(QString::fromStdString(texts[static_cast<std::size_t>(k)]));
+}
+
+void pqNYRASourceSpeedlineDataPropertyWidget::apply()
+{
+  Q_EMIT this->dataChanged();
+  this->Superclass::apply();
+}

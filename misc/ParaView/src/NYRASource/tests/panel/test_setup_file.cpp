@@ -1,0 +1,289 @@
+// The setup-file widget: load, reload, save, save as and the setup check, with the problem display.
+#include "NYRAPanelHarness.h"
+
+#include "NYRADefaults.h"
+#include "pqNYRASourceSetupFilePropertyWidget.h"
+
+#include <pqLineEdit.h>
+#include <vtkObjectFactory.h>
+#include <vtkOutputWindow.h>
+#include <vtkSMProxy.h>
+#include <vtkSMProxyProperty.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace nyra::test;
+namespace fs = std::filesystem;
+
+namespace
+{
+// What reaches ParaView's output window: VTK's text, warning and error text and Qt's messages.
+class Output : public vtkOutputWindow
+{
+public:
+  static Output* New();
+  vtkTypeMacro(Output, vtkOutputWindow);
+  void DisplayText(const char* text) override { Lines.emplace_back("text", text); }
+  void DisplayWarningText(const char* text) override { Lines.emplace_back("warning", text); }
+  void DisplayErrorText(const char* text) override { Lines.emplace_back("error", text); }
+  void DisplayGenericWarningText(const char* text) override { Lines.emplace_back("generic", text); }
+  std::vector<std::pair<std::string, std::string>> Lines;
+};
+vtkStandardNewMacro(Output);
+
+std::vector<std::pair<std::string, std::string>>* qtLines = nullptr;
+void qtHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+  if (qtLines)
+    qtLines->emplace_back(type == QtCriticalMsg ? "critical" : type == QtWarningMsg ? "qwarning" : "qother",
+      text.toStdString());
+}
+
+struct Capture
+{
+  vtkSmartPointer<Output> output = vtkSmartPointer<Output>::New();
+  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
+  std::vector<std::pair<std::string, std::string>> qt;
+  QtMessageHandler previousHandler;
+  Capture()
+  {
+    vtkOutputWindow::SetInstance(output);
+    qtLines = &qt;
+    previousHandler = qInstallMessageHandler(qtHandler);
+  }
+  ~Capture()
+  {
+    qInstallMessageHandler(previousHandler);
+    qtLines = nullptr;
+    vtkOutputWindow::SetInstance(previous);
+  }
+  bool has(const std::string& kind, const std::string& piece) const
+  {
+    for (const auto& lines : { output->Lines, qt })
+      for (const auto& line : lines)
+        if (line.first == kind && line.second.find(piece) != std::string::npos)
+          return true;
+    return false;
+  }
+};
+
+// Closes the next modal box, keeping its title and text.
+struct ModalCloser
+{
+  QString title, text;
+  explicit ModalCloser(int ms = 200)
+  {
+    QTimer::singleShot(ms, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      {
+        this->title = box->windowTitle();
+        this->text = box->text();
+        box->accept();
+      }
+    });
+  }
+};
+
+std::string readText(const fs::path& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct SetupFile : ::testing::Test
+{
+  std::shared_ptr<pqPipelineSource> source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  std::unique_ptr<pqProxyWidget> panel = Harness::instance().createPanel(source);
+  pqNYRASourceSetupFilePropertyWidget* widget = nullptr;
+  fs::path dir = temporaryDirectory("nyra-setupfile");
+
+  void SetUp() override
+  {
+    widget = findWidget<pqNYRASourceSetupFilePropertyWidget>(panel.get(), "SetupFile");
+    ASSERT_TRUE(widget);
+    settle(50);  // the defaults load once
+  }
+  void TearDown() override
+  {
+    if (!HasFailure())
+      fs::remove_all(dir);
+  }
+  void type(const QString& name)
+  {
+    widget->fileNameEdit()->setText(name);
+    widget->setFileName(name);
+  }
+};
+
+TEST_F(SetupFile, SaveRefusesANameWithoutTheSuffix)
+{
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  for (const char* name : { "(scratch)", "fan.NYRA" })
+  {
+    type(name);
+    ModalCloser closer;
+    widget->saveNYRAFile();
+    EXPECT_EQ(closer.title, "File not saved");
+    EXPECT_EQ(closer.text.toStdString(),
+      std::string("The given filename \"") + name + "\" is not a valid file name with *.nyra extension.");
+    EXPECT_FALSE(fs::exists(dir / name));
+  }
+  fs::current_path(cwd);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SetupFile, SaveWritesAndWaitsForTheNextApply)
+{
+  const fs::path file = dir / "fan.nyra";
+  type(QString::fromStdString(file.string()));
+  widget->saveNYRAFile();
+  ASSERT_TRUE(fs::exists(file));
+  DUVA::NYRAFile first;
+  first.readFromFile(file.string());
+  EXPECT_EQ(first.machineType, "fan");
+  EXPECT_FALSE(widget->saveButton()->isEnabled());
+  setUnchecked(proxy, "Type", std::string("pump"));
+  panel->apply();
+  proxy->UpdateVTKObjects();
+  EXPECT_TRUE(widget->saveButton()->isEnabled());
+  // Written through the panel's own source, whatever source is active.
+  widget->saveNYRAFile();
+  DUVA::NYRAFile second;
+  second.readFromFile(file.string());
+  EXPECT_EQ(second.machineType, "pump");
+}
+
+TEST_F(SetupFile, AMissingFileChangesNothingAndReloadRetries)
+{
+  setUnchecked(proxy, "Type", std::string("pump"));
+  const std::string missing = (dir / "missing.nyra").string();
+  Capture capture;
+  widget->openFile(QString::fromStdString(missing));
+  settle(50);
+  EXPECT_TRUE(capture.has("critical", "File \"" + missing + "\" does not exist."));
+  EXPECT_EQ(uncheckedString(proxy, "Type"), "pump");
+  capture.qt.clear();
+  widget->loadNYRAFile();
+  settle(50);
+  EXPECT_TRUE(capture.has("critical", "does not exist."));
+}
+
+TEST_F(SetupFile, CheckOfAValidSetupIsOk)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  Capture capture;
+  widget->checkCase();
+  EXPECT_TRUE(capture.has("text", "Case setup OK!"));
+  EXPECT_FALSE(capture.has("error", ""));
+}
+
+TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  // The duct alone, its interface an outlet, no probes on the rotor: a case without interfaces.
+  setUnchecked(proxy, "NumberOfRegions", 1);
+  setUnchecked(proxy, "Type", std::string("stator"));
+  settle(50);
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  for (unsigned int k = 0; k < listSize(duct, "Patches"); ++k)
+    if (uncheckedInt(listProxy(duct, "Patches", k), "PatchType") >= 20)
+      setUnchecked(listProxy(duct, "Patches", k), "PatchType", 1);
+  for (const char* list : { "Efficiencies", "Forces" })
+    vtkSMProxyProperty::SafeDownCast(proxy->GetProperty(list))->RemoveAllProxies();
+  setUnchecked(proxy, "NumberOfInterfaceConditions", 1);
+  settle(50);
+  vtkSMProxy* condition = listProxy(proxy, "InterfaceCondition", 0);
+  ASSERT_TRUE(condition);
+  EXPECT_EQ(uncheckedString(condition, "Interfaces"), "");
+
+  Capture capture;
+  widget->checkCase();
+  ASSERT_FALSE(capture.output->Lines.empty());
+  EXPECT_EQ(capture.output->Lines.back(), std::make_pair(std::string("error"),
+                                            std::string("Interface condition #1 contains no interfaces")));
+  for (std::size_t i = 0; i + 1 < capture.output->Lines.size(); ++i)
+    EXPECT_NE(capture.output->Lines[i].first, "error") << "warnings come first";
+  QWidget* balloon = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
+      balloon = top;
+  EXPECT_NE(balloon, nullptr) << "a balloon at the Interfaces widget";
+  EXPECT_FALSE(capture.has("text", "Case setup OK!"));
+
+  // Out of range: error text only, no crash.
+  capture.output->Lines.clear();
+  widget->showProblems({ { 'E', "far away|InterfaceCondition[99999999999]/Interfaces" } });
+  widget->showProblems({ { 'E', "not there|InterfaceCondition[7]/Interfaces" } });
+  EXPECT_EQ(capture.output->Lines.size(), 2u);
+}
+
+TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  const fs::path original = dir / "axialFan" / "axialFan.nyra";
+  const fs::path saved = dir / "axialFan" / "saved.nyra";
+
+  widget->openFile(QString::fromStdString(original.string()));
+  settle(100);
+  // The patch table built the patch records from the geometry and the bridge filled them.
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  vtkSMProxy* rotor = listProxy(proxy, "RegionInfoList", 1);
+  ASSERT_TRUE(duct && rotor);
+  EXPECT_EQ(listSize(duct, "Patches"), 4u);
+  EXPECT_EQ(listSize(rotor, "Patches"), 5u);
+  EXPECT_EQ(appliedString(proxy, "Type"), "fan");
+
+  // Standing in for the list widgets not built yet: their records applied as they would be.
+  for (const char* list : { "Efficiencies", "Forces", "BladeToBladeViews", "CircMeans", "AdditionalDataFiles",
+         "SurfaceSamples", "Probes", "Scripts" })
+    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+      applyUnchecked(listProxy(proxy, list, k));
+  widget->saveAsFile(QString::fromStdString(saved.string()));
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_FALSE(widget->saveButton()->isEnabled());
+
+  NYRASourceSetup model;
+  model.readFromFile(original.string());
+  model.writeToTokens((dir / "axialFan").string());
+  DUVA::NYRAFile written;
+  written.readFromFile(saved.string());
+  // The table lists a component's patches in name order, so the per-frame patch lists come out
+  // in that order: the same patches, sorted.
+  auto sortedFrames = [](std::map<std::string, std::vector<std::string>> map) {
+    for (auto& [key, values] : map)
+      if (key.size() > 11 && key.compare(key.size() - 11, 11, "_patchFrame") == 0)
+        std::sort(values.begin(), values.end());
+    return map;
+  };
+  EXPECT_EQ(sortedFrames(written.keywordMap()), sortedFrames(model.keywordMap()));
+  const std::string expected = written.tokensToText();
+  DUVA::NYRAFile again;
+  again.readFromFile(saved.string());
+  again.writeToTokens((dir / "axialFan").string());
+  written.writeToTokens((dir / "axialFan").string());
+  EXPECT_EQ(again.tokensToText(), written.tokensToText());
+}
+}
