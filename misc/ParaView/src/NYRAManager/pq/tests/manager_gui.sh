@@ -40,7 +40,7 @@ s.UpdatePipeline()
 m = NYRAManager(Input=s)
 m.SetPropertyWithName("Path", "$work/cases")
 m.UpdatePipeline()
-GetActiveViewOrCreate("RenderView")
+render = GetActiveViewOrCreate("RenderView")
 layout = GetLayout()
 chart = CreateView("XYChartView")
 AssignViewToLayout(view=chart, layout=layout, hint=0)
@@ -64,6 +64,14 @@ def progress(caller, event):
         m.SMProxy.InvokeCommand("Allrun")
     elif state["run"] and not state["done"] and calc.startswith(("1|100|", "2|")):
         state["done"] = True
+        # As the mesh table's "Show" of the first component does.
+        import sys
+        sys.path.append("$build/lib/python")
+        import nyramanager.vtkNYRAManager
+        m.GetClientSideObject().ShowComponent(0)
+        Show(OutputPort(m, 0), render)
+        ResetCamera(render)
+        Render(render)
         open("$work/calculated", "w").write(calc + "\n")
 m.SMProxy.AddObserver("PropertyModifiedEvent", progress)
 m.SMProxy.InvokeCommand("WriteCase")
@@ -89,6 +97,9 @@ for i in $(seq 1 $((watch / 10))); do
   shot "run-$i"
 done
 sleep 5
+# The output window opens for every warning; moved aside so the panel and views show.
+for w in $(xdotool search --onlyvisible --name "Output Messages" 2>/dev/null); do xdotool windowmove "$w" 1250 1000; done
+sleep 1
 shot after-run-all
 cat "$work/calculated" 2>/dev/null || echo "the calculation did not end within $watch s"
 kill "$pv"

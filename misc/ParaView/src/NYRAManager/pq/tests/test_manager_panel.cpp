@@ -465,8 +465,13 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   ASSERT_TRUE(show && show->isEnabled() && show->isCheckable());
   show->click();
   EXPECT_TRUE(show->isChecked());
-  QApplication::processEvents();
-  render->forceRender();
+  auto rendered = [&](bool withMesh) {
+    return waitFor([&]() {
+      render->forceRender();
+      return (shownCells(mesh) > 0) == withMesh;
+    }, 10000);
+  };
+  EXPECT_TRUE(rendered(true));
   EXPECT_TRUE(mesh->isVisible());
   EXPECT_GT(shownCells(mesh), 0) << "the component's mesh is on the port";
   const int meshPixels = drawnPixels(render);
@@ -475,8 +480,7 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   ASSERT_TRUE(show);
   show->click();
   EXPECT_FALSE(show->isChecked());
-  QApplication::processEvents();
-  render->forceRender();
+  EXPECT_TRUE(rendered(false));
   EXPECT_EQ(shownCells(mesh), 0) << "taken off again";
   EXPECT_EQ(drawnPixels(render), emptyPixels);
   builder->destroy(render);
