@@ -3,7 +3,8 @@
 # its setup, the manager with an output path, "Write case", then "Run all" once the panel shows the
 # write done (both as the panel's buttons do, on the manager's proxy, so no click depends on screen
 # positions), the residuals chart and the report view; writes screenshots while it runs and one of
-# the whole screen when the calculation is done ("after-run-all.png"):
+# the whole screen when the calculation is done, with the first component mesh shown as its
+# "Show" toggle does ("after-run-all.png"):
 # manager_gui.sh <build dir> <picture folder> [seconds to watch at most]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
