@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -399,6 +400,13 @@ TEST(HTMLViewPage, SelectorPdfAndRefusals)
   const QString chosen = dir.filePath("chosen.pdf");
   EXPECT_TRUE(view->exportPDF(chosen, false, "Save as PDF"));
   EXPECT_TRUE(pdfText(chosen).contains("written by script"));
+
+  // "Save as PDF" with a chosen path writes it without a dialog (only an empty path asks).
+  const QString saved = dir.filePath("saved by slot.pdf");
+  view->savePDF(saved);
+  EXPECT_TRUE(waitFor([&]() { return QFile::exists(saved); }, 20000));
+  EXPECT_TRUE(pdfText(saved).contains("Test report title")) << pdfText(saved).toStdString();
+  EXPECT_TRUE(view->saveButton()->isEnabled()) << "the button is free again";
 
   // A PDF that cannot be written: a warning naming it, no file.
   {

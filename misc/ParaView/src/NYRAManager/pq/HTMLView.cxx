@@ -101,7 +101,7 @@ QWidget* HTMLView::createWidget()
 
   connect(this->Selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
     &HTMLView::reportSelectionChanged);
-  connect(this->SavePDF, &QPushButton::clicked, this, &HTMLView::savePDF);
+  connect(this->SavePDF, &QPushButton::clicked, this, [this]() { this->savePDF(); });
   connect(this->OpenPDF, &QPushButton::clicked, this, &HTMLView::openPDF);
   connect(this->Page, &QWebView::loadFinished, this, &HTMLView::loadFinished);
 
@@ -186,15 +186,16 @@ QString HTMLView::shownFile(const QString& title)
   return file;
 }
 
-void HTMLView::savePDF()
+void HTMLView::savePDF(const QString& pdfPath)
 {
   const QString html = this->shownFile("Save as PDF");
   if (html.isEmpty())
   {
     return;
   }
-  const QString pdf = pqFileDialog::getSaveFileName(
-    nullptr, this->Page, "Save as PDF", QFileInfo(html).absolutePath(), "*.pdf");
+  const QString pdf = !pdfPath.isEmpty() ? pdfPath
+                                         : pqFileDialog::getSaveFileName(nullptr, this->Page, "Save as PDF",
+                                             QFileInfo(html).absolutePath(), "*.pdf");
   if (pdf.isEmpty())
   {
     return;

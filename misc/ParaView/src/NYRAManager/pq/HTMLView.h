@@ -49,7 +49,8 @@ public Q_SLOTS:
   void setUrls(std::vector<std::pair<QString, QString>> urls = {}, bool force = false);
   void reportSelectionChanged(int index);
   void reload();
-  void savePDF();
+  // Writes the shown page to the given PDF; an empty path asks for one in a file dialog.
+  void savePDF(const QString& pdfPath = QString());
   void openPDF();
   void pdfStarted();
   void pdfFinished();

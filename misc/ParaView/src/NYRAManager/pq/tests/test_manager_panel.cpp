@@ -27,6 +27,15 @@
 #include <pqServer.h>
 #include <pqServerResource.h>
 #include <pqView.h>
+#include <pqDataRepresentation.h>
+#include <vtkDataArray.h>
+#include <vtkImageData.h>
+#include <vtkNYRAManager.h>
+#include <vtkPVDataInformation.h>
+#include <vtkPointData.h>
+#include <vtkSMRepresentationProxy.h>
+#include <vtkSMViewProxy.h>
+#include <vtkSmartPointer.h>
 #include <vtkPythonInterpreter.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMSourceProxy.h>
@@ -39,6 +48,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +60,7 @@
 #include <QtTest/QTest>
 #include <pqPropertyWidgetDecorator.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -71,6 +83,77 @@ bool waitFor(const std::function<bool()>& done, int ms = 60000)
   }
   return done();
 }
+
+// As the GUI waits: an event loop that sleeps between events (processEvents never blocks, so the
+// auto-start would never hand Python's lock to a job thread).
+bool waitIdle(const std::function<bool()>& done, int ms)
+{
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&]() {
+    if (done())
+      loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  poll.start(100);
+  if (!done())
+    loop.exec();
+  return done();
+}
+
+// Cells of what a representation shows (after its view rendered).
+vtkIdType shownCells(pqDataRepresentation* representation)
+{
+  auto* proxy = vtkSMRepresentationProxy::SafeDownCast(representation->getProxy());
+  vtkPVDataInformation* info = proxy ? proxy->GetRepresentedDataInformation() : nullptr;
+  return info ? info->GetNumberOfCells() : -1;
+}
+
+// Pixels of a rendered view that differ from its corner (the background).
+int drawnPixels(pqView* view)
+{
+  vtkSmartPointer<vtkImageData> image;
+  image.TakeReference(vtkSMViewProxy::SafeDownCast(view->getProxy())->CaptureWindow(1));
+  if (!image || !image->GetPointData()->GetScalars())
+    return -1;
+  vtkDataArray* rgb = image->GetPointData()->GetScalars();
+  const int components = rgb->GetNumberOfComponents();
+  int drawn = 0;
+  for (vtkIdType i = 0; i < rgb->GetNumberOfTuples(); ++i)
+  {
+    for (int c = 0; c < std::min(components, 3); ++c)
+    {
+      if (rgb->GetComponent(i, c) != rgb->GetComponent(0, c))
+      {
+        ++drawn;
+        break;
+      }
+    }
+  }
+  return drawn;
+}
+
+// Closes every message box shown while it lives and keeps "title: text" of each.
+struct MessageBoxes
+{
+  QStringList texts;
+  QTimer timer;
+  MessageBoxes()
+  {
+    QObject::connect(&timer, &QTimer::timeout, [this]() {
+      for (QWidget* w : QApplication::topLevelWidgets())
+      {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible())
+        {
+          texts << box->windowTitle() + ": " + box->text();
+          box->done(QMessageBox::Ok);
+        }
+      }
+    });
+    timer.start(50);
+  }
+};
 
 // The example's Settings table (keyword and value rows, "SetupFileDir"), as the setup source gives
 // it, from a copy of the example; a manager on it, shown in the panel.
@@ -108,10 +191,23 @@ struct Manager
   QTemporaryDir example;
   pqPipelineSource* setup;
   pqPipelineSource* manager;
-  Manager()
+  // extra: setup lines appended to the copy of the example; files: more files beside it.
+  explicit Manager(const QByteArray& extra = QByteArray(), const QMap<QString, QByteArray>& files = {})
   {
     QApplication::setActiveWindow(window);
     copyTree(QFileInfo(NYRA_EXAMPLE).absolutePath(), example.path());
+    for (auto f = files.begin(); f != files.end(); ++f)
+    {
+      QFile file(example.filePath(f.key()));
+      if (file.open(QIODevice::WriteOnly))
+        file.write(f.value());
+    }
+    if (!extra.isEmpty())
+    {
+      QFile setupFile(example.filePath(QFileInfo(NYRA_EXAMPLE).fileName()));
+      if (setupFile.open(QIODevice::Append))
+        setupFile.write("\n" + extra + "\n");
+    }
     pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
     setup = builder->createSource("sources", "ProgrammableSource", server);
     vtkSMPropertyHelper(setup->getProxy(), "OutputDataSetType").Set(19); // vtkTable
@@ -131,6 +227,7 @@ struct Manager
     QApplication::processEvents();
   }
   vtkSMProxy* proxy() const { return manager->getProxy(); }
+  vtkNYRAManager* object() const { return vtkNYRAManager::SafeDownCast(proxy()->GetClientSideObject()); }
   template <class W>
   QList<W*> widgets() const
   {
@@ -276,6 +373,38 @@ TEST(ManagerPanel, WriteCaseThroughTheMonitor)
   EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
 }
 
+// An afterWrite user script runs on the write job's thread in the embedded interpreter: the GUI
+// thread, which holds Python's lock, lets it in while it waits for events, so "Write case" ends.
+// Right after it the written setup matches the manager's (no "Incompatible setup!").
+TEST(ManagerPanel, WriteCaseWithAnAfterWriteScript)
+{
+  QTemporaryDir dir;
+  const QString marker = dir.filePath("hook ran");
+  Manager m("userDefinedFunctions hook.py afterWrite",
+    { { "hook.py", QString("open(r'''%1''', 'w').write('afterWrite')\n").arg(marker).toUtf8() } });
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  ASSERT_TRUE(write);
+  vtkSMPropertyHelper(m.proxy(), "Path").Set(dir.filePath("cases").toUtf8().constData());
+  QDir().mkpath(dir.filePath("cases"));
+  m.proxy()->UpdateVTKObjects();
+  panel->apply();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  ASSERT_TRUE(write->button()->isEnabled());
+
+  MessageBoxes boxes;
+  write->button()->click();
+  // Bounded: a script waiting for the lock would stall the write for ever.
+  EXPECT_TRUE(waitIdle([&]() { return m.value("WriteProgress") == "1|100|Done!"; }, 60000))
+    << "stalled at " << m.value("WriteProgress").toStdString();
+  EXPECT_TRUE(QFile::exists(marker)) << "the afterWrite script ran";
+  EXPECT_TRUE(PyGILState_Check()) << "the GUI thread holds the lock again";
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  ASSERT_TRUE(m.object());
+  EXPECT_EQ(m.object()->writtenCaseSetupDiffers(), "");
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+}
+
 // "Run all" after the write: every bar reaches its end, the mesh table turns green, the log pages
 // fill and the residual chart is styled while the calculation runs (needs an X server).
 TEST(ManagerPanel, RunAllThroughTheMonitor)
@@ -319,6 +448,43 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   ASSERT_TRUE(table && table->model()->rowCount() == 4);
   for (int r = 0; r < 4; ++r)
     EXPECT_EQ(table->model()->item(r, 0)->background().color(), QColor(200, 255, 200)) << r;
+
+  // "Show" of the first component puts its mesh on the "Mesh" port in the render view; the
+  // second toggle takes it off again.
+  pqView* render = builder->createView("RenderView", server);
+  ASSERT_TRUE(render);
+  render->widget()->resize(400, 300);
+  render->widget()->show();
+  pqDataRepresentation* mesh = builder->createDataRepresentation(m.manager->getOutputPort(0), render);
+  ASSERT_TRUE(mesh);
+  vtkSMPropertyHelper(mesh->getProxy(), "Visibility").Set(1);
+  mesh->getProxy()->UpdateVTKObjects();
+  render->forceRender();
+  const int emptyPixels = drawnPixels(render);
+  QPushButton* show = table->button(0, 2);
+  ASSERT_TRUE(show && show->isEnabled() && show->isCheckable());
+  show->click();
+  EXPECT_TRUE(show->isChecked());
+  auto rendered = [&](bool withMesh) {
+    return waitFor([&]() {
+      render->forceRender();
+      return (shownCells(mesh) > 0) == withMesh;
+    }, 10000);
+  };
+  EXPECT_TRUE(rendered(true));
+  EXPECT_TRUE(mesh->isVisible());
+  EXPECT_GT(shownCells(mesh), 0) << "the component's mesh is on the port";
+  const int meshPixels = drawnPixels(render);
+  EXPECT_GT(meshPixels, emptyPixels + 100) << "the view draws the mesh";
+  show = table->button(0, 2);
+  ASSERT_TRUE(show);
+  show->click();
+  EXPECT_FALSE(show->isChecked());
+  EXPECT_TRUE(rendered(false));
+  EXPECT_EQ(shownCells(mesh), 0) << "taken off again";
+  EXPECT_EQ(drawnPixels(render), emptyPixels);
+  builder->destroy(render);
+
   // The report bar ends too (its own state), and the buttons are free again.
   EXPECT_TRUE(waitFor([&]() { return m.value("ReportProgress").startsWith("1|") || m.value("ReportProgress").startsWith("2|"); }, 120000))
     << m.value("ReportProgress").toStdString();
