@@ -108,7 +108,10 @@ WIDGET_HINTS = {
         "FixedVelocity": _point("0,0,0", components=3, default_units="m/s"),
         "TotalTemperature": _point("293.15", _TEMPERATURE), "FixedTemperature": _point("293.15", _TEMPERATURE),
         "MeridionalAngle": ['<NewFieldData default_value="90" />'],
-        "CircumferentialAngle": ['<NewFieldData default_value="0" />']},
+        "CircumferentialAngle": ['<NewFieldData default_value="0" />'],
+        # Edited by one nested speedline point data widget per scalar.
+        "InletPassiveScalars": ['<NewFieldData default_value="0" />', "<Nested />"]},
+    "InitialCondition": {"InitialPassiveScalars": ['<NewFieldData default_value="0" />']},
     "OutletBoundaryCondition": {
         "AssignToOutletPatches": ['<PatchSelector categories="outlet" />'],
         "FixedPressure": _point(units=_PRESSURE), "TotalPressure": _point(units=_PRESSURE),

@@ -243,20 +243,24 @@ void pqNYRASourceWallLayersPropertyWidget::reset()
   this->Manager->reject();
 }
 
-// Initial values of the passive scalars.
+// Rows of the passive scalars.
 
-pqNYRASourceInitialPassiveScalarPropertyWidget::pqNYRASourceInitialPassiveScalarPropertyWidget(
+pqNYRASourcePassiveScalarRowsWidget::pqNYRASourcePassiveScalarRowsWidget(
   vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
   : pqPropertyWidget(proxy, parent)
   , Property(property)
 {
-  if (!vtkSMStringVectorProperty::SafeDownCast(property))
+}
+
+void pqNYRASourcePassiveScalarRowsWidget::start()
+{
+  if (!vtkSMStringVectorProperty::SafeDownCast(this->Property))
     return;
   this->Layout = new QGridLayout(this);
   this->Layout->setContentsMargins(0, 0, 0, 0);
   this->Layout->setSpacing(4);
-  this->addPropertyLink(this, "data", SIGNAL(dataChanged()), property);
-  vtkSMProxy* owner = nyra::post::proxyWithProperty(proxy, "NumberOfPassiveScalars");
+  this->addPropertyLink(this, "data", SIGNAL(dataChanged()), this->Property);
+  vtkSMProxy* owner = nyra::post::proxyWithProperty(this->proxy(), "NumberOfPassiveScalars");
   if (!owner)
   {
     qCritical("Failed to locate property NumberOfPassiveScalars");
@@ -267,7 +271,7 @@ pqNYRASourceInitialPassiveScalarPropertyWidget::pqNYRASourceInitialPassiveScalar
   this->numberOfPassiveScalarsChanged();
 }
 
-QString pqNYRASourceInitialPassiveScalarPropertyWidget::startText() const
+QString pqNYRASourcePassiveScalarRowsWidget::startText() const
 {
   vtkPVXMLElement* hints = this->Property ? this->Property->GetHints() : nullptr;
   vtkPVXMLElement* field = hints ? hints->FindNestedElementByName("NewFieldData") : nullptr;
@@ -275,13 +279,16 @@ QString pqNYRASourceInitialPassiveScalarPropertyWidget::startText() const
   return QString::fromUtf8(value ? value : "0");
 }
 
-void pqNYRASourceInitialPassiveScalarPropertyWidget::numberOfPassiveScalarsChanged()
+void pqNYRASourcePassiveScalarRowsWidget::numberOfPassiveScalarsChanged()
 {
-  this->updatePassiveScalars(vtkSMUncheckedPropertyHelper(this->Count, true).GetAsInt(0));
+  if (this->Count)
+    this->updatePassiveScalars(vtkSMUncheckedPropertyHelper(this->Count, true).GetAsInt(0));
 }
 
-void pqNYRASourceInitialPassiveScalarPropertyWidget::updatePassiveScalars(int n)
+void pqNYRASourcePassiveScalarRowsWidget::updatePassiveScalars(int n)
 {
+  if (!this->Layout)
+    return;
   n = nyra::post::passiveScalarRows(n);
   while (this->Editors.size() > n)
   {
@@ -295,12 +302,7 @@ void pqNYRASourceInitialPassiveScalarPropertyWidget::updatePassiveScalars(int n)
   {
     const int k = this->Editors.size();
     auto* label = new QLabel(QStringLiteral("scalar %1").arg(k + 1), this);
-    auto* editor = new QLineEdit(this);
-    auto* validator = new QDoubleValidator(editor);
-    validator->setLocale(QLocale::c());
-    editor->setValidator(validator);
-    QObject::connect(editor, &QLineEdit::textChanged, this, &pqNYRASourceInitialPassiveScalarPropertyWidget::dataChanged);
-    editor->setText(this->startText());
+    QWidget* editor = this->makeEditor(k);
     this->Layout->addWidget(label, k, 0);
     this->Layout->addWidget(editor, k, 1);
     this->Labels.append(label);
@@ -311,7 +313,7 @@ void pqNYRASourceInitialPassiveScalarPropertyWidget::updatePassiveScalars(int n)
   }
 }
 
-void pqNYRASourceInitialPassiveScalarPropertyWidget::passiveScalarNameChanged()
+void pqNYRASourcePassiveScalarRowsWidget::passiveScalarNameChanged()
 {
   vtkSMProxy* source = this->proxy() && this->proxy()->GetNumberOfConsumers() > 0 ? this->proxy()->GetConsumerProxy(0)
                                                                                    : nullptr;
@@ -320,10 +322,39 @@ void pqNYRASourceInitialPassiveScalarPropertyWidget::passiveScalarNameChanged()
     this->Labels[i]->setText(QString::fromStdString(names[i]));
 }
 
+// Initial values of the passive scalars.
+
+pqNYRASourceInitialPassiveScalarPropertyWidget::pqNYRASourceInitialPassiveScalarPropertyWidget(
+  vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
+  : pqNYRASourcePassiveScalarRowsWidget(proxy, property, parent)
+{
+  this->start();
+}
+
+QWidget* pqNYRASourceInitialPassiveScalarPropertyWidget::makeEditor(int)
+{
+  auto* editor = new QLineEdit(this);
+  auto* validator = new QDoubleValidator(editor);
+  validator->setLocale(QLocale::c());
+  editor->setValidator(validator);
+  // Connected first, so that a new row announces its start value.
+  QObject::connect(editor, &QLineEdit::textChanged, this, &pqNYRASourcePassiveScalarRowsWidget::dataChanged);
+  editor->setText(this->startText());
+  return editor;
+}
+
+QList<QLineEdit*> pqNYRASourceInitialPassiveScalarPropertyWidget::editors() const
+{
+  QList<QLineEdit*> editors;
+  for (QWidget* e : this->Editors)
+    editors.append(static_cast<QLineEdit*>(e));
+  return editors;
+}
+
 QString pqNYRASourceInitialPassiveScalarPropertyWidget::getData() const
 {
   std::vector<std::string> values;
-  for (QLineEdit* e : this->Editors)
+  for (QLineEdit* e : this->editors())
     values.push_back(e->text().toStdString());
   return QString::fromStdString(nyra::post::initialScalarsValue(values));
 }
@@ -337,6 +368,7 @@ void pqNYRASourceInitialPassiveScalarPropertyWidget::setData(const QString& valu
     vtkLog(WARNING, "Initial values of scalars: " << error);
     return;
   }
-  for (int i = 0; i < static_cast<int>(values.size()) && i < this->Editors.size(); ++i)
-    this->Editors[i]->setText(QString::fromStdString(values[i]));
+  const QList<QLineEdit*> editors = this->editors();
+  for (int i = 0; i < static_cast<int>(values.size()) && i < editors.size(); ++i)
+    editors[i]->setText(QString::fromStdString(values[i]));
 }

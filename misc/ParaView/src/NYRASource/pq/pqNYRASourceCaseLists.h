@@ -1,5 +1,5 @@
 // Small list widgets of the case: the snapshot fields of a transient run, the conducting layers
-// of a wall and the initial values of the passive scalars.
+// of a wall and the rows of the passive scalars, with their initial values.
 #ifndef pqNYRASourceCaseLists_h
 #define pqNYRASourceCaseLists_h
 
@@ -79,33 +79,58 @@ private:
   QTableView* View;
 };
 
-class NYRASOURCECLIENT_EXPORT pqNYRASourceInitialPassiveScalarPropertyWidget : public pqPropertyWidget
+// One row per passive scalar, labelled with the scalar's name, following NumberOfPassiveScalars
+// before Apply. Subclasses make the row editors and read and write the value text.
+class NYRASOURCECLIENT_EXPORT pqNYRASourcePassiveScalarRowsWidget : public pqPropertyWidget
 {
   Q_OBJECT
   Q_PROPERTY(QString data READ getData WRITE setData NOTIFY dataChanged USER true)
 
 public:
-  pqNYRASourceInitialPassiveScalarPropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
-  QString getData() const;
+  virtual QString getData() const = 0;
   void updatePassiveScalars(int n);
-  QList<QLineEdit*> editors() const { return this->Editors; }
   QList<QLabel*> labels() const { return this->Labels; }
+  int rowCount() const { return this->Editors.size(); }
 
 Q_SIGNALS:
   void dataChanged();
 
 public Q_SLOTS:
-  void setData(const QString& value);
-  void numberOfPassiveScalarsChanged();
+  virtual void setData(const QString& value) = 0;
+  virtual void numberOfPassiveScalarsChanged();
   void passiveScalarNameChanged();
 
-private:
+protected:
+  pqNYRASourcePassiveScalarRowsWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent);
+  // Links the value, finds the count and builds the rows; run at the end of the subclass's
+  // constructor, so the row editors are the subclass's own.
+  void start();
+  // The editor of row k, connected to dataChanged().
+  virtual QWidget* makeEditor(int k) = 0;
   QString startText() const;
   vtkSMProperty* Property;
+  QList<QWidget*> Editors;
+
+private:
   vtkSMProperty* Count = nullptr;
   QGridLayout* Layout = nullptr;
   QList<QLabel*> Labels;
-  QList<QLineEdit*> Editors;
+};
+
+class NYRASOURCECLIENT_EXPORT pqNYRASourceInitialPassiveScalarPropertyWidget : public pqNYRASourcePassiveScalarRowsWidget
+{
+  Q_OBJECT
+
+public:
+  pqNYRASourceInitialPassiveScalarPropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
+  QString getData() const override;
+  QList<QLineEdit*> editors() const;
+
+public Q_SLOTS:
+  void setData(const QString& value) override;
+
+protected:
+  QWidget* makeEditor(int k) override;
 };
 
 #endif

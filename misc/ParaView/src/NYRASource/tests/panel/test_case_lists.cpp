@@ -1,8 +1,10 @@
-// Snapshot fields, wall layers and the initial values of passive scalars.
+// Snapshot fields, wall layers and the initial and inlet values of passive scalars.
 #include "NYRAPanelHarness.h"
 
 #include "NYRAComboBox.h"
 #include "pqNYRASourceCaseLists.h"
+#include "pqNYRASourceInletPassiveScalarPropertyWidget.h"
+#include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
 #include <vtkSMProxy.h>
 
@@ -108,4 +110,80 @@ TEST(CaseLists, InitialPassiveScalarsFollowTheCount)
   QString text = "1,5";
   int pos = 0;
   EXPECT_NE(widget->editors()[0]->validator()->validate(text, pos), QValidator::Acceptable);
+}
+
+TEST(CaseLists, InletPassiveScalarsNestSpeedlineRows)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  vtkSMProxy* inlet = listProxy(proxy, "InletBC", 0);
+  ASSERT_NE(inlet, nullptr);
+  auto* widget = findWidget<pqNYRASourceInletPassiveScalarPropertyWidget>(panel.get(), "InletPassiveScalars");
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->rowCount(), 0);
+  EXPECT_EQ(widget->getData(), "0\n");
+
+  setUnchecked(proxy, "SpeedlinePoints", std::string("1\n2\n"));
+  setUnchecked(proxy, "NumberOfPassiveScalars", 1);
+  settle();
+  ASSERT_EQ(widget->rowCount(), 1);
+  EXPECT_EQ(widget->rows()[0]->pointCount(0), 2);
+  EXPECT_EQ(widget->getData(), "1\n1\n2\n0\n0\n");
+  // The nested rows are not linked to the property themselves: Apply writes the whole list.
+  panel->apply();
+  EXPECT_EQ(appliedString(inlet, "InletPassiveScalars"), "1\n1\n2\n0\n0\n");
+
+  // New rows show their scalar's name at once, and follow renames before Apply.
+  setUnchecked(listProxy(proxy, "PassiveScalar", 0), "Field", std::string("dye"));
+  EXPECT_EQ(widget->labels()[0]->text(), "dye");
+  setUnchecked(proxy, "NumberOfPassiveScalars", 2);
+  settle();
+  ASSERT_EQ(widget->rowCount(), 2);
+  EXPECT_EQ(widget->labels()[1]->text(),
+    QString::fromStdString(uncheckedString(listProxy(proxy, "PassiveScalar", 1), "Field")));
+  setUnchecked(listProxy(proxy, "PassiveScalar", 1), "Field", std::string("tracer"));
+  EXPECT_EQ(widget->labels()[1]->text(), "tracer");
+
+  // A value per scalar, speedline and point; blocks beyond the rows are dropped.
+  widget->setData("3\n1\n2\n1\n2\n1\n2\n3\n4\n1\n1\n9\n");
+  EXPECT_EQ(widget->getData(), "2\n1\n2\n1\n2\n1\n2\n3\n4\n");
+  // A row's change reaches the unapplied value as the whole list.
+  widget->rows()[1]->dataChanged();
+  EXPECT_EQ(uncheckedString(inlet, "InletPassiveScalars"), "2\n1\n2\n1\n2\n1\n2\n3\n4\n");
+  panel->apply();
+  EXPECT_EQ(appliedString(inlet, "InletPassiveScalars"), "2\n1\n2\n1\n2\n1\n2\n3\n4\n");
+
+  // Removing a scalar keeps the values of the others.
+  setUnchecked(proxy, "NumberOfPassiveScalars", 1);
+  settle();
+  EXPECT_EQ(widget->getData(), "1\n1\n2\n1\n2\n");
+}
+
+TEST(CaseLists, InletPassiveScalarsRejectBadCounts)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  auto* widget = findWidget<pqNYRASourceInletPassiveScalarPropertyWidget>(panel.get(), "InletPassiveScalars");
+  ASSERT_NE(widget, nullptr);
+  setUnchecked(proxy, "NumberOfPassiveScalars", 1);
+  settle();
+  ASSERT_EQ(widget->rowCount(), 1);
+  widget->setData("1\n1\n1\n7\n");
+  const QString good = widget->getData();
+  EXPECT_EQ(good, "1\n1\n1\n7\n");
+  // A bad count anywhere leaves the rows as they are.
+  for (const char* bad : { "abc\n", "-1\n", "1000000\n", "99999999999\n", "1\n11\n", "1\n1\n1000000\n", "1\nx\n" })
+  {
+    SCOPED_TRACE(bad);
+    widget->setData(bad);
+    EXPECT_EQ(widget->getData(), good);
+  }
+  // An absurd or negative number of scalars gives at most 100 rows, or none.
+  widget->updatePassiveScalars(1000000);
+  EXPECT_EQ(widget->rowCount(), 100);
+  widget->updatePassiveScalars(-3);
+  EXPECT_EQ(widget->rowCount(), 0);
+  EXPECT_EQ(widget->getData(), "0\n");
 }
