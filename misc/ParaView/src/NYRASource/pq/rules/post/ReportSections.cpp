@@ -111,16 +111,6 @@ void ReportSectionList::vortanaChanged(std::optional<bool> on)
 
 void ReportSectionList::setValue(const std::string& value)
 {
-  // The set-up model holds "not chosen" as the type's whole default list (the default setup
-  // carries it): that shows the type's rows under the current conditions, all checked.
-  std::vector<std::string> given = countedListNames(value);
-  given.erase(std::remove(given.begin(), given.end(), std::string()), given.end());
-  if (current_ && given == *current_)
-  {
-    for (SectionRow& r : rows_)
-      r.checked = true;
-    return;
-  }
   // The named sections, once each, that have a row or that the type offers.
   std::vector<std::string> named;
   for (const std::string& name : countedListNames(value))

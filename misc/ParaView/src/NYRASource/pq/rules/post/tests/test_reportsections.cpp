@@ -159,25 +159,3 @@ TEST(ReportSections, RulesActOnTransitionsOnly)
   const Lines n = names(list);
   EXPECT_EQ(std::count(n.begin(), n.end(), "Head"), 0);
 }
-
-TEST(ReportSections, TheTypesWholeListIsNoChoice)
-{
-  // The default setup names every section of its type; the conditions still decide the rows.
-  ReportSectionList list;
-  list.setDefaultsForType("fan", allOff());
-  const Lines before = names(list);
-  list.setChecked(0, false);
-  list.setValue("12\nFanCharacteristic\nEfficiency\nTorque\nForceCoeffs\nTotalPressureDifference\n"
-                "TotalPressureRatio\nTotalPressurePerInterfaces\nVelocityMagnitudePerInterfaces\n"
-                "CircumferentialMeridionalAngle\nTotalTemperatureDifference\nTotalTemperaturePerInterfaces\nVortana\n");
-  EXPECT_EQ(names(list), before);
-  EXPECT_EQ(names(list).size(), 8u);
-  for (const SectionRow& r : list.rows())
-    EXPECT_TRUE(r.checked) << r.name;
-  list.forcesChanged(true);
-  EXPECT_EQ(names(list).back(), "ForceCoeffs");
-
-  // Part of the list, or another order, is a choice and keeps its rows.
-  list.setValue("2\nForceCoeffs\nVortana\n");
-  EXPECT_EQ(list.value(), "2\nForceCoeffs\nVortana\n");
-}
