@@ -132,6 +132,17 @@ TEST(PostProcessingLists, ReportSectionsFollowTypeAndConditions)
   auto panel = Harness::instance().createPanel(source);
   auto* widget = findWidget<pqNYRASourceReportSectionsPropertyWidget>(panel.get(), "ReportSections");
   ASSERT_NE(widget, nullptr);
+  // The default setup the panel loads names every fan section; that choice is kept as loaded,
+  // whatever the conditions, so that it comes back as written.
+  EXPECT_EQ(modelRows(widget->itemModel()).size(), 12);
+  EXPECT_EQ(widget->comboBox()->lineEdit()->text().count(','), 11);
+  // A change of type builds the list from the type's defaults and the conditions (the default
+  // setup is compressible; an incompressible model switches that off).
+  setUnchecked(proxy, "PhysicalModel", 1);
+  settle();
+  ASSERT_EQ(uncheckedInt(proxy, "Compressible"), 0);
+  setUnchecked(proxy, "Type", std::string("windTurbine"));
+  settle();
   setUnchecked(proxy, "Type", std::string("fan"));
   settle();
   EXPECT_EQ(modelRows(widget->itemModel()),

@@ -66,15 +66,19 @@ TEST(PostProcessingTables, EfficiencyAddStoresTheGroupLabelsAndSwitches)
   auto panel = Harness::instance().createPanel(source);
   auto* table = findWidget<pqNYRASourceEfficiencyTablePropertyWidget>(panel.get(), "Efficiencies");
   ASSERT_NE(table, nullptr);
-  table->addButton()->click();
+  // The panel starts from the default setup, which holds one efficiency probe.
   ASSERT_EQ(listSize(proxy, "Efficiencies"), 1u);
   ASSERT_EQ(table->model()->rowCount(), 1);
-  const QStringList texts = rowTexts(table->model(), 0);
+  table->addButton()->click();
+  ASSERT_EQ(listSize(proxy, "Efficiencies"), 2u);
+  ASSERT_EQ(table->model()->rowCount(), 2);
+  const int row = 1;
+  const QStringList texts = rowTexts(table->model(), row);
   EXPECT_EQ(texts.mid(0, 3),
     (QStringList{ "Inlets of first component", "Blades in rotating components", "Outlets of last component" }));
   for (int c = 3; c < 6; ++c)
-    EXPECT_EQ(table->model()->item(0, c)->checkState(), Qt::Checked);
-  vtkSMProxy* probe = listProxy(proxy, "Efficiencies", 0);
+    EXPECT_EQ(table->model()->item(row, c)->checkState(), Qt::Checked);
+  vtkSMProxy* probe = listProxy(proxy, "Efficiencies", row);
   EXPECT_EQ(uncheckedString(probe, "InletPatches"), "Inlets of first component");
   EXPECT_EQ(uncheckedString(probe, "TorquePatches"), "Blades in rotating components");
   EXPECT_EQ(uncheckedString(probe, "OutletPatches"), "Outlets of last component");
@@ -84,11 +88,11 @@ TEST(PostProcessingTables, EfficiencyAddStoresTheGroupLabelsAndSwitches)
     EXPECT_EQ(appliedInt(probe, p), 1) << p;
 
   // An unchecked box commits 0; a reset keeps the added row and returns its values.
-  table->model()->item(0, 4)->setCheckState(Qt::Unchecked);
+  table->model()->item(row, 4)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(uncheckedInt(probe, "FluxWeighted"), 0);
   panel->reset();
-  EXPECT_EQ(table->model()->rowCount(), 1);
-  EXPECT_EQ(table->model()->item(0, 4)->checkState(), Qt::Checked);
+  EXPECT_EQ(table->model()->rowCount(), 2);
+  EXPECT_EQ(table->model()->item(row, 4)->checkState(), Qt::Checked);
 }
 
 TEST(PostProcessingTables, EfficiencyTorqueOffersWallsOfRotatingComponents)
@@ -247,6 +251,8 @@ TEST(PostProcessingTables, BladeToBladeMeshesListComponentsAndWalls)
 
 TEST(PostProcessingTables, ProbesAlreadyInTheListShowAtOnce)
 {
+  // A table built on a list that holds a probe (the panel's first update loads the default
+  // setup, which replaces the lists, so the table is built on its own).
   auto source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
   {
@@ -257,12 +263,10 @@ TEST(PostProcessingTables, ProbesAlreadyInTheListShowAtOnce)
     setUnchecked(p, "ForcesPatches", std::string("1:blade"));
     vtkSMProxyProperty::SafeDownCast(proxy->GetProperty("Forces"))->AddProxy(p);
   }
-  auto panel = Harness::instance().createPanel(source);
-  auto* table = findWidget<pqNYRASourceForcesTablePropertyWidget>(panel.get(), "Forces");
-  ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->model()->rowCount(), 1);
-  EXPECT_EQ(table->model()->item(0, 0)->text(), "1:blade");
-  table->addButton()->click();
+  pqNYRASourceForcesTablePropertyWidget table(proxy, proxy->GetProperty("Forces"));
+  ASSERT_EQ(table.model()->rowCount(), 1);
+  EXPECT_EQ(table.model()->item(0, 0)->text(), "1:blade");
+  table.addButton()->click();
   EXPECT_EQ(listSize(proxy, "Forces"), 2u) << "a new probe, not the loaded one";
   EXPECT_EQ(uncheckedString(listProxy(proxy, "Forces", 0), "ForcesPatches"), "1:blade");
 }

@@ -38,10 +38,12 @@ TEST(SampleTables, SurfaceSampleFieldsFollowThePhysicalModel)
 {
   auto source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
-  setUnchecked(proxy, "PhysicalModel", 2);
   auto panel = Harness::instance().createPanel(source);
   auto* table = findWidget<pqNYRASourceSurfaceSamplePropertyWidget>(panel.get(), "SurfaceSamples");
   ASSERT_NE(table, nullptr);
+  // After the default setup has loaded (it sets the physical model too).
+  setUnchecked(proxy, "PhysicalModel", 2);
+  settle();
   EXPECT_EQ(table->lineTexts(1), (QStringList{ "p", "T" }));
   table->addSurfaceSamples("All walls", "p,T");
   EXPECT_TRUE(table->model()->item(0, 1)->isEditable());
