@@ -22,7 +22,11 @@ example = os.path.join(here, "..", "..", "..", "examples", "axialFan")
 work = workdir()
 shutil.copytree(example, os.path.join(work, "fan"))
 setup_dir = os.path.join(work, "fan")
-base_text = open(os.path.join(setup_dir, "axialFan.nyra")).read()
+# Points long enough that the checks made while a calculation runs (abort, a second start,
+# deletion) find it running on an idle machine too.
+base_text = open(os.path.join(setup_dir, "axialFan.nyra")).read().replace(
+    "1_iterations 20 20", "1_iterations 150 150")
+assert "1_iterations 150 150" in base_text
 
 # The Settings table as the setup source gives it: keyword and value rows, "SetupFileDir".
 def table_source(text, name):
@@ -193,7 +197,7 @@ saw_end = saw_report = False
 calc_state = report_state = 0
 for _ in range(900):
     p = job_progress(manager)
-    if p[7] == 3 and p[19] == 40:
+    if p[7] == 3 and p[19] == 300:  # two points of 150 iterations
         saw_end = True
     if p[7]:
         calc_state = p[7]
@@ -203,7 +207,7 @@ for _ in range(900):
     if report_state in (4, 5):
         break
     time.sleep(0.2)
-check(saw_end, "field 19 read 40 while calculating")
+check(saw_end, "field 19 read 300 while calculating")
 check(calc_state == 4, "calculation state %d" % calc_state)
 check(report_state == 4, "report state %d" % report_state)
 check(any(line.endswith("1") and "Calculation DONE!" in line for line in log_lines), "Calculation DONE! at level 1")
