@@ -140,10 +140,8 @@ void pqNYRASourcePatchListWidget::fill(const QString& summary, const QStringList
     item->setData(Qt::Unchecked, Qt::CheckStateRole);
     model->appendRow(item);
   }
-  QAbstractItemModel* old = this->Combo->model();
+  // QComboBox deletes the model it replaces when it is the model's parent.
   this->Combo->setModel(model);
-  if (old && old->parent() == this->Combo && old != model)
-    old->deleteLater();
   this->Combo->setCurrentIndex(0);
   QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this->Combo, SLOT(modelDataChanged()));
   QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this, SLOT(modelDataChanged()));
