@@ -133,18 +133,6 @@ std::vector<vtkSMProperty*> patchProperties(vtkSMProxy* proxy, const std::vector
   return out;
 }
 
-vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name)
-{
-  // A consumer chain is short; the bound guards against a cycle.
-  for (int level = 0; proxy && level < 64; ++level)
-  {
-    if (proxy->GetProperty(name))
-      return proxy;
-    proxy = proxy->GetNumberOfConsumers() > 0 ? proxy->GetConsumerProxy(0) : nullptr;
-  }
-  return nullptr;
-}
-
 std::vector<vtkSMProxy*> passiveScalarProxies(vtkSMProxy* proxy)
 {
   std::vector<vtkSMProxy*> out;

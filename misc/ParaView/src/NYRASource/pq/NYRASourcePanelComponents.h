@@ -46,9 +46,6 @@ NYRASOURCECLIENT_EXPORT std::vector<vtkSMProperty*> componentPatchLists(vtkSMPro
 NYRASOURCECLIENT_EXPORT std::vector<vtkSMProperty*> patchProperties(
   vtkSMProxy* proxy, const std::vector<std::string>& names);
 
-// The first proxy up the consumer chain (the proxy itself first) that has the property.
-NYRASOURCECLIENT_EXPORT vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name);
-
 // The producer proxies of the proxy whose XML name is "PassiveScalar", in producer order.
 NYRASOURCECLIENT_EXPORT std::vector<vtkSMProxy*> passiveScalarProxies(vtkSMProxy* proxy);
 }

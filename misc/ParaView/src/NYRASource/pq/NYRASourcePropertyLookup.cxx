@@ -11,7 +11,8 @@ namespace nyra
 vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name)
 {
   std::set<vtkSMProxy*> seen;  // consumer chains can loop
-  for (vtkSMProxy* p = proxy; p && seen.insert(p).second; p = p->GetConsumerProxy(0))
+  for (vtkSMProxy* p = proxy; p && seen.insert(p).second;
+       p = p->GetNumberOfConsumers() > 0 ? p->GetConsumerProxy(0) : nullptr)
     if (p->GetProperty(name))
       return p;
   return nullptr;
@@ -27,7 +28,7 @@ int positionInConsumer(vtkSMProxy* proxy, const char* listName, int* count)
 {
   if (count)
     *count = 0;
-  vtkSMProxy* consumer = proxy ? proxy->GetConsumerProxy(0) : nullptr;
+  vtkSMProxy* consumer = proxy && proxy->GetNumberOfConsumers() > 0 ? proxy->GetConsumerProxy(0) : nullptr;
   vtkSMProperty* list = consumer ? consumer->GetProperty(listName) : nullptr;
   if (!list)
     return -1;

@@ -1,6 +1,7 @@
 #include "pqNYRASourceAngularVelocityPropertyWidget.h"
 
 #include "NYRANDArrayText.h"
+#include "NYRASourcePropertyLookup.h"
 #include "pqLineEditStrictCLocale.h"
 
 #include "pqCoreUtilities.h"
@@ -27,8 +28,7 @@ pqNYRASourceAngularVelocityPropertyWidget::pqNYRASourceAngularVelocityPropertyWi
   if (vtkPVXMLElement* units = hints ? hints->FindNestedElementByName("Units") : nullptr)
     if (const char* list = units->GetAttribute("units"))
       this->Units = QString::fromUtf8(list).split(' ', Qt::KeepEmptyParts);
-  vtkSMProxy* consumer = proxy ? proxy->GetConsumerProxy(0) : nullptr;
-  this->NumberOfSpeedlines = consumer ? consumer->GetProperty("NumberOfSpeedlines") : nullptr;
+  this->NumberOfSpeedlines = nyra::findPropertyUp(proxy, "NumberOfSpeedlines");
   // The rows follow the count from the start, so a frame made after a change of the number of
   // speedlines shows them all; they exist before the link copies the stored value in.
   this->updateSpeedlines(1);

@@ -1,4 +1,5 @@
 #include "pqNYRASourceCaseLists.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "CountedLists.h"
 #include "NYRAComboBox.h"
@@ -260,7 +261,7 @@ void pqNYRASourcePassiveScalarRowsWidget::start()
   this->Layout->setContentsMargins(0, 0, 0, 0);
   this->Layout->setSpacing(4);
   this->addPropertyLink(this, "data", SIGNAL(dataChanged()), this->Property);
-  vtkSMProxy* owner = nyra::post::proxyWithProperty(this->proxy(), "NumberOfPassiveScalars");
+  vtkSMProxy* owner = nyra::proxyWithProperty(this->proxy(), "NumberOfPassiveScalars");
   if (!owner)
   {
     qCritical("Failed to locate property NumberOfPassiveScalars");

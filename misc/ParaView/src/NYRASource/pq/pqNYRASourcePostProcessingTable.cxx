@@ -1,4 +1,5 @@
 #include "pqNYRASourcePostProcessingTable.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include <pqCoreUtilities.h>
 #include <pqPropertyManager.h>
@@ -153,7 +154,7 @@ void pqNYRASourcePostProcessingTable::setLines(int column, const QList<Candidate
 bool pqNYRASourcePostProcessingTable::followComponents(const QStringList& patchProperties, bool searchConsumers)
 {
   this->PatchProperties = patchProperties;
-  vtkSMProxy* owner = searchConsumers ? nyra::post::proxyWithProperty(this->proxy(), "RegionInfoList")
+  vtkSMProxy* owner = searchConsumers ? nyra::proxyWithProperty(this->proxy(), "RegionInfoList")
                                       : (this->proxy() && this->proxy()->GetProperty("RegionInfoList") ? this->proxy() : nullptr);
   if (!owner)
   {

@@ -1,4 +1,5 @@
 #include "pqNYRASourceStreamPathSelectionPropertyWidget.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "NYRASourcePanelComponents.h"
 #include "StreamPaths.h"
@@ -27,7 +28,7 @@ pqNYRASourceStreamPathSelectionPropertyWidget::pqNYRASourceStreamPathSelectionPr
   QObject::connect(this->Combo, QOverload<int>::of(&QComboBox::activated), this,
     &pqNYRASourceStreamPathSelectionPropertyWidget::userChose);
 
-  this->Owner = nyra::post::proxyWithProperty(proxy, "RegionInfoList");
+  this->Owner = nyra::proxyWithProperty(proxy, "RegionInfoList");
   if (this->Owner)
   {
     pqCoreUtilities::connect(this->Owner->GetProperty("RegionInfoList"), vtkCommand::UncheckedPropertyModifiedEvent,
