@@ -9,11 +9,14 @@ Exit status 0 when every check of the case holds."""
 import copy
 import os
 import re
+import shutil
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
 import html5lib
+
+from check_page import chromium
 
 failures = []
 
@@ -539,7 +542,6 @@ def case_angles(source, scratch):
 def case_interaction(source, scratch):
     """Clicks in Chromium on the page with its assets: each case's topology link opens its own light-box
     at the first click, its details links their rows; a click on the light-box closes it."""
-    import shutil
     cases = [(golden(source, "fan-report-data.xml"), "/a/"), (golden(source, "compressible-report-data.xml"), "/b/")]
     transform(source, scratch, "report-stylesheet-compare.xsl", merged(scratch, cases), "merged-report.html")
     shutil.copytree(os.path.join(source, "duvane/report/assets/assets"), os.path.join(scratch, "assets"))
@@ -565,13 +567,7 @@ window.addEventListener('load', function() {
 </script></body>"""
     with open(path, "w") as f:
         f.write(html.replace("</body>", probe))
-    profile = os.path.join(scratch, "profile")
-    command = ["timeout", "120", "chromium", "--headless", "--disable-gpu", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--user-data-dir=" + profile, "--virtual-time-budget=2000", "--enable-logging=stderr", "--v=0"]
-    if os.geteuid() == 0:
-        command.append("--no-sandbox")
-    run = subprocess.run(command + ["--dump-dom", "file://" + path], capture_output=True, text=True)
+    run = chromium(scratch, ["--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + path])
     for line in run.stderr.splitlines():
         check("Uncaught" not in line, "console: " + line)
     dom = html5lib.parse(run.stdout, treebuilder="etree", namespaceHTMLElements=False)

@@ -81,6 +81,20 @@ std::string exampleSetup(testsupport::ScratchDir& scratch, const std::string& it
     return scratch / "fan.nyra";
 }
 
+// The example's setup text with one transient point of three time steps after three iterations.
+std::string transientExample(testsupport::ScratchDir& scratch)
+{
+    std::string text = read_file(exampleSetup(scratch, "3"));
+    const std::pair<const char*, const char*> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    return text;
+}
+
 // The log names the shared numbering gives for the setup file: the runs wrote every one of them.
 void expectLogsOfTheNumbering(const std::string& setupFile, const std::string& dir, bool transient)
 {
@@ -342,15 +356,7 @@ TEST(ReportExample, TransientPointOfTheExample)
     for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
         if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
     testsupport::ScratchDir scratch("duvane-report-transient");
-    std::string text = read_file(exampleSetup(scratch, "3"));
-    const std::pair<const char*, const char*> edits[] = {
-        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
-        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
-        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
-        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
-    };
-    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    write_file(scratch / "fan.nyra", text);
+    write_file(scratch / "fan.nyra", transientExample(scratch));
     const std::string dir = scratch / "t";
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log"), 0)
         << read_file(scratch / "t.log");
@@ -452,15 +458,7 @@ TEST(ReportExample, ViewsOfATransientPoint)
         if (!std::filesystem::exists(std::string(DUVANE_BINARY_DIR) + "/lib/plugins/" + plugin))
             GTEST_SKIP() << plugin << " is not built";
     testsupport::ScratchDir scratch("duvane-report-transient-views");
-    std::string text = read_file(exampleSetup(scratch, "3"));
-    const std::pair<const char*, const char*> edits[] = {
-        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
-        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
-        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
-        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
-    };
-    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    write_file(scratch / "fan.nyra", text + "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n");
+    write_file(scratch / "fan.nyra", transientExample(scratch) + "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n");
     const std::string dir = scratch / "t";
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log",
                      {{"DISPLAY", ""}}),
