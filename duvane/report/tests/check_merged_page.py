@@ -389,6 +389,10 @@ def case_stats(source, scratch):
         check("face pyramids" not in text(by_id(root, "meshDetails-" + key)), "the warnings in case 3's tables only")
     check(["1", "runner", "2", "42.5", "9"] in rows(by_id(root, "yPlus-2-1")), "y+ of case 2")
     check(["1", "runner", "2", "42.5", "9"] not in rows(by_id(root, "yPlus-1-1")), "y+ of case 1 its own")
+    # The residual charts stand under their stationary cases; the transient case's cell stays empty.
+    residuals = enclosing(root, by_id(root, "residuum-1-1"), "tr")
+    equal([[span.get("id") for span in td.iter("span") if "lightbox" not in span.get("class")]
+           for td in residuals.findall("td")], [["residuum-1-1"], [], ["residuum-1-3"]], "residual charts per case")
     # The navigation finds the Simulation Stats section of each speedline.
     for s in (1, 2):
         equal(by_id(root, "speedline%d" % s).tag, "section", "navigation target speedline%d" % s)

@@ -697,16 +697,17 @@
                   </td>
                 </xsl:for-each>
               </tr>
+              <!-- A transient case has no residual chart; its empty cell keeps the others under their cases. -->
               <tr style="background-color:transparent">
                 <xsl:for-each select="$cases">
-                  <xsl:if test="report/stage = 'stationary'">
-                    <td>
+                  <td>
+                    <xsl:if test="report/stage = 'stationary'">
                       <xsl:call-template name="zoom-figure-simple">
                         <xsl:with-param name="ic" select="position()"/>
                         <xsl:with-param name="id" select="concat('residuum-', $s)"/>
                       </xsl:call-template>
-                    </td>
-                  </xsl:if>
+                    </xsl:if>
+                  </td>
                 </xsl:for-each>
               </tr>
             </table>
@@ -1026,7 +1027,7 @@
             <table style="width:100%">
               <tr style="background-color:transparent">
                 <xsl:for-each select="$cases">
-                  <td>
+                  <td style="vertical-align:top">
                     <xsl:call-template name="circumferential-angle-table">
                       <xsl:with-param name="case" select="."/>
                       <xsl:with-param name="s" select="$s"/>
