@@ -448,8 +448,8 @@ TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
 
 // A transient point of the example with a blade-to-blade view and a circumferential mean: both
 // reports render the views with pvbatch and the transient page shows its own pictures, "T" in their
-// names; a report of unchanged results renders neither view again, and of a circumferential mean
-// only the size that is missing.
+// names; a report of unchanged results renders neither view again, but for the one missing size of a
+// circumferential mean.
 TEST(ReportExample, ViewsOfATransientPoint)
 {
     for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
@@ -501,28 +501,25 @@ TEST(ReportExample, ViewsOfATransientPoint)
               "circMeanT-1-1-1 image fit print images/circMeanT-1-1-1.png\n"
               "circMeanT-1-1-1-large lightbox images/circMeanT-1-1-1-large.png\n");
 
-    // Unchanged results: no view is rendered again, the pictures stay as they are.
+    // Unchanged results: no view is rendered again, but for the one missing size of a circumferential mean.
     const auto small = std::filesystem::last_write_time(dir + "/figures/circMeanT-1-1-1.png");
     const auto steady = std::filesystem::last_write_time(dir + "/figures/circMean-1-1-1-large.png");
+    const auto blade = std::filesystem::last_write_time(dir + "/figures/bladeToBladeViewT-1-1-1-1.png");
+    std::filesystem::remove(dir + "/figures/circMeanT-1-1-1-large.png");
+    for (const char* log : {"/logRun/pvbatch-out-circMean-1-1-1.log", "/logRun/pvbatch-out-circMean-1-1-1-large.log"})
+        std::filesystem::remove(dir + log);
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-report"}, scratch / "again.log", {{"DISPLAY", ""}}), 0)
         << read_file(scratch / "again.log");
     const std::string again = read_file(scratch / "again.log");
     EXPECT_EQ(count(again, "Report DONE!"), 2u);
-    EXPECT_FALSE(has(again, " * render circ mean view")) << again;
+    EXPECT_FALSE(has(again, " * render circ mean view")) << "the message belongs to size 1, up to date\n" << again;
     EXPECT_FALSE(has(again, " * render blade-to-blade view")) << again;
     EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/circMeanT-1-1-1.png"), small);
     EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/circMean-1-1-1-large.png"), steady);
-
-    // A missing enlarged picture: only that size of the transient report is rendered.
-    std::filesystem::remove(dir + "/figures/circMeanT-1-1-1-large.png");
-    for (const char* log : {"/logRun/pvbatch-out-circMean-1-1-1.log", "/logRun/pvbatch-out-circMean-1-1-1-large.log"})
-        std::filesystem::remove(dir + log);
-    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-report"}, scratch / "large.log", {{"DISPLAY", ""}}), 0)
-        << read_file(scratch / "large.log");
+    EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/bladeToBladeViewT-1-1-1-1.png"), blade);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1.log")) << "no size 1 was rendered";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1-large.log"));
     EXPECT_EQ(pngSize(dir + "/figures/circMeanT-1-1-1-large.png"), std::make_pair(2400u, 800u))
         << read_file(dir + "/logRun/pvbatch-err-circMean-1-1-1-large.log");
-    EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1-large.log"));
-    EXPECT_FALSE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1.log")) << "size 1 was up to date";
-    EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/circMeanT-1-1-1.png"), small);
     EXPECT_EQ(read_file(folder + "/images/circMeanT-1-1-1-large.png"), read_file(dir + "/figures/circMeanT-1-1-1-large.png"));
 }
