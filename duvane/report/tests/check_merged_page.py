@@ -6,13 +6,17 @@ reads the page, and the checks look at ids, widths and texts, or at the script's
     check_merged_page.py <source dir> <scratch dir> <case>
 
 Exit status 0 when every check of the case holds."""
+import copy
 import os
 import re
+import shutil
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
 import html5lib
+
+from check_page import chromium
 
 failures = []
 
@@ -58,6 +62,48 @@ def page(source, scratch, cases):
         return html5lib.parse(f, treebuilder="etree", namespaceHTMLElements=False)
 
 
+def single_page(source, scratch, case, name):
+    """The single-case page of a case element, as the report of that case makes it."""
+    root = ET.Element("nyra")
+    ET.SubElement(root, "case").extend(list(case))
+    data = os.path.join(scratch, name + ".xml")
+    ET.ElementTree(root).write(data, encoding="UTF-8", xml_declaration=True)
+    path = transform(source, scratch, "report-stylesheet-single.xsl", data, name + ".html")
+    with open(path, "rb") as f:
+        return html5lib.parse(f, treebuilder="etree", namespaceHTMLElements=False)
+
+
+def by_id(root, ident):
+    found = [e for e in root.iter() if e.get("id") == ident]
+    equal(len(found), 1, "elements with id %s" % ident)
+    return found[0] if found else ET.Element("missing")
+
+
+def enclosing(root, element, tag):
+    """The nearest ancestor of the element with the tag."""
+    up = {child: parent for parent in root.iter() for child in parent}
+    element = up.get(element)
+    while element is not None and element.tag != tag:
+        element = up.get(element)
+    return element if element is not None else ET.Element(tag)
+
+
+NUMBER = re.compile(r"-?\d+(?:\.\d+)?(?:\s*\u00d7\s*10(-?\d+))?")
+
+
+def numbers(cell):
+    """The cell with its numbers written alike: the single page keeps trailing zeros, this page drops them."""
+    def one(m):
+        value = float(m.group(0).split("\u00d7")[0]) * (10 ** int(m.group(1)) if m.group(1) else 1)
+        return "%.6g" % value
+    return NUMBER.sub(one, cell)
+
+
+def rows(table):
+    """The texts of a table's rows and cells (nested tables included), numbers written alike."""
+    return [[numbers(text(c)) for c in tr if c.tag in ("td", "th")] for tr in table.iter("tr")]
+
+
 def ids(root):
     return [e.get("id") for e in root.iter() if e.get("id")]
 
@@ -89,7 +135,7 @@ def case_widths(source, scratch):
     equal(len([c for c in root.iter() if c.tag == "h1" and "Speedline #" in text(c)]), 2, "speedline headers")
     calls = [a.get("onclick") for a in root.iter("a") if a.get("onclick")]
     for call in ("jsMeshDetails('2-1'); return false;", "jsYPlus('1-2'); return false;",
-                 "jsToggle('componentGraph-2', 'block'); return false;"):
+                 "document.getElementById('componentGraph-2').style.display='block'; return false;"):
         check(call in calls, "call %s" % call)
     equal(root.find(".//tr[@id='yPlus-1-1']").get("style"), "display:none", "y+ details hidden")
     # Speedline 2 of the second case: its efficiency table holds the header row only.
@@ -300,7 +346,246 @@ def case_quantity(source, scratch):
     equal(label, "Flow Rate [ m^3/s ]", "fallback chart axis")
 
 
-CASES = {"quantity": case_quantity, "numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
+def case_stats(source, scratch):
+    """Per case the single page's Simulation Stats table from that case's own elements, its detail rows,
+    calls and light-box carrying the case number."""
+    fan = golden(source, "fan-report-data.xml")
+    pump = golden(source, "transient-multiphase-report-data.xml")
+    pump.find("component/numberOfCells").text = "4321"
+    patch = ET.SubElement(pump.find("yPlus/speedline/point"), "patch")
+    for name, value in (("patchName", "runner"), ("minYp", "2"), ("maxYp", "42.5"), ("avgYp", "9")):
+        ET.SubElement(patch, name).text = value
+    compressor = golden(source, "compressible-report-data.xml")
+    warnings = compressor.findall("component")[1].find("meshWarnings")
+    for warning in ("***Error in face pyramids: 3 faces are incorrectly oriented.", "2 skew faces"):
+        ET.SubElement(warnings, "warning").text = warning
+    cases = [(fan, "/a/"), (pump, "/b/"), (compressor, "/c/")]
+    root = page(source, scratch, cases)
+    for c, (case, _) in enumerate(cases, 1):
+        single = single_page(source, scratch, case, "single%d" % c)
+        for s in range(1, len(case.findall("speedline")) + 1):
+            what = "case %d, speedline %d" % (c, s)
+            key = "%d-%d" % (c, s)
+            want = enclosing(single, by_id(single, "meshDetails-%d" % s), "table")
+            got = enclosing(root, by_id(root, "meshDetails-" + key), "table")
+            equal(rows(got), rows(want), "Simulation Stats rows of " + what)
+            equal(got.get("style"), want.get("style"), "table style of " + what)
+            for ident in ("meshDetails-", "yPlus-"):
+                equal(by_id(root, ident + key).get("style"), "display:none", ident + key + " hidden")
+                equal(enclosing(root, by_id(root, ident + key), "table"), got, ident + key + " in the table of " + what)
+            equal(sorted(a.get("onclick") for a in got.iter("a") if enclosing(root, a, "table") is got),
+                  sorted(["document.getElementById('componentGraph-%d').style.display='block'; return false;" % c,
+                          "jsMeshDetails('%s'); return false;" % key, "jsYPlus('%s'); return false;" % key]),
+                  "links of " + what)
+        graph = by_id(root, "componentGraph-%d" % c)
+        equal((graph.tag, graph.get("class"), graph.get("onclick")), ("span", "lightbox", "this.style.display='none'"),
+              "light-box of case %d" % c)
+        equal([i.get("src") for i in graph.iter("img")], ["report%d/images/componentGraph.png" % c],
+              "component graph of case %d" % c)
+    details = [numbers(text(tr)) for tr in by_id(root, "meshDetails-3-1").iter("tr")]
+    check("2 Warnings: ***Error in face pyramids: 3 faces are incorrectly oriented.2 skew faces" in details,
+          "mesh warnings of case 3: %r" % details[-1:])
+    for key in ("1-1", "1-2", "2-1"):
+        check("face pyramids" not in text(by_id(root, "meshDetails-" + key)), "the warnings in case 3's tables only")
+    check(["1", "runner", "2", "42.5", "9"] in rows(by_id(root, "yPlus-2-1")), "y+ of case 2")
+    check(["1", "runner", "2", "42.5", "9"] not in rows(by_id(root, "yPlus-1-1")), "y+ of case 1 its own")
+    # The residual charts stand under their stationary cases; the transient case's cell stays empty.
+    residuals = enclosing(root, by_id(root, "residuum-1-1"), "tr")
+    equal([[span.get("id") for span in td.iter("span") if "lightbox" not in span.get("class")]
+           for td in residuals.findall("td")], [["residuum-1-1"], [], ["residuum-1-3"]], "residual charts per case")
+    # The navigation finds the Simulation Stats section of each speedline.
+    for s in (1, 2):
+        equal(by_id(root, "speedline%d" % s).tag, "section", "navigation target speedline%d" % s)
+
+
+def case_summary(source, scratch):
+    """The summary: the single page's cells, classes and conditions on the first case, comparative charts."""
+    def with_sections(names, speedlines=2):
+        case = golden(source, "fan-report-data.xml")
+        sections = case.find("report/sections")
+        for child in list(sections):
+            sections.remove(child)
+        for name in names:
+            ET.SubElement(sections, name)
+        for parent in [case] + case.findall("yPlus") + case.findall("efficiency") + case.findall("interface"):
+            for extra in parent.findall("speedline")[speedlines:]:
+                parent.remove(extra)
+        return case
+    wide, narrow = "6u 12u$(medium)", "6u$ 12u$(medium) important(medium)"
+    table = [
+        ("the example's sections", ["simulationStats", "efficiency", "torque"], ["totalPressureRatio"],
+         [(wide, "flowRateVsEfficiencyAll")]),
+        ("all three", ["efficiency", "totalPressureRatio", "totalPressureDifference"], [],
+         [(wide, "flowRateVsEfficiencyAll"), (narrow, "flowRateVsTotalPressureDifferenceAll"),
+          (narrow, "flowRateVsTotalPressureRatioAll")]),
+        ("a ratio of the first case only", ["totalPressureRatio"], ["efficiency"],
+         [(narrow, "flowRateVsTotalPressureRatioAll")]),
+    ]
+    for what, first, second, want in table:
+        one, two = with_sections(first), with_sections(second)
+        root = page(source, scratch, [(one, "/a/"), (two, "/b/")])
+        summary = [s for s in root.iter("section") if s.get("class") == "main style1" and s.find(".//h2") is None]
+        equal(len(summary), 1, what + ": one summary section")
+        if not summary:
+            continue
+        equal(summary[0].get("id"), "one", what + ": summary id")
+        cells = summary[0].findall("div/div/div")
+        got = [(d.get("class"), d.find("span").get("id")) for d in cells]
+        equal(got, want, what + ": summary cells")
+        single = single_page(source, scratch, one, "summary")
+        mine = [s for s in single.iter("section") if s.get("class") == "main style1" and s.find(".//h2") is None]
+        equal([(d.get("class"), d.find("span").get("id")) for d in mine[0].findall("div/div/div")],
+              [(c, i + "-1") for c, i in want], what + ": the single page's cells")
+        for d in cells:
+            span = d.find("span")
+            ident = span.get("id")
+            equal((span.get("class"), span.find("img").get("src")), ("image print", "images/%s.png" % ident),
+                  what + ": comparative picture " + ident)
+            equal(by_id(root, ident + "-large").find("img").get("src"), "images/%s-large.png" % ident,
+                  what + ": enlarged " + ident)
+    # A first case of one speedline has no summary, whatever the second has.
+    root = page(source, scratch, [(with_sections(["efficiency"], 1), "/a/"), (with_sections(["efficiency"]), "/b/")])
+    check(not [s for s in root.iter("section") if s.find(".//h2") is None and s.get("id") == "one"],
+          "no summary for one speedline")
+    check("flowRateVsEfficiencyAll" not in ids(root), "no all-speedline chart for one speedline")
+
+
+def case_footer(source, scratch):
+    """The footer closes the page as on the single page and names every compared report."""
+    cases = [(golden(source, "fan-report-data.xml"), "/a/"), (golden(source, "compressible-report-data.xml"), "/b/")]
+    cases[1][0].find("report/timestamp").text = "Fri Dec 18 10:00:00 2026"
+    root = page(source, scratch, cases)
+    single = single_page(source, scratch, cases[0][0], "footer")
+    footers = [by_id(page_root, "footer") for page_root in (root, single)]
+    for footer, what in zip(footers, ("merged", "single")):
+        equal((footer.tag, footer.find("div").get("class")), ("section", "inner"), what + " footer frame")
+        links = [(a.get("href"), a.get("class")) for a in footer.iter("a")]
+        check(("#header", "scrolly") in links, what + " footer: back to the top")
+    body = root.find(".//body")
+    equal([e.tag for e in body][-7:], ["section"] + ["script"] * 6, "the footer, then the scripts")
+    equal(list(body).index(footers[0]), len(body) - 7, "the footer is the last section")
+    lines = text(footers[0])
+    for line in ("Report #1: fan, release 19.10, made on Thu Dec 17 03:35:13 2026",
+                 "Report #2: compressor, release 19.10, made on Fri Dec 18 10:00:00 2026"):
+        check(line in lines, "footer line %s in %r" % (line, lines))
+    check(("data/merged-data.xml", None) in [(a.get("href"), a.get("class")) for a in footers[0].iter("a")],
+          "footer link to the merged data")
+
+
+def case_angles(source, scratch):
+    """Per case the single page's angle table with the page's flow column, "*" behind the angles of the
+    case's own rotating interfaces, the note once, the comparative and per-case interface selectors."""
+    def angles(name, change=None):
+        case = golden(source, name)
+        ET.SubElement(case.find("report/sections"), "circumferentialMeridionalAngle")
+        if change:
+            change(case)
+        return case
+
+    def turned(case):
+        interfaces = case.findall("interface")
+        ET.SubElement(interfaces[0], "rotating")
+        interfaces[2].remove(interfaces[2].find("rotating"))
+        case.remove(interfaces[1])
+        case.find("caseName").text = "turned"
+
+    def in_kmh(case):
+        unit = case.find("report/units/velocity")
+        unit.text = "km/h"
+        unit.set("factor", "0.277778")
+
+    def velocity(case):
+        case.find("reportQuantity").text = "velocity"
+    table = [
+        ("volume flow", [angles("fan-report-data.xml"), angles("fan-report-data.xml", turned),
+                         angles("transient-multiphase-report-data.xml")], "flowRate", "0"),
+        ("velocity of the first case", [angles("fan-report-data.xml", velocity), angles("fan-report-data.xml", in_kmh)],
+         "velocity", "0"),
+        ("mass flow", [angles("compressible-report-data.xml"), angles("fan-report-data.xml", turned)], "flowRate", "1"),
+    ]
+    for what, cases, quantity, mass in table:
+        root = page(source, scratch, [(case, "/r%d/" % c) for c, case in enumerate(cases, 1)])
+        sections = [s for s in root.iter("section")
+                    if s.find(".//h2") is not None and text(s.find(".//h2")) == "Circumferential and Meridional Angle"]
+        equal(len(sections), 2, what + ": a section per speedline")
+        for s, section in enumerate(sections, 1):
+            tables = [t for t in section.iter("table") if t.find("thead") is not None]
+            equal(len(tables), len(cases), what + ": a table per case")
+            for c, (case, got) in enumerate(zip(cases, tables), 1):
+                # The single page of the case, had it reported the page's quantity.
+                own = copy.deepcopy(case)
+                own.find("reportQuantity").text = quantity
+                own.find("withTemperature").text = mass
+                single = single_page(source, scratch, own, "angles")
+                want = [t for t in single.iter("table") if t.find("thead") is not None and
+                        "Circumferential Angle" in text(t.find("thead"))]
+                speedlines = len(case.find("efficiency").findall("speedline"))
+                if s <= speedlines:
+                    equal(rows(got), rows(want[s - 1]), "%s: rows of case %d, speedline %d" % (what, c, s))
+                else:
+                    equal(len(got.find("tbody").findall("tr")), 0, "%s: no rows of case %d, speedline %d" % (what, c, s))
+                    equal(rows(got.find("thead")), rows(want[0].find("thead")), "%s: header of case %d" % (what, c))
+            notes = [td for td in section.iter("td") if text(td) == "(*) Calculated from the relative velocity."]
+            equal([td.get("colspan") for td in notes], [str(len(cases))], what + ": one note over all cases")
+            selects = [[o.get("value") for o in select.iter("option")] for select in section.iter("select")]
+            first = [text(i.find("interfaceName")) for i in cases[0].findall("interface")]
+            want = [["flowRateVsCircumferentialAngle-%s-%d" % (name, s) for name in first]]
+            for c, case in enumerate(cases, 1):
+                stage = "T" if case.find("report/stage").text == "transient" else ""
+                want.append(["circumferentialAngle%s-%s-%d-%d" % (stage, text(i.find("interfaceName")), s, c)
+                             for i in case.findall("interface")])
+            equal(selects, want, what + ": interface selectors of speedline %d" % s)
+    # The marks of the turned case: its own rotating interfaces, both angles.
+    root = page(source, scratch, [(angles("fan-report-data.xml"), "/a/"), (angles("fan-report-data.xml", turned), "/b/")])
+    tables = [t for t in root.iter("table") if t.find("thead") is not None and "Circumferential Angle" in text(t.find("thead"))]
+    for table, marked in ((tables[0], {"rotor-from-duct", "rotor-out"}), (tables[1], {"duct-in", "rotor-out"})):
+        for row in rows(table.find("tbody")):
+            equal((row[-2].endswith("*"), row[-1].endswith("*")), (row[1] in marked,) * 2, "marks of %s" % row)
+
+
+def case_interaction(source, scratch):
+    """Clicks in Chromium on the page with its assets: each case's topology link opens its own light-box
+    at the first click, its details links their rows; a click on the light-box closes it."""
+    cases = [(golden(source, "fan-report-data.xml"), "/a/"), (golden(source, "compressible-report-data.xml"), "/b/")]
+    transform(source, scratch, "report-stylesheet-compare.xsl", merged(scratch, cases), "merged-report.html")
+    shutil.copytree(os.path.join(source, "duvane/report/assets/assets"), os.path.join(scratch, "assets"))
+    shutil.copy("/usr/share/javascript/jquery/jquery.min.js", os.path.join(scratch, "assets/js"))
+    path = os.path.join(scratch, "merged-report.html")
+    with open(path) as f:
+        html = f.read()
+    probe = """<script>
+function shown(ids) { return ids.map(function(id) { var e = document.getElementById(id);
+  return id + '=' + (e ? getComputedStyle(e).display : 'missing'); }).join(' '); }
+function record(text) { var p = document.createElement('pre'); p.className = 'probe'; p.textContent = text;
+  document.body.appendChild(p); }
+var watched = ['componentGraph-1', 'componentGraph-2', 'meshDetails-1-1', 'meshDetails-2-1', 'yPlus-1-1', 'yPlus-2-1'];
+window.addEventListener('load', function() {
+  record(shown(watched));
+  var table = document.getElementById('meshDetails-2-1').closest('table');
+  Array.prototype.forEach.call(table.querySelectorAll('a'), function(a) {
+    if (a.closest('table') === table) a.click(); });
+  record(shown(watched));
+  document.getElementById('componentGraph-2').click();
+  record(shown(watched));
+});
+</script></body>"""
+    with open(path, "w") as f:
+        f.write(html.replace("</body>", probe))
+    run = chromium(scratch, ["--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + path])
+    for line in run.stderr.splitlines():
+        check("Uncaught" not in line, "console: " + line)
+    dom = html5lib.parse(run.stdout, treebuilder="etree", namespaceHTMLElements=False)
+    got = [text(p) for p in dom.iter("pre") if p.get("class") == "probe"]
+    equal(got, ["componentGraph-1=none componentGraph-2=none meshDetails-1-1=none meshDetails-2-1=none "
+                "yPlus-1-1=none yPlus-2-1=none",
+                "componentGraph-1=none componentGraph-2=block meshDetails-1-1=none meshDetails-2-1=table-row "
+                "yPlus-1-1=none yPlus-2-1=table-row",
+                "componentGraph-1=none componentGraph-2=none meshDetails-1-1=none meshDetails-2-1=table-row "
+                "yPlus-1-1=none yPlus-2-1=table-row"], "display after the clicks")
+
+
+CASES = {"stats": case_stats, "summary": case_summary, "footer": case_footer, "angles": case_angles,
+         "interaction": case_interaction, "quantity": case_quantity, "numbers": case_numbers, "views": case_views, "widths": case_widths, "units": case_units, "stages": case_stages, "forces": case_forces,
          "charts": case_charts, "screenshot": case_screenshot}
 
 if __name__ == "__main__":

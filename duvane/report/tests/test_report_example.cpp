@@ -81,6 +81,20 @@ std::string exampleSetup(testsupport::ScratchDir& scratch, const std::string& it
     return scratch / "fan.nyra";
 }
 
+// The example's setup text with one transient point of three time steps after three iterations.
+std::string transientExample(testsupport::ScratchDir& scratch)
+{
+    std::string text = read_file(exampleSetup(scratch, "3"));
+    const std::pair<const char*, const char*> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    return text;
+}
+
 // The log names the shared numbering gives for the setup file: the runs wrote every one of them.
 void expectLogsOfTheNumbering(const std::string& setupFile, const std::string& dir, bool transient)
 {
@@ -342,15 +356,7 @@ TEST(ReportExample, TransientPointOfTheExample)
     for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
         if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
     testsupport::ScratchDir scratch("duvane-report-transient");
-    std::string text = read_file(exampleSetup(scratch, "3"));
-    const std::pair<const char*, const char*> edits[] = {
-        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
-        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
-        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
-        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
-    };
-    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    write_file(scratch / "fan.nyra", text);
+    write_file(scratch / "fan.nyra", transientExample(scratch));
     const std::string dir = scratch / "t";
     ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log"), 0)
         << read_file(scratch / "t.log");
@@ -438,4 +444,82 @@ TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
     EXPECT_NE(status, 0);
     EXPECT_TRUE(has(output, "Time 7 not available")) << output;
     EXPECT_FALSE(std::filesystem::exists(old));
+}
+
+// A transient point of the example with a blade-to-blade view and a circumferential mean: both
+// reports render the views with pvbatch and the transient page shows its own pictures, "T" in their
+// names; a report of unchanged results renders neither view again, but for the one missing size of a
+// circumferential mean.
+TEST(ReportExample, ViewsOfATransientPoint)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    for (const char* plugin : {"BladeUnroll", "CircMean"})
+        if (!std::filesystem::exists(std::string(DUVANE_BINARY_DIR) + "/lib/plugins/" + plugin))
+            GTEST_SKIP() << plugin << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-transient-views");
+    write_file(scratch / "fan.nyra", transientExample(scratch) + "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n");
+    const std::string dir = scratch / "t";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "t.log",
+                     {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "t.log");
+    const std::string out = read_file(scratch / "t.log");
+    EXPECT_EQ(count(out, "Report DONE!"), 2u);
+    EXPECT_EQ(count(out, " * render blade-to-blade view #1 at span z = 0.5"), 2u) << "stationary and transient";
+    EXPECT_EQ(count(out, " * render circ mean view #1"), 2u);
+    const std::string folder = dir + "/report-transient-t-efficiency1";
+    for (const std::string& name : {"bladeToBladeView-1-1-1-1", "circMean-1-1-1", "bladeToBladeViewT-1-1-1-1",
+                                    "circMeanT-1-1-1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pngSize(dir + "/figures/" + name + ".png"), std::make_pair(1200u, 400u))
+            << read_file(dir + "/logRun/pvbatch-err-" + (name[0] == 'b' ? "bladeToBladeView-1-1-1-1.log" : "circMean-1-1-1.log"));
+        EXPECT_EQ(pngSize(dir + "/figures/" + name + "-large.png"), std::make_pair(2400u, 800u));
+    }
+    for (const std::string& name : {"bladeToBladeViewT-1-1-1-1", "circMeanT-1-1-1"})
+        for (const std::string& size : {"", "-large"})
+            EXPECT_EQ(read_file(folder + "/images/" + name + size + ".png"), read_file(dir + "/figures/" + name + size + ".png"))
+                << name << size << ": the rendered picture in the transient report";
+
+    // The transient page shows them: each view a figure of its own picture with its light-box.
+    const std::string check =
+        "import html5lib, sys\n"
+        "root = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', namespaceHTMLElements=False)\n"
+        "for span in root.iter('span'):\n"
+        "    if (span.get('id') or '').startswith(('bladeToBlade', 'circMean')):\n"
+        "        print(span.get('id'), span.get('class'), ' '.join(i.get('src') for i in span.iter('img')))\n";
+    write_file(scratch / "check.py", check);
+    std::string figures;
+    ASSERT_EQ(testsupport::run_command("/usr/bin/python3 " + testsupport::shell_quote(scratch / "check.py") + " " +
+                                           testsupport::shell_quote(folder + "/t.html") + " 2>&1",
+                                       &figures),
+              0)
+        << figures;
+    EXPECT_EQ(figures,
+              "bladeToBladeViewT-1-1-1-1 image fit print images/bladeToBladeViewT-1-1-1-1.png\n"
+              "bladeToBladeViewT-1-1-1-1-large lightbox images/bladeToBladeViewT-1-1-1-1-large.png\n"
+              "circMeanT-1-1-1 image fit print images/circMeanT-1-1-1.png\n"
+              "circMeanT-1-1-1-large lightbox images/circMeanT-1-1-1-large.png\n");
+
+    // Unchanged results: no view is rendered again, but for the one missing size of a circumferential mean.
+    const auto small = std::filesystem::last_write_time(dir + "/figures/circMeanT-1-1-1.png");
+    const auto steady = std::filesystem::last_write_time(dir + "/figures/circMean-1-1-1-large.png");
+    const auto blade = std::filesystem::last_write_time(dir + "/figures/bladeToBladeViewT-1-1-1-1.png");
+    std::filesystem::remove(dir + "/figures/circMeanT-1-1-1-large.png");
+    for (const char* log : {"/logRun/pvbatch-out-circMean-1-1-1.log", "/logRun/pvbatch-out-circMean-1-1-1-large.log"})
+        std::filesystem::remove(dir + log);
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-report"}, scratch / "again.log", {{"DISPLAY", ""}}), 0)
+        << read_file(scratch / "again.log");
+    const std::string again = read_file(scratch / "again.log");
+    EXPECT_EQ(count(again, "Report DONE!"), 2u);
+    EXPECT_FALSE(has(again, " * render circ mean view")) << "the message belongs to size 1, up to date\n" << again;
+    EXPECT_FALSE(has(again, " * render blade-to-blade view")) << again;
+    EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/circMeanT-1-1-1.png"), small);
+    EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/circMean-1-1-1-large.png"), steady);
+    EXPECT_EQ(std::filesystem::last_write_time(dir + "/figures/bladeToBladeViewT-1-1-1-1.png"), blade);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1.log")) << "no size 1 was rendered";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/logRun/pvbatch-out-circMean-1-1-1-large.log"));
+    EXPECT_EQ(pngSize(dir + "/figures/circMeanT-1-1-1-large.png"), std::make_pair(2400u, 800u))
+        << read_file(dir + "/logRun/pvbatch-err-circMean-1-1-1-large.log");
+    EXPECT_EQ(read_file(folder + "/images/circMeanT-1-1-1-large.png"), read_file(dir + "/figures/circMeanT-1-1-1-large.png"));
 }

@@ -333,7 +333,8 @@ TEST_P(MergedPage, Holds)
     if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
     if (!available("/usr/bin/python3 -c 'import html5lib'")) GTEST_SKIP() << "python3-html5lib is not installed";
     const std::string name = GetParam();
-    if (name == "screenshot" && !available("command -v chromium")) GTEST_SKIP() << "chromium is not installed";
+    if ((name == "screenshot" || name == "interaction") && !available("command -v chromium"))
+        GTEST_SKIP() << "chromium is not installed";
     testsupport::ScratchDir scratch("duvane-merged-page");
     const std::string source = DUVANE_SOURCE_DIR;
     std::string output;
@@ -345,7 +346,8 @@ TEST_P(MergedPage, Holds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergedPage,
-                         testing::Values("widths", "units", "stages", "forces", "views", "numbers", "quantity", "charts", "screenshot"),
+                         testing::Values("widths", "units", "stages", "forces", "views", "numbers", "quantity", "charts",
+                                         "screenshot", "stats", "summary", "footer", "angles", "interaction"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

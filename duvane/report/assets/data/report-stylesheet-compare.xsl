@@ -5,7 +5,9 @@
   <!ENTITY mdash "&#8212;">
 ]>
 <!-- Comparative report page: made from data/merged-data.xml by xsltproc. The cases stand side by
-     side; the first case decides speedlines and sections, each case converts with its own units. -->
+     side; the first case decides speedlines and sections, each case converts with its own units.
+     The single-case page's builders (beside this file in data/) make each case's tables; the
+     templates here take precedence over theirs, so numbers read as this page writes them. -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:exsl="http://exslt.org/common"
@@ -13,6 +15,7 @@
     xmlns:str="http://exslt.org/strings"
     extension-element-prefixes="exsl math str"
     exclude-result-prefixes="exsl math str">
+  <xsl:import href="report-stylesheet-single.xsl"/>
   <xsl:output method="html" encoding="UTF-8" indent="yes" doctype-system="about:legacy-compat"/>
   <xsl:strip-space elements="*"/>
 
@@ -112,37 +115,28 @@
 
   <!-- ================================================================ figures -->
 
+  <!-- A comparative chart from images/. -->
   <xsl:template name="zoom-figure-compare">
     <xsl:param name="id"/>
     <xsl:param name="style" select="''"/>
-    <span class="image print" id="{$id}">
-      <xsl:if test="string($style) != ''">
-        <xsl:attribute name="style"><xsl:value-of select="$style"/></xsl:attribute>
-      </xsl:if>
-      <img src="images/{$id}.png" alt=""
-           onclick="document.getElementById(this.parentNode.id + '-large').style.display='block'"/>
-    </span>
-    <span class="lightbox" id="{$id}-large">
-      <img class="lightbox-image" src="images/{$id}-large.png" alt=""
-           onclick="this.parentNode.style.display='none'"/>
-    </span>
+    <xsl:call-template name="zoom-figure">
+      <xsl:with-param name="id" select="$id"/>
+      <xsl:with-param name="style" select="$style"/>
+      <xsl:with-param name="class" select="'image print'"/>
+    </xsl:call-template>
   </xsl:template>
 
+  <!-- A picture of case ic from its copy of the case's pictures; the case number ends its ids. -->
   <xsl:template name="zoom-figure-simple">
     <xsl:param name="ic"/>
     <xsl:param name="id"/>
     <xsl:param name="style" select="''"/>
-    <span class="image fit print" id="{$id}-{$ic}">
-      <xsl:if test="string($style) != ''">
-        <xsl:attribute name="style"><xsl:value-of select="$style"/></xsl:attribute>
-      </xsl:if>
-      <img src="report{$ic}/images/{$id}.png" alt=""
-           onclick="document.getElementById(this.parentNode.id + '-large').style.display='block'"/>
-    </span>
-    <span class="lightbox" id="{$id}-{$ic}-large">
-      <img class="lightbox-image" src="report{$ic}/images/{$id}-large.png" alt=""
-           onclick="this.parentNode.style.display='none'"/>
-    </span>
+    <xsl:call-template name="zoom-figure">
+      <xsl:with-param name="id" select="$id"/>
+      <xsl:with-param name="style" select="$style"/>
+      <xsl:with-param name="element" select="concat($id, '-', $ic)"/>
+      <xsl:with-param name="picture" select="concat('report', $ic, '/images/', $id)"/>
+    </xsl:call-template>
   </xsl:template>
 
   <!-- "T" for a transient case. -->
@@ -555,11 +549,6 @@
               </td>
             </xsl:for-each>
           </tr>
-          <xsl:if test="$d/note">
-            <tr style="background-color:transparent">
-              <td colspan="{$n}"><p><small>(*) Calculated from the <i>relative</i> velocity.</small></p></td>
-            </tr>
-          </xsl:if>
           <xsl:call-template name="figure-rows">
             <xsl:with-param name="d" select="$d"/>
             <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
@@ -576,6 +565,7 @@
       <head>
         <meta charset="utf-8"/>
         <meta http-equiv="content-language" content="en"/>
+        <meta name="keywords" content="NYRA, CFD, OpenFOAM, compressor, turbine, pump"/>
         <meta name="viewport" content="width=device-width, initial-scale=1"/>
         <title>Compare Reports</title>
         <link rel="stylesheet" href="assets/css/main.css"/>
@@ -586,7 +576,11 @@
       <body>
         <xsl:call-template name="page-header"/>
         <xsl:if test="$speedlines &gt; 1">
-          <xsl:call-template name="summary"/>
+          <xsl:call-template name="summary">
+            <xsl:with-param name="sections" select="$first/report/sections"/>
+            <xsl:with-param name="suffix" select="''"/>
+            <xsl:with-param name="class" select="'image print'"/>
+          </xsl:call-template>
         </xsl:if>
         <xsl:for-each select="$first/speedline">
           <xsl:variable name="s" select="position()"/>
@@ -604,11 +598,11 @@
             <xsl:with-param name="iSpeedline" select="$s"/>
           </xsl:apply-templates>
         </xsl:for-each>
-        <section id="footer">
-          <div class="inner">
-            <p>Made with NYRA<sup>&reg;</sup>, CFD case processing for turbomachinery.</p>
-          </div>
-        </section>
+        <xsl:call-template name="page-footer">
+          <xsl:with-param name="cases" select="$cases"/>
+          <xsl:with-param name="data" select="'data/merged-data.xml'"/>
+          <xsl:with-param name="compare" select="true()"/>
+        </xsl:call-template>
         <script src="assets/js/jquery.min.js"></script>
         <script src="assets/js/jquery.scrolly.min.js"></script>
         <script src="assets/js/skel.min.js"></script>
@@ -659,126 +653,36 @@
     </section>
   </xsl:template>
 
-  <xsl:template name="summary">
-    <xsl:variable name="sections" select="$first/report/sections"/>
-    <section id="one" class="main style1">
-      <div class="container">
-        <div class="row 150%">
-          <xsl:for-each select="$sections/efficiency | $sections/totalPressureDifference | $sections/totalPressureRatio">
-            <div class="4u 12u$(medium)">
-              <xsl:call-template name="zoom-figure-compare">
-                <xsl:with-param name="id">
-                  <xsl:choose>
-                    <xsl:when test="self::efficiency">flowRateVsEfficiencyAll</xsl:when>
-                    <xsl:when test="self::totalPressureDifference">flowRateVsTotalPressureDifferenceAll</xsl:when>
-                    <xsl:otherwise>flowRateVsTotalPressureRatioAll</xsl:otherwise>
-                  </xsl:choose>
-                </xsl:with-param>
-              </xsl:call-template>
-            </div>
-          </xsl:for-each>
-        </div>
-      </div>
-    </section>
-  </xsl:template>
-
   <!-- ================================================================ sections -->
-
-  <xsl:template name="section-class">
-    <xsl:choose>
-      <xsl:when test="count(preceding-sibling::*) mod 2 = 0">main style2</xsl:when>
-      <xsl:otherwise>main style1</xsl:otherwise>
-    </xsl:choose>
-  </xsl:template>
-
-  <xsl:template name="table-section">
-    <xsl:param name="body"/>
-    <section>
-      <xsl:attribute name="class"><xsl:call-template name="section-class"/></xsl:attribute>
-      <div class="container"><xsl:copy-of select="$body"/></div>
-    </section>
-  </xsl:template>
 
   <xsl:template match="sections/*" priority="-1">
     <xsl:param name="iSpeedline"/>
   </xsl:template>
 
+  <!-- Per case the single-case Simulation Stats table; its detail rows, their calls and the
+     component-graph light-box carry the case number. -->
   <xsl:template match="sections/simulationStats">
     <xsl:param name="iSpeedline"/>
     <xsl:variable name="s" select="$iSpeedline"/>
-    <xsl:call-template name="table-section">
-      <xsl:with-param name="body">
+    <section id="speedline{$s}">
+      <xsl:attribute name="class"><xsl:call-template name="section-class"/></xsl:attribute>
+      <div class="container">
         <div class="row 150%">
           <div class="12u 12u$(medium)">
             <header class="major"><h2>Simulation Stats</h2></header>
             <table style="width:100%">
               <tr style="background-color:transparent">
                 <xsl:for-each select="$cases">
-                  <xsl:variable name="c" select="position()"/>
-                  <td>
-                    <table style="width:100%">
-                      <tbody>
-                        <tr><td style="text-align:center">Test Case Name</td><td style="text-align:center"><xsl:value-of select="caseName"/></td></tr>
-                        <tr><td style="text-align:center">Number of Points</td><td style="text-align:center"><xsl:value-of select="speedline[$s]/numberOfPoints"/></td></tr>
-                        <tr><td style="text-align:center">Machine Type</td><td style="text-align:center"><xsl:value-of select="machineType"/></td></tr>
-                        <tr><td style="text-align:center">Rotation Speed [ <xsl:value-of select="speedline[$s]/rotationSpeed/@unit"/> ]</td>
-                          <td style="text-align:center"><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(speedline[$s]/rotationSpeed)"/></xsl:call-template></td></tr>
-                        <tr><td style="text-align:center">Number of Components<br/>(<a href="#" onclick="jsToggle('componentGraph-{$c}', 'block'); return false;">topology</a>)</td>
-                          <td style="text-align:center"><xsl:value-of select="count(component)"/></td></tr>
-                        <tr><td style="text-align:center">Mesh Size<br/>(<a href="#" onclick="jsMeshDetails('{$c}-{$s}'); return false;">details</a>)</td>
-                          <td style="text-align:center"><xsl:value-of select="sum(component/numberOfCells[number(.) = number(.)])"/></td></tr>
-                        <tr id="meshDetails-{$c}-{$s}" style="display:none">
-                          <td colspan="2">
-                            <table style="width:100%">
-                              <thead><tr><th>Component</th><th>Property</th><th>Min</th><th>Max</th><th>Avg</th></tr></thead>
-                              <tbody>
-                                <xsl:for-each select="component">
-                                  <xsl:variable name="k" select="position()"/>
-                                  <xsl:for-each select="meshStats/*">
-                                    <tr>
-                                      <td><xsl:value-of select="$k"/></td>
-                                      <td><xsl:value-of select="name()"/></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minVal)"/></xsl:call-template></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxVal)"/></xsl:call-template></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgVal)"/></xsl:call-template></td>
-                                    </tr>
-                                  </xsl:for-each>
-                                </xsl:for-each>
-                              </tbody>
-                            </table>
-                          </td>
-                        </tr>
-                        <tr><td style="text-align:center" colspan="2">Average y+ at walls [ - ]<br/>(<a href="#" onclick="jsYPlus('{$c}-{$s}'); return false;">details</a>)</td></tr>
-                        <tr id="yPlus-{$c}-{$s}" style="display:none">
-                          <td colspan="2">
-                            <table style="width:100%">
-                              <thead><tr><th>Point</th><th>Patch</th><th>Min</th><th>Max</th><th>Avg</th></tr></thead>
-                              <tbody>
-                                <xsl:for-each select="yPlus/speedline[$s]/point">
-                                  <xsl:variable name="p" select="position()"/>
-                                  <xsl:for-each select="patch">
-                                    <tr>
-                                      <td><xsl:value-of select="$p"/></td>
-                                      <td><xsl:value-of select="patchName"/></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minYp)"/></xsl:call-template></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxYp)"/></xsl:call-template></td>
-                                      <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgYp)"/></xsl:call-template></td>
-                                    </tr>
-                                  </xsl:for-each>
-                                </xsl:for-each>
-                              </tbody>
-                            </table>
-                          </td>
-                        </tr>
-                        <tr><td style="text-align:center">Wall-clock time</td><td style="text-align:center"><xsl:value-of select="speedline[$s]/wallClockTime"/></td></tr>
-                        <tr><td style="text-align:center">Parallel Processors</td><td style="text-align:center"><xsl:value-of select="processors"/></td></tr>
-                        <tr><td style="text-align:center">Fluid Name</td><td style="text-align:center"><xsl:value-of select="fluidName"/></td></tr>
-                        <tr><td style="text-align:center">Physical Model</td><td style="text-align:center"><xsl:value-of select="physicalModel"/></td></tr>
-                        <tr><td style="text-align:center">Equation of state</td><td style="text-align:center"><xsl:value-of select="equationOfState"/></td></tr>
-                        <tr><td style="text-align:center">Numerical order</td><td style="text-align:center"><xsl:value-of select="numericalOrder"/></td></tr>
-                        <tr><td style="text-align:center">Turbulence model</td><td style="text-align:center"><xsl:value-of select="turbulenceModel"/></td></tr>
-                      </tbody>
-                    </table>
+                  <xsl:variable name="key" select="concat(position(), '-', $s)"/>
+                  <!-- Tables of different heights, whose details open apart, line up at the top. -->
+                  <td style="vertical-align:top">
+                    <xsl:call-template name="simulation-stats-table">
+                      <xsl:with-param name="case" select="."/>
+                      <xsl:with-param name="s" select="$s"/>
+                      <xsl:with-param name="key" select="$key"/>
+                      <xsl:with-param name="arg" select="concat(&quot;'&quot;, $key, &quot;'&quot;)"/>
+                      <xsl:with-param name="graph" select="concat('componentGraph-', position())"/>
+                    </xsl:call-template>
                   </td>
                 </xsl:for-each>
               </tr>
@@ -793,31 +697,35 @@
                   </td>
                 </xsl:for-each>
               </tr>
+              <!-- A transient case has no residual chart; its empty cell keeps the others under their cases. -->
               <tr style="background-color:transparent">
                 <xsl:for-each select="$cases">
-                  <xsl:if test="report/stage = 'stationary'">
-                    <td>
+                  <td>
+                    <xsl:if test="report/stage = 'stationary'">
                       <xsl:call-template name="zoom-figure-simple">
                         <xsl:with-param name="ic" select="position()"/>
                         <xsl:with-param name="id" select="concat('residuum-', $s)"/>
                       </xsl:call-template>
-                    </td>
-                  </xsl:if>
+                    </xsl:if>
+                  </td>
                 </xsl:for-each>
               </tr>
             </table>
-            <div>
-              <xsl:for-each select="$cases">
-                <span class="lightbox" id="componentGraph-{position()}">
-                  <img class="lightbox-image" src="report{position()}/images/componentGraph.png" alt=""
-                       onclick="this.parentNode.style.display='none'"/>
-                </span>
-              </xsl:for-each>
-            </div>
+            <!-- One light-box per case for the page: the topology links of all speedlines open it. -->
+            <xsl:if test="$s = 1">
+              <div>
+                <xsl:for-each select="$cases">
+                  <xsl:call-template name="component-graph-lightbox">
+                    <xsl:with-param name="id" select="concat('componentGraph-', position())"/>
+                    <xsl:with-param name="picture" select="concat('report', position(), '/images/componentGraph.png')"/>
+                  </xsl:call-template>
+                </xsl:for-each>
+              </div>
+            </xsl:if>
           </div>
         </div>
-      </xsl:with-param>
-    </xsl:call-template>
+      </div>
+    </section>
   </xsl:template>
 
   <xsl:template match="sections/fanCharacteristic">
@@ -1100,24 +1008,53 @@
     </xsl:call-template>
   </xsl:template>
 
+  <!-- Per case the single-case angle table with the page's flow column, the note under all of them,
+     then the comparative and the per-case interface selectors. -->
   <xsl:template match="sections/circumferentialMeridionalAngle">
     <xsl:param name="iSpeedline"/>
+    <xsl:variable name="s" select="$iSpeedline"/>
+    <xsl:variable name="quantity">
+      <xsl:choose>
+        <xsl:when test="$flow = 'velocity'">velocity</xsl:when>
+        <xsl:otherwise>flowRate</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
     <xsl:call-template name="table-section">
       <xsl:with-param name="body">
-        <xsl:call-template name="interface-section">
-          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
-          <xsl:with-param name="content">
-            <title>Circumferential and Meridional Angle</title>
-            <column name="circAngAvg" label="Circumferential Angle" ulabel="deg"/>
-            <column name="meriAngAvg" label="Meridional Angle" ulabel="deg"/>
-            <note/>
-            <ifigureCompare>flowRateVsCircumferentialAngle</ifigureCompare>
-            <ifigureSimple>circumferentialAngle</ifigureSimple>
-          </xsl:with-param>
-        </xsl:call-template>
+        <div class="row 150%">
+          <div class="12u 12u$(medium)">
+            <header class="major"><h2>Circumferential and Meridional Angle</h2></header>
+            <table style="width:100%">
+              <tr style="background-color:transparent">
+                <xsl:for-each select="$cases">
+                  <td style="vertical-align:top">
+                    <xsl:call-template name="circumferential-angle-table">
+                      <xsl:with-param name="case" select="."/>
+                      <xsl:with-param name="s" select="$s"/>
+                      <xsl:with-param name="quantity" select="string($quantity)"/>
+                      <xsl:with-param name="mass" select="$flow = 'mass'"/>
+                    </xsl:call-template>
+                  </td>
+                </xsl:for-each>
+              </tr>
+              <tr style="background-color:transparent">
+                <td colspan="{$n}"><xsl:call-template name="relative-velocity-note"/></td>
+              </tr>
+              <xsl:call-template name="figure-rows">
+                <xsl:with-param name="d" select="exsl:node-set($circumferentialFigures)"/>
+                <xsl:with-param name="iSpeedline" select="$s"/>
+              </xsl:call-template>
+            </table>
+          </div>
+        </div>
       </xsl:with-param>
     </xsl:call-template>
   </xsl:template>
+
+  <xsl:variable name="circumferentialFigures">
+    <ifigureCompare>flowRateVsCircumferentialAngle</ifigureCompare>
+    <ifigureSimple>circumferentialAngle</ifigureSimple>
+  </xsl:variable>
 
   <xsl:template match="sections/cavitationRisk">
     <xsl:param name="iSpeedline"/>

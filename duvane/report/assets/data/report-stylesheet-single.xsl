@@ -132,6 +132,7 @@
   <!-- " [ unit ]" of a descriptor column: report unit, fixed markup or an en dash. -->
   <xsl:template name="unit-bracket">
     <xsl:param name="column"/>
+    <xsl:param name="units" select="$units"/>
     <xsl:text> [&nbsp;</xsl:text>
     <xsl:choose>
       <xsl:when test="$column/@unit and $units/*[name() = $column/@unit]">
@@ -172,19 +173,23 @@
 
   <!-- ================================================================ figures -->
 
-  <!-- A picture that opens its large twin in a light-box. -->
+  <!-- A picture that opens its large twin in a light-box. The comparative page names the element
+       and the picture of a case's figure itself. -->
   <xsl:template name="zoom-figure">
     <xsl:param name="id"/>
     <xsl:param name="style" select="''"/>
-    <span class="image fit print" id="{$id}">
+    <xsl:param name="class" select="'image fit print'"/>
+    <xsl:param name="element" select="$id"/>
+    <xsl:param name="picture" select="concat('images/', $id)"/>
+    <span class="{$class}" id="{$element}">
       <xsl:if test="string($style) != ''">
         <xsl:attribute name="style"><xsl:value-of select="$style"/></xsl:attribute>
       </xsl:if>
-      <img src="images/{$id}.png" alt=""
+      <img src="{$picture}.png" alt=""
            onclick="document.getElementById(this.parentNode.id + '-large').style.display='block'"/>
     </span>
-    <span class="lightbox" id="{$id}-large">
-      <img class="lightbox-image" src="images/{$id}-large.png" alt=""
+    <span class="lightbox" id="{$element}-large">
+      <img class="lightbox-image" src="{$picture}-large.png" alt=""
            onclick="this.parentNode.style.display='none'"/>
     </span>
   </xsl:template>
@@ -221,25 +226,44 @@
 
   <!-- ================================================================ flow column -->
 
-  <!-- The flow header of interface tables: empty for a quantity other than flow rate or velocity. -->
+  <!-- The flow header of interface tables: empty for a quantity other than flow rate or velocity.
+       The comparative page hands each case the page's quantity. -->
   <xsl:template name="interface-flow-header">
+    <xsl:param name="case" select="$case"/>
+    <xsl:param name="quantity" select="string($case/reportQuantity)"/>
+    <xsl:param name="mass" select="string($case/withTemperature) = '1'"/>
+    <xsl:if test="$quantity = 'flowRate' or $quantity = 'velocity'">
+      <th style="text-align:center">
+        <xsl:choose>
+          <xsl:when test="$quantity = 'velocity'">Velocity Magnitude</xsl:when>
+          <xsl:otherwise>Flow Rate</xsl:otherwise>
+        </xsl:choose>
+        <xsl:variable name="column">
+          <column>
+            <xsl:attribute name="unit">
+              <xsl:call-template name="flow-unit">
+                <xsl:with-param name="quantity" select="$quantity"/>
+                <xsl:with-param name="mass" select="$mass"/>
+              </xsl:call-template>
+            </xsl:attribute>
+          </column>
+        </xsl:variable>
+        <xsl:call-template name="unit-bracket">
+          <xsl:with-param name="column" select="exsl:node-set($column)/column"/>
+          <xsl:with-param name="units" select="$case/report/units"/>
+        </xsl:call-template>
+      </th>
+    </xsl:if>
+  </xsl:template>
+
+  <!-- The unit of the flow column: velocity, mass or volumetric flow rate. -->
+  <xsl:template name="flow-unit">
+    <xsl:param name="quantity"/>
+    <xsl:param name="mass"/>
     <xsl:choose>
-      <xsl:when test="$case/reportQuantity = 'flowRate'">
-        <th style="text-align:center">
-          <xsl:text>Flow Rate</xsl:text>
-          <xsl:call-template name="unit-bracket">
-            <xsl:with-param name="column" select="exsl:node-set($flowColumn)/column"/>
-          </xsl:call-template>
-        </th>
-      </xsl:when>
-      <xsl:when test="$case/reportQuantity = 'velocity'">
-        <th style="text-align:center">
-          <xsl:text>Velocity Magnitude</xsl:text>
-          <xsl:call-template name="unit-bracket">
-            <xsl:with-param name="column" select="exsl:node-set($flowColumn)/column"/>
-          </xsl:call-template>
-        </th>
-      </xsl:when>
+      <xsl:when test="$quantity = 'velocity'">velocity</xsl:when>
+      <xsl:when test="$mass">massFlowRate</xsl:when>
+      <xsl:otherwise>volumetricFlowRate</xsl:otherwise>
     </xsl:choose>
   </xsl:template>
 
@@ -261,24 +285,28 @@
   <!-- The flow cell of an interface point: phiAvg or magUAvg, nothing for another quantity. -->
   <xsl:template name="interface-flow-cell">
     <xsl:param name="point"/>
-    <xsl:choose>
-      <xsl:when test="$case/reportQuantity = 'flowRate'">
-        <td style="text-align:center">
-          <xsl:call-template name="dimensioned">
-            <xsl:with-param name="value" select="string($point/phiAvg)"/>
-            <xsl:with-param name="unit" select="$units/*[name() = exsl:node-set($flowColumn)/column/@unit]"/>
-          </xsl:call-template>
-        </td>
-      </xsl:when>
-      <xsl:when test="$case/reportQuantity = 'velocity'">
-        <td style="text-align:center">
-          <xsl:call-template name="dimensioned">
-            <xsl:with-param name="value" select="string($point/magUAvg)"/>
-            <xsl:with-param name="unit" select="$units/velocity"/>
-          </xsl:call-template>
-        </td>
-      </xsl:when>
-    </xsl:choose>
+    <xsl:param name="case" select="$case"/>
+    <xsl:param name="quantity" select="string($case/reportQuantity)"/>
+    <xsl:param name="mass" select="string($case/withTemperature) = '1'"/>
+    <xsl:if test="$quantity = 'flowRate' or $quantity = 'velocity'">
+      <xsl:variable name="unit">
+        <xsl:call-template name="flow-unit">
+          <xsl:with-param name="quantity" select="$quantity"/>
+          <xsl:with-param name="mass" select="$mass"/>
+        </xsl:call-template>
+      </xsl:variable>
+      <td style="text-align:center">
+        <xsl:call-template name="dimensioned">
+          <xsl:with-param name="value">
+            <xsl:choose>
+              <xsl:when test="$quantity = 'velocity'"><xsl:value-of select="$point/magUAvg"/></xsl:when>
+              <xsl:otherwise><xsl:value-of select="$point/phiAvg"/></xsl:otherwise>
+            </xsl:choose>
+          </xsl:with-param>
+          <xsl:with-param name="unit" select="$case/report/units/*[name() = $unit]"/>
+        </xsl:call-template>
+      </td>
+    </xsl:if>
   </xsl:template>
 
   <!-- ================================================================ table builders -->
@@ -588,30 +616,36 @@
     </section>
   </xsl:template>
 
-  <!-- The all-speedline charts of the listed sections. -->
+  <!-- The all-speedline charts of the listed sections. The comparative page hands its first
+       case's sections and its own charts, which have no suffix. -->
   <xsl:template name="summary">
-    <xsl:variable name="sections" select="$case/report/sections"/>
+    <xsl:param name="sections" select="$case/report/sections"/>
+    <xsl:param name="suffix" select="concat($T, '-1')"/>
+    <xsl:param name="class" select="'image fit print'"/>
     <section id="one" class="main style1">
       <div class="container">
         <div class="row 150%">
           <xsl:if test="$sections/efficiency">
             <div class="6u 12u$(medium)">
               <xsl:call-template name="zoom-figure">
-                <xsl:with-param name="id" select="concat('flowRateVsEfficiencyAll', $T, '-1')"/>
+                <xsl:with-param name="id" select="concat('flowRateVsEfficiencyAll', $suffix)"/>
+                <xsl:with-param name="class" select="$class"/>
               </xsl:call-template>
             </div>
           </xsl:if>
           <xsl:if test="$sections/totalPressureDifference">
             <div class="6u$ 12u$(medium) important(medium)">
               <xsl:call-template name="zoom-figure">
-                <xsl:with-param name="id" select="concat('flowRateVsTotalPressureDifferenceAll', $T, '-1')"/>
+                <xsl:with-param name="id" select="concat('flowRateVsTotalPressureDifferenceAll', $suffix)"/>
+                <xsl:with-param name="class" select="$class"/>
               </xsl:call-template>
             </div>
           </xsl:if>
           <xsl:if test="$sections/totalPressureRatio">
             <div class="6u$ 12u$(medium) important(medium)">
               <xsl:call-template name="zoom-figure">
-                <xsl:with-param name="id" select="concat('flowRateVsTotalPressureRatioAll', $T, '-1')"/>
+                <xsl:with-param name="id" select="concat('flowRateVsTotalPressureRatioAll', $suffix)"/>
+                <xsl:with-param name="class" select="$class"/>
               </xsl:call-template>
             </div>
           </xsl:if>
@@ -620,15 +654,34 @@
     </section>
   </xsl:template>
 
+  <!-- The footer: release and time of the report, or of every compared report, and its data file. -->
   <xsl:template name="page-footer">
+    <xsl:param name="cases" select="$case"/>
+    <xsl:param name="data" select="'data/report-data.xml'"/>
+    <xsl:param name="compare" select="false()"/>
     <section id="footer">
       <div class="inner">
         <p>
           <xsl:text>NYRA</xsl:text><sup>&reg;</sup>
-          <xsl:text> CFD simulation report, release </xsl:text><xsl:value-of select="$case/release"/>
-          <xsl:text>, made on </xsl:text><xsl:value-of select="$case/report/timestamp"/>
-          <xsl:text> from </xsl:text><a href="data/report-data.xml">data/report-data.xml</a>
-          <xsl:text>. </xsl:text>
+          <xsl:choose>
+            <xsl:when test="$compare">
+              <xsl:text> comparison of CFD simulation reports, made from </xsl:text>
+              <a href="{$data}"><xsl:value-of select="$data"/></a>
+              <xsl:text>:</xsl:text>
+              <xsl:for-each select="$cases">
+                <br/>
+                <xsl:value-of select="concat('Report #', position(), ': ', caseName, ', release ', release,
+                                             ', made on ', report/timestamp)"/>
+              </xsl:for-each>
+              <br/>
+            </xsl:when>
+            <xsl:otherwise>
+              <xsl:text> CFD simulation report, release </xsl:text><xsl:value-of select="$cases/release"/>
+              <xsl:text>, made on </xsl:text><xsl:value-of select="$cases/report/timestamp"/>
+              <xsl:text> from </xsl:text><a href="{$data}"><xsl:value-of select="$data"/></a>
+              <xsl:text>. </xsl:text>
+            </xsl:otherwise>
+          </xsl:choose>
           <a href="#header" class="scrolly">Back to top</a>
         </p>
       </div>
@@ -650,114 +703,15 @@
   <xsl:template match="sections/simulationStats">
     <xsl:param name="iSpeedline"/>
     <xsl:variable name="s" select="$iSpeedline"/>
-    <xsl:variable name="speedline" select="$case/speedline[$s]"/>
     <section id="speedline{$s}">
       <xsl:attribute name="class"><xsl:call-template name="section-class"/></xsl:attribute>
       <div class="container">
         <div class="row 150%">
           <div class="6u 12u$(medium)">
             <header class="major"><h2>Simulation Stats</h2></header>
-            <table style="width:100%; text-align:center">
-              <tbody>
-                <tr><td style="text-align:center">Test Case Name</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/caseName"/></td></tr>
-                <tr><td style="text-align:center">Number of Points<xsl:call-template name="bracket"/></td>
-                    <td style="text-align:center"><xsl:value-of select="$speedline/numberOfPoints"/></td></tr>
-                <tr><td style="text-align:center">Machine Type</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/machineType"/></td></tr>
-                <tr><td style="text-align:center">Rotation Speed<xsl:call-template name="bracket">
-                      <xsl:with-param name="text" select="string($speedline/rotationSpeed/@unit)"/></xsl:call-template></td>
-                    <td style="text-align:center">
-                      <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($speedline/rotationSpeed)"/></xsl:call-template>
-                    </td></tr>
-                <tr><td style="text-align:center">Number of Components<xsl:call-template name="bracket"/><br/><xsl:text>(</xsl:text><a href="#" onclick="document.getElementById('componentGraph').style.display='block'; return false;">topology</a><xsl:text>)</xsl:text></td>
-                    <td style="text-align:center"><xsl:value-of select="count($case/component)"/></td></tr>
-                <tr><td style="text-align:center">Mesh Size<xsl:call-template name="bracket">
-                      <xsl:with-param name="text" select="'cells'"/></xsl:call-template><br/><xsl:text>(</xsl:text><a href="#" onclick="jsMeshDetails({$s}); return false;">details</a><xsl:text>)</xsl:text></td>
-                    <td style="text-align:center">
-                      <xsl:for-each select="$case/component">
-                        <xsl:value-of select="componentName"/> : <xsl:value-of select="numberOfCells"/><br/>
-                      </xsl:for-each>
-                      <xsl:text>Total : </xsl:text><xsl:value-of select="sum($case/component/numberOfCells)"/>
-                    </td></tr>
-                <tr style="display:none"></tr>
-                <tr id="meshDetails-{$s}" style="display:none">
-                  <td colspan="2" style="text-align:center">
-                    <xsl:text>Mesh details</xsl:text><xsl:call-template name="bracket"><xsl:with-param name="text" select="'mm'"/></xsl:call-template>
-                    <xsl:text>:</xsl:text><br/>
-                    <table style="width:100%; font-size:75%">
-                      <thead>
-                        <tr><th>Component</th><th>Property</th><th>Min</th><th>Max</th><th>Avg</th></tr>
-                      </thead>
-                      <tbody>
-                        <xsl:for-each select="$case/component">
-                          <xsl:variable name="c" select="position()"/>
-                          <xsl:for-each select="meshStats/*">
-                            <tr>
-                              <td><xsl:value-of select="$c"/></td>
-                              <td><xsl:value-of select="name()"/></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minVal)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxVal)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgVal)"/></xsl:call-template></td>
-                            </tr>
-                          </xsl:for-each>
-                          <tr>
-                            <td><xsl:value-of select="$c"/></td>
-                            <td style="text-align:right"><i>Warnings:</i></td>
-                            <td colspan="3">
-                              <xsl:for-each select="meshWarnings/warning">
-                                <xsl:value-of select="."/><br/>
-                              </xsl:for-each>
-                            </td>
-                          </tr>
-                        </xsl:for-each>
-                      </tbody>
-                    </table>
-                  </td>
-                </tr>
-                <tr><td style="text-align:center" colspan="2">Average y+ at walls<xsl:call-template name="bracket"/><br/><xsl:text>(</xsl:text><a href="#" onclick="jsYPlus({$s}); return false;">details</a><xsl:text>)</xsl:text></td></tr>
-                <tr style="display:none"></tr>
-                <tr id="yPlus-{$s}" style="display:none">
-                  <td colspan="2" style="text-align:center">
-                    <xsl:text>y+ details:</xsl:text><br/>
-                    <table style="width:100%; font-size:75%">
-                      <thead>
-                        <tr><th>Point</th><th>Patch</th><th>Min</th><th>Max</th><th>Avg</th></tr>
-                      </thead>
-                      <tbody>
-                        <xsl:for-each select="$case/yPlus/speedline[$s]/point">
-                          <xsl:variable name="p" select="position()"/>
-                          <xsl:for-each select="patch">
-                            <tr>
-                              <td><xsl:value-of select="$p"/></td>
-                              <td><xsl:value-of select="patchName"/></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minYp)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxYp)"/></xsl:call-template></td>
-                              <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgYp)"/></xsl:call-template></td>
-                            </tr>
-                          </xsl:for-each>
-                        </xsl:for-each>
-                      </tbody>
-                    </table>
-                  </td>
-                </tr>
-                <tr><td style="text-align:center">Wall-clock time<xsl:call-template name="bracket">
-                      <xsl:with-param name="text" select="'hh:mm:ss'"/></xsl:call-template></td>
-                    <td style="text-align:center"><xsl:value-of select="$speedline/wallClockTime"/></td></tr>
-                <tr><td style="text-align:center">Parallel Processors<xsl:call-template name="bracket"/></td>
-                    <td style="text-align:center"><xsl:value-of select="$case/processors"/></td></tr>
-                <tr><td style="text-align:center">Fluid Name</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/fluidName"/></td></tr>
-                <tr><td style="text-align:center">Physical Model</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/physicalModel"/></td></tr>
-                <tr><td style="text-align:center">Equation of state</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/equationOfState"/></td></tr>
-                <tr><td style="text-align:center">Numerical order</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/numericalOrder"/></td></tr>
-                <tr><td style="text-align:center">Turbulence model</td>
-                    <td style="text-align:center"><xsl:value-of select="$case/turbulenceModel"/></td></tr>
-              </tbody>
-            </table>
+            <xsl:call-template name="simulation-stats-table">
+              <xsl:with-param name="s" select="$s"/>
+            </xsl:call-template>
           </div>
           <div class="6u$ 12u$(medium) important(medium)">
             <xsl:call-template name="zoom-figure">
@@ -773,13 +727,133 @@
         <!-- One light-box for the page: the topology links of all speedlines open it. -->
         <xsl:if test="$s = 1">
           <div>
-            <span class="lightbox" id="componentGraph" onclick="this.style.display='none'">
-              <img class="lightbox-image" src="images/componentGraph.png" alt=""/>
-            </span>
+            <xsl:call-template name="component-graph-lightbox"/>
           </div>
         </xsl:if>
       </div>
     </section>
+  </xsl:template>
+
+  <!-- The Simulation Stats table of speedline s of a case. The comparative page builds one per case:
+       key is the suffix of the detail rows' ids, arg the argument of the calls that toggle them,
+       graph the id of the component-graph light-box. -->
+  <xsl:template name="simulation-stats-table">
+    <xsl:param name="case" select="$case"/>
+    <xsl:param name="s"/>
+    <xsl:param name="key" select="$s"/>
+    <xsl:param name="arg" select="$key"/>
+    <xsl:param name="graph" select="'componentGraph'"/>
+    <xsl:variable name="speedline" select="$case/speedline[$s]"/>
+      <table style="width:100%; text-align:center">
+        <tbody>
+          <tr><td style="text-align:center">Test Case Name</td>
+              <td style="text-align:center"><xsl:value-of select="$case/caseName"/></td></tr>
+          <tr><td style="text-align:center">Number of Points<xsl:call-template name="bracket"/></td>
+              <td style="text-align:center"><xsl:value-of select="$speedline/numberOfPoints"/></td></tr>
+          <tr><td style="text-align:center">Machine Type</td>
+              <td style="text-align:center"><xsl:value-of select="$case/machineType"/></td></tr>
+          <tr><td style="text-align:center">Rotation Speed<xsl:call-template name="bracket">
+                <xsl:with-param name="text" select="string($speedline/rotationSpeed/@unit)"/></xsl:call-template></td>
+              <td style="text-align:center">
+                <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($speedline/rotationSpeed)"/></xsl:call-template>
+              </td></tr>
+          <tr><td style="text-align:center">Number of Components<xsl:call-template name="bracket"/><br/><xsl:text>(</xsl:text><a href="#" onclick="document.getElementById('{$graph}').style.display='block'; return false;">topology</a><xsl:text>)</xsl:text></td>
+              <td style="text-align:center"><xsl:value-of select="count($case/component)"/></td></tr>
+          <tr><td style="text-align:center">Mesh Size<xsl:call-template name="bracket">
+                <xsl:with-param name="text" select="'cells'"/></xsl:call-template><br/><xsl:text>(</xsl:text><a href="#" onclick="jsMeshDetails({$arg}); return false;">details</a><xsl:text>)</xsl:text></td>
+              <td style="text-align:center">
+                <xsl:for-each select="$case/component">
+                  <xsl:value-of select="componentName"/> : <xsl:value-of select="numberOfCells"/><br/>
+                </xsl:for-each>
+                <xsl:text>Total : </xsl:text><xsl:value-of select="sum($case/component/numberOfCells)"/>
+              </td></tr>
+          <tr style="display:none"></tr>
+          <tr id="meshDetails-{$key}" style="display:none">
+            <td colspan="2" style="text-align:center">
+              <xsl:text>Mesh details</xsl:text><xsl:call-template name="bracket"><xsl:with-param name="text" select="'mm'"/></xsl:call-template>
+              <xsl:text>:</xsl:text><br/>
+              <table style="width:100%; font-size:75%">
+                <thead>
+                  <tr><th>Component</th><th>Property</th><th>Min</th><th>Max</th><th>Avg</th></tr>
+                </thead>
+                <tbody>
+                  <xsl:for-each select="$case/component">
+                    <xsl:variable name="c" select="position()"/>
+                    <xsl:for-each select="meshStats/*">
+                      <tr>
+                        <td><xsl:value-of select="$c"/></td>
+                        <td><xsl:value-of select="name()"/></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minVal)"/></xsl:call-template></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxVal)"/></xsl:call-template></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgVal)"/></xsl:call-template></td>
+                      </tr>
+                    </xsl:for-each>
+                    <tr>
+                      <td><xsl:value-of select="$c"/></td>
+                      <td style="text-align:right"><i>Warnings:</i></td>
+                      <td colspan="3">
+                        <xsl:for-each select="meshWarnings/warning">
+                          <xsl:value-of select="."/><br/>
+                        </xsl:for-each>
+                      </td>
+                    </tr>
+                  </xsl:for-each>
+                </tbody>
+              </table>
+            </td>
+          </tr>
+          <tr><td style="text-align:center" colspan="2">Average y+ at walls<xsl:call-template name="bracket"/><br/><xsl:text>(</xsl:text><a href="#" onclick="jsYPlus({$arg}); return false;">details</a><xsl:text>)</xsl:text></td></tr>
+          <tr style="display:none"></tr>
+          <tr id="yPlus-{$key}" style="display:none">
+            <td colspan="2" style="text-align:center">
+              <xsl:text>y+ details:</xsl:text><br/>
+              <table style="width:100%; font-size:75%">
+                <thead>
+                  <tr><th>Point</th><th>Patch</th><th>Min</th><th>Max</th><th>Avg</th></tr>
+                </thead>
+                <tbody>
+                  <xsl:for-each select="$case/yPlus/speedline[$s]/point">
+                    <xsl:variable name="p" select="position()"/>
+                    <xsl:for-each select="patch">
+                      <tr>
+                        <td><xsl:value-of select="$p"/></td>
+                        <td><xsl:value-of select="patchName"/></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(minYp)"/></xsl:call-template></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(maxYp)"/></xsl:call-template></td>
+                        <td><xsl:call-template name="dimless"><xsl:with-param name="x" select="string(avgYp)"/></xsl:call-template></td>
+                      </tr>
+                    </xsl:for-each>
+                  </xsl:for-each>
+                </tbody>
+              </table>
+            </td>
+          </tr>
+          <tr><td style="text-align:center">Wall-clock time<xsl:call-template name="bracket">
+                <xsl:with-param name="text" select="'hh:mm:ss'"/></xsl:call-template></td>
+              <td style="text-align:center"><xsl:value-of select="$speedline/wallClockTime"/></td></tr>
+          <tr><td style="text-align:center">Parallel Processors<xsl:call-template name="bracket"/></td>
+              <td style="text-align:center"><xsl:value-of select="$case/processors"/></td></tr>
+          <tr><td style="text-align:center">Fluid Name</td>
+              <td style="text-align:center"><xsl:value-of select="$case/fluidName"/></td></tr>
+          <tr><td style="text-align:center">Physical Model</td>
+              <td style="text-align:center"><xsl:value-of select="$case/physicalModel"/></td></tr>
+          <tr><td style="text-align:center">Equation of state</td>
+              <td style="text-align:center"><xsl:value-of select="$case/equationOfState"/></td></tr>
+          <tr><td style="text-align:center">Numerical order</td>
+              <td style="text-align:center"><xsl:value-of select="$case/numericalOrder"/></td></tr>
+          <tr><td style="text-align:center">Turbulence model</td>
+              <td style="text-align:center"><xsl:value-of select="$case/turbulenceModel"/></td></tr>
+        </tbody>
+      </table>
+  </xsl:template>
+
+  <!-- The light-box of the component graph; a click on it hides it. -->
+  <xsl:template name="component-graph-lightbox">
+    <xsl:param name="id" select="'componentGraph'"/>
+    <xsl:param name="picture" select="'images/componentGraph.png'"/>
+    <span class="lightbox" id="{$id}" onclick="this.style.display='none'">
+      <img class="lightbox-image" src="{$picture}" alt=""/>
+    </span>
   </xsl:template>
 
   <!-- The frame of a table section: section, container and the table blocks. -->
@@ -1094,40 +1168,10 @@
         <div class="row 150%">
           <div class="6u 12u$(medium)">
             <header class="major"><h2>Circumferential and Meridional Angle</h2></header>
-            <table style="width:100%; text-align:center">
-              <thead>
-                <tr>
-                  <th style="text-align:center">Point Nr.</th>
-                  <th style="text-align:center">Interface Name</th>
-                  <xsl:call-template name="interface-flow-header"/>
-                  <th style="text-align:center">Circumferential Angle<xsl:call-template name="bracket"><xsl:with-param name="text" select="'deg'"/></xsl:call-template></th>
-                  <th style="text-align:center">Meridional Angle<xsl:call-template name="bracket"><xsl:with-param name="text" select="'deg'"/></xsl:call-template></th>
-                </tr>
-              </thead>
-              <tbody>
-                <xsl:for-each select="$case/efficiency/speedline[$s]/point">
-                  <xsl:variable name="p" select="position()"/>
-                  <xsl:for-each select="$case/interface">
-                    <xsl:variable name="point" select="speedline[$s]/point[$p]"/>
-                    <xsl:variable name="mark"><xsl:if test="rotating">*</xsl:if></xsl:variable>
-                    <tr>
-                      <td style="text-align:center"><xsl:value-of select="$p"/></td>
-                      <td style="text-align:center"><xsl:value-of select="interfaceName"/></td>
-                      <xsl:call-template name="interface-flow-cell"><xsl:with-param name="point" select="$point"/></xsl:call-template>
-                      <td style="text-align:center">
-                        <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($point/circAngAvg)"/></xsl:call-template>
-                        <xsl:value-of select="$mark"/>
-                      </td>
-                      <td style="text-align:center">
-                        <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($point/meriAngAvg)"/></xsl:call-template>
-                        <xsl:value-of select="$mark"/>
-                      </td>
-                    </tr>
-                  </xsl:for-each>
-                </xsl:for-each>
-              </tbody>
-            </table>
-            <p><small>(*) Calculated from the <i>relative</i> velocity.</small></p>
+            <xsl:call-template name="circumferential-angle-table">
+              <xsl:with-param name="s" select="$s"/>
+            </xsl:call-template>
+            <xsl:call-template name="relative-velocity-note"/>
             <div></div>
           </div>
           <div class="6u$ 12u$(medium) important(medium)">
@@ -1143,6 +1187,61 @@
         </div>
       </xsl:with-param>
     </xsl:call-template>
+  </xsl:template>
+
+  <!-- The angle table of speedline s of a case: "*" marks the angles of a rotating interface.
+       quantity and mass choose the flow column as for the interface tables. -->
+  <xsl:template name="circumferential-angle-table">
+    <xsl:param name="case" select="$case"/>
+    <xsl:param name="s"/>
+    <xsl:param name="quantity" select="string($case/reportQuantity)"/>
+    <xsl:param name="mass" select="string($case/withTemperature) = '1'"/>
+      <table style="width:100%; text-align:center">
+        <thead>
+          <tr>
+            <th style="text-align:center">Point Nr.</th>
+            <th style="text-align:center">Interface Name</th>
+            <xsl:call-template name="interface-flow-header">
+            <xsl:with-param name="case" select="$case"/>
+            <xsl:with-param name="quantity" select="$quantity"/>
+            <xsl:with-param name="mass" select="$mass"/>
+          </xsl:call-template>
+            <th style="text-align:center">Circumferential Angle<xsl:call-template name="bracket"><xsl:with-param name="text" select="'deg'"/></xsl:call-template></th>
+            <th style="text-align:center">Meridional Angle<xsl:call-template name="bracket"><xsl:with-param name="text" select="'deg'"/></xsl:call-template></th>
+          </tr>
+        </thead>
+        <tbody>
+          <xsl:for-each select="$case/efficiency/speedline[$s]/point">
+            <xsl:variable name="p" select="position()"/>
+            <xsl:for-each select="$case/interface">
+              <xsl:variable name="point" select="speedline[$s]/point[$p]"/>
+              <xsl:variable name="mark"><xsl:if test="rotating">*</xsl:if></xsl:variable>
+              <tr>
+                <td style="text-align:center"><xsl:value-of select="$p"/></td>
+                <td style="text-align:center"><xsl:value-of select="interfaceName"/></td>
+                <xsl:call-template name="interface-flow-cell">
+                <xsl:with-param name="point" select="$point"/>
+                <xsl:with-param name="case" select="$case"/>
+                <xsl:with-param name="quantity" select="$quantity"/>
+                <xsl:with-param name="mass" select="$mass"/>
+              </xsl:call-template>
+                <td style="text-align:center">
+                  <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($point/circAngAvg)"/></xsl:call-template>
+                  <xsl:value-of select="$mark"/>
+                </td>
+                <td style="text-align:center">
+                  <xsl:call-template name="dimless"><xsl:with-param name="x" select="string($point/meriAngAvg)"/></xsl:call-template>
+                  <xsl:value-of select="$mark"/>
+                </td>
+              </tr>
+            </xsl:for-each>
+          </xsl:for-each>
+        </tbody>
+      </table>
+  </xsl:template>
+
+  <xsl:template name="relative-velocity-note">
+    <p><small>(*) Calculated from the <i>relative</i> velocity.</small></p>
   </xsl:template>
 
   <xsl:template match="sections/multiphaseCavitation">
