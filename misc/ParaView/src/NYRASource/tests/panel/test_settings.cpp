@@ -13,6 +13,8 @@
 
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSmartPointer.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,4 +198,40 @@ TEST(Settings, TransientHeadingsAndThePassiveScalarSlider)
   int pos = 0;
   QString comma("1,5");
   EXPECT_NE(field->validator()->validate(comma, pos), QValidator::Acceptable);
+}
+
+TEST(Settings, NewConditionRecordsStartWithoutRowsAndThePanelGivesThemOnePerPoint)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  // Alone, as a script makes them: nothing per speedline or point.
+  vtkSMSessionProxyManager* pxm = proxy->GetSessionProxyManager();
+  for (const auto& [record, properties] : std::vector<std::pair<const char*, std::vector<const char*>>>{
+         { "InletBoundaryCondition", { "MassFlowRate", "TotalPressure", "FixedVelocity", "MeridionalAngle",
+                                       "CircumferentialAngle", "InletPassiveScalars" } },
+         { "OutletBoundaryCondition", { "FixedPressure", "OutletVentResistance", "TotalTemperature" } },
+         { "WallBoundaryCondition", { "FixedTemperature", "AmbientTemperature" } },
+         { "InterfaceCondition", { "PressureJump" } } })
+  {
+    vtkSmartPointer<vtkSMProxy> fresh;
+    fresh.TakeReference(pxm->NewProxy("utilities", record));
+    ASSERT_TRUE(fresh) << record;
+    for (const char* name : properties)
+      EXPECT_EQ(vtkSMPropertyHelper(fresh, name).GetAsString(), std::string()) << record << "." << name;
+  }
+
+  // In the panel a new inlet gets one row per operating point of the study when applied.
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfSpeedlines", 2);
+  settle();
+  setUnchecked(proxy, "SpeedlinePoints", std::string("2\n2\n3"));
+  settle();
+  setUnchecked(proxy, "NumberOfInletBoundaryConditions", 2);
+  settle();
+  panel->apply();
+  vtkSMProxy* inlet = listProxy(proxy, "InletBC", 1);
+  ASSERT_NE(inlet, nullptr);
+  const std::string pressures = "2\n2\n0_Pa\n0_Pa\n3\n0_Pa\n0_Pa\n0_Pa\n";
+  EXPECT_EQ(appliedString(inlet, "TotalPressure").substr(0, pressures.size()), pressures);
+  EXPECT_EQ(appliedString(inlet, "MeridionalAngle").substr(0, 8), "2\n90\n90\n");
 }
