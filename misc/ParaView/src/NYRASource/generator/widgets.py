@@ -160,6 +160,3 @@ for _proxy, _stem, _rec, _label, _rows in tables.RECORDS:
             if _row[1] == "double":
                 RECORD_WIDGETS.setdefault(_proxy, {})[_row[0]] = STRICT
 RECORD_WIDGETS["ReferenceFrameData"].update({"Origin": STRICT, "Axis": STRICT})
-# Integer choices whose entries follow conditions.
-RECORD_WIDGETS["NYRASourceBase"].update({p: "NYRASourceIntPropertyEnumerationWidget"
-                                         for p in ("PhysicalModel", "TurbulenceInletQuantities")})

@@ -234,7 +234,8 @@ for label in ("label2", "label6"):
     check(show_conditions(prop("NYRASourceBase", label)) == ["Transient#0"], label + " only in transient cases")
 check(show_conditions(prop("NYRASourceBase", "label4")) == [], "absolute tolerances always")
 
-# ---- decorator, action and widget counts of the document
+# ---- decorator, action and widget counts of the document (the physical model and the inlet
+# turbulence quantities keep ParaView's own combo box, which follows their conditional domains too)
 decorators = collections.Counter(e.get("type") for e in root.iter("PropertyWidgetDecorator"))
 actions = collections.Counter(a.get("triggered_action") for e in root.iter("PropertyWidgetDecorator")
                               if e.get("type") == "NYRASourceTriggerDecorator" for a in e)
@@ -244,7 +245,7 @@ check(dict(decorators) == {"NYRASourceTriggerDecorator": 209, "NYRASourceDefault
 check(dict(actions) == {"show_hide": 192, "set_value": 76, "enable_disable": 11, "domain_update": 7},
       "actions %s" % dict(actions))
 for name, count in {STRICT: 162, UNITS_WIDGET: 20, "NYRASourceLabelPropertyWidget": 16,
-                    "NYRASourceIntPropertyEnumerationWidget": 5, "NYRASourceSliderWithCheckBoxPropertyWidget": 2,
+                    "NYRASourceIntPropertyEnumerationWidget": 3, "NYRASourceSliderWithCheckBoxPropertyWidget": 2,
                     "NYRASourceLayerThicknessPropertyGroupWidget": 1}.items():
     check(widgets[name] == count, "%s: %d uses, not %d" % (name, widgets[name], count))
 

@@ -9,6 +9,7 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceInternalPoint3DWidget.h"
 #include "pqNYRASourcePanelTools.h"
+#include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
 
 #include <pqApplicationCore.h>
@@ -208,6 +209,8 @@ TEST(Gui, ThePanelInDefaultAndAdvancedMode)
   scroll.show();
   settle(50);
   setUnchecked(proxy, "Transient", 5);
+  setUnchecked(proxy, "TimeStep", 1);
+  setUnchecked(proxy, "PhysicalModel", 1);
   settle();
   for (const char* name : { "PHYSICS", "Fluid properties", "COMPONENTS + MESH", "Components", "SIMULATION", "Solver" })
     if (auto* g = group(panel, name))
