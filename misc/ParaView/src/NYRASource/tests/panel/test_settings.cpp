@@ -220,7 +220,8 @@ TEST(Settings, NewConditionRecordsStartWithoutRowsAndThePanelGivesThemOnePerPoin
       EXPECT_EQ(vtkSMPropertyHelper(fresh, name).GetAsString(), std::string()) << record << "." << name;
   }
 
-  // In the panel a new inlet gets one row per operating point of the study when applied.
+  // In the panel a new inlet gets one row per operating point of the study at once, before Apply
+  // (a Save reads the panel's edited values), and keeps them when applied.
   auto panel = Harness::instance().createPanel(source);
   setUnchecked(proxy, "NumberOfSpeedlines", 2);
   settle();
@@ -228,10 +229,18 @@ TEST(Settings, NewConditionRecordsStartWithoutRowsAndThePanelGivesThemOnePerPoin
   settle();
   setUnchecked(proxy, "NumberOfInletBoundaryConditions", 2);
   settle();
-  panel->apply();
   vtkSMProxy* inlet = listProxy(proxy, "InletBC", 1);
   ASSERT_NE(inlet, nullptr);
   const std::string pressures = "2\n2\n0_Pa\n0_Pa\n3\n0_Pa\n0_Pa\n0_Pa\n";
+  EXPECT_EQ(uncheckedString(inlet, "TotalPressure").substr(0, pressures.size()), pressures);
+  EXPECT_EQ(uncheckedString(inlet, "MeridionalAngle").substr(0, 8), "2\n90\n90\n");
+  panel->apply();
   EXPECT_EQ(appliedString(inlet, "TotalPressure").substr(0, pressures.size()), pressures);
   EXPECT_EQ(appliedString(inlet, "MeridionalAngle").substr(0, 8), "2\n90\n90\n");
+  // The first inlet keeps the values it was given.
+  vtkSMProxy* first = listProxy(proxy, "InletBC", 0);
+  setUnchecked(first, "TotalPressure", std::string("2\n2\n5_Pa\n6_Pa\n3\n7_Pa\n8_Pa\n9_Pa\n2\n2\n\n\n3\n\n\n\n"));
+  setUnchecked(proxy, "NumberOfInletBoundaryConditions", 3);
+  settle();
+  EXPECT_EQ(uncheckedString(first, "TotalPressure").substr(0, 20), "2\n2\n5_Pa\n6_Pa\n3\n7_Pa");
 }
