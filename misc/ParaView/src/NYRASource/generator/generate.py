@@ -8,13 +8,15 @@ NYRASource plug-in from tables.py. Run after changing the tables; the output is 
 import os
 import re
 import sys
-from xml.sax.saxutils import quoteattr
+from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, os.path.dirname(__file__))
 import tables  # noqa: E402
+import docs  # noqa: E402
 import labels  # noqa: E402
 import panel  # noqa: E402
 import widgets  # noqa: E402
+import widget_hints  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VTK = os.path.join(HERE, "..", "vtk")
@@ -321,8 +323,28 @@ const std::string& vtkNYRASourceRegionInfo::GetGeometryPath() const
     },
     "PatchData": {"constructor": "  this->linkedComponent = 0;\n  this->patchType = 0;\n  this->gapRefinementLevel = 0;\n"},
     "WallBoundaryCondition": {"constructor": "  this->type = 0;\n"},
-    # No property carries the default refinement: unset, as a setup file without it reads.
-    "CastellatedMeshParameters": {"constructor": "  this->defaultRefinement = { -1, -1 };\n"},
+    # No property carries the default refinement: unset, as a setup file without it reads. Scripts
+    # set it, and the default layers, through the wrapped setters.
+    "CastellatedMeshParameters": {
+        "constructor": "  this->defaultRefinement = { -1, -1 };\n",
+        "public": "  virtual void SetDefaultRefinement(int minimum, int maximum);\n",
+        "code": """
+void vtkNYRASourceCastellatedMeshParameters::SetDefaultRefinement(int minimum, int maximum)
+{
+  if (this->defaultRefinement[0] == minimum && this->defaultRefinement[1] == maximum)
+    return;
+  this->defaultRefinement = { minimum, maximum };
+  this->Modified();
+}
+"""},
+    "LayerMeshParameters": {
+        "public": "  virtual void SetDefaultLayers(int layers);\n",
+        "code": """
+void vtkNYRASourceLayerMeshParameters::SetDefaultLayers(int layers)
+{
+  NYRA_SET("DefaultLayers", nyra::setNumber(this->defaultWallSurfaceLayers, layers));
+}
+"""},
     "InletBoundaryCondition": {"constructor": "  this->temperatureBCType = 0;\n"},
     "InterfaceCondition": {"constructor": "  this->type = 0;\n"},
 }
@@ -404,6 +426,41 @@ def label_of(name):
     return words[:1].upper() + words[1:]
 
 
+def label_for(proxy, prop):
+    table = labels.SOURCE_LABELS if proxy == "NYRASourceBase" else labels.RECORD_LABELS.get(proxy, {})
+    return table[prop] if prop in table else label_of(prop)
+
+
+PLACEHOLDERS = {"n": "the component's number", "m": "the refinement region's number",
+                "i": "the speedline's number", "j": "the reference frame's number"}
+
+
+def help_text(proxy, prop):
+    """The property's help: what it sets, its setup keyword, the units or range it takes."""
+    table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS.get(proxy, {})
+    if prop not in table:
+        return None
+    keyword, text = table[prop]
+    parts = [text]
+    if keyword:
+        marks = [m for m in re.findall(r"(?:^|_|-)([nmij])_", keyword)]
+        where = "; ".join("%s %s" % (m, PLACEHOLDERS[m]) for m in dict.fromkeys(marks))
+        parts.append("Setup keyword: <b>%s</b>%s." % (keyword, " (%s)" % where if where else ""))
+    if proxy == "NYRASourceBase" and prop in widget_hints.SOURCE_UNITS:
+        parts.append("Units: %s." % ", ".join(widget_hints.SOURCE_UNITS[prop].split()))
+    if proxy == "NYRASourceBase" and prop in widget_hints.REPORT_UNITS:
+        parts.append("One of %s." % ", ".join(widget_hints.REPORT_UNITS[prop].split()))
+    bounds = (panel.RANGES if proxy == "NYRASourceBase" else panel.RECORD_RANGES.get(proxy, {})).get(prop)
+    if bounds:
+        parts.append("Range %g to %g." % bounds)
+    return " ".join(parts)
+
+
+def documentation_xml(proxy, prop, pad):
+    text = help_text(proxy, prop)
+    return pad + "<Documentation>%s</Documentation>\n" % escape(text) if text else ""
+
+
 def attr(name, value):
     return " %s=%s" % (name, quoteattr(value))
 
@@ -419,27 +476,33 @@ def defaults_attr(xtype, count, default):
 def property_xml(row, indent, proxy_name, hints=""):
     prop, xtype, count, setter, family, field, default = row
     pad = " " * indent
-    label = labels.RECORD_LABELS.get(proxy_name, {}).get(prop) or label_of(prop)
+    label = label_for(proxy_name, prop)
+    doc = documentation_xml(proxy_name, prop, pad + "  ")
     if family == "info":
         kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
         widget = widgets.RECORD_WIDGETS.get(proxy_name, {}).get(prop)
-        return (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s%s />\n"
+        text = (pad + "<%s name=%s%s command=%s number_of_elements=%s information_only=\"1\"%s%s"
                 % (kind, quoteattr(prop), attr("label", label), quoteattr(setter), quoteattr(str(count)),
                    defaults_attr(xtype, count, default), attr("panel_widget", widget) if widget else ""))
+        return text + (">\n" + doc + pad + "</%s>\n" % kind if doc else " />\n")
     if family.startswith("sublist:"):
         return ""
     kind = {"string": "StringVectorProperty", "int": "IntVectorProperty", "double": "DoubleVectorProperty"}[xtype]
     command = attr("command", setter) if setter and family != "panel" else ""
     elements = attr("number_of_elements", str(count))
     body = ""
-    if family == "switch":
+    if family == "switch" or (proxy_name, prop) in panel.BOOLEANS:
         body += pad + "  <BooleanDomain name=\"bool\" />\n"
-    body += hints
+    body += hints + doc
     text = pad + "<%s name=%s%s%s%s%s" % (kind, quoteattr(prop), attr("label", label), command, elements,
                                         defaults_attr(xtype, count, default))
     widget = widgets.RECORD_WIDGETS.get(proxy_name, {}).get(prop)
     if widget:
         text += attr("panel_widget", widget)
+    if prop in panel.ADVANCED.get(proxy_name, ()):
+        text += attr("panel_visibility", "advanced")
+    if proxy_name == "NYRASourceBase" and prop in panel.IMMEDIATE:
+        text += attr("immediate_update", "1")
     if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
         # ParaView 5.11's panel skips unknown panel_visibility values and with them the group
         # they alone make: the placeholder is a default property that the group widget leaves out.
@@ -450,7 +513,8 @@ def property_xml(row, indent, proxy_name, hints=""):
     return text + " />\n"
 
 
-def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent=6, advanced=False, show=None):
+def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent=6, advanced=False, show=None,
+             owner="NYRASourceBase"):
     pad = " " * indent
     out = pad + "<ProxyProperty name=%s" % quoteattr(prop)
     if label:
@@ -466,7 +530,7 @@ def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent
     if tabproxy:
         out += pad + "    <TabWidget%s%s />\n" % (attr("property", counter), attr("name", tabname))
         out += pad + "    <TabProxy%s%s />\n" % (attr("group", "utilities"), attr("name", tabproxy))
-    if label is None or prop == "Scripts":
+    if label is None or prop == "Scripts" or (tabproxy and prop != "ReferenceFrames"):
         out += pad + "    <PropertyLabel visible=\"0\" />\n"
     if show or prop == "PassiveScalar":
         observe, cond = show or ("NumberOfPassiveScalars", "NumberOfPassiveScalars#0")
@@ -474,6 +538,7 @@ def list_xml(x, prop, label, initial, widget, counter, tabname, tabproxy, indent
                 + "      <Action observed_properties=%s triggered_action=\"show_hide\" condition=%s />\n"
                 % (quoteattr(observe), quoteattr(cond)) + pad + "    </PropertyWidgetDecorator>\n")
     out += pad + "  </Hints>\n"
+    out += documentation_xml(owner, prop, pad + "  ")
     out += pad + "</ProxyProperty>\n"
     return out
 
@@ -484,11 +549,13 @@ def record_proxy_xml(proxy, stem, rec, label, rows):
         if row[4].startswith("sublist:"):
             sub = row[4].split(":", 1)[1]
             if row[0] == "Patches":
-                out += list_xml(sub, "Patches", "Patches", 0, "NYRASourcePatchDataPropertyWidget", None, None, None)
+                out += list_xml(sub, "Patches", "Patches", 0, "NYRASourcePatchDataPropertyWidget", None, None, None,
+                                owner=proxy)
             else:
                 out += list_xml(sub, "RefinementRegions", "Refinement regions", 1, "NYRASourcePropertyTabWidget",
                                 "NumberOfRefinementRegions", "refinementRegion", "RefinementRegionData",
-                                advanced=True, show=("NumberOfRefinementRegions", "NumberOfRefinementRegions#0"))
+                                advanced=True, show=("NumberOfRefinementRegions", "NumberOfRefinementRegions#0"),
+                                owner=proxy)
             continue
         out += property_xml(row, 6, proxy, panel.record_hints(proxy, row[0]))
     out += panel.record_groups_xml(proxy)
@@ -507,8 +574,10 @@ def base_xml():
             continue
         if item in panel.LABELS:
             adv = attr("panel_visibility", "advanced") if item in panel.ADVANCED_LABELS else ""
-            out += ('      <Property name=%s label=%s panel_widget="NYRASourceLabelPropertyWidget"%s />\n'
-                    % (quoteattr(item), quoteattr(panel.LABELS[item]), adv))
+            heading = ('      <Property name=%s label=%s panel_widget="NYRASourceLabelPropertyWidget"%s'
+                       % (quoteattr(item), quoteattr(panel.LABELS[item]), adv))
+            hints = panel.label_hints(item)
+            out += heading + (">\n" + hints + "      </Property>\n" if hints else " />\n")
             continue
         row = panel.SOURCE_BY_NAME[item]
         out += property_xml(row, 6, "NYRASourceBase", panel.base_hints(item))

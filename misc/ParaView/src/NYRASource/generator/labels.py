@@ -158,3 +158,29 @@ RECORD_LABELS["RefinementRegionData"] = {
     "RefinementCylinderPoint2": "Point2", "RefinementCylinderRadius": "Radius", "RefinementRegionMode": "Mode",
     "RefinementRegionLevel": "Level",
 }
+RECORD_LABELS["RegionInfo"]["NumberOfRefinementRegions"] = ""
+RECORD_LABELS["PassiveScalar"] = {"Field": "Name"}
+RECORD_LABELS["ForcesProbe"] = {
+    "ForcesPatches": "Forces patches", "DragDirection": "Drag direction", "LiftDirection": "Lift direction",
+    "CofR": "Origin", "TorqueAxis": "Torque axis", "PitchAxis": "Pitch axis", "ReferenceArea": "Reference area",
+    "ReferenceLength": "Reference length", "ReferenceVelocity": "Reference velocity", "Monitored": "Monitored",
+}
+RECORD_LABELS["Probe"] = {"Location": "Probe location"}
+RECORD_LABELS["AdditionalDataFile"] = {
+    "DataFileName": "Data file name", "DataFileGraph": "Data file graph", "DataFileXCol": "X column",
+    "DataFileYCol": "Y column",
+}
+
+# Labels of the setup source's own properties; the others are labelled from their names.
+SOURCE_LABELS = {
+    "SetupFile": "Setup file",
+    "NumberOfSpeedlines": "Speedlines",
+    "SpeedlinePoints": "Speedline points",
+    "Iterations": "Point iterations",
+    "TransientTimes": "Transient times",
+    "NumberOfRegions": "Number of components",
+    "ComponentMap": "Component layout",
+    "ReportSections": "Sections",
+    "SnapshotFields": "Snapshot fields",
+    "StreamPath": "Stream path",
+}

@@ -180,6 +180,42 @@ DOMAINS = {
         ("Model quantities", "4", "visible", None)], "TurbulenceModel"),
 }
 
+DOMAINS["Type"] = ("StringListDomain", "types", [(t, None) for t in [
+    "compressor", "fan", "propeller", "pump", "stator", "virtualTunnel", "turbine", "hydroTurbine", "windTurbine"]], None)
+for _prop, _units in widget_hints.REPORT_UNITS.items():
+    DOMAINS[_prop] = ("StringListDomain", "units", [(u, None) for u in _units.split()], None)
+
+# Ranges offered by the panel: (minimum, maximum), integers for integer properties.
+RANGES = {
+    "NumberOfSpeedlines": (1, 10), "NumberOfReferenceFrames": (1, 5), "NumberOfRegions": (1, 10),
+    "NumberOfInletBoundaryConditions": (1, 10), "NumberOfOutletBoundaryConditions": (1, 10),
+    "NumberOfWallBoundaryConditions": (1, 10), "NumberOfInterfaceConditions": (0, 10),
+}
+# Counts within their panel ranges: typed values outside come back to the nearest bound.
+widgets.RECORD_WIDGETS["NYRASourceBase"].update({p: "NYRASourceCounterPropertyWidget" for p in RANGES})
+RECORD_RANGES = {"RegionInfo": {"EulerAlpha": (0.0, 360.0), "EulerBeta": (0.0, 360.0), "EulerGamma": (0.0, 360.0),
+                                "CylindricalBackgroundMeshWarp": (0.0, 1.0)}}
+# Properties shown only in the panel's advanced mode, and properties whose own label the panel hides.
+ADVANCED = {
+    "NYRASourceBase": {"Hosts", "ReportSections"},
+    "RegionInfo": {"UseGapRefinement", "LeadingEdgeGap", "TrailingEdgeGap", "BladeCapGap", "CylindricalBackgroundMesh",
+                   "EulerAlpha", "EulerBeta", "EulerGamma", "CylindricalBackgroundMeshRadii",
+                   "CylindricalBackgroundMeshGrading", "CylindricalBackgroundMeshWarp", "NumberOfRefinementRegions"},
+    "InletBoundaryCondition": {"InletPassiveScalars"},
+    "InitialCondition": {"InitialPassiveScalars"},
+}
+HIDDEN_LABELS = {"ComponentMap"}
+# Properties that reach the panel's other widgets at once, before Apply.
+IMMEDIATE = {"ComponentMap"}
+
+
+def label_hints(label):
+    """The show rules of a panel heading, as those of the properties below it."""
+    acts = [action("show_hide", cond) for cond, props in SHOW if label in props]
+    if not acts:
+        return ""
+    return "        <Hints>\n" + indent(trigger(acts)) + "        </Hints>\n"
+
 
 def indent(text):
     return "".join("  " + line + "\n" for line in text.splitlines())
@@ -204,6 +240,21 @@ def action(kind, condition, value=None, observe=None, domain=None):
     if domain is not None:
         out += " domain_name=%s" % quoteattr(domain)
     return out + " />\n"
+
+
+def merged_triggers(actions, domain_actions):
+    """One trigger decorator for the show, enable and value rules and a property's domain updates,
+    except that value rules and domain updates never share one."""
+    if any('"set_value"' in a for a in actions):
+        return trigger(actions) + trigger(domain_actions)
+    return trigger(actions + domain_actions)
+
+
+def range_xml(bounds):
+    if not bounds:
+        return ""
+    element = "IntRangeDomain" if all(isinstance(b, int) for b in bounds) else "DoubleRangeDomain"
+    return "        <%s name=\"range\" min=\"%s\" max=\"%s\" />\n" % (element, bounds[0], bounds[1])
 
 
 def trigger(actions):
@@ -252,17 +303,21 @@ def domain_xml(prop, table=None):
             out += "          <Entry text=%s value=%s default_visibility=%s%s />\n" % (
                 quoteattr(text), quoteattr(value), quoteattr(vis), extra)
     out += "        </%s>\n" % element
-    return out, [action("domain_update", None, observe=watch, domain=name)] if watch else []
+    return out, [action("domain_update", None, observe=w, domain=name) for w in (watch or "").split()]
 
 
 def base_hints(prop):
     dom, dom_actions = domain_xml(prop)
-    hints = trigger(base_actions(prop)) + (trigger(dom_actions) if dom_actions else "")
+    dom += range_xml(RANGES.get(prop))
+    hints = merged_triggers(base_actions(prop), dom_actions)
     if prop in DEFAULT_KEYS:
         hints += ('        <PropertyWidgetDecorator type="NYRASourceDefaultsDecorator">\n'
                   '          <DefaultValues duva_keyword=%s />\n'
                   '        </PropertyWidgetDecorator>\n' % quoteattr(DEFAULT_KEYS[prop]))
     hints += widgets.widget_hints("NYRASourceBase", prop)
+    hints += widget_hints.record_widget_hints("NYRASourceBase", prop)
+    if prop in HIDDEN_LABELS:
+        hints += '        <PropertyLabel visible="0" />\n'
     out = dom
     if hints:
         out += "        <Hints>\n" + indent(hints) + "        </Hints>\n"
@@ -399,7 +454,8 @@ for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMe
 def record_hints(proxy, prop):
     acts = [action(kind, cond, value) for kind, cond, value in RECORD_RULES.get(proxy, {}).get(prop, [])]
     dom, dom_actions = domain_xml(prop, RECORD_DOMAINS.get(proxy, {}))
-    hints = trigger(acts) + trigger(dom_actions)
+    dom += range_xml(RECORD_RANGES.get(proxy, {}).get(prop))
+    hints = merged_triggers(acts, dom_actions)
     key = RECORD_KEYS.get(proxy, {}).get(prop)
     if key:
         name, comps = key if isinstance(key, tuple) else (key, None)
@@ -466,3 +522,5 @@ def record_groups_xml(proxy):
                     "          </PropertyWidgetDecorator>\n        </Hints>\n" % (quoteattr(rule[0]), quoteattr(rule[1])))
         out += "      </PropertyGroup>\n"
     return out
+# Integer properties without a switch setter that the panel shows as check boxes.
+BOOLEANS = {("RegionInfo", "UseGapRefinement"), ("PatchData", "PatchGroupped")}

@@ -194,7 +194,9 @@ LISTS = [
     ("UserDefinedFunction", "Scripts", "userDefinedFunctions", "User-defined functions", 0, "NYRASourceUserDefinedFunctionListPropertyWidget", None, None, None),
 ]
 
-# Record proxies in document order: (proxy, class stem, model record, label, properties).
+# Record proxies in document order: (proxy, class stem, model record, label, properties). The
+# values per speedline and point of the inlet, outlet, wall and interface records start with no
+# rows: the panel's editors give them one row per point, and a script that sets none writes none.
 RECORDS = [
     ("ReferenceFrameData", "ReferenceFrame", "ReferenceFrame", "Reference frame", [
         ("Name", "string", 1, "SetName", "name", "name", ""),
@@ -335,19 +337,19 @@ RECORDS = [
     ("InletBoundaryCondition", "InletBoundaryCondition", "InletBoundaryCondition", "InletBC", [
         ("AssignToInletPatches", "string", 1, "SetPatches", "commatext", "patches", ""),
         ("InletBCType", "int", 1, "SetInletBCType", "number", "type", "3"),
-        ("MassFlowRate", "string", 1, "SetMassFlowRate", "paired:massFlowRateCSV", "massFlowRate", "1\n1\n0\n1\n1\n"),
-        ("VolumetricFlowRate", "string", 1, "SetVolumetricFlowRate", "paired:volumetricFlowRateCSV", "volumetricFlowRate", "1\n1\n0\n1\n1\n"),
-        ("TotalPressure", "string", 1, "SetTotalPressure", "paired:totalPressureCSV", "totalPressure", "1\n1\n0\n1\n1\n"),
-        ("FixedVelocity", "string", 1, "SetFixedVelocity", "paired:fixedVelocityCSV", "fixedVelocity", "1\n1\n0,0,0\n1\n1\n"),
+        ("MassFlowRate", "string", 1, "SetMassFlowRate", "paired:massFlowRateCSV", "massFlowRate", ""),
+        ("VolumetricFlowRate", "string", 1, "SetVolumetricFlowRate", "paired:volumetricFlowRateCSV", "volumetricFlowRate", ""),
+        ("TotalPressure", "string", 1, "SetTotalPressure", "paired:totalPressureCSV", "totalPressure", ""),
+        ("FixedVelocity", "string", 1, "SetFixedVelocity", "paired:fixedVelocityCSV", "fixedVelocity", ""),
         ("VelocityProfileFile", "string", 1, "SetVelocityProfileFile", "text", "velocityProfileFile", ""),
         ("VelocityProfileDirection", "double", 3, "SetVelocityProfileDirection", "triple", "velocityProfileDirection", "0 0 0"),
         ("FanPressureFile", "string", 1, "SetFanPressureFile", "text", "fanPressureFile", ""),
         ("FanPressureP0", "string", 1, "SetFanPressureP0", "quantity:DimensionedPressure", "fanPressureP0", "101325"),
         ("InletTempBCType", "int", 1, "SetInletTempBCType", "number", "temperatureBCType", "6"),
-        ("TotalTemperature", "string", 1, "SetTotalTemperature", "paired:totalTemperatureCSV", "totalTemperature", "1\n1\n293.15\n1\n1\n"),
-        ("FixedTemperature", "string", 1, "SetFixedTemperature", "paired:fixedTemperatureCSV", "fixedTemperature", "1\n1\n293.15\n1\n1\n"),
-        ("MeridionalAngle", "string", 1, "SetMeridionalAngle", "counted", "meridionalAngle", "1\n90"),
-        ("CircumferentialAngle", "string", 1, "SetCircumferentialAngle", "counted", "circumferentialAngle", "1\n0"),
+        ("TotalTemperature", "string", 1, "SetTotalTemperature", "paired:totalTemperatureCSV", "totalTemperature", ""),
+        ("FixedTemperature", "string", 1, "SetFixedTemperature", "paired:fixedTemperatureCSV", "fixedTemperature", ""),
+        ("MeridionalAngle", "string", 1, "SetMeridionalAngle", "counted", "meridionalAngle", ""),
+        ("CircumferentialAngle", "string", 1, "SetCircumferentialAngle", "counted", "circumferentialAngle", ""),
         ("TurbulentEnergyIntensity", "double", 1, "SetTurbulentEnergyIntensity", "number", "turbulentEnergyIntensity", "0.05"),
         ("TurbulentKineticEnergy", "double", 1, "SetTurbulentKineticEnergy", "number", "turbulentKineticEnergy", "1.8"),
         ("TurbulentDissipation", "double", 1, "SetTurbulentDissipation", "number", "turbulentDissipation", "100"),
@@ -357,23 +359,23 @@ RECORDS = [
         ("TurbulentViscosityRatio", "double", 1, "SetTurbulentViscosityRatio", "number", "turbulentViscosityRatio", "0"),
         ("HydraulicDiameter", "string", 1, "SetHydraulicDiameter", "quantity:DimensionedLength", "hydraulicDiameter", "1"),
         ("ReferenceVelocity", "string", 1, "SetReferenceVelocity", "quantity:DimensionedVelocity", "referenceVelocity", "1"),
-        ("InletPassiveScalars", "string", 1, "SetInletPassiveScalars", "counted", "passiveScalars", "1\n0"),
+        ("InletPassiveScalars", "string", 1, "SetInletPassiveScalars", "counted", "passiveScalars", ""),
     ]),
     ("OutletBoundaryCondition", "OutletBoundaryCondition", "OutletBoundaryCondition", "OutletBC", [
         ("AssignToOutletPatches", "string", 1, "SetPatches", "commatext", "patches", ""),
         ("OutletBCType", "int", 1, "SetOutletBCType", "number", "type", "1"),
-        ("FixedPressure", "string", 1, "SetFixedPressure", "paired:fixedPressureCSV", "fixedPressure", "1\n1\n0\n1\n1\n"),
-        ("TotalPressure", "string", 1, "SetTotalPressure", "paired:totalPressureCSV", "totalPressure", "1\n1\n0\n1\n1\n"),
-        ("OutletVentResistance", "string", 1, "SetOutletVentResistance", "paired:outletVentResistanceCSV", "outletVentResistance", "1\n1\n0\n1\n1\n"),
+        ("FixedPressure", "string", 1, "SetFixedPressure", "paired:fixedPressureCSV", "fixedPressure", ""),
+        ("TotalPressure", "string", 1, "SetTotalPressure", "paired:totalPressureCSV", "totalPressure", ""),
+        ("OutletVentResistance", "string", 1, "SetOutletVentResistance", "paired:outletVentResistanceCSV", "outletVentResistance", ""),
         ("OutletVentP0", "string", 1, "SetOutletVentP0", "quantity:DimensionedPressure", "outletVentP0", "0_Pa"),
         ("OutletVentRelaxation", "double", 1, "SetOutletVentRelaxation", "number", "outletVentRelaxation", "0.1"),
         ("OutletVentMaxPressure", "string", 1, "SetOutletVentMaxPressure", "quantity:DimensionedPressure", "outletVentMaxPressure", "50000_Pa"),
         ("FanPressureFile", "string", 1, "SetFanPressureFile", "text", "fanPressureFile", ""),
         ("FanPressureP0", "string", 1, "SetFanPressureP0", "quantity:DimensionedPressure", "fanPressureP0", "101325"),
-        ("MassFlowRate", "string", 1, "SetMassFlowRate", "paired:massFlowRateCSV", "massFlowRate", "1\n1\n0\n1\n1\n"),
-        ("VolumetricFlowRate", "string", 1, "SetVolumetricFlowRate", "paired:volumetricFlowRateCSV", "volumetricFlowRate", "1\n1\n0\n1\n1\n"),
-        ("FixedVelocity", "string", 1, "SetFixedVelocity", "paired:fixedVelocityCSV", "fixedVelocity", "1\n1\n0,0,0\n1\n1\n"),
-        ("TotalTemperature", "string", 1, "SetTotalTemperature", "paired:totalTemperatureCSV", "totalTemperature", "1\n1\n293.15\n1\n1\n"),
+        ("MassFlowRate", "string", 1, "SetMassFlowRate", "paired:massFlowRateCSV", "massFlowRate", ""),
+        ("VolumetricFlowRate", "string", 1, "SetVolumetricFlowRate", "paired:volumetricFlowRateCSV", "volumetricFlowRate", ""),
+        ("FixedVelocity", "string", 1, "SetFixedVelocity", "paired:fixedVelocityCSV", "fixedVelocity", ""),
+        ("TotalTemperature", "string", 1, "SetTotalTemperature", "paired:totalTemperatureCSV", "totalTemperature", ""),
         ("TurbulentKineticEnergy", "double", 1, "SetTurbulentKineticEnergy", "number", "turbulentKineticEnergy", "1.8"),
         ("TurbulentDissipation", "double", 1, "SetTurbulentDissipation", "number", "turbulentDissipation", "100"),
         ("TurbulentDissipationRate", "double", 1, "SetTurbulentDissipationRate", "number", "turbulentDissipationRate", "100"),
@@ -382,8 +384,8 @@ RECORDS = [
     ("WallBoundaryCondition", "WallBoundaryCondition", "WallBoundaryCondition", "WallBC", [
         ("AssignToWallPatches", "string", 1, "SetPatches", "commatext", "patches", ""),
         ("TemperatureBCType", "int", 1, "SetTemperatureBCType", "number", "type", "1"),
-        ("FixedTemperature", "string", 1, "SetFixedTemperature", "paired:fixedTemperatureCSV", "fixedTemperature", "1\n1\n293.15\n1\n1\n"),
-        ("AmbientTemperature", "string", 1, "SetAmbientTemperature", "paired:ambientTemperatureCSV", "ambientTemperature", "1\n1\n293.15\n1\n1\n"),
+        ("FixedTemperature", "string", 1, "SetFixedTemperature", "paired:fixedTemperatureCSV", "fixedTemperature", ""),
+        ("AmbientTemperature", "string", 1, "SetAmbientTemperature", "paired:ambientTemperatureCSV", "ambientTemperature", ""),
         ("Power", "double", 1, "SetPower", "number", "power", "10"),
         ("HeatFlux", "double", 1, "SetHeatFlux", "number", "heatFlux", "10"),
         ("HeatTransferCoeff", "double", 1, "SetHeatTransferCoeff", "number", "heatTransferCoeff", "100"),
@@ -391,7 +393,7 @@ RECORDS = [
     ]),
     ("InterfaceCondition", "InterfaceCondition", "InterfaceCondition", "Interface condition", [
         ("InterfaceConditionType", "int", 1, "SetInterfaceConditionType", "number", "type", "12"),
-        ("PressureJump", "string", 1, "SetPressureJump", "paired:pressureJumpCSV", "pressureJump", "1\n1\n0\n1\n1\n"),
+        ("PressureJump", "string", 1, "SetPressureJump", "paired:pressureJumpCSV", "pressureJump", ""),
         ("Interfaces", "string", 1, "SetInterfaces", "commatext", "interfaces", ""),
     ]),
     ("InitialCondition", "InitialCondition", "InitialCondition", "Initial condition", [

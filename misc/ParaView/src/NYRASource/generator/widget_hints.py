@@ -27,6 +27,32 @@ RECORD_WIDGET_HINTS = {
 }
 
 
+# The setup source's quantities: the units each offers, its first the unit of a bare number.
+SOURCE_UNITS = {
+    "DynamicViscosity": "Pa.s P cP",
+    "ReferenceDensity": "kg/m^3 g/cm^3",
+    "ReferencePressure": PRESSURE,
+    "ReferenceTemperature": "K °C °F",
+    "HeatCapacity": "J/(kg.K) Btu/(lb.F)",
+    "CavitationPSat": PRESSURE,
+    "CavitationVapourRho": "kg/m^3 g/cm^3",
+    "ScaleFactor": "m dm cm mm in ft",
+    "DeltaT": "s degrees",
+    "TransientWindow": "s m h revolutions degrees",
+    "SnapshotInterval": "s m h revolutions degrees",
+}
+# The report units, each a choice of unit names.
+REPORT_UNITS = {
+    "ReportPressure": PRESSURE,
+    "ReportTemperature": "K °C °F",
+    "ReportMassFlowRate": "kg/s kg/min kg/h g/s g/min g/h",
+    "ReportVolumetricFlowRate": "m^3/s m^3/min m^3/h l/s l/min l/h USgal/s USgal/min USgal/h",
+}
+RECORD_WIDGET_HINTS["NYRASourceBase"] = {p: '<Units units="%s" />' % u for p, u in SOURCE_UNITS.items()}
+RECORD_WIDGET_HINTS["NYRASourceBase"]["NumberOfPassiveScalars"] = (
+    '<Labels checkBoxLabel="Add passive scalars" rangeLabel="Number of passive scalars" />')
+
+
 def record_widget_hints(proxy, prop):
     hint = RECORD_WIDGET_HINTS.get(proxy, {}).get(prop)
     return "        " + hint + "\n" if hint else ""

@@ -145,3 +145,18 @@ RECORD_WIDGETS.setdefault("NYRASourceBase", {}).update({
     "SnapshotFields": "NYRASourceSnapshotFieldsPropertyWidget",
     "StreamPath": "NYRASourceStreamPathSelectionPropertyWidget",
 })
+
+# Every double setting of the setup source, the passive scalars and the probes in the C locale; its
+# quantities with their units; the passive scalars counted by a slider with a check box.
+for _row in tables.SOURCE:
+    if _row[1] == "double" and _row[4] != "panel":
+        RECORD_WIDGETS["NYRASourceBase"][_row[0]] = STRICT
+    if _row[4].startswith("quantity:") and not _row[0].startswith("Report"):
+        RECORD_WIDGETS["NYRASourceBase"][_row[0]] = "NYRASourceScalarWithUnitsPropertyWidget"
+RECORD_WIDGETS["NYRASourceBase"]["NumberOfPassiveScalars"] = "NYRASourceSliderWithCheckBoxPropertyWidget"
+for _proxy, _stem, _rec, _label, _rows in tables.RECORDS:
+    if _proxy in ("PassiveScalar", "ForcesProbe", "Probe"):
+        for _row in _rows:
+            if _row[1] == "double":
+                RECORD_WIDGETS.setdefault(_proxy, {})[_row[0]] = STRICT
+RECORD_WIDGETS["ReferenceFrameData"].update({"Origin": STRICT, "Axis": STRICT})

@@ -34,6 +34,11 @@ pqNYRASourceSpeedlineDataPropertyWidget::pqNYRASourceSpeedlineDataPropertyWidget
   if (this->NumberOfSpeedlines)
     this->numberOfSpeedlinesChanged();
   this->addPropertyLink(this, "data", SIGNAL(dataChanged()), property);
+  // A value without rows (a new condition record) takes the rows' defaults at once.
+  vtkSMUncheckedPropertyHelper stored(property);
+  const char* text = stored.GetNumberOfElements() ? stored.GetAsString() : nullptr;
+  if (!this->Fields.isEmpty() && (!text || !*text))
+    Q_EMIT this->dataChanged();
   if (!this->NumberOfSpeedlines)
   {
     qCritical("Failed to locate property NumberOfSpeedlines");

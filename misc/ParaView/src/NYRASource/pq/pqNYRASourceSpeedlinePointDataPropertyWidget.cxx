@@ -70,7 +70,15 @@ pqNYRASourceSpeedlinePointDataPropertyWidget::pqNYRASourceSpeedlinePointDataProp
     this->numberOfPointsOrSpeedlinesChanged();
   }
   if (!this->Nested)
+  {
     this->addPropertyLink(this, "data", SIGNAL(dataChanged()), property);
+    // A value without rows (a new condition record) takes the cells' defaults at once, so that
+    // the panel holds, and saves, what it shows.
+    vtkSMUncheckedPropertyHelper stored(property);
+    const char* text = stored.GetNumberOfElements() ? stored.GetAsString() : nullptr;
+    if (!this->Speedlines.empty() && (!text || !*text))
+      Q_EMIT this->dataChanged();
+  }
 }
 
 pqNYRASourceSpeedlinePointDataPropertyWidget::~pqNYRASourceSpeedlinePointDataPropertyWidget() = default;

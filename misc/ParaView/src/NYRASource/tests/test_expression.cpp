@@ -4,6 +4,8 @@
 #include "NYRAProxyValues.h"
 #include "vtkSMConditionalEnumerationDomain.h"
 #include "vtkSMConditionalStringListDomain.h"
+#include "vtkNYRASourceCastellatedMeshParameters.h"
+#include "vtkNYRASourceLayerMeshParameters.h"
 
 #include <vtkClientServerInterpreterInitializer.h>
 #include <vtkInitializationHelper.h>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -257,13 +260,26 @@ std::string text(const vtkClientServerStream& result)
 }
 }
 
-TEST_F(Session, GeometryCacheThroughStreams)
+namespace
 {
+// The plug-in's proxy document, loaded into the session once.
+void loadDocument(vtkSMSession* session)
+{
+  static bool loaded = false;
+  if (loaded)
+    return;
   std::ifstream xml(NYRA_XML);
   std::stringstream definitions;
   definitions << xml.rdbuf();
   session->GetSessionProxyManager()->GetProxyDefinitionManager()->LoadConfigurationXMLFromString(
     definitions.str().c_str());
+  loaded = true;
+}
+}
+
+TEST_F(Session, GeometryCacheThroughStreams)
+{
+  loadDocument(session);
   vtkSmartPointer<vtkSMProxy> record;
   record.TakeReference(session->GetSessionProxyManager()->NewProxy("utilities", "RegionInfo"));
   ASSERT_TRUE(record);
@@ -297,4 +313,41 @@ TEST_F(Session, GeometryCacheThroughStreams)
   invoke(record.Get(), "ResetCoordinateFrame", 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0);
   record->UpdatePropertyInformation();
   EXPECT_EQ(vtkSMPropertyHelper(record, "CylindricalOrigin").GetAsDouble(0), 0);
+}
+
+TEST_F(Session, ScriptSettersWithoutPropertiesOfTheMeshingRecords)
+{
+  loadDocument(session);
+  vtkSmartPointer<vtkSMProxy> castellation, layers;
+  castellation.TakeReference(session->GetSessionProxyManager()->NewProxy("utilities", "CastellatedMeshParameters"));
+  layers.TakeReference(session->GetSessionProxyManager()->NewProxy("utilities", "LayerMeshParameters"));
+  ASSERT_TRUE(castellation && layers);
+  castellation->UpdateVTKObjects();
+  layers->UpdateVTKObjects();
+  auto* c = vtkNYRASourceCastellatedMeshParameters::SafeDownCast(castellation->GetClientSideObject());
+  auto* l = vtkNYRASourceLayerMeshParameters::SafeDownCast(layers->GetClientSideObject());
+  ASSERT_TRUE(c && l);
+  EXPECT_EQ(c->defaultRefinement, (std::array<int, 2>{ -1, -1 })) << "unset until a script sets it";
+
+  // Both levels travel in one call; either changing replaces both and marks the record once.
+  vtkMTimeType before = c->GetMTime();
+  invoke(castellation.Get(), "SetDefaultRefinement", 2, 3);
+  EXPECT_EQ(c->defaultRefinement, (std::array<int, 2>{ 2, 3 }));
+  EXPECT_GT(c->GetMTime(), before);
+  before = c->GetMTime();
+  invoke(castellation.Get(), "SetDefaultRefinement", 2, 3);
+  EXPECT_EQ(c->GetMTime(), before) << "the same levels change nothing";
+  invoke(castellation.Get(), "SetDefaultRefinement", 2, 4);
+  EXPECT_EQ(c->defaultRefinement, (std::array<int, 2>{ 2, 4 }));
+  EXPECT_GT(c->GetMTime(), before);
+  before = c->GetMTime();
+  invoke(castellation.Get(), "SetDefaultRefinement", 5);
+  EXPECT_EQ(c->defaultRefinement, (std::array<int, 2>{ 2, 4 })) << "one level alone is refused by the wrapper";
+  EXPECT_EQ(c->GetMTime(), before);
+
+  invoke(layers.Get(), "SetDefaultLayers", 3);
+  EXPECT_EQ(l->defaultWallSurfaceLayers, 3);
+  before = l->GetMTime();
+  invoke(layers.Get(), "SetDefaultLayers", 3);
+  EXPECT_EQ(l->GetMTime(), before);
 }

@@ -85,12 +85,12 @@ TEST(ProxyDocument, ProxiesPropertiesAndGroups)
   std::map<std::string, int> decorators, actions;
   countDecorators(root, decorators, actions);
   EXPECT_EQ(decorators["NYRASourceNestedPropertyGroupDecorator"], 19);
-  EXPECT_GE(decorators["NYRASourceTriggerDecorator"], 208);
-  EXPECT_GE(decorators["NYRASourceDefaultsDecorator"], 88);
-  EXPECT_GE(actions["show_hide"], 190);
+  EXPECT_EQ(decorators["NYRASourceTriggerDecorator"], 209);
+  EXPECT_EQ(decorators["NYRASourceDefaultsDecorator"], 89);
+  EXPECT_EQ(actions["show_hide"], 192);
   EXPECT_EQ(actions["set_value"], 76);
   EXPECT_EQ(actions["enable_disable"], 11);
-  EXPECT_EQ(actions["domain_update"], 6);
+  EXPECT_EQ(actions["domain_update"], 7);
   for (const auto& a : actions)
     EXPECT_TRUE(a.first == "show_hide" || a.first == "set_value" || a.first == "enable_disable" ||
       a.first == "domain_update")

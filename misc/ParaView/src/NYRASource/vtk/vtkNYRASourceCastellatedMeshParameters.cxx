@@ -59,3 +59,11 @@ void vtkNYRASourceCastellatedMeshParameters::SetResolveFeatureAngle(double v)
 {
   NYRA_SET("ResolveFeatureAngle", nyra::setNumber(this->resolveFeatureAngle, v));
 }
+
+void vtkNYRASourceCastellatedMeshParameters::SetDefaultRefinement(int minimum, int maximum)
+{
+  if (this->defaultRefinement[0] == minimum && this->defaultRefinement[1] == maximum)
+    return;
+  this->defaultRefinement = { minimum, maximum };
+  this->Modified();
+}

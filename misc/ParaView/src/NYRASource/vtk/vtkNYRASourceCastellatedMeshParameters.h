@@ -30,6 +30,7 @@ public:
   virtual void SetCellsBetweenLevels(int v);
   virtual void SetFeatureEdgesLevel(int v);
   virtual void SetResolveFeatureAngle(double v);
+  virtual void SetDefaultRefinement(int minimum, int maximum);
 
 protected:
   vtkNYRASourceCastellatedMeshParameters();

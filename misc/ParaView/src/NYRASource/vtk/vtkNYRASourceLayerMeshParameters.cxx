@@ -73,3 +73,8 @@ void vtkNYRASourceLayerMeshParameters::SetLayerIter(int v)
 {
   NYRA_SET("LayerIter", nyra::setNumber(this->nLayerIter, v));
 }
+
+void vtkNYRASourceLayerMeshParameters::SetDefaultLayers(int layers)
+{
+  NYRA_SET("DefaultLayers", nyra::setNumber(this->defaultWallSurfaceLayers, layers));
+}

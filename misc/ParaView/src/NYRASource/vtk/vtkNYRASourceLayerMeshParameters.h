@@ -33,6 +33,7 @@ public:
   virtual void SetMinMedialAxisAngle(double v);
   virtual void SetBufferCellsNoExtrude(int v);
   virtual void SetLayerIter(int v);
+  virtual void SetDefaultLayers(int layers);
 
 protected:
   vtkNYRASourceLayerMeshParameters();

@@ -9,6 +9,8 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceInternalPoint3DWidget.h"
 #include "pqNYRASourcePanelTools.h"
+#include "pqLineEditStrictCLocale.h"
+#include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
 
 #include <pqApplicationCore.h>
 #include <pqDataRepresentation.h>
@@ -32,6 +34,7 @@
 #include <vtkVector.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTest>
@@ -186,4 +189,51 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
   view->widget()->setParent(nullptr);
   pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
   source.reset();
+}
+
+// The panel in default and in advanced mode, with its quantity editors: panel-default.png and
+// panel-advanced.png for review; the advanced settings of a component show in the second only.
+TEST(Gui, ThePanelInDefaultAndAdvancedMode)
+{
+  const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
+  const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
+  fs::create_directories(dir);
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  QScrollArea scroll;
+  scroll.setWidgetResizable(true);
+  auto* panel = new pqProxyWidget(proxy);
+  panel->setApplyChangesImmediately(false);
+  scroll.setWidget(panel);
+  scroll.resize(640, 1000);
+  scroll.show();
+  settle(50);
+  setUnchecked(proxy, "Transient", 5);
+  setUnchecked(proxy, "TimeStep", 1);
+  setUnchecked(proxy, "PhysicalModel", 1);
+  settle();
+  for (const char* name : { "PHYSICS", "Fluid properties", "COMPONENTS + MESH", "Components", "SIMULATION", "Solver" })
+    if (auto* g = group(panel, name))
+      g->expandGroup();
+  settle(50);
+  for (bool advanced : { false, true })
+  {
+    panel->filterWidgets(advanced);
+    settle(100);
+    const QString file = QString::fromStdString((dir / (advanced ? "panel-advanced.png" : "panel-default.png")).string());
+    ASSERT_TRUE(panel->grab().save(file));
+    auto* euler = findWidget(panel, "EulerAlpha");
+    ASSERT_NE(euler, nullptr);
+    EXPECT_EQ(euler->isVisible(), advanced);
+    EXPECT_EQ(findWidget(panel, "UseGapRefinement")->isVisible(), advanced);
+    EXPECT_TRUE(findWidget(panel, "BackgroundMeshSize")->isVisible());
+    for (const char* name : { "ReferencePressure", "ScaleFactor", "DeltaT", "TransientWindow" })
+    {
+      auto* quantity = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel, name);
+      ASSERT_NE(quantity, nullptr) << name;
+      EXPECT_TRUE(quantity->isVisible()) << name;
+      EXPECT_TRUE(quantity->editor()->unitBox()->isVisible()) << name;
+    }
+  }
+  std::cout << "panel pictures in " << dir << std::endl;
 }

@@ -1,0 +1,51 @@
+#include "pqNYRASourceCounterPropertyWidget.h"
+
+#include <pqIntRangeWidget.h>
+
+#include <vtkSMDomainIterator.h>
+#include <vtkSMIntRangeDomain.h>
+#include <vtkSMIntVectorProperty.h>
+#include <vtkSmartPointer.h>
+
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+pqNYRASourceCounterPropertyWidget::pqNYRASourceCounterPropertyWidget(
+  vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
+  : pqPropertyWidget(proxy, parent)
+{
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  auto* ivp = vtkSMIntVectorProperty::SafeDownCast(property);
+  if (!ivp)
+    return;
+  this->Range = new pqIntRangeWidget(this);
+  auto it = vtkSmartPointer<vtkSMDomainIterator>::Take(ivp->NewDomainIterator());
+  for (it->Begin(); !it->IsAtEnd(); it->Next())
+    if (auto* domain = vtkSMIntRangeDomain::SafeDownCast(it->GetDomain()))
+      this->Range->setDomain(domain);
+  layout->addWidget(this->Range);
+  connect(this->Range, &pqIntRangeWidget::valueEdited, this, &pqNYRASourceCounterPropertyWidget::edited);
+  this->addPropertyLink(this, "value", SIGNAL(valueEdited()), property);
+}
+
+int pqNYRASourceCounterPropertyWidget::value() const
+{
+  return this->Range ? this->Range->value() : 0;
+}
+
+void pqNYRASourceCounterPropertyWidget::setValue(int value)
+{
+  if (this->Range)
+    this->Range->setValue(value);
+}
+
+void pqNYRASourceCounterPropertyWidget::edited(int value)
+{
+  const int bounded = std::clamp(value, this->Range->minimum(), std::max(this->Range->minimum(), this->Range->maximum()));
+  if (bounded != value)
+    this->Range->setValue(bounded);
+  Q_EMIT this->valueEdited();
+}
