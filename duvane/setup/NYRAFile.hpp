@@ -122,6 +122,8 @@ public:
     // checkTimeStepWithComponents once the components are read, validatePMax once the inlet and
     // outlet conditions are read.
     void checkTimeStepWithComponents(Log& log);
+    // Transient heat-transfer points on a mesh that turns, against the components of the same setup.
+    void checkTransientWithComponents(Log& log);
     void validatePMax(Log& log);
 
     // True when a mesh made from other is still valid for component (0-based; the component

@@ -40,6 +40,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readComponents(log);
     checkTransientTimes(log);
     checkTimeStepWithComponents(log);
+    checkTransientWithComponents(log);
     checkBoundingBox(log);
     checkComponentTopology(log);
     checkComponentsTogether(log);
