@@ -126,6 +126,12 @@ public:
     void checkTransientWithComponents(Log& log);
     void validatePMax(Log& log);
 
+    // Speedlines (0-based) with operating points; one without writes, runs and reports nothing.
+    bool hasPoints(int speedline) const;
+    // The first and the last speedline with operating points, -1 when no speedline has any.
+    int firstSpeedlineWithPoints() const;
+    int lastSpeedlineWithPoints() const;
+
     // True when a mesh made from other is still valid for component (0-based; the component
     // count selects the merged mesh of all components) of this setup.
     bool compareMeshSettings(int component, const NYRAFile& other) const;
