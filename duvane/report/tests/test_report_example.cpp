@@ -311,6 +311,27 @@ TEST(ReportExample, ACaseOnlyWrittenGetsAPageOfPlaceholders)
     EXPECT_GT(std::filesystem::file_size(scratch / "page.png"), 20000u) << "a page with content, not a blank one";
 }
 
+// Transient points without results: one error and a failed report, no transient report (it
+// was all N/A, with a failing plot per chart row, and the report succeeded).
+TEST(ReportExample, TransientPointsWithoutResultsFailTheReportWithOneError)
+{
+    if (!std::filesystem::exists(binDir + "Duvane")) GTEST_SKIP() << "Duvane is not built";
+    testsupport::ScratchDir scratch("duvane-report-no-transient");
+    const std::string setup = exampleSetup(scratch, "5 5");
+    write_file(setup, std::regex_replace(read_file(setup), std::regex("\ntransient no"), "\ntransient semi") +
+                          "1_transientTimes 0.01_s 0.01_s\n");
+    const std::string dir = scratch / "t";
+    EXPECT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-report"}, scratch / "t.log", {{"DISPLAY", ""}}), 1);
+    const std::string out = read_file(scratch / "t.log");
+    EXPECT_EQ(count(out, "Error: "), 1u) << out;
+    EXPECT_TRUE(has(out, "Error: No transient point of the case \"" + dir +
+                             "\" has results (keyword \"transient\"): no transient report was made.\n"))
+        << out;
+    EXPECT_TRUE(has(out, "Report creation FAILED!")) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-t-efficiency1/t.html"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/report-transient-t-efficiency1"));
+}
+
 TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
 {
     ASSERT_EQ(duva_init(), 0);
