@@ -1,5 +1,6 @@
 // The mesh change dictionary: patch types, sliding couplings and the interface couplings between
 // components that changeDictionary gives the merged mesh, and its copy for the transient case.
+#include <algorithm>
 #include <cmath>
 
 #include "casewriter/CaseWriter.hpp"
@@ -116,7 +117,10 @@ template void setupConnectionsChangeDictionary<2>(NYRAInputfile&, DUVA::File*, i
 bool setupTransientChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* stationary,
                                         std::string directory)
 {
-    auto* copy = addFile(session, new DUVA::FileWithHeader("transient/1_1/system/changeDictionaryDict", "dictionary"));
+    // The meshing run prepares the transient mesh in the first transient point.
+    const int first = std::max(setup.firstSpeedlineWithPoints(), 0) + 1;
+    auto* copy = addFile(session, new DUVA::FileWithHeader(format("transient/%d_1/system/changeDictionaryDict", first),
+                                                           "dictionary"));
     if (stationary) copy->copy(stationary);
     setupMixingInterfacesTransientChangeDictionary(setup, copy);
     return setupBCTransientChangeDictionary(session, setup, directory);

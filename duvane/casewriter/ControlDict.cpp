@@ -80,7 +80,8 @@ bool setupControlDict(DuvaneCase& session, NYRAInputfile& setup)
     }
     if (!dict) dict = addFile(session, new DUVA::ControlDict("system/controlDict"));
 
-    const int endTime = setup.speedlineEndIterations.empty() ? 0 : setup.speedlineEndIterations.front();
+    const int first = setup.firstSpeedlineWithPoints();
+    const int endTime = first < 0 ? 0 : setup.speedlineEndIterations[static_cast<size_t>(first)];
     set(*dict, "application", stationarySolver(setup));
     set(*dict, "startFrom", "startTime");
     set(*dict, "startTime", "0");

@@ -72,8 +72,9 @@ DUVA::setup::PerPoint<double> scaledSI(const DUVA::setup::PerPoint<DimensionedPr
 
 std::string startTime(const DUVA::NYRAFile& setup, size_t s)
 {
-    return s < setup.speedlineStartIterations.size() ? std::to_string(setup.speedlineStartIterations[s])
-                                                      : std::string();
+    // A speedline without points has no start directory: its fields would replace another's.
+    if (s >= setup.speedlineStartIterations.size() || !setup.hasPoints(static_cast<int>(s))) return std::string();
+    return std::to_string(setup.speedlineStartIterations[s]);
 }
 
 }  // namespace casewriter

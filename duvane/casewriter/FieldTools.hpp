@@ -39,7 +39,7 @@ double pressureDivisor(const DUVA::NYRAFile& setup);
 DUVA::setup::PerPoint<double> scaledSI(const DUVA::setup::PerPoint<DimensionedPressure>& values, double divisor);
 
 // The first iteration of speedline s (0-based) as the name of its time directory; empty when the
-// schedule has no entry for it.
+// schedule has no entry for it or the speedline has no points.
 std::string startTime(const DUVA::NYRAFile& setup, size_t s);
 
 }  // namespace casewriter

@@ -61,18 +61,28 @@ void addAdditionalDataFiles(const NYRAInputfile& setup, DUVA::SimpleGnuplotFile&
 // ---------------------------------------------------------------------------------------------
 // Efficiency charts
 
-void addEfficiencyDataSources(DUVA::SimpleGnuplotFile& file, bool transient, bool final, int speedlineCount,
-                              const Curves& curves)
+// The speedlines (from 1) that a chart of all speedlines draws: those with points. The data
+// sources take an empty list for the chart of the speedline given when it is plotted.
+std::vector<int> chartSpeedlines(const NYRAInputfile& setup, bool allSpeedlines)
+{
+    std::vector<int> speedlines;
+    for (int s = 0; allSpeedlines && s < setup.numberOfSpeedlines; ++s)
+        if (setup.hasPoints(s)) speedlines.push_back(s + 1);
+    return speedlines;
+}
+
+void addEfficiencyDataSources(DUVA::SimpleGnuplotFile& file, bool transient, bool final,
+                              const std::vector<int>& speedlines, const Curves& curves)
 {
     const std::string table = "efficiency" + suffix(final) + ".csv";
     for (const Curve& curve : curves) {
-        if (speedlineCount < 1) {
+        if (speedlines.empty()) {
             file.add_data_source("sprintf(\"postProcessing/merged-" + stage(transient) +
                                      "/efficiency-%d/%d/" + table + "\",EFFICIENCY,SPEEDLINE)",
                                  curve.x, curve.y, float(curve.width), curve.title, false, -1);
             continue;
         }
-        for (int k = 1; k <= speedlineCount; ++k)
+        for (int k : speedlines)
             file.add_data_source("sprintf(\"postProcessing/merged-" + stage(transient) + "/efficiency-%d/" +
                                      std::to_string(k) + "/" + table + "\",EFFICIENCY)",
                                  curve.x, curve.y, float(curve.width),
@@ -88,7 +98,7 @@ void setupEfficiencyGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup,
 {
     const std::string path = "figures/" + name;
     const bool history = xLabel == iterationsLabel;
-    const int n = allSpeedlines ? setup.numberOfSpeedlines : -1;
+    const std::vector<int> speedlines = chartSpeedlines(setup, allSpeedlines);
     for (bool transient : {false, true}) {
         if (transient && !transientVariants(setup)) break;
         const std::string file = path + (transient ? "T.gp" : ".gp");
@@ -98,14 +108,14 @@ void setupEfficiencyGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup,
             chart->xLabel = transient ? timeLabel : xLabel;
             chart->yLabel = yLabel;
             setWindows(setup, *chart, transient);
-            addEfficiencyDataSources(*chart, transient, false, -1, curves);
+            addEfficiencyDataSources(*chart, transient, false, {}, curves);
         } else {
             auto* chart = addFile(session, new DUVA::SimpleGnuplotFile(file));
             chart->title = title;
             chart->xLabel = xLabel;
             chart->yLabel = yLabel;
             chart->style = pointStyle;
-            addEfficiencyDataSources(*chart, transient, true, n, curves);
+            addEfficiencyDataSources(*chart, transient, true, speedlines, curves);
             addAdditionalDataFiles(setup, *chart, name);
         }
     }
@@ -114,8 +124,8 @@ void setupEfficiencyGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup,
 // ---------------------------------------------------------------------------------------------
 // Force charts
 
-void addForcesDataSources(DUVA::SimpleGnuplotFile& file, bool transient, bool final, int speedlineCount,
-                          int probeCount, const Curves& curves)
+void addForcesDataSources(DUVA::SimpleGnuplotFile& file, bool transient, bool final,
+                          const std::vector<int>& speedlines, int probeCount, const Curves& curves)
 {
     const std::string table = "NYRAForceCoeffs" + suffix(final) + ".csv";
     const std::string merged = "postProcessing/merged-" + stage(transient) + "/forces-";
@@ -123,8 +133,8 @@ void addForcesDataSources(DUVA::SimpleGnuplotFile& file, bool transient, bool fi
         auto label = [&](int j) {
             return probeCount == 1 ? curve.title : format("%s #%d", curve.title.c_str(), j + 1);
         };
-        if (speedlineCount > 0) {
-            for (int k = 1; k <= speedlineCount; ++k)
+        if (!speedlines.empty()) {
+            for (int k : speedlines)
                 for (int j = 0; j < probeCount; ++j)
                     file.add_data_source("sprintf(\"" + merged + std::to_string(j) + "/" + std::to_string(k) + "/" +
                                              table + "\")",
@@ -144,7 +154,7 @@ void setupForcesGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup, con
 {
     const std::string path = "figures/" + name;
     const int P = static_cast<int>(setup.forcesProbes.size());
-    const int n = allSpeedlines ? setup.numberOfSpeedlines : -1;
+    const std::vector<int> speedlines = chartSpeedlines(setup, allSpeedlines);
     const bool operatingPoints = startsWith(name, "flowRateVs");
     for (bool transient : {false, true}) {
         if (transient && !transientVariants(setup)) break;
@@ -155,7 +165,7 @@ void setupForcesGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup, con
             chart->xLabel = transient && xLabel == iterationsLabel ? timeLabel : xLabel;
             chart->yLabel = yLabel;
             chart->style = pointStyle;
-            addForcesDataSources(*chart, transient, true, n, P, curves);
+            addForcesDataSources(*chart, transient, true, speedlines, P, curves);
             addAdditionalDataFiles(setup, *chart, name);
         } else {
             auto* chart = addFile(session, new DUVA::AutoGnuplotFile(file));
@@ -163,7 +173,7 @@ void setupForcesGnuplotFile(DuvaneCase& session, const NYRAInputfile& setup, con
             chart->xLabel = transient ? timeLabel : xLabel;
             chart->yLabel = yLabel;
             setWindows(setup, *chart, transient);
-            addForcesDataSources(*chart, transient, false, -1, P, curves);
+            addForcesDataSources(*chart, transient, false, {}, P, curves);
         }
     }
 }

@@ -232,8 +232,9 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
         << styleLines << '\n';
     out << "EFFICIENCY = 1.0 * ARG1\nWIDTH = 1.0 * ARG6\nHEIGHT = 1.0 * ARG7\n" << extraCommands << '\n';
 
+    // A speedline without points is never plotted.
     for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = 0; j < sources.size(); ++j)
+        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j)
             out << "SPEEDLINE = " << i + 1 << '\n'
                 << "SPEEDLINESTARTTIME = " << start(i, 0) << '\n'
                 << "DATA_" << i + 1 << '_' << j + 1 << " = " << sources[j].data << '\n';
@@ -241,7 +242,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
 
     out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\n";
     for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = 0; j < sources.size(); ++j)
+        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j)
             out << "SPEEDLINE = " << i + 1 << '\n'
                 << "if (SPEEDLINE == ARG2) {\n"
                 << "    stats DATA_" << i + 1 << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y
@@ -257,6 +258,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
 
     const std::vector<int> numbers = lineNumbers(sources);
     for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].empty()) continue;
         const std::string s = std::to_string(i + 1);
         out << "\nSPEEDLINE = " << s << "\nif (SPEEDLINE == ARG2) {\n";
         for (size_t p = 0; p < points[i].size(); ++p) {

@@ -79,6 +79,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     const auto running = [&] { return !job || job->running.load(); };
     ReportRun run{setup,    job,        caseDir, logDir, transient, efficiencyIndex, reportKind,
                   sections, files,      env,     firstLogNumber(setup, transient)};
+    run.results = stageHasResults(setup, caseDir, transient);
 
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {

@@ -162,6 +162,13 @@ std::string solverLogName(const NYRAInputfile& setup, bool transient, int s, int
 void reportChartStep(ReportRun& run, int s, int p)
 {
     if (!run.transient && p != 1) return;
+    // Without any result of the stage there is no solver log to split and nothing to plot; the
+    // chart rows still count into the progress.
+    if (!run.results) {
+        if (p == 1)
+            for (size_t row = 0; row < NYRAInputfile::gnuplotScripts.size() && running(run); ++row) advance(run);
+        return;
+    }
     void* session = run.setup.session();
     const std::string log = run.logDir + solverLogName(run.setup, run.transient, s, p, run.logCounter);
     const std::string prefix = run.transient ? format("%d_%d_", s, p) : format("%d_", s);
@@ -272,11 +279,14 @@ void views(ReportRun& run, int s, int p)
     const std::string stage = run.transient ? "T" : "";
     const std::string sub = run.transient ? format("transient%c%d_%d%c", sep, s, p, sep) : "";
     const std::string caseFile = run.caseDir + sep + sub + "case.foam";
-    const std::string timeName =
-        run.transient ? format("%.6g", transientDuration(setup, s, p)) : format("%d", pointEnd(setup, s, p));
-    const std::string resultFolder = run.caseDir + sep + sub + timeName;
-    if (!(run.sections & sectionVortana) || run.reportKind != 1 || !os::is_directory(resultFolder)) return;
-    const long long resultTime = os::modification_time(resultFolder);
+    const std::string timeName = resultTimeName(setup, run.transient, s, p);
+    const std::string folder = resultFolder(setup, run.caseDir, run.transient, s, p);
+    if (!(run.sections & sectionVortana) || run.reportKind != 1 || !os::is_directory(folder)) {
+        // Views not rendered still count: the progress ends at its total.
+        for (int v = 0; v < viewsPerPoint(setup); ++v) advance(run);
+        return;
+    }
+    const long long resultTime = os::modification_time(folder);
     const int frames = static_cast<int>(setup.referenceFrames.size());
 
     for (size_t v = 0; v < setup.bladeToBladeViews.size(); ++v) {
@@ -321,7 +331,12 @@ void views(ReportRun& run, int s, int p)
         advance(run);
     }
 
-    for (size_t v = 0; v < setup.circMeans.size() && running(run); ++v) {
+    for (size_t v = 0; v < setup.circMeans.size(); ++v) {
+        // Views left out after a stop still count, as the blade-to-blade views do.
+        if (!running(run)) {
+            advance(run);
+            continue;
+        }
         const auto& view = setup.circMeans[v];
         if (view.frame < 0 || view.frame >= frames) {
             Warning(session) << "Circumferential-mean view #" << v + 1 << " has no valid reference frame.";
@@ -352,6 +367,26 @@ void views(ReportRun& run, int s, int p)
 }
 
 }  // namespace
+
+std::string resultTimeName(const NYRAInputfile& setup, bool transient, int s, int p)
+{
+    return transient ? format("%.6g", transientDuration(setup, s, p)) : format("%d", pointEnd(setup, s, p));
+}
+
+std::string resultFolder(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p)
+{
+    const char sep = os::pathsep;
+    const std::string sub = transient ? format("transient%c%d_%d%c", sep, s, p, sep) : "";
+    return caseDir + sep + sub + resultTimeName(setup, transient, s, p);
+}
+
+bool stageHasResults(const NYRAInputfile& setup, const std::string& caseDir, bool transient)
+{
+    for (int s = 1; s <= setup.numberOfSpeedlines; ++s)
+        for (int p = 1; p <= points(setup, s); ++p)
+            if (os::is_directory(resultFolder(setup, caseDir, transient, s, p))) return true;
+    return false;
+}
 
 void reportImageStep(ReportRun& run, int s, int p)
 {

@@ -25,12 +25,20 @@ struct ReportRun
     std::vector<std::string> files;  // case-relative paths of the case files
     std::map<std::string, std::string> env;
     int logCounter;
+    bool results = true;  // some point of the stage has its result folder
 };
 
 // The first solver-log number of the stage: 1, or the number after the last stationary log.
 int firstLogNumber(const NYRAInputfile& setup, bool transient);
 // The name of the solver log of point p of speedline s (from 1); advances the counter.
 std::string solverLogName(const NYRAInputfile& setup, bool transient, int s, int p, int& counter);
+
+// The time name of the result of point (s, p), from 1: its last iteration, or its transient time.
+std::string resultTimeName(const NYRAInputfile& setup, bool transient, int s, int p);
+// The folder of that result below the case directory (in the point's own transient case).
+std::string resultFolder(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p);
+// Whether any point of the stage has its result folder.
+bool stageHasResults(const NYRAInputfile& setup, const std::string& caseDir, bool transient);
 
 // Splits the point's solver log and, at the first point of a speedline, plots its charts.
 void reportChartStep(ReportRun& run, int s, int p);

@@ -7,6 +7,7 @@
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
 #include "report/ReportBody.hpp"
+#include "report/ReportPictures.hpp"
 #include "report/ReportSetup.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -54,18 +55,19 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
 
 }  // namespace
 
-int reportTotal(const NYRAInputfile& setup)
+int reportTotal(const NYRAInputfile& setup, bool transientPass)
 {
     const int G = static_cast<int>(NYRAInputfile::gnuplotScripts.size());
-    const int B = static_cast<int>(setup.bladeToBladeViews.size());
+    const int V = viewsPerPoint(setup);
     const int E = static_cast<int>(setup.efficiencyProbes.size());
     int total = 0;
+    // The point walk visits only speedlines with points; it plots their charts at their first point.
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         const int P = points(setup, s);
-        total += G + (P > 0 ? 2 * B * P : 0);
+        if (P > 0) total += G + V * P;
     }
     total *= E > 0 ? E : 1;
-    if (hasTransientRuns(setup)) total *= 2;
+    if (transientPass) total *= 2;
     return total;
 }
 
@@ -113,16 +115,30 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     }
     // Paths below the case are joined with a separator of their own.
     while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
+    // A stage without any result is said once. The steady-state page of a case not yet
+    // calculated still shows its geometry; transient points without results have no report.
+    const bool steadyResults = stageHasResults(*setup, dir, false);
+    const bool transientPass = hasTransientRuns(*setup) && stageHasResults(*setup, dir, true);
+    const bool transientMissing = hasTransientRuns(*setup) && !transientPass;
     found->zero_progress();
-    found->progress.reportItems = reportTotal(*setup);
+    found->progress.reportItems = reportTotal(*setup, transientPass);
+    if (!steadyResults)
+        Warning(session) << "No operating point of the case \"" << dir
+                         << "\" has results yet: the report shows the case without them.";
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);
     for (int i = 0; i < probes; ++i) {
         int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind);
         if (result != 0) return result;
+        if (!transientPass) continue;
         result = rprt_nyra_transient(*setup, found, dir, i, reportKind);
         if (result != 0) return result;
+    }
+    if (transientMissing) {
+        Error(session) << "No transient point of the case \"" << dir
+                       << "\" has results (keyword \"transient\"): no transient report was made.";
+        return 1;
     }
     session.execure_udfs(dir, DUVA::afterReport);
     return 0;

@@ -5,9 +5,10 @@
 class DuvaneJob;
 class NYRAInputfile;
 
-// Items of the report's progress total: per speedline the chart rows plus two per blade-to-blade
-// view and point, times the efficiency probes (at least one), doubled with transient runs.
-int reportTotal(const NYRAInputfile& setup);
+// Items of the report's progress total: per speedline with points the chart rows plus one per
+// view (blade-to-blade and circumferential mean) and point, times the efficiency probes (at least
+// one), doubled when the transient pass runs.
+int reportTotal(const NYRAInputfile& setup, bool transientPass);
 
 int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, int efficiencyIndex,
                          unsigned reportKind);

@@ -38,6 +38,13 @@ inline double transientDuration(const NYRAInputfile& setup, int s, int p)
 
 inline bool hasTransientRuns(const NYRAInputfile& setup) { return setup.transientMode != 0; }
 
+// Report progress items of the image step at every point: one per blade-to-blade and
+// circumferential-mean view, rendered or not.
+inline int viewsPerPoint(const NYRAInputfile& setup)
+{
+    return static_cast<int>(setup.bladeToBladeViews.size() + setup.circMeans.size());
+}
+
 // Multiphase cavitation model other than "no".
 inline bool multiphase(const NYRAInputfile& setup) { return setup.multiphaseCavitation; }
 

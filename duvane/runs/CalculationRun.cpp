@@ -249,9 +249,11 @@ int CalculationRun::runSpeedline(int s)
     session.execure_udfs(dir, beforeEverySpeedlineHook);
 
     bool request = false;
+    // The results are packed once, after the last speedline that has points.
+    const bool last = s == setup.lastSpeedlineWithPoints() + 1;
     if (T == end) {
         N += P < 2 ? 3 : 5;
-        if (running() && s == S && setup.writeCGNS) packStationary();
+        if (running() && last && setup.writeCGNS) packStationary();
     } else {
         const auto& initial = at(setup.initialConditions, s - 1);
         if (running() && !initial.caseDir.empty()) {
@@ -316,7 +318,7 @@ int CalculationRun::runSpeedline(int s)
             if (!yPlusOfPoints(program, s, format("%02d-yPlus-%d.log", N, s))) return 1;
             ++N;
         }
-        if (setup.writeCGNS && ((running() && s == S) || request)) packStationary();
+        if (setup.writeCGNS && ((running() && last) || request)) packStationary();
     }
 
     session.execure_udfs(dir, afterEverySpeedlineHook);
@@ -351,10 +353,19 @@ int CalculationRun::run()
     getTimeDirectories<int>(&session, P, dir, A, B);
     // Each speedline resumes from its own latest time: the one a stopped run may have left half-written.
     for (int s = 1; s <= S; ++s)
-        dropIncompleteLatestTimes<int>(&session, P, dir, std::to_string(speedlineStart(s)), speedlineEnd(s), A, B);
+        if (pointsOf(s) > 0)
+            dropIncompleteLatestTimes<int>(&session, P, dir, std::to_string(speedlineStart(s)), speedlineEnd(s), A,
+                                           B);
     N = 1;
 
     for (int s = 1; s <= S; ++s) {
+        if (pointsOf(s) == 0) {
+            // Nothing of it is on disk, nor may be removed; its run numbers stay counted, so that
+            // the logs of the later speedlines keep their names.
+            Info(session) << "\nSpeedline #" << s << " has no operating points: nothing to calculate.";
+            N += (P < 2 ? 3 : 5) + (setup.writeSurfaceQuantities ? 1 : 0);
+            continue;
+        }
         const int result = runSpeedline(s);
         if (result >= 0) return stopReported(result);
     }

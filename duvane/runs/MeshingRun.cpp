@@ -332,19 +332,20 @@ int MeshingRun::runSteps(const int* selection)
             return 1;
         ++runNumber;
     }
-    const bool transientPoints = setup.transientMode != 0 && !setup.iterations.empty() && !setup.iterations[0].empty();
-    if (transientPoints && selected[C]) {
-        const std::string first = dir + "transient/1_1/constant/polyMesh";
+    // The first transient point takes the transient mesh first: point 1 of the first speedline with points.
+    const int firstSpeedline = setup.firstSpeedlineWithPoints() + 1;
+    if (setup.transientMode != 0 && firstSpeedline > 0 && selected[C]) {
+        const std::string firstCase = dir + format("transient/%d_1", firstSpeedline);
+        const std::string first = firstCase + "/constant/polyMesh";
         if (!installMesh(dir + "constant/polyMesh", first, first)) return 1;
         if (running()) {
             Info(session) << " * run changeDictionary (transient)";
-            if (!execute("changeDictionary", {}, dir + "transient/1_1",
-                         format("%02d-changeDictionary-transient.log", runNumber)))
+            if (!execute("changeDictionary", {}, firstCase, format("%02d-changeDictionary-transient.log", runNumber)))
                 return 1;
         }
         for (int s = 1; s <= setup.numberOfSpeedlines && s <= static_cast<int>(setup.iterations.size()); ++s) {
             for (int p = 1; p <= static_cast<int>(setup.iterations[s - 1].size()); ++p) {
-                if (s == 1 && p == 1) continue;
+                if (s == firstSpeedline && p == 1) continue;
                 const std::string target = dir + format("transient/%d_%d", s, p) + "/constant/polyMesh";
                 if (!installMesh(first, target, target)) return 1;
             }

@@ -107,7 +107,8 @@ StationaryObserverState::StationaryObserverState(DuvaneCase& session, const DUVA
       command(std::move(command)),
       sources(setup)
 {
-    job.progress.totalEndIteration = setup.speedlineEndIterations.empty() ? 0 : setup.speedlineEndIterations.back();
+    const int last = setup.lastSpeedlineWithPoints();
+    job.progress.totalEndIteration = last < 0 ? 0 : at(setup.speedlineEndIterations, static_cast<size_t>(last));
 }
 
 void StationaryObserverState::processBatch(const std::vector<std::string>& lines, double elapsedSeconds)
@@ -151,7 +152,10 @@ void StationaryObserverState::processBatch(const std::vector<std::string>& lines
             progress.pointRemaining = wholeSeconds((progress.pointIterations - progress.pointIteration) * rate);
         progress.speedlineRemaining =
             wholeSeconds((progress.speedlineIterations - progress.speedlineIteration) * rate);
-        const double later = static_cast<double>(setup.numberOfSpeedlines - 1 - speedline) * setup.iterationGcd;
+        // The gaps between the later speedlines that have points are not iterated.
+        int laterSpeedlines = 0;
+        for (int k = speedline + 1; k < setup.numberOfSpeedlines; ++k) laterSpeedlines += setup.hasPoints(k) ? 1 : 0;
+        const double later = static_cast<double>(laterSpeedlines) * setup.iterationGcd;
         progress.totalRemaining =
             wholeSeconds((static_cast<double>(progress.totalEndIteration - progress.totalIteration) - later) * rate);
     }

@@ -122,7 +122,15 @@ public:
     // checkTimeStepWithComponents once the components are read, validatePMax once the inlet and
     // outlet conditions are read.
     void checkTimeStepWithComponents(Log& log);
+    // Transient heat-transfer points on a mesh that turns, against the components of the same setup.
+    void checkTransientWithComponents(Log& log);
     void validatePMax(Log& log);
+
+    // Speedlines (0-based) with operating points; one without writes, runs and reports nothing.
+    bool hasPoints(int speedline) const;
+    // The first and the last speedline with operating points, -1 when no speedline has any.
+    int firstSpeedlineWithPoints() const;
+    int lastSpeedlineWithPoints() const;
 
     // True when a mesh made from other is still valid for component (0-based; the component
     // count selects the merged mesh of all components) of this setup.

@@ -72,6 +72,29 @@ void NYRAFile::checkTimeStepWithComponents(Log& log)
         << "\"Delta T\" cannot depend on angular velocity, if there isn't a rotating component.";
 }
 
+void NYRAFile::checkTransientWithComponents(Log& log)
+{
+    // Only "transient yes" turns the mesh (the semi-transient modes keep the rotor in its frame).
+    if (physicalModel != 3 || (transientMode & 1) == 0) return;
+    const int frames = static_cast<int>(referenceFrames.size());
+    int frame = -1, component = -1;
+    for (int c = 0; c < static_cast<int>(components.size()) && component < 0; ++c) {
+        const int f = components[c].componentFrame;
+        if (f >= 0 && f < frames && referenceFrames[f].rotating) frame = f, component = c;
+    }
+    for (int f = 0; f < frames && frame < 0; ++f)
+        if (referenceFrames[f].rotating) frame = f;
+    if (frame < 0) return;
+    NYRAInputLog message(log, 'E', "Transient");
+    message << "Transient points of a heat-transfer setup cannot turn the mesh (keyword \"transient\" is \"yes\"): "
+               "the heat-transfer transient solver solves on a static mesh, but ";
+    if (component >= 0)
+        message << "component #" << component + 1 << " turns with rotating frame #" << frame + 1;
+    else
+        message << "rotating frame #" << frame + 1 << " would turn it";
+    message << ". Use \"transient semi\" to keep the rotor in its rotating frame, or \"transient no\".";
+}
+
 void NYRAFile::readPhysicalModel(Log& log)
 {
     Values present;

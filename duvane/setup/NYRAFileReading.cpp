@@ -27,6 +27,16 @@ std::string numberText(double value)
     return text.str();
 }
 
+// The write step of the case: the gcd of the iteration counts of the speedlines that have points
+// (a speedline without points takes no part; 1 when no speedline has any).
+int scheduleStep(const std::vector<std::vector<int>>& iterations)
+{
+    std::vector<int> divisors;
+    for (const auto& counts : iterations)
+        if (!counts.empty()) divisors.push_back(gcd(counts));
+    return gcd(divisors);
+}
+
 }  // namespace
 
 Inputfile::Log NYRAFile::readFromTokens()
@@ -40,6 +50,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readComponents(log);
     checkTransientTimes(log);
     checkTimeStepWithComponents(log);
+    checkTransientWithComponents(log);
     checkBoundingBox(log);
     checkComponentTopology(log);
     checkComponentsTogether(log);
@@ -436,13 +447,12 @@ void NYRAFile::checkIterations(Log& log)
         }
 
     // The schedule of every speedline must fit the solver's time axis, a 32-bit label.
-    std::vector<int> divisors;
-    for (const auto& counts : iterations) divisors.push_back(gcd(counts));
-    const long long gap = gcd(divisors);
+    const long long gap = scheduleStep(iterations);
     const long long limit = std::numeric_limits<std::int32_t>::max();
-    long long end = 0;
+    long long end = -1;
     for (int s = 0; s < S; ++s) {
-        long long speedlineEnd = end + (s == 0 ? 0 : gap);
+        if (iterations[s].empty()) continue;
+        long long speedlineEnd = end < 0 ? 0 : end + gap;
         for (int count : iterations[s]) speedlineEnd += count;
         if (speedlineEnd > limit) {
             NYRAInputLog(log, 'E', "Iterations")
@@ -459,12 +469,11 @@ void NYRAFile::checkIterations(Log& log)
 
 void NYRAFile::readIterationSchedule()
 {
-    std::vector<int> divisors;
-    for (const auto& counts : iterations) divisors.push_back(gcd(counts));
-    iterationGcd = gcd(divisors);
+    iterationGcd = scheduleStep(iterations);
 
     allPointEndIterations.clear();
     const int S = static_cast<int>(iterations.size());
+    int previousEnd = -1;  // the end of the last speedline with points so far
     for (int s = 0; s < S; ++s) {
         const int N = static_cast<int>(iterations[s].size());
         pointStartIterations[s].assign(N, 0);
@@ -473,7 +482,7 @@ void NYRAFile::readIterationSchedule()
         pointEndTimes[s].assign(N, 0.0);
         for (int p = 0; p < N; ++p) {
             if (p == 0)
-                pointStartIterations[s][p] = s == 0 ? 0 : speedlineEndIterations[s - 1] + iterationGcd;
+                pointStartIterations[s][p] = previousEnd < 0 ? 0 : previousEnd + iterationGcd;
             else
                 pointStartIterations[s][p] = pointEndIterations[s][p - 1];
             pointStartTimes[s][p] = p == 0 ? 0.0 : pointEndTimes[s][p - 1];
@@ -486,7 +495,27 @@ void NYRAFile::readIterationSchedule()
         speedlineIterationCounts[s] = speedlineEndIterations[s] - speedlineStartIterations[s];
         allPointEndIterations.insert(allPointEndIterations.end(), pointEndIterations[s].begin(),
                                      pointEndIterations[s].end());
+        if (N > 0) previousEnd = speedlineEndIterations[s];
     }
+}
+
+bool NYRAFile::hasPoints(int speedline) const
+{
+    return speedline >= 0 && speedline < static_cast<int>(iterations.size()) && !iterations[speedline].empty();
+}
+
+int NYRAFile::firstSpeedlineWithPoints() const
+{
+    for (int s = 0; s < static_cast<int>(iterations.size()); ++s)
+        if (hasPoints(s)) return s;
+    return -1;
+}
+
+int NYRAFile::lastSpeedlineWithPoints() const
+{
+    for (int s = static_cast<int>(iterations.size()) - 1; s >= 0; --s)
+        if (hasPoints(s)) return s;
+    return -1;
 }
 
 void NYRAFile::checkTransientTimes(Log& log)

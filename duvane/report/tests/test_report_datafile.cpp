@@ -83,12 +83,20 @@ TEST(DataFileTexts, ReportTotals)
     ReportCase stationary(views);
     ASSERT_EQ(stationary.setupErrors(), std::vector<std::string>{});
     ASSERT_EQ(stationary.setup->bladeToBladeViews.size(), 2u);
-    EXPECT_EQ(reportTotal(*stationary.setup), 120);
+    // Per speedline the chart rows, and one item per view at every point (the image step counts one
+    // per view, rendered or not).
+    EXPECT_EQ(reportTotal(*stationary.setup, false), (44 + 5 * 2) + (44 + 3 * 2));
     ReportCase transient(testsupport::with(views, {
                                      {"transient", "semiMXP"}, {"1_transientTimes", "1 1 1 1 1"}, {"2_transientTimes", "1 1 1"}}));
-    EXPECT_EQ(reportTotal(*transient.setup), 240);
+    EXPECT_EQ(reportTotal(*transient.setup, true), 2 * 104);
+    EXPECT_EQ(reportTotal(*transient.setup, false), 104) << "no transient pass without transient results";
     ReportCase probes({{"numberOfEfficiencyProbes", "3"}});
-    EXPECT_EQ(reportTotal(*probes.setup), 3 * 2 * 44) << "two speedlines of chart rows per probe";
+    EXPECT_EQ(reportTotal(*probes.setup, false), 3 * 2 * 44) << "two speedlines of chart rows per probe";
+    // A speedline without points is not walked: it counts nothing.
+    ReportCase empty(testsupport::with(views, {{"2_numberOfPoints", "0"}, {"2_iterations", ""},
+                                               {"1_inletBoundaryCondition-2_totalPressure", ""},
+                                               {"1_outletBoundaryCondition-2_fixedPressure", ""}}));
+    EXPECT_EQ(reportTotal(*empty.setup, false), 44 + 5 * 2);
 }
 
 TEST(DataFileSections, LightReportsListOnlyTheLightSections)

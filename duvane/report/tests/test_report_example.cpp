@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <regex>
+#include <thread>
 
 #include "ReportFixture.hpp"
 #include "runs/LogNumbers.hpp"
@@ -322,6 +325,27 @@ TEST(ReportExample, ACaseOnlyWrittenGetsAPageOfPlaceholders)
     EXPECT_GT(std::filesystem::file_size(scratch / "page.png"), 20000u) << "a page with content, not a blank one";
 }
 
+// Transient points without results: one error and a failed report, no transient report (it
+// was all N/A, with a failing plot per chart row, and the report succeeded).
+TEST(ReportExample, TransientPointsWithoutResultsFailTheReportWithOneError)
+{
+    if (!std::filesystem::exists(binDir + "Duvane")) GTEST_SKIP() << "Duvane is not built";
+    testsupport::ScratchDir scratch("duvane-report-no-transient");
+    const std::string setup = exampleSetup(scratch, "5 5");
+    write_file(setup, std::regex_replace(read_file(setup), std::regex("\ntransient no"), "\ntransient semi") +
+                          "1_transientTimes 0.01_s 0.01_s\n");
+    const std::string dir = scratch / "t";
+    EXPECT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-report"}, scratch / "t.log", {{"DISPLAY", ""}}), 1);
+    const std::string out = read_file(scratch / "t.log");
+    EXPECT_EQ(count(out, "Error: "), 1u) << out;
+    EXPECT_TRUE(has(out, "Error: No transient point of the case \"" + dir +
+                             "\" has results (keyword \"transient\"): no transient report was made.\n"))
+        << out;
+    EXPECT_TRUE(has(out, "Report creation FAILED!")) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-t-efficiency1/t.html"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/report-transient-t-efficiency1"));
+}
+
 TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
 {
     ASSERT_EQ(duva_init(), 0);
@@ -408,6 +432,34 @@ TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
             << read_file(dir + format("/logRun/pvbatch-err-circMean-1-%d-1.log", p));
         EXPECT_EQ(pngSize(dir + format("/report-steadystate-v-efficiency1/images/bladeToBladeView-1-%d-1-1.png", p)),
                   std::make_pair(1200u, 400u));
+    }
+
+    // The progress of a report ends at its total, the chart rows and one item per view and point,
+    // with the views on (a full report; the blade-to-blade views rendered again, their script
+    // being newer) and off (a light report).
+    ASSERT_EQ(duva_init(), 0);
+    for (const std::uintptr_t kind : {std::uintptr_t(1), std::uintptr_t(0)}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::last_write_time(dir + "/figures/blade-to-blade.py", std::filesystem::file_time_type::clock::now());
+        DuvaneCase* session = duva_new_session();
+        ASSERT_EQ(duva_setup_from_file(session, (scratch / "fan.nyra").c_str(), nullptr, 0x20), 0);
+        int job = -1;
+        ASSERT_EQ(duva_exec_case(session, &job, dir.c_str(), nullptr, 0x10, reinterpret_cast<void*>(kind)), 0);
+        for (int i = 0; i < 3000 && duva_check_completition(session, job) == 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        char record[128] = {0};
+        duva_progress(session, job, record);
+        std::int32_t done = -1, total = -1;
+        std::memcpy(&done, record + 120, 4);
+        std::memcpy(&total, record + 124, 4);
+        EXPECT_EQ(duva_wait_for_completition(session, job), 0);
+        bool rendered = false;
+        for (const auto& message : testsupport::drain(*session))
+            rendered = rendered || message.second == " * render blade-to-blade view #1 at span z = 0.5";
+        EXPECT_EQ(rendered, kind == 1);
+        EXPECT_EQ(total, 44 + 2 * 2);
+        EXPECT_EQ(done, total);
+        duva_close_session(session);
     }
 
     // The script's own options; a time without results ends it and removes the old picture.

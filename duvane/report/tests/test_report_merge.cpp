@@ -3,6 +3,7 @@
 // HTML5 parser, check_merged_page.py) and the chart script run by gnuplot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -142,6 +143,73 @@ TEST(ReportMerge, TwoReportsGiveTheMergedDataThePageTheChartsAndThePictures)
     // The stylesheet is fixed text: the folders stand only in the escaped dummy document.
     EXPECT_EQ(m.file("data/report-merge.xsl").find("cases/"), std::string::npos);
     EXPECT_NE(m.file("data/report-dummy.xml").find("<folder>" + m.page("cases/fan/")), std::string::npos);
+}
+
+std::string joined(const testsupport::Messages& messages)
+{
+    std::string text;
+    for (const auto& message : messages) text += message.second + "\n";
+    return text;
+}
+
+// The comparative charts drawn into images/.
+std::vector<std::string> charts(const Merge& m)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m.merged + "/images"))
+        if (entry.path().extension() == ".png" && std::filesystem::file_size(entry.path()) > 1000)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An empty table (gnuplot's stats then undefines its variables), one of a header only, or a missing
+// one leaves out only its own series: the script goes on and draws every other chart.
+TEST(ReportMerge, AnEmptyOrMissingTableLeavesOnlyItsOwnSeriesOut)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge full;
+    const auto reports = [](Merge& m) {
+        return makeReport(m.page("one"), "fan-report-data.xml") + ";" +
+               makeReport(m.page("two"), "fan-report-data.xml", {{"<caseName>fan</caseName>", "<caseName>c</caseName>"}});
+    };
+    ASSERT_EQ(full.run(reports(full)), 0);
+    const std::vector<std::string> all = charts(full);
+    ASSERT_GE(all.size(), 8u);
+
+    struct Row
+    {
+        const char* name;
+        const char* text;  // nullptr: the table is removed
+    };
+    for (const Row& row : {Row{"empty", ""}, Row{"header only", "# time, efficiency\n"}, Row{"missing", nullptr}}) {
+        SCOPED_TRACE(row.name);
+        const auto spoil = [&](const std::string& table) {
+            if (row.text)
+                write_file(table, row.text);
+            else
+                std::filesystem::remove(table);
+        };
+        // The second report's table of speedline 1: the first report still draws every chart.
+        Merge m;
+        const std::string list = reports(m);
+        spoil(m.page("two/data/efficiency/1/efficiency-final.csv"));
+        ASSERT_EQ(m.run(list), 0) << joined(m.messages);
+        EXPECT_FALSE(m.said(3, "Failed to plot merged graphs."));
+        EXPECT_EQ(charts(m), all);
+
+        // The only report's table of speedline 1: its charts of speedline 1 alone are left out.
+        Merge one;
+        const std::string page = makeReport(one.page("one"), "fan-report-data.xml");
+        spoil(one.page("one/data/efficiency/1/efficiency-final.csv"));
+        ASSERT_EQ(one.run(page), 0) << joined(one.messages);
+        std::vector<std::string> expected;
+        for (const std::string& name : all)
+            if (name.find("-1.png") == std::string::npos && name.find("-1-large.png") == std::string::npos)
+                expected.push_back(name);
+        EXPECT_EQ(charts(one), expected);
+        EXPECT_TRUE(one.exists("images/flowRateVsEfficiencyAll.png"));
+    }
 }
 
 TEST(ReportMerge, TheSameReportTwiceAndAnEmptyList)

@@ -1,6 +1,8 @@
 // The report routine and its passes on fixture cases: which series each pass merges, the report
 // folders of every efficiency probe and stage, the progress record, a stopped job, refusals, and
 // the stream path datasets.
+#include <filesystem>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,6 +57,7 @@ TEST(ReportPasses, CavitationSeriesDifferBetweenTheStages)
     ReportCase c(transientPump);
     ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
     c.write("transient/1_1/postProcessing/phases/0/volFieldValue-final.dat", "0.2 0.9 0.1\n");
+    c.write("transient/1_1/0.2/U", "the point's result\n");
     ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
     EXPECT_TRUE(c.exists("postProcessing/merged-stationary/cavitation/1/cavitation-final.csv"));
     EXPECT_FALSE(c.exists("postProcessing/merged-stationary/phases"));
@@ -68,6 +71,114 @@ TEST(ReportPasses, CavitationSeriesDifferBetweenTheStages)
     EXPECT_NE(c.read("report-steadystate-case-efficiency1/data/report-data.xml").find("<npsh>N/A</npsh>"),
               std::string::npos);
     EXPECT_EQ(c.job->progress.reportItems, 2 * 2 * 44);
+}
+
+namespace {
+
+// A pvbatch first on the PATH that lists its calls in calls.log beside it, and a display, so that
+// the report runs it without xvfb-run.
+struct FakeRenderer
+{
+    explicit FakeRenderer(const std::string& bin) : calls(bin + "/calls.log")
+    {
+        testsupport::write_file(bin + "/pvbatch", "#!/bin/sh\necho \"$@\" >> '" + calls + "'\n");
+        std::filesystem::permissions(bin + "/pvbatch", std::filesystem::perms::owner_all);
+        if (const char* value = std::getenv("PATH")) path = value;
+        if (const char* value = std::getenv("DISPLAY")) display = value;
+        setenv("PATH", (bin + ":" + path).c_str(), 1);
+        setenv("DISPLAY", ":97", 1);
+    }
+    ~FakeRenderer()
+    {
+        setenv("PATH", path.c_str(), 1);
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
+    }
+    bool ran(const std::string& script) const
+    {
+        return testsupport::read_file(calls).find(script) != std::string::npos;
+    }
+    std::string calls, path, display;
+};
+
+int count(const std::vector<std::string>& texts, const std::string& part)
+{
+    int n = 0;
+    for (const std::string& text : texts) n += text.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+const testsupport::SetupChanges oneViewOfEachKind = {{"numberOfBladeToBladeViews", "1"},
+                                                     {"1_bladeToBladeView-meshes", "2"},
+                                                     {"numberOfCircMeans", "1"},
+                                                     {"1_circMean-meshes", "2"},
+                                                     {"2_shroud", "shroud"}};
+
+}  // namespace
+
+// Two speedlines of two points with one blade-to-blade and one circumferential-mean view: the
+// progress ends at its total whether the views are rendered (a full report of points with
+// results) or not (a light report, or a case not calculated yet, which is said once).
+TEST(ReportPasses, ProgressEndsAtItsTotalWithViewsOnAndOff)
+{
+    struct Row
+    {
+        const char* name;
+        unsigned kind;
+        bool results;
+    };
+    for (const Row& row : {Row{"full report", 1, true}, Row{"light report", 0, true}, Row{"no results", 1, false}}) {
+        SCOPED_TRACE(row.name);
+        ReportCase c(oneViewOfEachKind);
+        ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+        FakeRenderer renderer(c.scratch.path() + "/bin");
+        if (row.results)
+            for (const char* time : {"100", "200", "300", "350"}) c.write(std::string(time) + "/U", "result\n");
+        ASSERT_EQ(report(c, row.kind), 0);
+        EXPECT_EQ(c.job->progress.reportItems, 2 * 44 + 4 * 2);
+        EXPECT_EQ(c.job->progress.reportItemsDone, c.job->progress.reportItems);
+        const bool views = row.kind == 1 && row.results;
+        EXPECT_EQ(renderer.ran("blade-to-blade.py"), views);
+        EXPECT_EQ(renderer.ran("circ-mean.py"), views);
+        const auto warnings = c.texts(2);
+        EXPECT_EQ(count(warnings, "has results yet"), row.results ? 0 : 1) << testing::PrintToString(warnings);
+    }
+}
+
+// Transient points without results: said once, however many probes, and no transient report;
+// the steady-state reports are made and the progress ends at their total.
+TEST(ReportPasses, TransientPointsWithoutResultsAreSaidOnceAndFailTheReport)
+{
+    const testsupport::SetupChanges transient = testsupport::with(
+        oneViewOfEachKind, {{"transient", "semi"}, {"1_transientTimes", "0.2 0.3"}, {"2_transientTimes", "0.1 0.1"},
+                            {"numberOfEfficiencyProbes", "2"}});
+    for (bool results : {false, true}) {
+        SCOPED_TRACE(results ? "with transient results" : "without transient results");
+        ReportCase c(transient);
+        ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+        FakeRenderer renderer(c.scratch.path() + "/bin");
+        for (const char* time : {"100", "200", "300", "350"}) c.write(std::string(time) + "/U", "result\n");
+        if (results) c.write("transient/2_1/0.1/U", "result\n");
+        const int steady = 2 * (2 * 44 + 4 * 2);
+        if (!results) {
+            EXPECT_EQ(report(c), 1);
+            const auto errors = c.texts(3);
+            EXPECT_EQ(count(errors, "No transient point of the case"), 1) << testing::PrintToString(errors);
+            EXPECT_TRUE(count(errors, "No transient point of the case \"" + c.dir +
+                                          "\" has results (keyword \"transient\"): no transient report was made.") == 1);
+            EXPECT_FALSE(c.exists("report-transient-case-efficiency1"));
+            EXPECT_FALSE(c.exists("postProcessing/merged-transient"));
+            EXPECT_EQ(c.job->progress.reportItems, steady);
+        } else {
+            EXPECT_EQ(report(c), 0);
+            EXPECT_TRUE(c.exists("report-transient-case-efficiency2/case.html"));
+            EXPECT_EQ(c.job->progress.reportItems, 2 * steady);
+        }
+        EXPECT_TRUE(c.exists("report-steadystate-case-efficiency2/case.html"));
+        EXPECT_EQ(c.job->progress.reportItemsDone, c.job->progress.reportItems);
+    }
 }
 
 TEST(ReportPasses, AStoppedJobAssemblesNothing)

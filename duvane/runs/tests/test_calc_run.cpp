@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CalcFixture.hpp"
+#include "runtime/UserScript.hpp"
 
 using namespace calctest;
 using testsupport::read_file;
@@ -155,6 +156,82 @@ TEST(CalculationRun, MappingAndFaceLoadsAndForceTables)
     EXPECT_TRUE(contains(cc.logs(), "solve-out-08-faceLoadExport.log"));
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "postProcessing/forces-0/0/NYRAForceCoeffs.csv"));
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "postProcessing/forces-0/0/NYRAForceCoeffs-final.csv"));
+}
+
+// A speedline without points runs no program, removes nothing and runs no hook, but keeps its
+// run numbers counted, so that the logs of the other speedlines keep their names.
+TEST(CalculationRun, ASpeedlineWithoutPointsRunsAndRemovesNothing)
+{
+    const Changes withoutPoints = {{"numberOfForcesProbes", "1"}, {"writeSurfaceQuantities", "yes"}};
+    const auto empty = [](int s) {
+        const std::string n = std::to_string(s);
+        return Changes{{n + "_numberOfPoints", "0"},
+                       {n + "_iterations", ""},
+                       {"1_inletBoundaryCondition-" + n + "_totalPressure", ""},
+                       {"1_outletBoundaryCondition-" + n + "_fixedPressure", ""}};
+    };
+    struct Row
+    {
+        int empty;
+        std::vector<std::string> calls, logs;
+        std::string start, end;
+        int step;  // the write step: that of the speedline with points alone
+    };
+    const std::vector<Row> rows = {
+        {2,
+         {"renumberMesh <case> -time 0 -overwrite", "incSteadySolver <case> -rotatingVelocityFields",
+          "incSteadySolver <case> -postProcess -func yPlus -time 100",
+          "incSteadySolver <case> -postProcess -func yPlus -time 200", "faceLoadExport <case>"},
+         {"solve-out-01-renumberMesh-1.log", "solve-out-02-incSteadySolver-1.log", "solve-out-03-yPlus-1.log",
+          "solve-out-04-faceLoadExport.log"},
+         "0",
+         "200",
+         100},
+        // The first speedline with points starts at 0.
+        {1,
+         {"renumberMesh <case> -time 0 -overwrite", "incSteadySolver <case> -rotatingVelocityFields",
+          "incSteadySolver <case> -postProcess -func yPlus -time 50",
+          "incSteadySolver <case> -postProcess -func yPlus -time 100", "faceLoadExport <case>"},
+         {"solve-out-05-renumberMesh-2.log", "solve-out-06-incSteadySolver-2.log", "solve-out-07-yPlus-2.log",
+          "solve-out-08-faceLoadExport.log"},
+         "0",
+         "100",
+         50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.empty);
+        Changes changes = withoutPoints;
+        for (const auto& change : empty(row.empty)) changes.push_back(change);
+        CalcCase cc(changes);
+        ASSERT_EQ(cc.setup->iterationGcd, row.step);
+        // A script at the hooks of every speedline.
+        cc.addFile(new DUVA::UserScript(cc.dir + "scripts/hook.py", "scripts/hook.py",
+                                        DUVA::beforeEverySpeedline | DUVA::afterEverySpeedline));
+        ASSERT_EQ(cc.run(), 0);
+        EXPECT_EQ(cc.trace(), row.calls);
+        EXPECT_EQ(cc.logs(), row.logs);
+        const std::string control = cc.fileText("system/controlDict");
+        EXPECT_NE(control.find("startTime " + row.start + ";"), std::string::npos) << control;
+        EXPECT_NE(control.find("endTime " + row.end + ";"), std::string::npos) << control;
+        // No interpreter runs in this test: each hook run shows as the script's warning.
+        const auto messages = cc.texts();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), "User defined function \"scripts/hook.py\" failed."), 2)
+            << "the hooks of the speedline with points only";
+        const std::string s = std::to_string(row.empty);
+        EXPECT_TRUE(contains(messages, "\nSpeedline #" + s + " has no operating points: nothing to calculate."));
+        EXPECT_FALSE(contains(messages, "\nRun the stationary calculation for speedline #" + s));
+        EXPECT_TRUE(contains(messages, "\nCalculation DONE!"));
+
+        // The force tables the solver wrote survive a second call: the complete speedline is
+        // skipped and the one without points removes nothing.
+        for (const char* name : {"NYRAForceCoeffs.csv", "NYRAForceCoeffs-final.csv"})
+            write_file(cc.dir + "postProcessing/forces-0/0/" + name, "0 1 2\n");
+        std::filesystem::remove(cc.bin + "/trace.log");
+        ASSERT_EQ(cc.run(), 0);
+        EXPECT_EQ(cc.trace(), std::vector<std::string>{"faceLoadExport <case>"});
+        for (const char* name : {"NYRAForceCoeffs.csv", "NYRAForceCoeffs-final.csv"})
+            EXPECT_EQ(cc.fileText(std::string("postProcessing/forces-0/0/") + name), "0 1 2\n") << name;
+    }
 }
 
 TEST(CalculationRun, FailuresEndTheRunAtOnce)

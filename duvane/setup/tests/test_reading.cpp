@@ -60,6 +60,47 @@ TEST(SetupReading, IterationScheduleLinesUpAllPoints)
     EXPECT_EQ(m.allPointEndIterations, (std::vector<int>{500, 1000, 1400}));
 }
 
+// A speedline without points takes no part in the write step and leaves the schedule of the
+// others as it would be without it (the gcd of its empty list is 1; its start and end are 0).
+TEST(SetupReading, ASpeedlineWithoutPointsLeavesTheScheduleOfTheOthers)
+{
+    struct Row
+    {
+        std::vector<std::vector<int>> iterations;
+        int gcd;
+        std::vector<int> starts, ends;
+        int first, last;
+    };
+    const std::vector<Row> rows = {
+        {{{20, 20}, {}}, 20, {0, 0}, {40, 0}, 0, 0},
+        {{{500, 500}, {}, {300}}, 100, {0, 0, 1100}, {1000, 0, 1400}, 0, 2},
+        {{{}, {30, 60}}, 30, {0, 0}, {0, 90}, 1, 1},
+        {{{}, {}}, 1, {0, 0}, {0, 0}, -1, -1},
+    };
+    for (const Row& row : rows) {
+        const int S = static_cast<int>(row.iterations.size());
+        Changes changes = {{"numberOfSpeedlines", std::to_string(S)}};
+        std::vector<int> counts;
+        for (int s = 1; s <= S; ++s) {
+            std::string list;
+            for (int n : row.iterations[s - 1]) list += (list.empty() ? "" : " ") + std::to_string(n);
+            changes.push_back({std::to_string(s) + "_numberOfPoints", std::to_string(row.iterations[s - 1].size())});
+            changes.push_back({std::to_string(s) + "_iterations", list});
+            counts.push_back(static_cast<int>(row.iterations[s - 1].size()));
+        }
+        Read read(changes + operatingPoints(counts));
+        SCOPED_TRACE(printed(read.log));
+        const NYRAFile& m = read.model;
+        EXPECT_EQ(m.iterations, row.iterations);
+        EXPECT_EQ(m.iterationGcd, row.gcd);
+        EXPECT_EQ(m.speedlineStartIterations, row.starts);
+        EXPECT_EQ(m.speedlineEndIterations, row.ends);
+        EXPECT_EQ(m.firstSpeedlineWithPoints(), row.first);
+        EXPECT_EQ(m.lastSpeedlineWithPoints(), row.last);
+        for (int s = 0; s < S; ++s) EXPECT_EQ(m.hasPoints(s), !row.iterations[s].empty()) << s;
+    }
+}
+
 TEST(SetupReading, TransientModes)
 {
     const struct

@@ -40,6 +40,19 @@ int writeCase(const ScratchDir& dir, const std::string& setup, std::string& outp
                                     &output);
 }
 
+// The example as a Boussinesq heat-transfer study with transient points of the given mode.
+SetupChanges heatTransfer(const std::string& transient)
+{
+    return {{"physicalModel", "heatTransfer"},
+            {"equationOfState", "Boussinesq"},
+            {"Boussinesq-beta", "0.0003"},
+            {"initialTemperature", "20_C"},
+            {"referenceTemperature", "293.15_K"},
+            {"1_inletBoundaryCondition-1_totalTemperature", "300_K 300_K"},
+            {"transient", transient},
+            {"1_transientTimes", "0.01_s 0.01_s"}};
+}
+
 }  // namespace
 
 TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
@@ -105,6 +118,11 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
           {"1_outletBoundaryCondition-2_fixedPressure", "0_Pa"}},
          "Speedline 2 ends at iteration 2147483660 (keyword \"2_iterations\"), beyond the last iteration the solver "
          "can count (2147483647)."},
+        // A heat-transfer transient on the turning rotor: its solver solves on a static mesh.
+        {heatTransfer("yes"),
+         "Transient points of a heat-transfer setup cannot turn the mesh (keyword \"transient\" is \"yes\"): the "
+         "heat-transfer transient solver solves on a static mesh, but component #2 turns with rotating frame #2. Use "
+         "\"transient semi\" to keep the rotor in its rotating frame, or \"transient no\"."},
         // The machine type.
         {{{"type", "helicopter"}},
          "Unknown machine type \"helicopter\" (keyword \"type\"), expected \"compressor\", \"fan\", \"hydroTurbine\", "
@@ -153,8 +171,10 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
 TEST(RefusedValues, TheExampleStudyAndUnsetValuesWrite)
 {
     // "nan" is how the setup writer writes a value left to the fluid: it reads as not given.
+    // A heat-transfer transient that keeps the rotor in its frame writes.
     for (const SetupChanges& changes :
-         {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}, {"dynamicViscosity", "nan"}}}) {
+         {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}, {"dynamicViscosity", "nan"}},
+          heatTransfer("semi")}) {
         ScratchDir dir("refused");
         std::string output;
         EXPECT_EQ(writeCase(dir, writeSetup(dir, changes), output), 0) << output;

@@ -117,7 +117,8 @@
   </xsl:template>
 
   <!-- Steps of one chart for one speedline (and interface): tests, then both pictures.
-       series: "column=title|column=title"; tested: the columns tested with stats. -->
+       series: "column=title|column=title"; tested: the columns tested with stats, which on a file
+       without records undefines the variables it names: each test asks first whether they exist. -->
   <xsl:template name="chart-block">
     <xsl:param name="family"/>
     <xsl:param name="needs"/>
@@ -280,7 +281,7 @@
             </xsl:otherwise>
           </xsl:choose>
           <xsl:value-of select="concat(' name &quot;', $V, '&quot; nooutput', $nl)"/>
-          <xsl:value-of select="concat($indent, 'if (', $V, '_records != 0) { existingDataFiles = existingDataFiles + 1 }', $nl)"/>
+          <xsl:value-of select="concat($indent, 'if (exists(&quot;', $V, '_records&quot;) &amp;&amp; ', $V, '_records != 0) { existingDataFiles = existingDataFiles + 1 }', $nl)"/>
         </xsl:for-each>
       </xsl:when>
       <xsl:otherwise>
@@ -395,7 +396,7 @@
       <xsl:value-of select="concat('do for [speedline=1:', $S, '] {', $nl, '    STATS_records = 0', $nl, '    stats sprintf(')"/>
       <xsl:value-of select="$file"/>
       <xsl:value-of select="concat(',speedline) using ', $block/*[local-name() = $x], ':', $block/*[local-name() = $y], ' nooutput', $nl)"/>
-      <xsl:value-of select="concat('    if (STATS_records != 0) { existingDataFiles = existingDataFiles + 1 }', $nl, '}', $nl)"/>
+      <xsl:value-of select="concat('    if (exists(&quot;STATS_records&quot;) &amp;&amp; STATS_records != 0) { existingDataFiles = existingDataFiles + 1 }', $nl, '}', $nl)"/>
     </xsl:for-each>
     <xsl:value-of select="concat('if (existingDataFiles != 0) {', $nl)"/>
     <xsl:value-of select="concat('    set terminal ARG1 size WIDTH,HEIGHT font &quot;Arial&quot;', $nl)"/>
