@@ -495,6 +495,16 @@ double logValue(const std::string& log, const std::string& time, const std::stri
     return at == std::string::npos ? std::nan("") : std::stod(log.substr(at + label.size() + 3));
 }
 
+// The example with a few iterations per point and the regex edits applied, written as file.
+std::string exampleVariant(testsupport::ScratchDir& scratch, const std::string& iterations,
+                           const std::vector<std::pair<const char*, const char*>>& edits, const std::string& file)
+{
+    std::string text = read_file(exampleSetup(scratch, iterations));
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / file, text);
+    return scratch / file;
+}
+
 }  // namespace
 
 // The README's main job as it stands: the rotor raises the total pressure at both points and the
@@ -592,8 +602,7 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
                                 "gridUnion"})
         if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
     testsupport::ScratchDir scratch("duvane-report-npsh");
-    std::string text = read_file(exampleSetup(scratch, "10"));
-    const std::pair<const char*, const char*> edits[] = {
+    const std::string setup = exampleVariant(scratch, "10", {
         {"\ntype [^\n]*", "\ntype pump"},
         {"\nfluidName [^\n]*", "\nfluidName water"},
         {"\nreferenceDensity [^\n]*", "\nreferenceDensity 998_kg/m^3\nreferenceTemperature 293_K"},
@@ -602,11 +611,9 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
         {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0005_s"},
         {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.05_m^3/s"},
         {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
-    };
-    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    write_file(scratch / "pump.nyra", text);
+    }, "pump.nyra");
     const std::string dir = scratch / "p";
-    ASSERT_EQ(duvane({"-setup", scratch / "pump.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "p.log",
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "p.log",
                      {{"DISPLAY", ""}}),
               0)
         << read_file(scratch / "p.log");
@@ -674,16 +681,13 @@ TEST(ReportExample, AStatorReportHasOnlyChartsWithData)
 {
     if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
     testsupport::ScratchDir scratch("duvane-report-stator");
-    std::string text = read_file(exampleSetup(scratch, "5 5"));
-    const std::pair<const char*, const char*> edits[] = {
-        {"\ntype [^\n]*", "\ntype stator"},
-        {"\n2_referenceFrame-rotating [^\n]*", "\n2_referenceFrame-rotating no"},
-        {"\n2_referenceFrame-angularVelocity [^\n]*", ""},
-    };
-    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
-    write_file(scratch / "stator.nyra", text);
+    const std::string setup = exampleVariant(scratch, "5 5",
+                                             {{"\ntype [^\n]*", "\ntype stator"},
+                                              {"\n2_referenceFrame-rotating [^\n]*", "\n2_referenceFrame-rotating no"},
+                                              {"\n2_referenceFrame-angularVelocity [^\n]*", ""}},
+                                             "stator.nyra");
     const std::string dir = scratch / "s";
-    ASSERT_EQ(duvane({"-setup", scratch / "stator.nyra", "-dir", dir, "-write", "-exec", "-report"},
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"},
                      scratch / "s.log", {{"DISPLAY", ""}}),
               0)
         << read_file(scratch / "s.log");
