@@ -374,74 +374,6 @@ TEST(ReportExample, TransientPointOfTheExample)
     EXPECT_EQ(count(yPlus, "<patch>"), 5u) << yPlus;
 }
 
-// A blade-to-blade view and a circumferential mean of the rotor: pvbatch with the plug-ins of this
-// build renders both in two sizes; the scripts refuse a time without results.
-TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
-{
-    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
-    for (const char* plugin : {"BladeUnroll", "CircMean"})
-        if (!std::filesystem::exists(std::string(DUVANE_BINARY_DIR) + "/lib/plugins/" + plugin))
-            GTEST_SKIP() << plugin << " is not built";
-    testsupport::ScratchDir scratch("duvane-report-views");
-    std::string text = read_file(exampleSetup(scratch, "3 3"));
-    text += "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n";
-    write_file(scratch / "fan.nyra", text);
-    const std::string dir = scratch / "v";
-    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "v.log",
-                     {{"DISPLAY", ""}}),
-              0)
-        << read_file(scratch / "v.log");
-    const std::string out = read_file(scratch / "v.log");
-    EXPECT_TRUE(has(out, " * render blade-to-blade view #1 at span z = 0.5"));
-    EXPECT_TRUE(has(out, " * render circ mean view #1"));
-    for (int p = 1; p <= 2; ++p) {
-        SCOPED_TRACE(p);
-        const std::string b2b = format("/figures/bladeToBladeView-1-%d-1-1", p);
-        EXPECT_EQ(pngSize(dir + b2b + ".png"), std::make_pair(1200u, 400u))
-            << read_file(dir + format("/logRun/pvbatch-err-bladeToBladeView-1-%d-1-1.log", p));
-        EXPECT_EQ(pngSize(dir + b2b + "-large.png"), std::make_pair(2400u, 800u));
-        EXPECT_EQ(pngSize(dir + format("/figures/circMean-1-%d-1.png", p)), std::make_pair(1200u, 400u))
-            << read_file(dir + format("/logRun/pvbatch-err-circMean-1-%d-1.log", p));
-        EXPECT_EQ(pngSize(dir + format("/report-steadystate-v-efficiency1/images/bladeToBladeView-1-%d-1-1.png", p)),
-                  std::make_pair(1200u, 400u));
-    }
-
-    // The script's own options; a time without results ends it and removes the old picture.
-    std::string help;
-    EXPECT_EQ(testsupport::run_command("cd " + testsupport::shell_quote(dir) +
-                                           " && pvbatch --disable-registry figures/circ-mean.py --help 2>&1",
-                                       &help),
-              0);
-    EXPECT_TRUE(has(help, "Produce a circ mean using Vortana.")) << help;
-    EXPECT_TRUE(has(help, "--meshes NAME [NAME ...]")) << help;
-    const std::string old = dir + "/figures/old.png";
-    std::filesystem::copy_file(dir + "/figures/circMean-1-1-1.png", old);
-    std::string output;
-    int status = 0;
-    // An X server of the test's own; a display that refuses the connection (seen while the whole
-    // suite runs) gets a fresh server.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const std::string xdir = scratch / ("x" + std::to_string(attempt));
-        std::filesystem::create_directories(xdir);
-        XServer x(xdir);
-        ASSERT_FALSE(x.display.empty());
-        output.clear();
-        status = testsupport::run_command(
-            "cd " + testsupport::shell_quote(dir) +
-                " && DISPLAY=" + x.display + " PV_PLUGIN_PATH=" +
-                testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
-                " pvbatch --disable-registry --force-offscreen-rendering "
-                "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
-                " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " +
-                testsupport::shell_quote(old) + " --scale 1 --meshes rotor_zone 2>&1",
-            &output);
-        if (!has(output, "bad X server connection")) break;
-    }
-    EXPECT_NE(status, 0);
-    EXPECT_TRUE(has(output, "Time 7 not available")) << output;
-    EXPECT_FALSE(std::filesystem::exists(old));
-}
-
 namespace {
 
 // The rows of a comma-separated table without its comment lines, each as numbers.
@@ -713,4 +645,72 @@ TEST(ReportExample, AStatorReportHasOnlyChartsWithData)
     for (auto it = std::sregex_iterator(page.begin(), page.end(), picture); it != std::sregex_iterator(); ++it, ++pictures)
         EXPECT_NE(read_file(folder + "/images/" + (*it)[1].str()), placeholder) << (*it)[1];
     EXPECT_GT(pictures, 10);
+}
+
+// A blade-to-blade view and a circumferential mean of the rotor: pvbatch with the plug-ins of this
+// build renders both in two sizes; the scripts refuse a time without results.
+TEST(ReportExample, ViewsOfTheRotorWithThePlugins)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    for (const char* plugin : {"BladeUnroll", "CircMean"})
+        if (!std::filesystem::exists(std::string(DUVANE_BINARY_DIR) + "/lib/plugins/" + plugin))
+            GTEST_SKIP() << plugin << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-views");
+    std::string text = read_file(exampleSetup(scratch, "3 3"));
+    text += "\nnumberOfBladeToBladeViews 1\nnumberOfCircMeans 1\n";
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "v";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "v.log",
+                     {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "v.log");
+    const std::string out = read_file(scratch / "v.log");
+    EXPECT_TRUE(has(out, " * render blade-to-blade view #1 at span z = 0.5"));
+    EXPECT_TRUE(has(out, " * render circ mean view #1"));
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        const std::string b2b = format("/figures/bladeToBladeView-1-%d-1-1", p);
+        EXPECT_EQ(pngSize(dir + b2b + ".png"), std::make_pair(1200u, 400u))
+            << read_file(dir + format("/logRun/pvbatch-err-bladeToBladeView-1-%d-1-1.log", p));
+        EXPECT_EQ(pngSize(dir + b2b + "-large.png"), std::make_pair(2400u, 800u));
+        EXPECT_EQ(pngSize(dir + format("/figures/circMean-1-%d-1.png", p)), std::make_pair(1200u, 400u))
+            << read_file(dir + format("/logRun/pvbatch-err-circMean-1-%d-1.log", p));
+        EXPECT_EQ(pngSize(dir + format("/report-steadystate-v-efficiency1/images/bladeToBladeView-1-%d-1-1.png", p)),
+                  std::make_pair(1200u, 400u));
+    }
+
+    // The script's own options; a time without results ends it and removes the old picture.
+    std::string help;
+    EXPECT_EQ(testsupport::run_command("cd " + testsupport::shell_quote(dir) +
+                                           " && pvbatch --disable-registry figures/circ-mean.py --help 2>&1",
+                                       &help),
+              0);
+    EXPECT_TRUE(has(help, "Produce a circ mean using Vortana.")) << help;
+    EXPECT_TRUE(has(help, "--meshes NAME [NAME ...]")) << help;
+    const std::string old = dir + "/figures/old.png";
+    std::filesystem::copy_file(dir + "/figures/circMean-1-1-1.png", old);
+    std::string output;
+    int status = 0;
+    // An X server of the test's own; a display that refuses the connection (seen while the whole
+    // suite runs) gets a fresh server.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::string xdir = scratch / ("x" + std::to_string(attempt));
+        std::filesystem::create_directories(xdir);
+        XServer x(xdir);
+        ASSERT_FALSE(x.display.empty());
+        output.clear();
+        status = testsupport::run_command(
+            "cd " + testsupport::shell_quote(dir) +
+                " && DISPLAY=" + x.display + " PV_PLUGIN_PATH=" +
+                testsupport::shell_quote(std::string(DUVANE_BINARY_DIR) + "/lib/plugins") +
+                " pvbatch --disable-registry --force-offscreen-rendering "
+                "figures/circ-mean.py --case " + testsupport::shell_quote(dir + "/case.foam") +
+                " --time 7 --axis 0 0 1 --origin 0 0 0 --field p --title x --output " +
+                testsupport::shell_quote(old) + " --scale 1 --meshes rotor_zone 2>&1",
+            &output);
+        if (!has(output, "bad X server connection")) break;
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(has(output, "Time 7 not available")) << output;
+    EXPECT_FALSE(std::filesystem::exists(old));
 }
