@@ -3,6 +3,7 @@
 The program and the preloaded test case class come from the environment (DUVANE, DUVANE_SLEEPER).
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -458,7 +459,8 @@ class Safety(TempDir):
     def test_a_running_solver_keeps_its_case_until_killed(self):
         self.copy_example()
         setup = os.path.join(self.dir, "axialFan.nyra")
-        text = read(setup).replace("1_iterations 20 20", "1_iterations 5000 5000")
+        text, replaced = re.subn(r"\n1_iterations [^\n]*", "\n1_iterations 5000 5000", read(setup))
+        self.assertEqual(replaced, 1)
         self.write("axialFan.nyra", text)
         result = run(["-setup", "axialFan.nyra", "-dir", "case", "-write", "-mesh"], self.dir, timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout)

@@ -139,7 +139,8 @@ bool setupControlDict(DuvaneCase& session, NYRAInputfile& setup)
                 set(*copy, "adjustTimeStep", "false");
             }
             if (setup.multiphaseCavitation) include(*copy, "phases.fun");
-            if (setup.cavitationRisk && !setup.multiphaseCavitation) include(*copy, "cavitation.fun");
+            // A two-phase point's cavitation object reports its NPSH (the only report it makes).
+            if (setup.cavitationRisk || setup.multiphaseCavitation) include(*copy, "cavitation.fun");
             if (setup.snapshotInterval.value() > 0) include(*copy, "snapshots.fun");
             addFile(session, copy);
         }

@@ -302,7 +302,8 @@ struct CavitationChart
 
 const char* const cavitationTable = "cavitation/%d/cavitation.csv";
 const char* const phasesTable = "phases/%d/volFieldValue.dat";
-const char* const phasesShare = "($3/($3+$2))";
+// The vapour's share of the volume in percent, as the axis and the report's table give it.
+const char* const phasesShare = "(100*$3/($3+$2))";
 
 const std::vector<CavitationChart> cavitationCharts = {
     {"cavitationRisk", "Cavitation Risk", "Cavitating Volume [ % ]", cavitationTable, "3",
@@ -525,7 +526,8 @@ bool setupGnuplotScripts(DuvaneCase& session, NYRAInputfile& setup)
         setupProfileChart(session, setup, "velocityMagnitudeProfile", "Velocity Magnitude Profile", y,
                           "UMagProfile-%d.dat", "3");
     }
-    if (on(sectionCircumferentialMeridionalAngle)) {
+    // The angle columns hold data only where the interfaces object computes the angles.
+    if (on(sectionCircumferentialMeridionalAngle) && setup.calculatesFlowAngles()) {
         const int A = setup.physicalModel == 1 ? 10 : 16 + setup.interfaceColumnShift;
         interfaces("circumferentialAngle", "Circumferential and Meridional Angle", I, "Angle [ deg ]",
                    {{"1", std::to_string(A), 3, "Circumferential Angle"},

@@ -59,8 +59,7 @@ bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup, const InterfaceG
     set(model, "fields", setup.physicalModel == 2   ? "( pTot p phi magU rho T TTot )"
                          : setup.physicalModel == 3 ? "( pTot p phi magU rho T )"
                                                     : "( pTot p phi magU )");
-    set(model, "calculateAngles",
-        setup.machineType == "stator" || setup.machineType == "virtualTunnel" ? "off" : "on");
+    set(model, "calculateAngles", setup.calculatesFlowAngles() ? "on" : "off");
     set(model, "rhoInf", tostring(setup.referenceDensity.valueSI()));
     set(model, "log", "debug");
     set(model, "pRef", tostring(setup.referencePressure.valueSI()));

@@ -41,6 +41,7 @@ struct PostProcessing
     std::vector<RealTable> inlets;
     std::vector<RealTable> outlets;
     RealTable cavitation;
+    RealTable npsh;  // a two-phase transient stage's cavitation table (its NPSH) beside the phase table
     std::vector<YPlusTable> yPlus;
     std::vector<MeshStats> meshStats;
 };

@@ -34,6 +34,8 @@ std::uint32_t adjustedSections(const NYRAInputfile& setup, bool transient)
         if (!withTemperature(setup)) sections &= ~sectionTotalPressureRatio;
     }
     if (!setup.cavitationRisk && (!transient || !multiphase(setup))) sections &= ~sectionCavitationRisk;
+    // No angles computed, no charts written for them: the section would stay empty.
+    if (!setup.calculatesFlowAngles()) sections &= ~sectionCircumferentialMeridionalAngle;
     return sections;
 }
 
@@ -180,6 +182,8 @@ std::vector<PostProcessing> collectPostProcessing(const NYRAInputfile& setup, co
             record.cavitation = readReportTable(session, M + sep + (phases ? "phases" : "cavitation") + sep + n +
                                                              sep +
                                                              (phases ? "volFieldValue-final.dat" : "cavitation-final.csv"));
+            if (phases)
+                record.npsh = readReportTable(session, M + sep + "cavitation" + sep + n + sep + "cavitation-final.csv");
         }
         for (int p = 1; p <= points(setup, s); ++p)
             record.yPlus.push_back(readMixedTable<std::string, std::string, double, double, double>(

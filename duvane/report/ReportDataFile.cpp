@@ -437,6 +437,7 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
                 if (phases) {
                     AddValueTag(out, "fluidVolume", table, 1, p - 1);
                     AddValueTag(out, "vapourVolume", table, 2, p - 1);
+                    AddValueTag(out, "npsh", data[s - 1].npsh, 1, p - 1);  // time and NPSH only
                 } else {
                     AddValueTag(out, "cavitatingVol", table, 1, p - 1);
                     AddValueTag(out, "cavitatingPer", table, 2, p - 1);

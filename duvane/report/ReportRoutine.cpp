@@ -21,7 +21,8 @@ using namespace report;
 namespace {
 
 // The series both passes merge: efficiency, forces and interfaces (the cavitation and phase
-// series differ between the passes).
+// series differ between the passes: a two-phase transient point has both, its cavitation
+// series holding the NPSH).
 template <class Merge>
 void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const std::string& merged,
                        int efficiencyIndex, Merge merge, bool transient)
@@ -32,13 +33,8 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
     };
     both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
     for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
-    if (!transient) {
-        if (setup.cavitationRisk) both("cavitation", "cavitation", ".csv");
-    } else if (multiphase(setup)) {
-        both("phases", "volFieldValue", ".dat");
-    } else if (setup.cavitationRisk) {
-        both("cavitation", "cavitation", ".csv");
-    }
+    if (transient && multiphase(setup)) both("phases", "volFieldValue", ".dat");
+    if (setup.cavitationRisk || (transient && multiphase(setup))) both("cavitation", "cavitation", ".csv");
     const int C = static_cast<int>(setup.components.size());
     for (int c = 0; c < C; ++c) {
         const std::string& A = setup.components[c].componentName;

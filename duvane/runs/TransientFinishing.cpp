@@ -148,6 +148,6 @@ void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, co
     }
     if (setup.multiphaseCavitation)
         finishTableRow(session, post + format("phases/%s/volFieldValue", startTime), ".dat", t);
-    else if (setup.cavitationRisk)
+    if (setup.multiphaseCavitation || setup.cavitationRisk)
         finishTableRow(session, post + format("cavitation/%s/cavitation", startTime), ".csv", t);
 }

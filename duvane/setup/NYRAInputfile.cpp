@@ -91,6 +91,27 @@ NYRAInputfile::NYRAInputfile(const DUVA::Inputfile& setup, const std::string& ca
 
 NYRAInputfile::~NYRAInputfile() = default;
 
+namespace {
+
+const char* const transientOnly = "only by a transient setup (\"transient\" other than \"no\")";
+
+}  // namespace
+
+std::string NYRAInputfile::timeStepNote(const std::string& key) const
+{
+    const bool transient = transientMode != 0;
+    if (key == "timeStep" && !transient) return "\"timeStep\" is read " + std::string(transientOnly) + ".";
+    if (key == "deltaT")
+        return transient ? "\"deltaT\" is read only with \"timeStep constant\"; with \"timeStep adaptive\" (the "
+                           "default) the time step follows the Courant number \"Co\"."
+                         : "\"deltaT\" is read " + std::string(transientOnly) + " with \"timeStep constant\".";
+    if (key == "Co")
+        return transient ? "\"Co\" is read only with \"timeStep adaptive\"; with \"timeStep constant\" the time "
+                           "step is \"deltaT\"."
+                         : "\"Co\" is read " + std::string(transientOnly) + " with \"timeStep adaptive\".";
+    return "";
+}
+
 int NYRAInputfile::init()
 {
     Log log = readFromTokens();
@@ -105,8 +126,17 @@ int NYRAInputfile::init()
         for (const std::string& key : unusedKeys) keys += key + " ";  // the set is in byte order
         Info(caseSession) << "";
         Warning(caseSession) << "There are some unused entries in the input file: " << keys;
+        for (const std::string& key : unusedKeys) {
+            const std::string note = timeStepNote(key);
+            if (!note.empty()) Warning(caseSession) << note;
+        }
     }
     return sessionLog(log) ? 1 : 0;
+}
+
+bool NYRAInputfile::calculatesFlowAngles() const
+{
+    return machineType != "stator" && machineType != "virtualTunnel";
 }
 
 std::uint64_t NYRAInputfile::reportSectionBit(const std::string& name)

@@ -40,6 +40,14 @@ public:
     // The first inlet's k, epsilon, omega and nuTilda into the initial conditions of every speedline.
     void setInitialTurbConditionsFromInlet();
 
+    // The interfaces function object computes the circumferential and meridional flow angles:
+    // not for a stator or a virtual tunnel, which have no machine axis to measure them from.
+    bool calculatesFlowAngles() const;
+
+    // For an unused time-step entry, which setting of "transient" or "timeStep" leaves it unused;
+    // empty for any other entry.
+    std::string timeStepNote(const std::string& key) const;
+
     // Bit of a report-section name, 0 for a name outside the table.
     static std::uint64_t reportSectionBit(const std::string& name);
 

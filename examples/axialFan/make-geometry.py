@@ -19,7 +19,7 @@ HUB = 0.05        # hub radius, m
 SHROUD = 0.15     # shroud radius, m
 SEGMENTS = 48     # facets around the circumference
 BLADES = 4
-STAGGER = math.radians(35)  # angle of the blade chord against the axis
+STAGGER = math.radians(35)  # angle of the blade chord against the axis, leaning back from the rotation
 CHORD = 0.06
 THICKNESS = 0.004
 
@@ -95,10 +95,15 @@ def side(angle, z0, z1, forward):
 
 
 def blade(angle, z_centre):
-    """A thin flat box from just inside the hub to a small tip gap below the shroud."""
+    """A thin flat box from just inside the hub to a small tip gap below the shroud.
+
+    The rotor turns at a positive speed about +z, its blades moving along et. The chord runs from
+    the leading edge (upstream) back against that motion, along the relative inflow, so that the
+    blades turn the air with the rotor and push it towards +z: the rotor works as a fan.
+    """
     er = (math.cos(angle), math.sin(angle), 0.0)
     et = (-math.sin(angle), math.cos(angle), 0.0)
-    chord = tuple(math.cos(STAGGER) * z + math.sin(STAGGER) * t for z, t in zip((0, 0, 1), et))
+    chord = tuple(math.cos(STAGGER) * z - math.sin(STAGGER) * t for z, t in zip((0, 0, 1), et))
     thick = cross(er, chord)
     corners = []
     for r in (0.9 * HUB, 0.97 * SHROUD):

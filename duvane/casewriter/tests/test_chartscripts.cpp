@@ -97,6 +97,15 @@ TEST(ChartScripts, WhichScriptsASetupGets)
           "figures/residuum.gp"},
          ""},
         {"cavitation section without cavitation", {{"cavitationRisk", "yes"}}, 1, {}, "figures/cavitation"},
+        {"flow angles of the fan", {}, 1 | sectionCircumferentialMeridionalAngle,
+         {"figures/circumferentialAngle-duct-in.gp", "figures/circumferentialAngle-duct-to-rotor.gp",
+          "figures/circumferentialAngle-rotor-from-duct.gp", "figures/circumferentialAngle-rotor-out.gp"},
+         "figures/circumferentialAngle"},
+        // Their interfaces objects compute no angles.
+        {"no flow angles for a stator", {{"type", "stator"}}, 1 | sectionCircumferentialMeridionalAngle,
+         {"figures/plotFlowRate.gp", "figures/residuum.gp"}, ""},
+        {"no flow angles for a virtual tunnel", {{"type", "virtualTunnel"}}, 1 | sectionCircumferentialMeridionalAngle,
+         {"figures/plotFlowRate.gp", "figures/residuum.gp"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +125,10 @@ TEST(ChartScripts, WhichScriptsASetupGets)
     EXPECT_EQ(joined(withPrefix(all, "figures/NPSH") ) + joined(withPrefix(all, "figures/cav")) +
                   joined(withPrefix(all, "figures/flowRateVs")),
               "figures/NPSHT.gp\nfigures/cavitationRiskT.gp\nfigures/flowRateVsCavitationRiskT.gp\nfigures/flowRateVsNPSHT.gp\n");
-    // The multiphase object writes time and NPSH only.
+    // The vapour's share in percent; the multiphase object writes time and NPSH only.
+    EXPECT_TRUE(has(text(multi, "figures/cavitationRiskT.gp"), "using 1:(100*$3/($3+$2)) with lines"))
+        << text(multi, "figures/cavitationRiskT.gp");
+    EXPECT_TRUE(has(text(multi, "figures/flowRateVsCavitationRiskT.gp"), "using 1:(100*$3/($3+$2))"));
     EXPECT_TRUE(has(text(multi, "figures/NPSHT.gp"), "using 1:2 with lines"));
     EXPECT_TRUE(has(text(multi, "figures/flowRateVsNPSHT.gp"), "cavitation-final.csv\",SPEEDLINE) using 1:2 axes"));
 }

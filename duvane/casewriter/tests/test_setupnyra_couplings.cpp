@@ -328,10 +328,19 @@ TEST(ControlDict, FunctionIncludesInOrder)
               "\"efficiency-0.fun\" \"efficiency-1.fun\" \"efficiency-2.fun\" \"interfaces.fun\" \"cavitation.fun\"");
     EXPECT_EQ(includes("transient/1_2/system/controlDict"),
               "\"efficiency-0.fun\" \"efficiency-1.fun\" \"efficiency-2.fun\" \"interfaces.fun\" \"cavitation.fun\"");
+    // A two-phase point integrates its phases and, by its cavitation object, reports its NPSH, with
+    // or without the cavitation risk.
     b.setup->multiphaseCavitation = true;
-    ASSERT_TRUE(setupControlDict(b.session, *b.setup));
-    EXPECT_EQ(includes("transient/1_1/system/controlDict"),
-              "\"efficiency-0.fun\" \"efficiency-1.fun\" \"efficiency-2.fun\" \"interfaces.fun\" \"phases.fun\"");
+    for (const bool risk : {true, false}) {
+        b.setup->cavitationRisk = risk;
+        ASSERT_TRUE(setupControlDict(b.session, *b.setup));
+        EXPECT_EQ(includes("transient/1_1/system/controlDict"),
+                  "\"efficiency-0.fun\" \"efficiency-1.fun\" \"efficiency-2.fun\" \"interfaces.fun\" \"phases.fun\" "
+                  "\"cavitation.fun\"")
+            << risk;
+    }
+    EXPECT_EQ(includes("system/controlDict"),
+              "\"efficiency-0.fun\" \"efficiency-1.fun\" \"efficiency-2.fun\" \"interfaces.fun\"");
     EXPECT_EQ(entry(b.file("transient/1_1/system/controlDict"), "application"), "cavTransientSolver");
     EXPECT_EQ(entry(b.file("transient/1_2/system/controlDict"), "endTime"), "0.2");
     EXPECT_EQ(entry(b.file("transient/1_2/system/controlDict"), "writeInterval"), "0.2");

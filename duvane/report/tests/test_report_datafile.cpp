@@ -121,6 +121,22 @@ TEST(DataFileSections, LightReportsListOnlyTheLightSections)
     EXPECT_NE(dataText(c, false, 1).find("<content>full</content>"), std::string::npos);
 }
 
+// A machine whose interfaces object computes no flow angles has no angle section.
+TEST(DataFileSections, TheAngleSectionOnlyWhereTheAnglesAreComputed)
+{
+    for (const auto& machine : {std::make_pair("fan", true), std::make_pair("stator", false),
+                                std::make_pair("virtualTunnel", false)}) {
+        ReportCase c({{"reportSections", "Efficiency CircumferentialMeridionalAngle"}});
+        c.setup->machineType = machine.first;
+        for (const bool transient : {false, true}) {
+            const std::string sections = between(dataText(c, transient, 1), "<sections>\n", "        </sections>");
+            EXPECT_EQ(sections.find("<circumferentialMeridionalAngle/>") != std::string::npos, machine.second)
+                << machine.first << "\n" << sections;
+            EXPECT_NE(sections.find("<efficiency/>"), std::string::npos);
+        }
+    }
+}
+
 TEST(DataFileTexts, CaseNamesAndTextsAreEscaped)
 {
     ReportCase c({}, "a&b <x>");
@@ -177,11 +193,15 @@ TEST(DataFileGolden, TransientMultiphase)
     ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
     const std::string M = "postProcessing/merged-transient/";
     c.write(M + "phases/1/volFieldValue-final.dat", "0.2 0.9 0.1\n0.5 0.8 0.2\n");
+    // The cavitation object of a two-phase point writes the time and the NPSH.
+    c.write(M + "cavitation/1/cavitation-final.csv", "#   time,   NPSH [m],\n0.2, 3.5,\n0.5, 4.25,\n");
     c.write("logs/1_1_time", "0.1\t10\n");
     c.write("logs/1_2_time", "0.1\t20\n");
     const std::string text = dataText(c, true, 1);
     EXPECT_NE(text.find("<multiphaseCavitation/>"), std::string::npos);
     EXPECT_EQ(text.find("<cavitationRisk/>"), std::string::npos);
     EXPECT_NE(text.find("<wallClockTime>00:00:30</wallClockTime>"), std::string::npos) << "running totals";
+    EXPECT_NE(text.find("<vapourVolume>0.1</vapourVolume>\n                <npsh>3.5</npsh>"), std::string::npos);
+    EXPECT_NE(text.find("<npsh>4.25</npsh>"), std::string::npos);
     compareGolden(text, "transient-multiphase-report-data.xml");
 }

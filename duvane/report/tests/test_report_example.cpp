@@ -9,10 +9,12 @@
 
 #include <filesystem>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "ReportFixture.hpp"
@@ -400,6 +402,279 @@ TEST(ReportExample, TransientPointOfTheExample)
     EXPECT_FALSE(has(data, "<efficiencyAvg>N/A</efficiencyAvg>"));
     const std::string yPlus = data.substr(data.find("<yPlus>"), data.find("</yPlus>") - data.find("<yPlus>"));
     EXPECT_EQ(count(yPlus, "<patch>"), 5u) << yPlus;
+}
+
+namespace {
+
+// The rows of a comma-separated table without its comment lines, each as numbers.
+std::vector<std::vector<double>> numberRows(const std::string& path)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(std::filesystem::exists(path) ? read_file(path) : "");
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            if (cell.find_first_not_of(" \t") != std::string::npos) row.push_back(std::stod(cell));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every number a tag of the report data holds, in document order.
+std::vector<double> tagValues(const std::string& data, const std::string& tag)
+{
+    std::vector<double> values;
+    const std::regex pattern("<" + tag + ">([^<]*)</" + tag + ">");
+    for (auto it = std::sregex_iterator(data.begin(), data.end(), pattern); it != std::sregex_iterator(); ++it)
+        values.push_back((*it)[1] == "N/A" ? std::nan("") : std::stod((*it)[1]));
+    return values;
+}
+
+// Runs a v1912 program in the case with a function-object dictionary of its own; its log.
+std::string foamCheck(const std::string& caseDir, const std::string& functions, const std::string& command)
+{
+    write_file(caseDir + "/system/checkDict",
+               "FoamFile { version 2.0; format ascii; class dictionary; object checkDict; }\nfunctions\n{\n" + functions +
+                   "}\n");
+    std::string log;
+    EXPECT_EQ(testsupport::run_command("cd " + testsupport::shell_quote(caseDir) +
+                                           " && WM_PROJECT_DIR=/usr/share/openfoam " + command +
+                                           " -dict system/checkDict 2>&1",
+                                       &log),
+              0)
+        << log;
+    return log;
+}
+
+// The value after "<label> = " in each block of a v1912 log that begins "Time = <time>".
+double logValue(const std::string& log, const std::string& time, const std::string& label)
+{
+    const size_t block = log.find("\nTime = " + time + "\n");
+    if (block == std::string::npos) return std::nan("");
+    const size_t at = log.find(label + " = ", block);
+    return at == std::string::npos ? std::nan("") : std::stod(log.substr(at + label.size() + 3));
+}
+
+// The example with a few iterations per point and the regex edits applied, written as file.
+std::string exampleVariant(testsupport::ScratchDir& scratch, const std::string& iterations,
+                           const std::vector<std::pair<const char*, const char*>>& edits, const std::string& file)
+{
+    std::string text = read_file(exampleSetup(scratch, iterations));
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / file, text);
+    return scratch / file;
+}
+
+}  // namespace
+
+// The README's main job as it stands: the rotor raises the total pressure at both points and the
+// fan's efficiency lies between 0 and 1. The reported values agree with v1912's own function objects
+// on the written fields: flux-weighted total pressures, the outlet flow and the moment on the blades.
+TEST(ReportExample, TheMainJobShowsAWorkingFan)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-main-job");
+    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan";
+    std::filesystem::copy(example + "/geometry", scratch / "geometry", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(example + "/axialFan.nyra", scratch / "axialFan.nyra");
+    const std::string dir = scratch / "case";
+    ASSERT_EQ(duvane({"-setup", scratch / "axialFan.nyra", "-dir", dir, "-write", "-exec", "-report"},
+                     scratch / "main.log", {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "main.log");
+    EXPECT_TRUE(has(read_file(scratch / "main.log"), "Report successfully done."));
+
+    // Rows at the two points' end iterations: time, then value and average of each quantity.
+    const std::string M = dir + "/postProcessing/merged-stationary/";
+    const auto rows = numberRows(M + "efficiency-0/1/efficiency-final.csv");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto rotorIn = numberRows(M + "rotor-from-duct/1/interfaces-final.csv");
+    const auto rotorOut = numberRows(M + "rotor-out/1/interfaces-final.csv");
+    ASSERT_EQ(rotorIn.size(), 2u);
+    ASSERT_EQ(rotorOut.size(), 2u);
+    const std::string log = foamCheck(
+        dir,
+        "    pTotCheck { type pressure; libs (\"libfieldFunctionObjects.so\"); mode total; rho rhoInf; rhoInf 1.2; "
+        "pRef 101325; result pTotCheck; }\n"
+        "    in { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name duct_inlet; "
+        "operation weightedAverage; weightField phi; fields (pTotCheck); writeFields false; }\n"
+        "    out { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name rotor_outlet; "
+        "operation weightedAverage; weightField phi; fields (pTotCheck); writeFields false; }\n"
+        "    flow { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name rotor_outlet; "
+        "operation sum; fields (phi); writeFields false; }\n"
+        "    blades { type forces; libs (\"libforces.so\"); patches (rotor_blade_wall); rho rhoInf; rhoInf 1.2; "
+        "CofR (0 0 0); }\n",
+        "simpleFoam -postProcess -time 80,160");
+    const double omega = 1500 * 2 * M_PI / 60;
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p + 1);
+        const auto& row = rows[p];
+        ASSERT_GE(row.size(), 61u);
+        const std::string time = std::to_string(int(row[0]));
+        EXPECT_EQ(time, p == 0 ? "80" : "160");
+        // Column k of the table is row[k - 1]: efficiency 2, 3; torque 12; total pressure rise 34, 35; psi 43.
+        EXPECT_GT(row[2], 0.0);
+        EXPECT_LT(row[2], 1.0);
+        EXPECT_GT(row[34], 0.0) << "the total pressure rises from inlet to outlet";
+        EXPECT_GT(row[42], 0.0) << "positive compression number";
+        EXPECT_GT(rotorOut[p][2], rotorIn[p][2]) << "the total pressure rises across the rotor";
+
+        const double rise = logValue(log, time, "weightedAverage(rotor_outlet) of pTotCheck") -
+                            logValue(log, time, "weightedAverage(duct_inlet) of pTotCheck");
+        const double flow = logValue(log, time, "sum(rotor_outlet) of phi");
+        // The moment's z component, the last number of the "Total" line after "Sum of moments".
+        const size_t moments = log.find("Sum of moments", log.find("\nTime = " + time + "\n"));
+        ASSERT_NE(moments, std::string::npos) << log;
+        std::smatch total;
+        const std::string after = log.substr(moments, 300);
+        ASSERT_TRUE(std::regex_search(after, total, std::regex("Total +: \\(\\S+ \\S+ (\\S+)\\)"))) << after;
+        const double torque = -std::stod(total[1]);  // the air turns against the rotor's motion
+        EXPECT_GT(torque, 0.0);
+        EXPECT_NEAR(row[33], rise, 0.01 * std::abs(rise));
+        EXPECT_NEAR(row[11], torque, 0.01 * torque);
+        const double efficiency = rise * flow / (torque * omega);
+        EXPECT_NEAR(row[1], efficiency, 0.01 * efficiency);
+        EXPECT_NEAR(row[2], efficiency, 0.02 * efficiency) << "the point's settled average";
+    }
+
+    // The report shows the same: both efficiencies between 0 and 1, a positive rise and compression number.
+    const std::string data = read_file(dir + "/report-steadystate-case-efficiency1/data/report-data.xml");
+    const auto efficiencies = tagValues(data, "efficiencyAvg");
+    ASSERT_EQ(efficiencies.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        EXPECT_NEAR(efficiencies[p], rows[p][2], 1e-4 * rows[p][2]);
+        EXPECT_GT(efficiencies[p], 0.0);
+        EXPECT_LT(efficiencies[p], 1.0);
+    }
+    for (const char* tag : {"psiAvg", "deltaPTotAvg"}) {
+        const auto values = tagValues(data, tag);
+        ASSERT_EQ(values.size(), 2u) << tag;
+        for (double value : values) EXPECT_GT(value, 0.0) << tag;
+    }
+}
+
+// A short transient two-phase pump point on the example's geometry: its cavitation object writes the
+// NPSH beside the phase volumes, the transient report merges it and draws the NPSH charts. The NPSH
+// agrees with v1912's own averages of the written fields (inlet total pressure, mean density).
+TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "cavTransientSolver", "densityRescale", "meshStage",
+                                "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-npsh");
+    const std::string setup = exampleVariant(scratch, "10", {
+        {"\ntype [^\n]*", "\ntype pump"},
+        {"\nfluidName [^\n]*", "\nfluidName water"},
+        {"\nreferenceDensity [^\n]*", "\nreferenceDensity 998_kg/m^3\nreferenceTemperature 293_K"},
+        {"\ntransient [^\n]*",
+         "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s\nmultiphaseCavitation SchnerrSauer\ncavitationRisk yes"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0005_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.05_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+    }, "pump.nyra");
+    const std::string dir = scratch / "p";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "p.log",
+                     {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "p.log");
+    const std::string out = read_file(scratch / "p.log");
+    EXPECT_EQ(count(out, "Report DONE!"), 2u);
+    EXPECT_FALSE(has(out, "Plotting was not successful")) << out;
+
+    // One row per time step, the time and the NPSH.
+    const std::string point = dir + "/transient/1_1";
+    const std::string table = read_file(point + "/postProcessing/cavitation/0/cavitation.csv");
+    EXPECT_TRUE(has(table, "NPSH [m],")) << table;
+    const auto rows = numberRows(point + "/postProcessing/cavitation/0/cavitation.csv");
+    ASSERT_GE(rows.size(), 5u) << table;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 2u) << table;
+        EXPECT_TRUE(std::isfinite(row[1]) && row[1] > 0) << table;
+    }
+    const double npsh = rows.back()[1];
+    EXPECT_NEAR(rows.back()[0], 0.0005, 1e-9);
+
+    // Merged for the transient report, which shows the point's NPSH and both NPSH charts.
+    const auto merged = numberRows(dir + "/postProcessing/merged-transient/cavitation/1/cavitation-final.csv");
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_DOUBLE_EQ(merged[0][1], npsh);
+    const std::string folder = dir + "/report-transient-p-efficiency1";
+    const auto reported = tagValues(read_file(folder + "/data/report-data.xml"), "npsh");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NEAR(reported[0], npsh, 1e-5 * npsh);
+    for (const char* chart : {"NPSHT-1", "flowRateVsNPSHT-1"}) {
+        EXPECT_EQ(pngSize(dir + "/figures/" + chart + ".png"), std::make_pair(640u, 480u)) << chart;
+        EXPECT_EQ(read_file(folder + "/images/" + chart + ".png"), read_file(dir + "/figures/" + chart + ".png"))
+            << chart << " is the chart, not the placeholder";
+    }
+    const std::string page = read_file(folder + "/p.html");
+    EXPECT_TRUE(has(page, "Net Positive Suction Head"));
+    EXPECT_TRUE(has(page, "src=\"images/NPSHT-1.png\""));
+    EXPECT_TRUE(has(page, "src=\"images/flowRateVsNPSHT-1.png\""));
+
+    // (p + rho |U|^2 / 2 at the inlet, of pure water, less the vapour pressure at 293 K) over the mean
+    // cell density and g; the density of each cell from its phase fractions.
+    const std::string log = foamCheck(
+        point,
+        "    USqr { type magSqr; libs (\"libfieldFunctionObjects.so\"); field U; result USqr; }\n"
+        "    inlet { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; "
+        "name duct_inlet; operation areaAverage; fields (p USqr); writeFields false; }\n"
+        "    phases { type volFieldValue; libs (\"libfieldFunctionObjects.so\"); operation average; "
+        "fields (alpha.water alpha.vapour); writeFields false; }\n",
+        "postProcess -time 0.0005 -fields '(p U alpha.water alpha.vapour)'");
+    std::smatch vapourDensity;
+    const std::string transport = read_file(point + "/constant/transportProperties");
+    ASSERT_TRUE(std::regex_search(transport, vapourDensity,
+                                  std::regex("vapour\\s*\\{[^}]*rho \\[1 -3 0 0 0 0 0\\] ([0-9.eE+-]+);")))
+        << transport;
+    const double rhoWater = 998, rhoVapour = std::stod(vapourDensity[1]), pVapour = 2339;
+    const double pTotal = logValue(log, "0.0005", "areaAverage(duct_inlet) of p") +
+                          0.5 * rhoWater * logValue(log, "0.0005", "areaAverage(duct_inlet) of USqr");
+    const double rhoMean = rhoWater * logValue(log, "0.0005", "average(region0) of alpha.water") +
+                           rhoVapour * logValue(log, "0.0005", "average(region0) of alpha.vapour");
+    EXPECT_NEAR(npsh, (pTotal - pVapour) / (rhoMean * 9.81), 0.005 * npsh) << log;
+}
+
+// A stator study on the example's geometry: its interfaces objects compute no flow angles, so it
+// gets no angle charts and no angle section, and its report prints no failure.
+TEST(ReportExample, AStatorReportHasOnlyChartsWithData)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-report-stator");
+    const std::string setup = exampleVariant(scratch, "5 5",
+                                             {{"\ntype [^\n]*", "\ntype stator"},
+                                              {"\n2_referenceFrame-rotating [^\n]*", "\n2_referenceFrame-rotating no"},
+                                              {"\n2_referenceFrame-angularVelocity [^\n]*", ""}},
+                                             "stator.nyra");
+    const std::string dir = scratch / "s";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"},
+                     scratch / "s.log", {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "s.log");
+    const std::string out = read_file(scratch / "s.log");
+    EXPECT_TRUE(has(out, "Report successfully done."));
+    for (const char* failure : {"Execution failed.", "Plotting was not successful", "Error"})
+        EXPECT_FALSE(has(out, failure)) << failure << "\n" << out;
+    EXPECT_TRUE(has(read_file(dir + "/system/interfaces.fun"), "calculateAngles off;"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/figures"))
+        EXPECT_FALSE(has(entry.path().filename().string(), "CircumferentialAngle") ||
+                     has(entry.path().filename().string(), "circumferentialAngle"))
+            << entry.path();
+    const std::string folder = dir + "/report-steadystate-s-efficiency1";
+    const std::string data = read_file(folder + "/data/report-data.xml");
+    EXPECT_FALSE(has(data, "<circumferentialMeridionalAngle/>"));
+    EXPECT_TRUE(has(data, "<totalPressurePerInterfaces/>"));
+    const std::string page = read_file(folder + "/s.html");
+    EXPECT_FALSE(has(page, "Circumferential and Meridional Angle"));
+    // Every chart on the page was drawn: none shows the placeholder.
+    const std::string placeholder = read_file(folder + "/images/placeholder.png");
+    const std::regex picture("src=\"images/([^\"]+-1\\.png)\"");
+    int pictures = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), picture); it != std::sregex_iterator(); ++it, ++pictures)
+        EXPECT_NE(read_file(folder + "/images/" + (*it)[1].str()), placeholder) << (*it)[1];
+    EXPECT_GT(pictures, 10);
 }
 
 // A blade-to-blade view and a circumferential mean of the rotor: pvbatch with the plug-ins of this

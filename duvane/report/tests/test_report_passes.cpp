@@ -58,16 +58,19 @@ TEST(ReportPasses, CavitationSeriesDifferBetweenTheStages)
     ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
     c.write("transient/1_1/postProcessing/phases/0/volFieldValue-final.dat", "0.2 0.9 0.1\n");
     c.write("transient/1_1/0.2/U", "the point's result\n");
+    c.write("transient/1_1/postProcessing/cavitation/0/cavitation-final.csv", "#   time,   NPSH [m],\n0.2, 3.5,\n");
     ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
     EXPECT_TRUE(c.exists("postProcessing/merged-stationary/cavitation/1/cavitation-final.csv"));
     EXPECT_FALSE(c.exists("postProcessing/merged-stationary/phases"));
     EXPECT_TRUE(c.exists("postProcessing/merged-transient/phases/1/volFieldValue-final.dat"));
-    EXPECT_FALSE(c.exists("postProcessing/merged-transient/cavitation"));
+    // The two-phase points' cavitation object reports the NPSH: merged for the transient charts.
+    EXPECT_TRUE(c.exists("postProcessing/merged-transient/cavitation/1/cavitation-final.csv"));
     EXPECT_TRUE(c.exists("report-steadystate-case-efficiency1/case.html"));
     EXPECT_TRUE(c.exists("report-transient-case-efficiency1/case.html"));
     const std::string data = c.read("report-transient-case-efficiency1/data/report-data.xml");
     EXPECT_NE(data.find("<stage>transient</stage>"), std::string::npos);
     EXPECT_NE(data.find("<fluidVolume>0.9</fluidVolume>"), std::string::npos);
+    EXPECT_NE(data.find("<npsh>3.5</npsh>"), std::string::npos);
     EXPECT_NE(c.read("report-steadystate-case-efficiency1/data/report-data.xml").find("<npsh>N/A</npsh>"),
               std::string::npos);
     EXPECT_EQ(c.job->progress.reportItems, 2 * 2 * 44);

@@ -71,6 +71,46 @@ TEST(NYRAInputfile, UnusedKeywordWarning)
     EXPECT_EQ(c.messages, expected);
 }
 
+// A time-step entry that the setup's "transient" or "timeStep" leaves unused says which setting does.
+TEST(NYRAInputfile, UnusedTimeStepEntriesNameTheSettingThatLeavesThemUnused)
+{
+    const std::string deltaTInTransient = "\"deltaT\" is read only with \"timeStep constant\"; with \"timeStep "
+                                          "adaptive\" (the default) the time step follows the Courant number \"Co\".";
+    const std::string steady = "only by a transient setup (\"transient\" other than \"no\")";
+    struct Case
+    {
+        Changes changes;
+        Messages expected;
+    };
+    const std::vector<Case> cases = {
+        {{{"transient", "yes"}, {"deltaT", "1_degrees"}},
+         {{LevelInfo, ""},
+          {LevelWarning, "There are some unused entries in the input file: deltaT "},
+          {LevelWarning, deltaTInTransient}}},
+        {{{"transient", "yes"}, {"timeStep", "adaptive"}, {"deltaT", "1_degrees"}, {"Co", "5"}},
+         {{LevelInfo, ""},
+          {LevelWarning, "There are some unused entries in the input file: deltaT "},
+          {LevelWarning, deltaTInTransient}}},
+        {{{"transient", "yes"}, {"timeStep", "constant"}, {"deltaT", "1_degrees"}, {"Co", "5"}},
+         {{LevelInfo, ""},
+          {LevelWarning, "There are some unused entries in the input file: Co "},
+          {LevelWarning, "\"Co\" is read only with \"timeStep adaptive\"; with \"timeStep constant\" the time step "
+                         "is \"deltaT\"."}}},
+        {{{"transient", "no"}, {"timeStep", "constant"}, {"deltaT", "1_degrees"}, {"fooBar", "1"}},
+         {{LevelInfo, ""},
+          {LevelWarning, "There are some unused entries in the input file: deltaT fooBar timeStep "},
+          {LevelWarning, "\"deltaT\" is read " + steady + " with \"timeStep constant\"."},
+          {LevelWarning, "\"timeStep\" is read " + steady + "."}}},
+        // Read where the setting reads it: no warning.
+        {{{"transient", "yes"}, {"timeStep", "constant"}, {"deltaT", "1_degrees"}}, {}},
+    };
+    for (const Case& test : cases) {
+        CaseSetup c(test.changes + Changes{{"1_transientTimes", "0.01_s"}});
+        EXPECT_TRUE(c.setup->valid);
+        EXPECT_EQ(c.messages, test.expected) << testing::PrintToString(test.changes);
+    }
+}
+
 TEST(NYRAInputfile, ErrorsMakeTheSetupInvalid)
 {
     CaseSetup c({{"type", "compressor"}});

@@ -111,6 +111,7 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
          "Speedline 1 ends at iteration 2400000000 (keyword \"1_iterations\"), beyond the last iteration the solver "
          "can count (2147483647)."},
         {{{"numberOfSpeedlines", "2"},
+          {"1_iterations", "20 20"},
           {"2_numberOfPoints", "1"},
           {"2_iterations", "2147483600"},
           {"2_revolutions", "1500 1500"},

@@ -2,6 +2,7 @@
 directories, write, run all (mesh, calculation, report), the refusals, run-time tuning, abort and
 the end of a manager while its calculation runs."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -24,9 +25,9 @@ shutil.copytree(example, os.path.join(work, "fan"))
 setup_dir = os.path.join(work, "fan")
 # Points long enough that the checks made while a calculation runs (abort, a second start,
 # deletion) find it running on an idle machine too.
-base_text = open(os.path.join(setup_dir, "axialFan.nyra")).read().replace(
-    "1_iterations 20 20", "1_iterations 150 150")
-assert "1_iterations 150 150" in base_text
+base_text, replaced = re.subn(r"\n1_iterations [^\n]*", "\n1_iterations 150 150",
+                              open(os.path.join(setup_dir, "axialFan.nyra")).read())
+assert replaced == 1
 
 # The Settings table as the setup source gives it: keyword and value rows, "SetupFileDir".
 def table_source(text, name):

@@ -1311,6 +1311,15 @@
             </xsl:call-template>
           </div>
         </div>
+        <xsl:call-template name="general-point-flow-data-section">
+          <xsl:with-param name="iSpeedline" select="$iSpeedline"/>
+          <xsl:with-param name="content">
+            <title>Net Positive Suction Head</title>
+            <column source="cavitation" name="npsh" label="NPSH" ulabel="m"/>
+            <figure>flowRateVsNPSH</figure>
+            <figure>NPSH</figure>
+          </xsl:with-param>
+        </xsl:call-template>
       </xsl:with-param>
     </xsl:call-template>
   </xsl:template>
