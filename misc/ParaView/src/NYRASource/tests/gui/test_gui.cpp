@@ -9,6 +9,9 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceInternalPoint3DWidget.h"
 #include "pqNYRASourcePanelTools.h"
+#include "NYRASourceRefreshMeshDialog.h"
+#include "pqNYRASourcePatchDataPropertyWidget.h"
+#include "pqNYRASourceSetupFilePropertyWidget.h"
 
 #include <pqApplicationCore.h>
 #include <pqDataRepresentation.h>
@@ -16,6 +19,7 @@
 #include <pqPipelineSource.h>
 #include <pqView.h>
 
+#include <vtkCamera.h>
 #include <vtkImageData.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
@@ -32,12 +36,14 @@
 #include <vtkVector.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -181,6 +187,164 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
 
   // The view's widget goes back to the view before both go; the records stay registered, so
   // they leave the geometry cache only at exit.
+  delete scroll;
+  layout->removeWidget(view->widget());
+  view->widget()->setParent(nullptr);
+  pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
+  source.reset();
+}
+
+namespace
+{
+std::vector<std::tuple<std::string, int, int, int>> patchSettings(vtkSMProxy* component)
+{
+  std::vector<std::tuple<std::string, int, int, int>> out;
+  for (unsigned int i = 0; i < listSize(component, "Patches"); ++i)
+  {
+    vtkSMProxy* p = listProxy(component, "Patches", i);
+    out.emplace_back(uncheckedString(p, "PatchName"), uncheckedInt(p, "PatchType"),
+      uncheckedInt(p, "PatchNbrComponent"), uncheckedInt(p, "PatchMaxRefinement"));
+  }
+  return out;
+}
+
+std::vector<double> boxOf(pqInteractivePropertyWidget* widget)
+{
+  vtkSMPropertyHelper helper(widget->widgetProxy(), "ComponentBoundingBox");
+  std::vector<double> box(6);
+  helper.Get(box.data(), 6);
+  return box;
+}
+}
+
+// The example study loaded through the setup-file widget of a real panel under X: a component's
+// STL path mistyped key by key, applied, typed back; then Reload.
+TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
+{
+  const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
+  const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
+  const fs::path study = dir / "axialFan";
+  fs::remove_all(study);
+  fs::copy(fs::path(sourceRoot()) / "examples/axialFan", study, fs::copy_options::recursive);
+
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  pqView* view = Harness::instance().createRenderView();
+  ASSERT_NE(view, nullptr);
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  auto* scroll = new QScrollArea(&window);
+  scroll->setWidgetResizable(true);
+  auto* panel = new pqProxyWidget(proxy);
+  panel->setApplyChangesImmediately(false);
+  panel->setView(view);
+  scroll->setWidget(panel);
+  scroll->setMinimumWidth(620);
+  layout->addWidget(scroll);
+  layout->addWidget(view->widget(), 1);
+  window.resize(1500, 1000);
+  window.show();
+  settle(50);
+  auto* file = findWidget<pqNYRASourceSetupFilePropertyWidget>(panel, "SetupFile");
+  ASSERT_TRUE(file);
+  file->openFile(QString::fromStdString((study / "axialFan.nyra").string()));
+  settle(200);
+  for (auto* g : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel))
+    g->expandGroup();
+  settle(50);
+
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  const auto before = patchSettings(duct);
+  ASSERT_GE(before.size(), 3u);
+  ASSERT_NE(std::get<1>(before.front()), -1) << "the example's patches are typed";
+  QLineEdit* edit = nullptr;
+  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
+    for (QWidget* w = candidate->parentWidget(); w; w = w->parentWidget())
+      if (auto* record = qobject_cast<pqProxyWidget*>(w))
+      {
+        if (record->proxy() == duct)
+          edit = candidate;
+        break;
+      }
+  ASSERT_TRUE(edit);
+  const QString right = edit->text();
+  ASSERT_FALSE(right.isEmpty());
+  window.activateWindow();
+  edit->setFocus();
+  settle(50);
+
+  // Each keystroke sets the path; the geometry is read once the typing pauses.
+  const int reads = NYRASourceRefreshMeshDialog::runs();
+  edit->end(false);
+  QTest::keyClicks(edit, "x");
+  settle(pqNYRASourcePatchDataPropertyWidget::TypingPause + 300);
+  EXPECT_EQ(uncheckedString(duct, "STLDirectory"), (right + "x").toStdString());
+  EXPECT_EQ(patchSettings(duct), before) << "the rows stay while the path does not read";
+  panel->apply();
+  settle(100);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  settle(pqNYRASourcePatchDataPropertyWidget::TypingPause + 300);
+  panel->apply();
+  settle(100);
+  EXPECT_GE(NYRASourceRefreshMeshDialog::runs(), reads + 2);
+  EXPECT_EQ(appliedString(duct, "STLDirectory"), right.toStdString());
+  EXPECT_EQ(patchSettings(duct), before) << "every patch row as before";
+  ASSERT_TRUE(panel->grab().save(QString::fromStdString((dir / "panel-path-restored.png").string())));
+
+  // Reload: the background-mesh preview of the first component stays its box.
+  pqDataRepresentation* shown =
+    pqApplicationCore::instance()->getObjectBuilder()->createDataRepresentation(source->getOutputPort(1), view);
+  ASSERT_NE(shown, nullptr);
+  auto meshes = findWidgets<pqNYRASourceBackgroundMeshSize3DWidget>(panel);
+  ASSERT_FALSE(meshes.isEmpty());
+  pqNYRASourceBackgroundMeshSize3DWidget* mesh = meshes.front();
+  mesh->setView(view);
+  mesh->select();
+  mesh->showBox()->setChecked(true);
+  settle(100);
+  const std::vector<double> box = boxOf(mesh);
+  EXPECT_LT(box[0], box[1]) << "a box around the component";
+  {
+    double shownBounds[6];
+    vtkSMSourceProxy::SafeDownCast(proxy)->GetDataInformation(1)->GetBounds(shownBounds);
+    vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->ResetCamera(shownBounds);
+    view->forceRender();
+    settle(100);
+    vtkSmartPointer<vtkImageData> image =
+      vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+    vtkNew<vtkPNGWriter> writer;
+    writer->SetInputData(image);
+    writer->SetFileName((dir / "view-before-reload.png").c_str());
+    writer->Write();
+  }
+  file->loadNYRAFile();
+  settle(300);
+  meshes = findWidgets<pqNYRASourceBackgroundMeshSize3DWidget>(panel);
+  ASSERT_FALSE(meshes.isEmpty());
+  EXPECT_EQ(meshes.front(), mesh) << "the same widget after Reload";
+  EXPECT_EQ(boxOf(meshes.front()), box);
+  EXPECT_TRUE(meshes.front()->isWidgetVisible());
+  EXPECT_EQ(patchSettings(duct), before);
+  // The camera frames the components, not the shown widgets' props (the internal point's sphere
+  // of radius 10 among them).
+  double bounds[6];
+  vtkSMSourceProxy::SafeDownCast(proxy)->GetDataInformation(1)->GetBounds(bounds);
+  const double diagonal =
+    std::sqrt(std::pow(bounds[1] - bounds[0], 2) + std::pow(bounds[3] - bounds[2], 2) + std::pow(bounds[5] - bounds[4], 2));
+  ASSERT_GT(diagonal, 0.1);
+  EXPECT_LT(vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->GetActiveCamera()->GetDistance(), 4 * diagonal);
+  view->forceRender();
+  settle(100);
+  vtkSmartPointer<vtkImageData> image =
+    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+  ASSERT_NE(image, nullptr);
+  vtkNew<vtkPNGWriter> writer;
+  writer->SetInputData(image);
+  writer->SetFileName((dir / "view-after-reload.png").c_str());
+  writer->Write();
+  std::cout << "pictures in " << dir << std::endl;
+
   delete scroll;
   layout->removeWidget(view->widget());
   view->widget()->setParent(nullptr);
