@@ -62,6 +62,46 @@ pqNYRASourceCollapsiblePropertyGroupWidget* group(QWidget* panel, const QString&
       return g;
   return nullptr;
 }
+
+// The setup panel in a scroll area beside a render view, in one shown window.
+struct PanelBesideView
+{
+  std::shared_ptr<pqPipelineSource> source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  pqView* view = Harness::instance().createRenderView();
+  QWidget window;
+  QHBoxLayout* layout = new QHBoxLayout(&window);
+  QScrollArea* scroll = new QScrollArea(&window);
+  pqProxyWidget* panel = new pqProxyWidget(proxy);  // owned by the scroll area
+
+  PanelBesideView()
+  {
+    scroll->setWidgetResizable(true);
+    panel->setApplyChangesImmediately(false);
+    panel->setView(view);
+    scroll->setWidget(panel);
+    scroll->setMinimumWidth(620);
+    layout->addWidget(scroll);
+    if (view)
+      layout->addWidget(view->widget(), 1);
+    window.resize(1500, 1000);
+    window.show();
+    settle(50);
+  }
+  // The view's widget goes back to the view before both go; the records stay registered, so
+  // they leave the geometry cache only at exit.
+  ~PanelBesideView()
+  {
+    delete scroll;
+    if (view)
+    {
+      layout->removeWidget(view->widget());
+      view->widget()->setParent(nullptr);
+      pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
+    }
+    source.reset();
+  }
+};
 }
 
 TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
@@ -70,26 +110,13 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
   const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
   fs::create_directories(dir);
 
-  auto source = Harness::instance().createSource();
-  vtkSMProxy* proxy = proxyOf(source);
-  pqView* view = Harness::instance().createRenderView();
-  ASSERT_NE(view, nullptr);
-
-  QWidget window;
-  auto* layout = new QHBoxLayout(&window);
-  auto* scroll = new QScrollArea(&window);
-  scroll->setWidgetResizable(true);
-  // Owned by the scroll area.
-  auto* panel = new pqProxyWidget(proxy);
-  panel->setApplyChangesImmediately(false);
-  panel->setView(view);
-  scroll->setWidget(panel);
-  scroll->setMinimumWidth(620);
-  layout->addWidget(scroll);
-  layout->addWidget(view->widget(), 1);
-  window.resize(1500, 1000);
-  window.show();
-  settle(50);
+  PanelBesideView setting;
+  ASSERT_NE(setting.view, nullptr);
+  auto& source = setting.source;
+  vtkSMProxy* proxy = setting.proxy;
+  pqView* view = setting.view;
+  pqProxyWidget* panel = setting.panel;
+  QWidget& window = setting.window;
 
   const fs::path example = fs::path(sourceRoot()) / "examples/axialFan/axialFan.nyra";
   NYRASourceSetup model;
@@ -185,13 +212,6 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
   EXPECT_GE(colours.size(), 4u);
   EXPECT_GT(red, 1000) << "a component in the preset's second colour";
 
-  // The view's widget goes back to the view before both go; the records stay registered, so
-  // they leave the geometry cache only at exit.
-  delete scroll;
-  layout->removeWidget(view->widget());
-  view->widget()->setParent(nullptr);
-  pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
-  source.reset();
 }
 
 namespace
@@ -227,24 +247,13 @@ TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
   fs::remove_all(study);
   fs::copy(fs::path(sourceRoot()) / "examples/axialFan", study, fs::copy_options::recursive);
 
-  auto source = Harness::instance().createSource();
-  vtkSMProxy* proxy = proxyOf(source);
-  pqView* view = Harness::instance().createRenderView();
-  ASSERT_NE(view, nullptr);
-  QWidget window;
-  auto* layout = new QHBoxLayout(&window);
-  auto* scroll = new QScrollArea(&window);
-  scroll->setWidgetResizable(true);
-  auto* panel = new pqProxyWidget(proxy);
-  panel->setApplyChangesImmediately(false);
-  panel->setView(view);
-  scroll->setWidget(panel);
-  scroll->setMinimumWidth(620);
-  layout->addWidget(scroll);
-  layout->addWidget(view->widget(), 1);
-  window.resize(1500, 1000);
-  window.show();
-  settle(50);
+  PanelBesideView setting;
+  ASSERT_NE(setting.view, nullptr);
+  auto& source = setting.source;
+  vtkSMProxy* proxy = setting.proxy;
+  pqView* view = setting.view;
+  pqProxyWidget* panel = setting.panel;
+  QWidget& window = setting.window;
   auto* file = findWidget<pqNYRASourceSetupFilePropertyWidget>(panel, "SetupFile");
   ASSERT_TRUE(file);
   file->openFile(QString::fromStdString((study / "axialFan.nyra").string()));
@@ -345,9 +354,4 @@ TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
   writer->Write();
   std::cout << "pictures in " << dir << std::endl;
 
-  delete scroll;
-  layout->removeWidget(view->widget());
-  view->widget()->setParent(nullptr);
-  pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
-  source.reset();
 }
