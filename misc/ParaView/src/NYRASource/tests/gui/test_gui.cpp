@@ -63,8 +63,31 @@ pqNYRASourceCollapsiblePropertyGroupWidget* group(QWidget* panel, const QString&
   return nullptr;
 }
 
+// Where the pictures go: $NYRA_PANEL_SCREENSHOTS, else a fresh temporary directory.
+fs::path pictureDirectory()
+{
+  const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
+  const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The view rendered into a 900 x 900 picture, also written to file; null when it cannot render.
+vtkSmartPointer<vtkImageData> viewPicture(pqView* view, const fs::path& file)
+{
+  vtkSmartPointer<vtkImageData> image =
+    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+  if (!image)
+    return image;
+  vtkNew<vtkPNGWriter> writer;
+  writer->SetInputData(image);
+  writer->SetFileName(file.c_str());
+  writer->Write();
+  return image;
+}
+
 // The setup panel in a scroll area beside a render view, in one shown window.
-struct PanelBesideView
+struct Gui : ::testing::Test
 {
   std::shared_ptr<pqPipelineSource> source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
@@ -74,7 +97,7 @@ struct PanelBesideView
   QScrollArea* scroll = new QScrollArea(&window);
   pqProxyWidget* panel = new pqProxyWidget(proxy);  // owned by the scroll area
 
-  PanelBesideView()
+  Gui()
   {
     scroll->setWidgetResizable(true);
     panel->setApplyChangesImmediately(false);
@@ -90,7 +113,7 @@ struct PanelBesideView
   }
   // The view's widget goes back to the view before both go; the records stay registered, so
   // they leave the geometry cache only at exit.
-  ~PanelBesideView()
+  ~Gui() override
   {
     delete scroll;
     if (view)
@@ -104,19 +127,11 @@ struct PanelBesideView
 };
 }
 
-TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
+TEST_F(Gui, ThePanelAndTheViewOfTheExampleStudy)
 {
-  const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
-  const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
-  fs::create_directories(dir);
+  const fs::path dir = pictureDirectory();
 
-  PanelBesideView setting;
-  ASSERT_NE(setting.view, nullptr);
-  auto& source = setting.source;
-  vtkSMProxy* proxy = setting.proxy;
-  pqView* view = setting.view;
-  pqProxyWidget* panel = setting.panel;
-  QWidget& window = setting.window;
+  ASSERT_NE(view, nullptr);
 
   const fs::path example = fs::path(sourceRoot()) / "examples/axialFan/axialFan.nyra";
   NYRASourceSetup model;
@@ -187,13 +202,8 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
 
   ASSERT_TRUE(panel->grab().save(QString::fromStdString((dir / "panel.png").string())));
   ASSERT_TRUE(window.grab().save(QString::fromStdString((dir / "window.png").string())));
-  vtkSmartPointer<vtkImageData> image =
-    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+  vtkSmartPointer<vtkImageData> image = viewPicture(view, dir / "view.png");
   ASSERT_NE(image, nullptr);
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputData(image);
-  writer->SetFileName((dir / "view.png").c_str());
-  writer->Write();
   std::cout << "pictures in " << dir << std::endl;
 
   // The components and widgets draw in several colours over the background.
@@ -239,21 +249,14 @@ std::vector<double> boxOf(pqInteractivePropertyWidget* widget)
 
 // The example study loaded through the setup-file widget of a real panel under X: a component's
 // STL path mistyped key by key, applied, typed back; then Reload.
-TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
+TEST_F(Gui, AMistypedPathAndReloadKeepTheSetUp)
 {
-  const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
-  const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
+  const fs::path dir = pictureDirectory();
   const fs::path study = dir / "axialFan";
   fs::remove_all(study);
   fs::copy(fs::path(sourceRoot()) / "examples/axialFan", study, fs::copy_options::recursive);
 
-  PanelBesideView setting;
-  ASSERT_NE(setting.view, nullptr);
-  auto& source = setting.source;
-  vtkSMProxy* proxy = setting.proxy;
-  pqView* view = setting.view;
-  pqProxyWidget* panel = setting.panel;
-  QWidget& window = setting.window;
+  ASSERT_NE(view, nullptr);
   auto* file = findWidget<pqNYRASourceSetupFilePropertyWidget>(panel, "SetupFile");
   ASSERT_TRUE(file);
   file->openFile(QString::fromStdString((study / "axialFan.nyra").string()));
@@ -320,12 +323,7 @@ TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
     vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->ResetCamera(shownBounds);
     view->forceRender();
     settle(100);
-    vtkSmartPointer<vtkImageData> image =
-      vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
-    vtkNew<vtkPNGWriter> writer;
-    writer->SetInputData(image);
-    writer->SetFileName((dir / "view-before-reload.png").c_str());
-    writer->Write();
+    EXPECT_NE(viewPicture(view, dir / "view-before-reload.png"), nullptr);
   }
   file->loadNYRAFile();
   settle(300);
@@ -345,13 +343,6 @@ TEST(Gui, AMistypedPathAndReloadKeepTheSetUp)
   EXPECT_LT(vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->GetActiveCamera()->GetDistance(), 4 * diagonal);
   view->forceRender();
   settle(100);
-  vtkSmartPointer<vtkImageData> image =
-    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
-  ASSERT_NE(image, nullptr);
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputData(image);
-  writer->SetFileName((dir / "view-after-reload.png").c_str());
-  writer->Write();
+  EXPECT_NE(viewPicture(view, dir / "view-after-reload.png"), nullptr);
   std::cout << "pictures in " << dir << std::endl;
-
 }
