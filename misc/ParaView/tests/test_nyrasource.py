@@ -164,6 +164,12 @@ tracker = vtkPVPluginTracker.GetInstance()
 loaded = [tracker.GetPluginName(i) for i in range(tracker.GetNumberOfPlugins())]
 check("NYRASource" in loaded and "duvane-plugins" not in loaded, "plug-ins found: %r" % loaded)
 
+# The pipeline browser takes a port's icon from its PipelineIcon hint, else from the name of its
+# view type as if that were an icon file ("Could not find icon pixmap for "RenderView"").
+icons = servermanager.vtkSMParaViewPipelineControllerWithRendering()
+check(icons.GetPipelineIcon(s.SMProxy, 1) == ":/pqWidgets/Icons/pq3DView16.png",
+      "Components port icon: %r" % icons.GetPipelineIcon(s.SMProxy, 1))
+
 # The case processor reads back a setup made through the proxies: the axial fan of the examples.
 if duvane:
     geometry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples", "axialFan", "geometry")
