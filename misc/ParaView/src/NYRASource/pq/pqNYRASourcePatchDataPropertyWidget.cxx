@@ -278,7 +278,8 @@ bool pqNYRASourcePatchDataPropertyWidget::typingPath(int source, const std::stri
 void pqNYRASourcePatchDataPropertyWidget::sourceChanged()
 {
   const int s = this->uncheckedInt(this->GeometrySource, -1);
-  if (s >= 0 && s <= 4 && this->typingPath(s, this->uncheckedString(this->Paths[s])))
+  // The setup bridge relies on the rows of a loaded geometry being there when its setting returns.
+  if (s >= 0 && s <= 4 && !nyra::pushingSetup() && this->typingPath(s, this->uncheckedString(this->Paths[s])))
   {
     this->TypingTimer->start();
     return;
