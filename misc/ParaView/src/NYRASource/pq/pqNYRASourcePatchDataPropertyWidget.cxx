@@ -346,16 +346,17 @@ void pqNYRASourcePatchDataPropertyWidget::readGeometry()
   // from, and are the rows again when that geometry is named once more. A loaded setup brings
   // rows of its own geometry only.
   const bool unreadable = names.empty() && !path.empty() && !nyra::pushingSetup();
-  if (!this->SubProxies.isEmpty() && (unreadable || !this->RowsGeometry.changed(s, path, region)))
+  if (unreadable)
   {
-    if (unreadable)
-      qWarning().noquote() << QString("Component %1: no patches read from \"%2\"; its %3 patch rows are kept "
-                                      "until the geometry reads again.")
-                                .arg(p + 1)
-                                .arg(QString::fromStdString(path))
-                                .arg(this->SubProxies.size());
-    return;
+    const QString read = QString("Component %1: no patches read from \"%2\"").arg(p + 1).arg(QString::fromStdString(path));
+    if (this->SubProxies.isEmpty())
+      qWarning().noquote() << read + ".";
+    else
+      qWarning().noquote() << read + QString("; its %1 patch rows are kept until the geometry reads again.")
+                                      .arg(this->SubProxies.size());
   }
+  if (!this->SubProxies.isEmpty() && (unreadable || !this->RowsGeometry.changed(s, path, region)))
+    return;
   this->RowsGeometry = this->LastGeometry;
   if (s >= 0 && s <= 4)
     this->setColumnsForSource(s);

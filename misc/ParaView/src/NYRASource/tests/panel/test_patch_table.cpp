@@ -275,6 +275,12 @@ std::vector<std::tuple<std::string, int, int>> settings(vtkSMProxy* component)
 
 TEST_F(PatchTable, AMistypedPathKeepsTheRowsUntilThePathReadsAgain)
 {
+  {
+    QtMessages messages;
+    setUnchecked(component, "GeometrySource", 0);
+    setUnchecked(component, "STLDirectory", stlFixture() + "-first");
+    EXPECT_TRUE(messages.has("Component 1: no patches read from \"" + stlFixture() + "-first\"."));
+  }
   loadStl();
   setUnchecked(patch("hub"), "PatchType", 9);
   setUnchecked(patch("blade"), "PatchType", 11);
