@@ -1,6 +1,6 @@
 """Benchmark of BladeUnroll and CircMean on a 1-million-cell annulus (run by hand).
 
-    PV_PLUGIN_CONFIG_FILE=build/lib/plugins/duvane-plugins.xml pvpython misc/ParaView/bench/bench_filters.py [cells]
+    PV_PLUGIN_CONFIG_FILE=build/lib/duvane-plugins.xml pvpython misc/ParaView/bench/bench_filters.py [cells]
 
 Each filter runs in a child pvpython whose status lines are timed as they arrive: the time printed
 before a line is what the step that the previous line announced took."""

@@ -145,6 +145,31 @@ reader = OpenDataFile(setup)
 check(reader is not None and reader.GetXMLName() == "NYRAReader", "OpenDataFile makes a NYRAReader")
 check(reader.FileName == setup, "reader FileName")
 
+# A setup file opened in a script gets no records (the setup panel loads them): the writer refuses
+# it rather than write a setup without the file's components.
+example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples", "axialFan", "axialFan.nyra")
+opened = OpenDataFile(example)
+lost = os.path.join(work, "opened.nyra")
+with Captured() as c:
+    SaveData(lost, proxy=OutputPort(opened, 0))
+said = c.out + c.err
+check(not os.path.exists(lost), "a setup opened without its records is not written")
+check("The setup file %s is not written" % lost in said and "was opened without its records" in said,
+      "refusal names both files: %r" % said[-600:])
+Delete(opened)
+
+# The list of plug-ins for PV_PLUGIN_CONFIG_FILE is no plug-in of the folder PV_PLUGIN_PATH names.
+from paraview.modules.vtkRemotingCore import vtkPVPluginTracker  # noqa: E402
+tracker = vtkPVPluginTracker.GetInstance()
+loaded = [tracker.GetPluginName(i) for i in range(tracker.GetNumberOfPlugins())]
+check("NYRASource" in loaded and "duvane-plugins" not in loaded, "plug-ins found: %r" % loaded)
+
+# The pipeline browser takes a port's icon from its PipelineIcon hint, else from the name of its
+# view type as if that were an icon file ("Could not find icon pixmap for "RenderView"").
+icons = servermanager.vtkSMParaViewPipelineControllerWithRendering()
+check(icons.GetPipelineIcon(s.SMProxy, 1) == ":/pqWidgets/Icons/pq3DView16.png",
+      "Components port icon: %r" % icons.GetPipelineIcon(s.SMProxy, 1))
+
 # The case processor reads back a setup made through the proxies: the axial fan of the examples.
 if duvane:
     geometry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples", "axialFan", "geometry")

@@ -638,6 +638,7 @@ def xml():
         <ReaderFactory extensions="nyra" file_description="NYRA setup" />
         <View type="None" port="0" />
         <View type="RenderView" port="1" />
+        <PipelineIcon name=":/pqWidgets/Icons/pq3DView16.png" port="1" />
       </Hints>
     </SourceProxy>
     <SourceProxy name="NYRASource" class="vtkNYRASource" label="NYRA Source" base_proxygroup="utilities" base_proxyname="NYRASourceBase">
@@ -645,6 +646,7 @@ def xml():
         <ShowInMenu category="NYRA Sources" show_in_toolbar="1" icon=":/NYRAIcons/Source.png" />
         <View type="None" port="0" />
         <View type="RenderView" port="1" />
+        <PipelineIcon name=":/pqWidgets/Icons/pq3DView16.png" port="1" />
       </Hints>
     </SourceProxy>
   </ProxyGroup>

@@ -1,4 +1,5 @@
 #include "NYRAPanelAccess.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include <pqApplicationCore.h>
 #include <pqInterfaceTracker.h>
@@ -68,7 +69,7 @@ pqPropertyWidgetDecorator* createDecorator(
 vtkSMProxy* consumerProxy(vtkSMProxy* proxy, int levels)
 {
   for (int i = 0; i < levels && proxy; ++i)
-    proxy = proxy->GetNumberOfConsumers() > 0 ? proxy->GetConsumerProxy(0) : nullptr;
+    proxy = firstConsumer(proxy);
   return proxy;
 }
 }

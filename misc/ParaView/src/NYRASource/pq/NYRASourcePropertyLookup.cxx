@@ -8,11 +8,36 @@
 
 namespace nyra
 {
+namespace
+{
+int pushes = 0;
+}
+
+SetupPush::SetupPush()
+{
+  ++pushes;
+}
+
+SetupPush::~SetupPush()
+{
+  --pushes;
+}
+
+bool pushingSetup()
+{
+  return pushes > 0;
+}
+
+vtkSMProxy* firstConsumer(vtkSMProxy* proxy)
+{
+  // GetConsumerProxy does not check its index.
+  return proxy && proxy->GetNumberOfConsumers() > 0 ? proxy->GetConsumerProxy(0) : nullptr;
+}
+
 vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name)
 {
   std::set<vtkSMProxy*> seen;  // consumer chains can loop
-  for (vtkSMProxy* p = proxy; p && seen.insert(p).second;
-       p = p->GetNumberOfConsumers() > 0 ? p->GetConsumerProxy(0) : nullptr)
+  for (vtkSMProxy* p = proxy; p && seen.insert(p).second; p = firstConsumer(p))
     if (p->GetProperty(name))
       return p;
   return nullptr;
@@ -28,7 +53,7 @@ int positionInConsumer(vtkSMProxy* proxy, const char* listName, int* count)
 {
   if (count)
     *count = 0;
-  vtkSMProxy* consumer = proxy && proxy->GetNumberOfConsumers() > 0 ? proxy->GetConsumerProxy(0) : nullptr;
+  vtkSMProxy* consumer = firstConsumer(proxy);
   vtkSMProperty* list = consumer ? consumer->GetProperty(listName) : nullptr;
   if (!list)
     return -1;

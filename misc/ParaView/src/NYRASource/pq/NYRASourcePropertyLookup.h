@@ -8,12 +8,25 @@ class vtkSMProxy;
 
 namespace nyra
 {
+// The first consumer of proxy; null for a null proxy or one without consumers.
+vtkSMProxy* firstConsumer(vtkSMProxy* proxy);
 // The first proxy of proxy's consumer chain (itself included) that has the property, or null.
 vtkSMProxy* proxyWithProperty(vtkSMProxy* proxy, const char* name);
 vtkSMProperty* findPropertyUp(vtkSMProxy* proxy, const char* name);
 // The position of proxy in the proxy-list property of its first consumer that holds it (the last
 // position when it occurs twice), -1 when absent; count receives the number of proxies there.
 int positionInConsumer(vtkSMProxy* proxy, const char* listName, int* count = nullptr);
+
+// Marks the time the setup bridge pushes a setup into the proxies (GUI thread): widgets then take
+// the values as a loaded setup, not as the user's edits.
+struct SetupPush
+{
+  SetupPush();
+  ~SetupPush();
+  SetupPush(const SetupPush&) = delete;
+  SetupPush& operator=(const SetupPush&) = delete;
+};
+bool pushingSetup();
 }
 
 #endif

@@ -1,6 +1,7 @@
 // The setup bridge: push and pull between the setup model and the setup source proxy.
 #include "NYRADefaults.h"
 
+#include "NYRASourcePropertyLookup.h"
 #include "NYRASourceSetupFields.h"
 #include "os/Files.hpp"
 
@@ -709,6 +710,7 @@ DUVA::Inputfile::Log NYRASourceSetup::pushToServerManager(vtkSMProxy* s, const s
   Log log;
   if (!s)
     return log;
+  const nyra::SetupPush pushing;
   vtkSMSessionProxyManager* pxm = s->GetSessionProxyManager();
   const NYRAFile& m = *this;
 

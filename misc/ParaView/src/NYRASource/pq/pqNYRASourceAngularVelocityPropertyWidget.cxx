@@ -1,4 +1,5 @@
 #include "pqNYRASourceAngularVelocityPropertyWidget.h"
+#include "NYRAPanelMessages.h"
 
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
@@ -54,7 +55,7 @@ void pqNYRASourceAngularVelocityPropertyWidget::numberOfSpeedlinesChanged()
   const int n = helper.GetAsInt();
   if (n < 0 || n > nyra::rules::maxSpeedlines)
   {
-    vtkGenericWarningMacro("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
+    NYRA_PANEL_WARNING("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
                                                  << "; the rotation speeds keep their rows.");
     return;
   }
@@ -103,7 +104,7 @@ void pqNYRASourceAngularVelocityPropertyWidget::setData(const QString& data)
   std::string problem;
   if (!nyra::rules::readSpeedlineTexts(data.toStdString(), texts, problem))
   {
-    vtkGenericWarningMacro("Rotation speed \"" << data.toStdString() << "\" not taken: " << problem << ".");
+    NYRA_PANEL_WARNING("Rotation speed \"" << data.toStdString() << "\" not taken: " << problem << ".");
     return;
   }
   for (int k = 0; k < this->Editors.size() && k < static_cast<int>(texts.size()); ++k)

@@ -28,7 +28,7 @@ void frameOfComponent(vtkSMProxy* proxy, double axis[3], double origin[3])
 {
   axis[0] = 0, axis[1] = 0, axis[2] = 1;
   origin[0] = origin[1] = origin[2] = 0;
-  vtkSMProxy* consumer = proxy->GetConsumerProxy(0);
+  vtkSMProxy* consumer = nyra::firstConsumer(proxy);
   vtkSMProperty* frames = consumer ? consumer->GetProperty("ReferenceFrames") : nullptr;
   vtkSMProperty* frameIndex = proxy->GetProperty("ReferenceFrame");
   if (!frames || !frameIndex)

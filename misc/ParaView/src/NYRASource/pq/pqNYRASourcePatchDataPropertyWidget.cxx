@@ -14,6 +14,7 @@
 #include "pqOutputPort.h"
 #include "pqPipelineSource.h"
 #include "pqPropertyManager.h"
+#include "pqProxyWidget.h"
 #include "pqSelectionManager.h"
 #include "pqServer.h"
 #include "pqTableView.h"
@@ -32,13 +33,17 @@
 #include "vtkSMUncheckedPropertyHelper.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 #include <QCursor>
+#include <QDebug>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QVBoxLayout>
 
 #include "setup/NYRAFile.hpp"
+
 
 using namespace nyra::rules;
 
@@ -68,6 +73,9 @@ void link(pqPropertyManager* manager, pqNYRASourcePatchDataSignalAdaptor* adapto
   }
 }
 
+const char* const pathNames[] = { "STLDirectory", "MultiSolidSTLFile", "ExternalOpenFOAMMesh", "ExternalFluentMesh",
+  "ExternalCGNSMesh" };
+
 const char* const sourceLabels[] = { "Directory with STL files", "One multi-solid STL file", "External OpenFOAM mesh",
   "External Fluent mesh", "External CGNS mesh" };
 }
@@ -77,7 +85,7 @@ pqNYRASourcePatchDataPropertyWidget::pqNYRASourcePatchDataPropertyWidget(
   : Superclass(proxy, parent)
   , Property(property)
   , Proxy(proxy)
-  , Parent(proxy ? proxy->GetConsumerProxy(0) : nullptr)
+  , Parent(nyra::firstConsumer(proxy))
   , Host(new NYRASourcePatchRowsHost(proxy))
 {
   this->PropertyManager = new pqPropertyManager(this);
@@ -125,14 +133,16 @@ pqNYRASourcePatchDataPropertyWidget::pqNYRASourcePatchDataPropertyWidget(
   QObject::connect(this->Table, SIGNAL(customContextMenuRequested(const QPoint&)), this, SLOT(contextMenu(const QPoint&)));
   QObject::connect(this->Table, SIGNAL(doubleClicked(const QModelIndex&)), this, SLOT(itemDoubleClicked(const QModelIndex&)));
   this->Host->flushed = [this] { this->Table->viewport()->update(); };
+  this->TypingTimer = new QTimer(this);
+  this->TypingTimer->setSingleShot(true);
+  this->TypingTimer->setInterval(TypingPause);
+  QObject::connect(this->TypingTimer, &QTimer::timeout, this, &pqNYRASourcePatchDataPropertyWidget::readGeometry);
 
   for (const std::string& name : boundingBoxNames())
     this->BoundingBoxNames << QString::fromStdString(name);
 
   this->GeometrySource = proxy->GetProperty("GeometrySource");
   this->MeshRegion = proxy->GetProperty("MeshRegion");
-  const char* pathNames[] = { "STLDirectory", "MultiSolidSTLFile", "ExternalOpenFOAMMesh", "ExternalFluentMesh",
-    "ExternalCGNSMesh" };
   for (int i = 0; i < 5; ++i)
     this->Paths[i] = proxy->GetProperty(pathNames[i]);
   this->UseGapRefinement = proxy->GetProperty("UseGapRefinement");
@@ -176,6 +186,8 @@ pqNYRASourcePatchDataPropertyWidget::~pqNYRASourcePatchDataPropertyWidget()
 
 void pqNYRASourcePatchDataPropertyWidget::apply()
 {
+  if (this->TypingTimer->isActive())
+    this->readGeometry();
   this->PropertyManager->accept();
   this->Superclass::apply();
 }
@@ -241,8 +253,43 @@ void pqNYRASourcePatchDataPropertyWidget::setColumnsForSource(int source)
   this->TypeDelegate->setLineData(0, notUsedText, source == 0, false, false);
 }
 
+bool pqNYRASourcePatchDataPropertyWidget::geometryReadPending() const
+{
+  return this->TypingTimer->isActive();
+}
+
+bool pqNYRASourcePatchDataPropertyWidget::typingPath(int source, const std::string& path) const
+{
+  // A path typed into this component's panel changes the property at every keystroke; the edit
+  // then shows the new value and holds the user's edit (a modal read may have taken its focus).
+  if (source < 0 || source > 4)
+    return false;
+  pqProxyWidget* panel = nullptr;
+  for (QWidget* w = this->parentWidget(); w && !panel; w = w->parentWidget())
+    panel = qobject_cast<pqProxyWidget*>(w);
+  if (!panel || panel->proxy() != this->Proxy)
+    return false;
+  for (QLineEdit* edit : panel->findChildren<QLineEdit*>(pathNames[source]))
+    if (edit->text().toStdString() == path && (edit->hasFocus() || edit->isModified()))
+      return true;
+  return false;
+}
+
 void pqNYRASourcePatchDataPropertyWidget::sourceChanged()
 {
+  const int s = this->uncheckedInt(this->GeometrySource, -1);
+  // The setup bridge relies on the rows of a loaded geometry being there when its setting returns.
+  if (s >= 0 && s <= 4 && !nyra::pushingSetup() && this->typingPath(s, this->uncheckedString(this->Paths[s])))
+  {
+    this->TypingTimer->start();
+    return;
+  }
+  this->readGeometry();
+}
+
+void pqNYRASourcePatchDataPropertyWidget::readGeometry()
+{
+  this->TypingTimer->stop();
   const int s = this->uncheckedInt(this->GeometrySource, -1);
   std::string path, region;
   if (s >= 0 && s <= 4)
@@ -255,8 +302,6 @@ void pqNYRASourcePatchDataPropertyWidget::sourceChanged()
     qWarning("Invalid patch source index %d", s);
   if (!this->LastGeometry.changed(s, path, region))
     return;
-  if (s >= 0 && s <= 4)
-    this->setColumnsForSource(s);
 
   int n = 0;
   const int p = nyra::positionInConsumer(this->Proxy, "RegionInfoList", &n);
@@ -296,6 +341,25 @@ void pqNYRASourcePatchDataPropertyWidget::sourceChanged()
   const std::vector<std::string> names =
     path.empty() ? std::vector<std::string>()
                  : sortedPatchNames(replyPatchNames(nyra::executeForString(this->Proxy, stream)));
+
+  // A path being typed or mistyped reads nothing: the rows stay for the geometry they were built
+  // from, and are the rows again when that geometry is named once more. A loaded setup brings
+  // rows of its own geometry only.
+  const bool unreadable = names.empty() && !path.empty() && !nyra::pushingSetup();
+  if (unreadable)
+  {
+    const QString read = QString("Component %1: no patches read from \"%2\"").arg(p + 1).arg(QString::fromStdString(path));
+    if (this->SubProxies.isEmpty())
+      qWarning().noquote() << read + ".";
+    else
+      qWarning().noquote() << read + QString("; its %1 patch rows are kept until the geometry reads again.")
+                                      .arg(this->SubProxies.size());
+  }
+  if (!this->SubProxies.isEmpty() && (unreadable || !this->RowsGeometry.changed(s, path, region)))
+    return;
+  this->RowsGeometry = this->LastGeometry;
+  if (s >= 0 && s <= 4)
+    this->setColumnsForSource(s);
 
   this->removeAllRows();
   QStringList list;

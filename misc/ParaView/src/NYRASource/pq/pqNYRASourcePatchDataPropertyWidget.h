@@ -22,6 +22,7 @@
 #include "vtkSmartPointer.h"
 
 class QAction;
+class QTimer;
 class QModelIndex;
 class pqPropertyManager;
 class pqTableView;
@@ -61,8 +62,15 @@ public:
 Q_SIGNALS:
   void topologyChanged();
 
+public:
+  // The geometry of the rows is read again once the user has stopped typing a path.
+  static const int TypingPause = 800;
+  bool geometryReadPending() const;
+
 public Q_SLOTS:
   void sourceChanged();
+  // Reads the geometry now and rebuilds the rows from it, unless it cannot be read.
+  void readGeometry();
   void contextMenu(const QPoint& pos);
   void neighbourChanged(QAction* action);
   void topologyChanged(QAction* action);
@@ -81,10 +89,14 @@ private:
   void setUnchecked(vtkSMProxy* proxy, const char* name, int value);
   void setUnchecked(vtkSMProxy* proxy, const char* name, const std::string& value);
   void setColumnsForSource(int source);
+  bool typingPath(int source, const std::string& path) const;
 
   QString GroupName = "utilities";
   QString SubProxyName = "PatchData";
   nyra::rules::GeometryState LastGeometry;
+  // The geometry the rows were built from; rows outlive a geometry that cannot be read.
+  nyra::rules::GeometryState RowsGeometry;
+  QTimer* TypingTimer = nullptr;
   int LastBoundingBox = -1;
   int LastGapSwitch = -10;
   int LastFlowDirection = -1;

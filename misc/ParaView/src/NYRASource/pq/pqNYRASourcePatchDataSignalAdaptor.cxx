@@ -16,7 +16,7 @@ namespace
 {
 vtkSMProxy* parentOf(vtkSMProxy* component)
 {
-  return component ? component->GetConsumerProxy(0) : nullptr;
+  return nyra::firstConsumer(component);
 }
 
 vtkSMProperty* framesOf(vtkSMProxy* component)

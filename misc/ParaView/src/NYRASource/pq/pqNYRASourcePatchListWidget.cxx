@@ -1,6 +1,7 @@
 #include "pqNYRASourcePatchListWidget.h"
 
 #include "NYRAComboBox.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "pqCoreUtilities.h"
 #include "vtkCommand.h"
@@ -28,15 +29,13 @@ pqNYRASourcePatchListWidget::pqNYRASourcePatchListWidget(
 
 bool pqNYRASourcePatchListWidget::linkComponents()
 {
-  std::set<vtkSMProxy*> seen;
-  for (vtkSMProxy* p = this->proxy(); p && seen.insert(p).second; p = p->GetConsumerProxy(0))
-    if (vtkSMProperty* list = p->GetProperty("RegionInfoList"))
-    {
-      this->RegionInfoList = list;
-      pqCoreUtilities::connect(list, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(componentsChanged()));
-      this->componentsChanged();
-      return true;
-    }
+  if (vtkSMProperty* list = nyra::findPropertyUp(this->proxy(), "RegionInfoList"))
+  {
+    this->RegionInfoList = list;
+    pqCoreUtilities::connect(list, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(componentsChanged()));
+    this->componentsChanged();
+    return true;
+  }
   qCritical("Failed to link to RegionInfoList.");
   return false;
 }

@@ -1,4 +1,5 @@
 #include "pqNYRASourceReferenceFrameSelectorPropertyWidget.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "pqCoreUtilities.h"
 #include "vtkCommand.h"
@@ -21,7 +22,7 @@ pqNYRASourceReferenceFrameSelectorPropertyWidget::pqNYRASourceReferenceFrameSele
   this->Combo = new QComboBox(this);
   layout->addWidget(this->Combo);
 
-  if (vtkSMProxy* consumer = proxy ? proxy->GetConsumerProxy(0) : nullptr)
+  if (vtkSMProxy* consumer = nyra::firstConsumer(proxy))
   {
     this->NumberProperty = consumer->GetProperty("NumberOfReferenceFrames");
     this->FramesProperty = vtkSMProxyProperty::SafeDownCast(consumer->GetProperty("ReferenceFrames"));
@@ -30,6 +31,8 @@ pqNYRASourceReferenceFrameSelectorPropertyWidget::pqNYRASourceReferenceFrameSele
         pqCoreUtilities::connect(
           observed, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(updateObservers()));
   }
+  else
+    qWarning("Reference frame: the component is in no setup source, so there are no frames to list.");
   QObject::connect(this->Combo, SIGNAL(currentIndexChanged(int)), this, SIGNAL(dataChanged(int)));
   this->addPropertyLink(this, "frame", SIGNAL(dataChanged(int)), property);
   this->updateObservers();

@@ -25,6 +25,8 @@
 #include "vtkNew.h"
 #include "vtkSMParaViewPipelineControllerWithRendering.h"
 #include "vtkSMPropertyHelper.h"
+#include "vtkPVDataInformation.h"
+#include "vtkSMRenderViewProxy.h"
 #include "vtkSMProxyManager.h"
 #include "vtkSMSourceProxy.h"
 #include "vtkSMStringVectorProperty.h"
@@ -222,10 +224,16 @@ void pqNYRASourceSetupFilePropertyWidget::saveNYRAFile()
 
 void pqNYRASourceSetupFilePropertyWidget::saveAsNYRAFile()
 {
-  pqFileDialog dialog(nullptr, this, "Save as", QString(), "NYRA setup (*.nyra);;All files (*)");
+  pqFileDialog dialog(nullptr, this, "Save as", this->saveAsDirectory(), "NYRA setup (*.nyra);;All files (*)");
   dialog.setFileMode(pqFileDialog::AnyFile);
   if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())
     this->saveAsFile(dialog.getSelectedFiles().first());
+}
+
+QString pqNYRASourceSetupFilePropertyWidget::saveAsDirectory() const
+{
+  const QString name = this->getFileName();
+  return name.isEmpty() ? QString() : QFileInfo(name).absolutePath();
 }
 
 void pqNYRASourceSetupFilePropertyWidget::saveAsFile(const QString& path)
@@ -280,7 +288,15 @@ void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
     return;
   vtkSMPropertyHelper(proxy, "Opacity").Set(0.75);
   proxy->UpdateVTKObjects();
-  view->resetDisplay();
+  // The camera frames the components: a reset of the whole display would frame the props of the
+  // shown 3D widgets too (a sphere of radius 10 around a machine of a few centimetres).
+  double bounds[6];
+  vtkSMSourceProxy::SafeDownCast(source->getProxy())->GetDataInformation(1)->GetBounds(bounds);
+  auto* renderView = vtkSMRenderViewProxy::SafeDownCast(view->getViewProxy());
+  if (renderView && bounds[0] <= bounds[1])
+    renderView->ResetCamera(bounds);
+  else
+    view->resetDisplay();
   view->render();
 }
 

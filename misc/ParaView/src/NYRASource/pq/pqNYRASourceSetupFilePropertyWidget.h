@@ -36,6 +36,8 @@ public:
   // What the Load and Save As dialogs do once a file is chosen (tests call them directly).
   void openFile(const QString& path);
   void saveAsFile(const QString& path);
+  // Where Save As... opens: the folder of the named setup file; empty without a name.
+  QString saveAsDirectory() const;
 
   QPushButton* saveButton() const { return this->SaveButton; }
   pqLineEdit* fileNameEdit() const { return this->Edit; }

@@ -1,4 +1,5 @@
 #include "pqNYRASourceSpeedlineDataPropertyWidget.h"
+#include "NYRAPanelMessages.h"
 
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
@@ -58,7 +59,7 @@ void pqNYRASourceSpeedlineDataPropertyWidget::numberOfSpeedlinesChanged()
   const int n = helper.GetAsInt();
   if (n < 0 || n > nyra::rules::maxSpeedlines)
   {
-    vtkGenericWarningMacro("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
+    NYRA_PANEL_WARNING("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
                                                  << "; the speedline rows stay as they are.");
     return;
   }
@@ -107,7 +108,7 @@ void pqNYRASourceSpeedlineDataPropertyWidget::setData(const QString& data)
   std::string problem;
   if (!nyra::rules::readSpeedlineTexts(data.toStdString(), texts, problem))
   {
-    vtkGenericWarningMacro("Per-speedline value \"" << data.toStdString() << "\" not taken: " << problem << ".");
+    NYRA_PANEL_WARNING("Per-speedline value \"" << data.toStdString() << "\" not taken: " << problem << ".");
     return;
   }
   for (int k = 0; k < this->Fields.size() && k < static_cast<int>(texts.size()); ++k)

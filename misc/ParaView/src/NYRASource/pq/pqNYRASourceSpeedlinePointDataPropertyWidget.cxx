@@ -1,4 +1,5 @@
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
+#include "NYRAPanelMessages.h"
 
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
@@ -120,7 +121,7 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::numberOfPointsOrSpeedlinesCha
   std::vector<int> counts;
   std::string problem;
   if (!nyra::rules::readPointCounts(text ? text : "", counts, problem))
-    vtkGenericWarningMacro("SpeedlinePoints \"" << (text ? text : "") << "\" not taken: " << problem
+    NYRA_PANEL_WARNING("SpeedlinePoints \"" << (text ? text : "") << "\" not taken: " << problem
                                                 << "; the grid is emptied.");
   this->updatePointsAndSpeedlines(counts);
 }
@@ -224,7 +225,7 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::setData(const QString& data)
   nyra::rules::PointTexts values, csv;
   std::string problem;
   if (!nyra::rules::readPointTexts(data.toStdString(), values, csv, problem))
-    vtkGenericWarningMacro("Per-point value not fully taken: " << problem << ".");
+    NYRA_PANEL_WARNING("Per-point value not fully taken: " << problem << ".");
   for (std::size_t i = 0; i < this->Speedlines.size(); ++i)
   {
     Speedline& speedline = this->Speedlines[i];

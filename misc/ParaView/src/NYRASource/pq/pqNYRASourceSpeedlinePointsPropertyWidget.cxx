@@ -1,4 +1,5 @@
 #include "pqNYRASourceSpeedlinePointsPropertyWidget.h"
+#include "NYRAPanelMessages.h"
 
 #include "NYRANDArrayText.h"
 #include "NYRAText.h"
@@ -59,7 +60,7 @@ void pqNYRASourceSpeedlinePointsPropertyWidget::numberOfSpeedlinesChanged()
   int n = helper.GetAsInt();
   if (n < 0 || n > nyra::rules::maxSpeedlines)
   {
-    vtkGenericWarningMacro("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
+    NYRA_PANEL_WARNING("NumberOfSpeedlines " << n << " is outside 0 to " << nyra::rules::maxSpeedlines
                                                  << "; the speedline points keep their rows.");
     return;
   }
@@ -112,7 +113,7 @@ void pqNYRASourceSpeedlinePointsPropertyWidget::setData(const QString& data)
   std::string problem;
   if (!nyra::rules::readPointCounts(data.toStdString(), counts, problem))
   {
-    vtkGenericWarningMacro("Speedline points \"" << data.toStdString() << "\" not taken: " << problem << ".");
+    NYRA_PANEL_WARNING("Speedline points \"" << data.toStdString() << "\" not taken: " << problem << ".");
     return;
   }
   for (int k = 0; k < this->Ranges.size() && k < static_cast<int>(counts.size()); ++k)

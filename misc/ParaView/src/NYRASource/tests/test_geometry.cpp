@@ -402,6 +402,31 @@ TEST(GeometryCache, RefreshesOnWorkerThreadsShareOneRead)
   EXPECT_EQ(vtkNYRASourceRegionInfo::GetCacheUsers(0, dir), -1);
 }
 
+TEST(ComponentsOutput, APathThatDoesNotExistIsNamed)
+{
+  vtkNew<vtkNYRASource> s;
+  const std::string missing = tempDir() + "/no/such/geometry";
+  for (int source : { 0, 3 })
+  {
+    vtkNew<vtkNYRASourceRegionInfo> c;
+    c->SetGeometrySource(source);
+    if (source == 0)
+      c->SetSTLDirectory(missing.c_str());
+    else
+      c->SetExternalFluentMesh((missing + ".msh").c_str());
+    c->SetMeshRegion("fluid");
+    s->AddRegionInfo(c);
+  }
+  vtkNew<ErrorLog> errors;
+  s->AddObserver(vtkCommand::ErrorEvent, errors);
+  s->Update();
+  ASSERT_EQ(errors->messages.size(), 2u);
+  EXPECT_NE(errors->messages[1].find("Component 1: the STL file or directory \"" + missing + "\" does not exist."),
+    std::string::npos) << errors->messages[1];
+  EXPECT_NE(errors->messages[0].find("Component 2: the mesh \"" + missing + ".msh\" does not exist."),
+    std::string::npos) << errors->messages[0];
+}
+
 TEST(ComponentsOutput, OneBlockPerDrawnComponent)
 {
   const std::string dir = stlDirectory();
@@ -430,13 +455,15 @@ TEST(ComponentsOutput, OneBlockPerDrawnComponent)
   component(3, fluent, "", "xyz", { { "inlet", 0 } });
   component(3, fluent, "", "stator", { { "walls", 0 }, { "inlet", 1 } });
   component(0, "", "", "", {});
-  component(0, tempDir(), "no surfaces", "", { { "wall", 0 } });
+  const std::string empty = tempDir();
+  component(0, empty, "no surfaces", "", { { "wall", 0 } });
   vtkNew<ErrorLog> errors;
   s->AddObserver(vtkCommand::ErrorEvent, errors);
   s->Update();
   ASSERT_EQ(errors->messages.size(), 2u) << "an empty path is no error";
   // Reported from the last component to the first.
-  EXPECT_NE(errors->messages[0].find("No STL files."), std::string::npos) << errors->messages[0];
+  EXPECT_NE(errors->messages[0].find("No STL files. Component 5 reads \"" + empty + "\"."), std::string::npos)
+    << errors->messages[0];
   EXPECT_NE(errors->messages[1].find("Mesh of component 2 does not contain region \"xyz\""), std::string::npos)
     << errors->messages[1];
   vtkTable* table = vtkTable::SafeDownCast(s->GetOutputDataObject(0));

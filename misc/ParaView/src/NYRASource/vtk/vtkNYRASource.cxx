@@ -5,6 +5,7 @@
 #include "vtkNYRASourceRecords.h"
 #include "vtkNYRASourceRegionInfoCache.h"
 
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 
 #include <vtkCellArray.h>
@@ -146,6 +147,25 @@ int vtkNYRASource::RequestData(vtkInformation*, vtkInformationVector**, vtkInfor
     }
   }
 
+  // A setup file opened through the reader reaches the records only through the setup panel's
+  // bridge: without them the table is a setup without the file's components, which no writer may
+  // take for the file.
+  const std::string opened = this->FileName ? this->FileName : "";
+  if (!opened.empty() && this->RegionInfoPtrs.Size() == 0)
+  {
+    const std::string problem = "The setup file \"" + opened +
+      "\" was opened without its records (the setup panel loads them; a script builds them through the "
+      "record proxies), so the Settings table lacks the file's components.";
+    vtkErrorMacro(<< problem);
+    if (table)
+    {
+      vtkNew<vtkStringArray> notLoaded;
+      notLoaded->SetName(NotLoadedArray);
+      notLoaded->InsertNextValue(problem);
+      table->GetFieldData()->AddArray(notLoaded);
+    }
+  }
+
   // The host list stays with the server: setup text does not carry it.
   std::vector<std::string> hostList;
   hostList.swap(this->hosts);
@@ -201,8 +221,13 @@ void vtkNYRASource::BuildComponents(vtkMultiBlockDataSet* output)
     const bool noSurfaces = source <= 1 && mesh && (mesh->patches.empty() || mesh->patches[0].empty());
     if (!mesh || mesh->regions.empty() || noSurfaces)
     {
-      if (source <= 1)
-        vtkErrorMacro(<< "No STL files.");
+      // The readers speak to the console only; the Output Messages name the path.
+      const std::string& read = record->GetGeometryPath();
+      if (!os::path_exists(read))
+        vtkErrorMacro(<< "Component " << N << ": the " << (source <= 1 ? "STL file or directory" : "mesh")
+                      << " \"" << read << "\" does not exist.");
+      else if (source <= 1)
+        vtkErrorMacro(<< "No STL files. Component " << N << " reads \"" << read << "\".");
       else
         vtkErrorMacro(<< "Mesh of component " << N << " has no regions.");
       output->RemoveBlock(i);

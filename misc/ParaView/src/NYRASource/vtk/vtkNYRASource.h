@@ -65,6 +65,11 @@ public:
   void Finalize(vtkNYRASource* self) override;
   // The platform the server was built for.
   virtual const char* GetOperatingSystem();
+#ifndef __VTK_WRAP__
+  // Field-data array of the Settings table, present when the table must not be written as the
+  // setup: its one value says why.
+  static constexpr const char* NotLoadedArray = "SetupNotLoaded";
+#endif
 
   // @generated-lists begin
   virtual void AddReferenceFrame(vtkNYRASourceReferenceFrame* record);

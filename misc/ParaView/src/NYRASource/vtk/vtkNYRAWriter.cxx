@@ -1,10 +1,13 @@
 #include "vtkNYRAWriter.h"
+#include "vtkNYRASource.h"
 
 #include <vtkAbstractArray.h>
 #include <vtkAlgorithm.h>
 #include <vtkErrorCode.h>
 #include <vtkInformation.h>
+#include <vtkFieldData.h>
 #include <vtkObjectFactory.h>
+#include <vtkStringArray.h>
 #include <vtkTable.h>
 #include <vtkVariant.h>
 
@@ -37,6 +40,14 @@ void vtkNYRAWriter::WriteData()
   vtkTable* table = vtkTable::SafeDownCast(this->GetInput());
   if (!table || !this->FileName)
     return;
+  if (auto* notLoaded = vtkStringArray::SafeDownCast(
+        table->GetFieldData() ? table->GetFieldData()->GetAbstractArray(vtkNYRASource::NotLoadedArray) : nullptr))
+  {
+    this->SetErrorCode(vtkErrorCode::UserError);
+    vtkErrorMacro(<< "The setup file " << this->FileName << " is not written: "
+                  << (notLoaded->GetNumberOfValues() ? notLoaded->GetValue(0) : std::string()));
+    return;
+  }
   std::ofstream out(this->FileName, std::ios::out | std::ios::trunc);
   if (!out)
   {

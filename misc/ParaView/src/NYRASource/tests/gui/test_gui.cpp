@@ -11,6 +11,9 @@
 #include "pqNYRASourcePanelTools.h"
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
+#include "NYRASourceRefreshMeshDialog.h"
+#include "pqNYRASourcePatchDataPropertyWidget.h"
+#include "pqNYRASourceSetupFilePropertyWidget.h"
 
 #include <pqApplicationCore.h>
 #include <pqDataRepresentation.h>
@@ -18,6 +21,7 @@
 #include <pqPipelineSource.h>
 #include <pqView.h>
 
+#include <vtkCamera.h>
 #include <vtkImageData.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
@@ -35,12 +39,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -59,34 +65,76 @@ pqNYRASourceCollapsiblePropertyGroupWidget* group(QWidget* panel, const QString&
       return g;
   return nullptr;
 }
-}
 
-TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
+// Where the pictures go: $NYRA_PANEL_SCREENSHOTS, else a fresh temporary directory.
+fs::path pictureDirectory()
 {
   const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
   const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));
   fs::create_directories(dir);
+  return dir;
+}
 
-  auto source = Harness::instance().createSource();
+// The view rendered into a 900 x 900 picture, also written to file; null when it cannot render.
+vtkSmartPointer<vtkImageData> viewPicture(pqView* view, const fs::path& file)
+{
+  vtkSmartPointer<vtkImageData> image =
+    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+  if (!image)
+    return image;
+  vtkNew<vtkPNGWriter> writer;
+  writer->SetInputData(image);
+  writer->SetFileName(file.c_str());
+  writer->Write();
+  return image;
+}
+
+// The setup panel in a scroll area beside a render view, in one shown window.
+struct Gui : ::testing::Test
+{
+  std::shared_ptr<pqPipelineSource> source = Harness::instance().createSource();
   vtkSMProxy* proxy = proxyOf(source);
   pqView* view = Harness::instance().createRenderView();
-  ASSERT_NE(view, nullptr);
-
   QWidget window;
-  auto* layout = new QHBoxLayout(&window);
-  auto* scroll = new QScrollArea(&window);
-  scroll->setWidgetResizable(true);
-  // Owned by the scroll area.
-  auto* panel = new pqProxyWidget(proxy);
-  panel->setApplyChangesImmediately(false);
-  panel->setView(view);
-  scroll->setWidget(panel);
-  scroll->setMinimumWidth(620);
-  layout->addWidget(scroll);
-  layout->addWidget(view->widget(), 1);
-  window.resize(1500, 1000);
-  window.show();
-  settle(50);
+  QHBoxLayout* layout = new QHBoxLayout(&window);
+  QScrollArea* scroll = new QScrollArea(&window);
+  pqProxyWidget* panel = new pqProxyWidget(proxy);  // owned by the scroll area
+
+  Gui()
+  {
+    scroll->setWidgetResizable(true);
+    panel->setApplyChangesImmediately(false);
+    panel->setView(view);
+    scroll->setWidget(panel);
+    scroll->setMinimumWidth(620);
+    layout->addWidget(scroll);
+    if (view)
+      layout->addWidget(view->widget(), 1);
+    window.resize(1500, 1000);
+    window.show();
+    settle(50);
+  }
+  // The view's widget goes back to the view before both go; the records stay registered, so
+  // they leave the geometry cache only at exit.
+  ~Gui() override
+  {
+    delete scroll;
+    if (view)
+    {
+      layout->removeWidget(view->widget());
+      view->widget()->setParent(nullptr);
+      pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
+    }
+    source.reset();
+  }
+};
+}
+
+TEST_F(Gui, ThePanelAndTheViewOfTheExampleStudy)
+{
+  const fs::path dir = pictureDirectory();
+
+  ASSERT_NE(view, nullptr);
 
   const fs::path example = fs::path(sourceRoot()) / "examples/axialFan/axialFan.nyra";
   NYRASourceSetup model;
@@ -157,13 +205,8 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
 
   ASSERT_TRUE(panel->grab().save(QString::fromStdString((dir / "panel.png").string())));
   ASSERT_TRUE(window.grab().save(QString::fromStdString((dir / "window.png").string())));
-  vtkSmartPointer<vtkImageData> image =
-    vtkSMSaveScreenshotProxy::CaptureImage(vtkSMViewProxy::SafeDownCast(view->getProxy()), vtkVector2i(900, 900));
+  vtkSmartPointer<vtkImageData> image = viewPicture(view, dir / "view.png");
   ASSERT_NE(image, nullptr);
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputData(image);
-  writer->SetFileName((dir / "view.png").c_str());
-  writer->Write();
   std::cout << "pictures in " << dir << std::endl;
 
   // The components and widgets draw in several colours over the background.
@@ -182,18 +225,134 @@ TEST(Gui, ThePanelAndTheViewOfTheExampleStudy)
   EXPECT_GE(colours.size(), 4u);
   EXPECT_GT(red, 1000) << "a component in the preset's second colour";
 
-  // The view's widget goes back to the view before both go; the records stay registered, so
-  // they leave the geometry cache only at exit.
-  delete scroll;
-  layout->removeWidget(view->widget());
-  view->widget()->setParent(nullptr);
-  pqApplicationCore::instance()->getObjectBuilder()->destroy(view);
-  source.reset();
+}
+
+namespace
+{
+std::vector<std::tuple<std::string, int, int, int>> patchSettings(vtkSMProxy* component)
+{
+  std::vector<std::tuple<std::string, int, int, int>> out;
+  for (unsigned int i = 0; i < listSize(component, "Patches"); ++i)
+  {
+    vtkSMProxy* p = listProxy(component, "Patches", i);
+    out.emplace_back(uncheckedString(p, "PatchName"), uncheckedInt(p, "PatchType"),
+      uncheckedInt(p, "PatchNbrComponent"), uncheckedInt(p, "PatchMaxRefinement"));
+  }
+  return out;
+}
+
+std::vector<double> boxOf(pqInteractivePropertyWidget* widget)
+{
+  vtkSMPropertyHelper helper(widget->widgetProxy(), "ComponentBoundingBox");
+  std::vector<double> box(6);
+  helper.Get(box.data(), 6);
+  return box;
+}
+}
+
+// The example study loaded through the setup-file widget of a real panel under X: a component's
+// STL path mistyped key by key, applied, typed back; then Reload.
+TEST_F(Gui, AMistypedPathAndReloadKeepTheSetUp)
+{
+  const fs::path dir = pictureDirectory();
+  const fs::path study = dir / "axialFan";
+  fs::remove_all(study);
+  fs::copy(fs::path(sourceRoot()) / "examples/axialFan", study, fs::copy_options::recursive);
+
+  ASSERT_NE(view, nullptr);
+  auto* file = findWidget<pqNYRASourceSetupFilePropertyWidget>(panel, "SetupFile");
+  ASSERT_TRUE(file);
+  file->openFile(QString::fromStdString((study / "axialFan.nyra").string()));
+  settle(200);
+  for (auto* g : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel))
+    g->expandGroup();
+  settle(50);
+
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  const auto before = patchSettings(duct);
+  ASSERT_GE(before.size(), 3u);
+  ASSERT_NE(std::get<1>(before.front()), -1) << "the example's patches are typed";
+  QLineEdit* edit = nullptr;
+  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
+    for (QWidget* w = candidate->parentWidget(); w; w = w->parentWidget())
+      if (auto* record = qobject_cast<pqProxyWidget*>(w))
+      {
+        if (record->proxy() == duct)
+          edit = candidate;
+        break;
+      }
+  ASSERT_TRUE(edit);
+  const QString right = edit->text();
+  ASSERT_FALSE(right.isEmpty());
+  window.activateWindow();
+  edit->setFocus();
+  settle(50);
+
+  // Each keystroke sets the path; the geometry is read once the typing pauses.
+  const int reads = NYRASourceRefreshMeshDialog::runs();
+  edit->end(false);
+  QTest::keyClicks(edit, "x");
+  settle(pqNYRASourcePatchDataPropertyWidget::TypingPause + 300);
+  EXPECT_EQ(uncheckedString(duct, "STLDirectory"), (right + "x").toStdString());
+  EXPECT_EQ(patchSettings(duct), before) << "the rows stay while the path does not read";
+  panel->apply();
+  settle(100);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  settle(pqNYRASourcePatchDataPropertyWidget::TypingPause + 300);
+  panel->apply();
+  settle(100);
+  EXPECT_GE(NYRASourceRefreshMeshDialog::runs(), reads + 2);
+  EXPECT_EQ(appliedString(duct, "STLDirectory"), right.toStdString());
+  EXPECT_EQ(patchSettings(duct), before) << "every patch row as before";
+  ASSERT_TRUE(panel->grab().save(QString::fromStdString((dir / "panel-path-restored.png").string())));
+
+  // Reload: the background-mesh preview of the first component stays its box.
+  pqDataRepresentation* shown =
+    pqApplicationCore::instance()->getObjectBuilder()->createDataRepresentation(source->getOutputPort(1), view);
+  ASSERT_NE(shown, nullptr);
+  auto meshes = findWidgets<pqNYRASourceBackgroundMeshSize3DWidget>(panel);
+  ASSERT_FALSE(meshes.isEmpty());
+  pqNYRASourceBackgroundMeshSize3DWidget* mesh = meshes.front();
+  mesh->setView(view);
+  mesh->select();
+  mesh->showBox()->setChecked(true);
+  settle(100);
+  const std::vector<double> box = boxOf(mesh);
+  EXPECT_LT(box[0], box[1]) << "a box around the component";
+  {
+    double shownBounds[6];
+    vtkSMSourceProxy::SafeDownCast(proxy)->GetDataInformation(1)->GetBounds(shownBounds);
+    vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->ResetCamera(shownBounds);
+    view->forceRender();
+    settle(100);
+    EXPECT_NE(viewPicture(view, dir / "view-before-reload.png"), nullptr);
+  }
+  file->loadNYRAFile();
+  settle(300);
+  meshes = findWidgets<pqNYRASourceBackgroundMeshSize3DWidget>(panel);
+  ASSERT_FALSE(meshes.isEmpty());
+  EXPECT_EQ(meshes.front(), mesh) << "the same widget after Reload";
+  EXPECT_EQ(boxOf(meshes.front()), box);
+  EXPECT_TRUE(meshes.front()->isWidgetVisible());
+  EXPECT_EQ(patchSettings(duct), before);
+  // The camera frames the components, not the shown widgets' props (the internal point's sphere
+  // of radius 10 among them).
+  double bounds[6];
+  vtkSMSourceProxy::SafeDownCast(proxy)->GetDataInformation(1)->GetBounds(bounds);
+  const double diagonal =
+    std::sqrt(std::pow(bounds[1] - bounds[0], 2) + std::pow(bounds[3] - bounds[2], 2) + std::pow(bounds[5] - bounds[4], 2));
+  ASSERT_GT(diagonal, 0.1);
+  EXPECT_LT(vtkSMRenderViewProxy::SafeDownCast(view->getProxy())->GetActiveCamera()->GetDistance(), 4 * diagonal);
+  view->forceRender();
+  settle(100);
+  EXPECT_NE(viewPicture(view, dir / "view-after-reload.png"), nullptr);
+  std::cout << "pictures in " << dir << std::endl;
 }
 
 // The panel in default and in advanced mode, with its quantity editors: panel-default.png and
 // panel-advanced.png for review; the advanced settings of a component show in the second only.
-TEST(Gui, ThePanelInDefaultAndAdvancedMode)
+TEST(GuiPanel, ThePanelInDefaultAndAdvancedMode)
 {
   const char* out = std::getenv("NYRA_PANEL_SCREENSHOTS");
   const fs::path dir = out && *out ? fs::path(out) : fs::path(temporaryDirectory("nyra-gui"));

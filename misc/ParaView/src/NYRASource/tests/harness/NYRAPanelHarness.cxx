@@ -209,5 +209,35 @@ std::string sourceRoot()
 {
   return NYRA_SOURCE_ROOT;
 }
+
+namespace
+{
+QtMessages* capturing = nullptr;
+void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+  if (capturing && (type == QtWarningMsg || type == QtCriticalMsg))
+    capturing->texts.push_back(text.toStdString());
+}
+}
+
+QtMessages::QtMessages()
+  : Previous(qInstallMessageHandler(capture))
+{
+  capturing = this;
+}
+
+QtMessages::~QtMessages()
+{
+  capturing = nullptr;
+  qInstallMessageHandler(this->Previous);
+}
+
+bool QtMessages::has(const std::string& piece) const
+{
+  for (const std::string& text : this->texts)
+    if (text.find(piece) != std::string::npos)
+      return true;
+  return false;
+}
 }
 }

@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class pqPipelineSource;
 class pqPVApplicationCore;
@@ -111,6 +112,22 @@ std::string temporaryDirectory(const std::string& stem);
 
 // Source directory of the project (for fixtures and examples), from the build.
 std::string sourceRoot();
+
+// The Qt warnings and critical messages (what ParaView's Output Messages show) while it lives.
+class QtMessages
+{
+public:
+  QtMessages();
+  ~QtMessages();
+  QtMessages(const QtMessages&) = delete;
+  QtMessages& operator=(const QtMessages&) = delete;
+  // True when a message holds piece.
+  bool has(const std::string& piece) const;
+  std::vector<std::string> texts;
+
+private:
+  QtMessageHandler Previous;
+};
 }
 }
 

@@ -3,6 +3,7 @@
 #include "NYRAPanelHarness.h"
 
 #include "NYRASourceRefreshMeshDialog.h"
+#include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceDelegates.h"
 #include "pqNYRASourcePatchDataItemModel.h"
 #include "pqNYRASourcePatchDataPropertyWidget.h"
@@ -15,10 +16,15 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace nyra::test;
 
@@ -250,5 +256,106 @@ TEST_F(PatchTable, TimersWaitWhileTheGeometryIsRead)
   settle(20);
   EXPECT_TRUE(fired);
   EXPECT_FALSE(duringRead);
+}
+}
+
+namespace
+{
+// The user's settings per row: name, category, maximum level.
+std::vector<std::tuple<std::string, int, int>> settings(vtkSMProxy* component)
+{
+  std::vector<std::tuple<std::string, int, int>> out;
+  for (unsigned int i = 0; i < listSize(component, "Patches"); ++i)
+  {
+    vtkSMProxy* p = listProxy(component, "Patches", i);
+    out.emplace_back(uncheckedString(p, "PatchName"), uncheckedInt(p, "PatchType"), uncheckedInt(p, "PatchMaxRefinement"));
+  }
+  return out;
+}
+
+TEST_F(PatchTable, AMistypedPathKeepsTheRowsUntilThePathReadsAgain)
+{
+  {
+    QtMessages messages;
+    setUnchecked(component, "GeometrySource", 0);
+    setUnchecked(component, "STLDirectory", stlFixture() + "-first");
+    EXPECT_TRUE(messages.has("Component 1: no patches read from \"" + stlFixture() + "-first\"."));
+  }
+  loadStl();
+  setUnchecked(patch("hub"), "PatchType", 9);
+  setUnchecked(patch("blade"), "PatchType", 11);
+  setUnchecked(patch("blade"), "PatchMaxRefinement", 3);
+  const auto before = settings(component);
+  const vtkSMProxy* hub = patch("hub");
+
+  QtMessages messages;
+  const std::string wrong = stlFixture() + "-typo";
+  setUnchecked(component, "STLDirectory", wrong);
+  EXPECT_EQ(settings(component), before);
+  EXPECT_EQ(column(1), (QStringList{ "(not used)", "blade", "hub" }));
+  EXPECT_TRUE(messages.has("Component 1: no patches read from \"" + wrong + "\"; its 3 patch rows are kept"));
+
+  // Applied with the wrong path, then the right one again: the same rows, settings and records.
+  panel->apply();
+  EXPECT_EQ(appliedString(component, "STLDirectory"), wrong);
+  EXPECT_EQ(appliedInt(patch("hub"), "PatchType"), 9);
+  setUnchecked(component, "STLDirectory", stlFixture());
+  EXPECT_EQ(settings(component), before);
+  EXPECT_EQ(patch("hub"), hub);
+  EXPECT_EQ(column(1), (QStringList{ "(not used)", "blade", "hub" }));
+
+  // Another geometry that reads gives its own rows; an empty path gives none.
+  setUnchecked(component, "GeometrySource", 1);
+  setUnchecked(component, "MultiSolidSTLFile", stlFixture() + "/hub.stl");
+  EXPECT_EQ(column(0).size(), 1);
+  EXPECT_EQ(column(1), QStringList{ "wall" });
+  setUnchecked(component, "MultiSolidSTLFile", std::string());
+  EXPECT_EQ(listSize(component, "Patches"), 0u);
+}
+
+TEST_F(PatchTable, TypedPathIsReadWhenTheTypingPausesOrAtApply)
+{
+  loadStl();
+  setUnchecked(patch("hub"), "PatchType", 9);
+  const auto before = settings(component);
+  for (auto* group : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel.get()))
+    group->expandGroup();
+  QLineEdit* edit = nullptr;
+  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
+    for (QWidget* w = candidate; w; w = w->parentWidget())
+      if (auto* record = qobject_cast<pqProxyWidget*>(w))
+      {
+        if (record->proxy() == component)
+          edit = candidate;
+        break;
+      }
+  ASSERT_TRUE(edit);
+  settle(20);
+  panel->activateWindow();
+  QApplication::setActiveWindow(panel.get());
+  edit->setFocus();
+  settle(20);
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+
+  const int reads = NYRASourceRefreshMeshDialog::runs();
+  edit->selectAll();
+  QTest::keyClicks(edit, "/tmp/x");
+  EXPECT_EQ(uncheckedString(component, "STLDirectory"), "/tmp/x") << "every keystroke reaches the property";
+  EXPECT_EQ(NYRASourceRefreshMeshDialog::runs(), reads) << "no read while typing";
+  EXPECT_TRUE(table->geometryReadPending());
+  settle(pqNYRASourcePatchDataPropertyWidget::TypingPause + 300);
+  EXPECT_FALSE(table->geometryReadPending());
+  EXPECT_EQ(NYRASourceRefreshMeshDialog::runs(), reads + 1) << "one read once the typing paused";
+  EXPECT_EQ(settings(component), before);
+
+  // Typed back and applied at once: read at Apply, the rows as before.
+  edit->selectAll();
+  QTest::keyClicks(edit, QString::fromStdString(stlFixture()));
+  EXPECT_TRUE(table->geometryReadPending());
+  panel->apply();
+  EXPECT_FALSE(table->geometryReadPending());
+  EXPECT_EQ(NYRASourceRefreshMeshDialog::runs(), reads + 2);
+  EXPECT_EQ(settings(component), before);
+  EXPECT_EQ(appliedString(component, "STLDirectory"), stlFixture());
 }
 }

@@ -6,16 +6,21 @@
 #include "NYRASourceRefreshMeshDialog.h"
 #include "pqNYRASourceInterfaceSelectorPropertyWidget.h"
 #include "pqNYRASourceMeshRegionSelectorPropertyWidget.h"
+#include "pqNYRASourcePatchDataPropertyWidget.h"
 #include "pqNYRASourcePatchSelectorPropertyWidget.h"
 #include "pqNYRASourceReferenceFrameSelectorPropertyWidget.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
 
+#include <pqServer.h>
 #include <vtkSMProxy.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSmartPointer.h>
 
 #include <QComboBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace nyra::test;
@@ -142,5 +147,43 @@ TEST_F(ExampleStudy, MeshRegionSelectorReadsOnlyWhenTheMeshChanges)
   const int again = NYRASourceRefreshMeshDialog::runs();
   setUnchecked(duct, "ExternalOpenFOAMMesh", std::string(""));
   EXPECT_EQ(NYRASourceRefreshMeshDialog::runs(), again) << "the same source and path: no read";
+}
+
+// Records made by a script and not (yet) held by a setup source: every selector lists nothing and
+// says why.
+TEST(WithoutConsumer, SelectorsLogAndListNothing)
+{
+  vtkSMSessionProxyManager* pxm = Harness::instance().server()->proxyManager();
+  auto record = [pxm](const char* name) {
+    vtkSmartPointer<vtkSMProxy> proxy;
+    proxy.TakeReference(pxm->NewProxy("utilities", name));
+    if (proxy)
+      proxy->UpdateVTKObjects();
+    return proxy;
+  };
+  auto component = record("RegionInfo");
+  auto inlet = record("InletBoundaryCondition");
+  auto interface = record("InterfaceCondition");
+  ASSERT_TRUE(component && inlet && interface);
+  ASSERT_EQ(component->GetNumberOfConsumers(), 0u);
+
+  QtMessages messages;
+  pqNYRASourceReferenceFrameSelectorPropertyWidget frames(component, component->GetProperty("ReferenceFrame"));
+  EXPECT_EQ(frames.findChild<QComboBox*>()->count(), 0);
+  EXPECT_EQ(frames.currentFrame(), -1);
+  EXPECT_TRUE(messages.has("Reference frame: the component is in no setup source"));
+
+  pqNYRASourcePatchSelectorPropertyWidget patches(inlet, inlet->GetProperty("AssignToInletPatches"));
+  pqNYRASourceInterfaceSelectorPropertyWidget interfaces(interface, interface->GetProperty("Interfaces"));
+  EXPECT_TRUE(patches.entries().isEmpty());
+  EXPECT_TRUE(interfaces.entries().isEmpty());
+  EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), "Failed to link to RegionInfoList."), 2);
+
+  // The component's own widgets read its geometry without frames or a component list.
+  pqNYRASourceMeshRegionSelectorPropertyWidget regions(component, component->GetProperty("MeshRegion"));
+  pqNYRASourcePatchDataPropertyWidget table(component, component->GetProperty("Patches"));
+  setUnchecked(component, "GeometrySource", 2);
+  EXPECT_EQ(regions.combo()->count(), 1);
+  EXPECT_EQ(listSize(component, "Patches"), 0u);
 }
 }

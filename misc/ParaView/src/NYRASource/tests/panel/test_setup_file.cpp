@@ -287,3 +287,14 @@ TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
   EXPECT_EQ(again.tokensToText(), written.tokensToText());
 }
 }
+
+namespace
+{
+TEST_F(SetupFile, SaveAsOpensInTheSetupFilesFolder)
+{
+  EXPECT_EQ(widget->saveAsDirectory(), "") << "no name: the dialog's own choice";
+  const fs::path named = dir / "sub" / "fan.nyra";
+  widget->setFileName(QString::fromStdString(named.string()));
+  EXPECT_EQ(widget->saveAsDirectory().toStdString(), (dir / "sub").string());
+}
+}

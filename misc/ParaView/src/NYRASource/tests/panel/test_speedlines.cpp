@@ -167,6 +167,16 @@ TEST_F(SpeedlinePanel, SpeedlinePointRowsFollowTheNumberOfSpeedlines)
   EXPECT_EQ(points->rowValue(2), 7);
 }
 
+// ParaView's Output Messages show a Qt warning's text; VTK's generic warning only its heading.
+TEST_F(SpeedlinePanel, AnOutOfRangeCountIsWarnedOfInWords)
+{
+  QtMessages messages;
+  setUnchecked(proxy, "NumberOfSpeedlines", -3);
+  EXPECT_TRUE(messages.has("NumberOfSpeedlines -3 is outside 0 to")) << messages.texts.size();
+  EXPECT_TRUE(messages.has("the speedline points keep their rows."));
+  EXPECT_TRUE(messages.has("the rotation speeds keep their rows."));
+}
+
 TEST_F(SpeedlinePanel, MeridionalAngleHasOneRowPerSpeedline)
 {
   vtkSMProxy* inlet = listProxy(proxy, "InletBC", 0);
