@@ -660,8 +660,17 @@ bool execute_parallel(void* session, long long& process, long long group, std::s
 
     // Started by its full path, mpiexec would put its own prefix's bin and lib before the child's
     // PATH and LD_LIBRARY_PATH on the ranks (and Debian's stub scotch before the project's).
-    std::vector<std::string> launch = {"-n", std::to_string(nprocs), "--noprefix"};
+    // Unbound ranks: Open MPI would pin rank k of every study on the machine to core k.
+    std::vector<std::string> launch = {"-n", std::to_string(nprocs), "--noprefix", "--bind-to", "none"};
     if (nprocs > available_cores()) launch.push_back("--oversubscribe");
+    // The user's own Open MPI settings reach mpiexec (which hands them on to the ranks); the
+    // caller's values come first.
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string text = *entry;
+        const size_t equals = text.find('=');
+        if (text.rfind("OMPI_MCA_", 0) == 0 && equals != std::string::npos)
+            env.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
     if (::geteuid() == 0) launch.push_back("--allow-run-as-root");
     std::string& path = env["PATH"];
     // Only variables the child has: Open MPI warns about the others.

@@ -23,8 +23,9 @@ bool execute(void* session, long long& process, long long group, std::string com
              std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
              bool truncate, std::stringstream* out, std::mutex* lock);
 
-// Runs program on nprocs processes under Open MPI's mpiexec (directly when nprocs <= 1). hostsFlag
-// and hosts take no part in the launch: every run is local.
+// Runs program on nprocs processes under Open MPI's mpiexec (directly when nprocs <= 1), its ranks
+// bound to no core, with the host's OMPI_MCA_* variables added to env. hostsFlag and hosts take
+// no part in the launch: every run is local.
 bool execute_parallel(void* session, long long& process, long long group, std::string program, int nprocs,
                       bool hostsFlag, std::vector<std::string> hosts, std::vector<std::string> args,
                       std::map<std::string, std::string> env, std::string workDir, std::string logFile,
