@@ -99,6 +99,12 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
                              "logRun/solve-out-03-yPlus-1.log", "5/U", "10/U", "logs/1_p", "case_stationary.cgns"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
     EXPECT_NE(read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 10\n"), std::string::npos);
+    // The case speaks v1912's keywords: no program warns of an old one (libs, scale).
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun")) {
+        const std::string log = read_file(entry.path().string());
+        for (const char* old : {"'functionObjectLibs' entry instead of", "'convertToMeters' entry instead of"})
+            EXPECT_EQ(log.find(old), std::string::npos) << entry.path() << ": " << old;
+    }
     // y+ once per point end, each table named after its time and holding that time's rows only
     // (one run over a list of times leaves all but the first table to be overwritten).
     const std::string yPlusLog = read_file(dir + "/logRun/solve-out-03-yPlus-1.log");
