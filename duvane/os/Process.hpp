@@ -49,6 +49,26 @@ bool kill_child(long long process);
 // Waits until the child has ended and been reaped; false only when waiting failed.
 bool wait_for(long long handle);
 
+// While one lives on a thread, a child of that thread's execute that fails is not reported at
+// once: the report of the last such failure is kept, for report() to send (to the session the run
+// had) or for the hold to drop when it ends. For runs that are tried again.
+class FailureReportHold
+{
+public:
+    FailureReportHold();
+    ~FailureReportHold();
+    FailureReportHold(const FailureReportHold&) = delete;
+    FailureReportHold& operator=(const FailureReportHold&) = delete;
+    // Sends the kept report, if any, and forgets it.
+    void report();
+
+    struct Kept;
+
+private:
+    Kept* kept;
+    FailureReportHold* outer;
+};
+
 // Whether the child that the last execute on this thread ran was ended by kill_child or
 // kill_all_children: a stop that was asked for, not a failure of the program.
 bool child_stopped_on_request();
