@@ -47,7 +47,9 @@ placement() {
     for pid in $(pgrep -x incSteadySolver || true); do
         local dir
         dir=$(readlink "/proc/$pid/cwd" 2>/dev/null || true)
-        case "$dir" in "$work"/*) echo "  rank $pid in ${dir#"$work"/}: $(taskset -p "$pid" | sed 's/.*: //') (cpus $(taskset -cp "$pid" | sed 's/.*: //'))" ;; esac
+        case "$dir" in "$work"/*)
+            echo "  rank $pid in ${dir#"$work"/}: mask $(taskset -p "$pid" | sed 's/.*: //'), cpus $(taskset -cp "$pid" | sed 's/.*: //'), on cpu $(ps -o psr= -p "$pid" | tr -d ' ')" ;;
+        esac
     done
 }
 
