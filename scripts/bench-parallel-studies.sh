@@ -61,12 +61,13 @@ calc first &
 one=$!
 calc second &
 two=$!
-# Sample the placement once both solvers run.
+# Sample the placement once both solvers have run a while.
 for _ in $(seq 1 600); do
     [ "$(placement | wc -l)" -ge 4 ] && break
     sleep 0.2
 done
-echo "solver ranks while both run (affinity mask, allowed cpus):"
+sleep 5
+echo "solver ranks while both run:"
 placement
 wait $one $two
 read -r firstWall firstCpu < "$work/first.result"
