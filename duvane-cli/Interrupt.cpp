@@ -1,10 +1,15 @@
 // The program's only platform code: POSIX signal masks and sigwait.
 #include "Interrupt.hpp"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "runtime/Duvane.h"
@@ -16,6 +21,9 @@ namespace {
 std::mutex handlerLock;  // held while the handler runs and while it is installed or removed
 std::function<void()> handler;
 std::mutex exitLock;  // taken once and never given back
+// Wakes a handler waiting for a command line once the interruptible call has returned.
+int wake[2] = {-1, -1};
+std::atomic<bool> ending{false};
 
 sigset_t served()
 {
@@ -75,6 +83,7 @@ void serve()
 
 void start_signal_service()
 {
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
     const sigset_t set = served();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread(serve).detach();
@@ -90,8 +99,43 @@ void claim_exit() { exitLock.lock(); }
 
 void end_interruptible()
 {
+    ending = true;
+    if (wake[1] >= 0) {
+        const char byte = 1;
+        while (::write(wake[1], &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
     std::lock_guard<std::mutex> guard(handlerLock);
     handler = nullptr;
+    char drained[16];
+    if (wake[0] >= 0)
+        while (::read(wake[0], drained, sizeof drained) > 0) {
+        }
+    ending = false;
+}
+
+bool input_is_terminal() { return ::isatty(STDIN_FILENO) == 1; }
+
+LineRead read_command_line(std::string& line, std::size_t limit)
+{
+    line.clear();
+    for (;;) {
+        if (ending) return LineRead::Ended;
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        if (::poll(fds, wake[0] >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR) continue;
+            return line.empty() ? LineRead::EndOfInput : LineRead::Line;
+        }
+        if (fds[1].revents) return LineRead::Ended;
+        if (!fds[0].revents) continue;
+        // One byte at a time: nothing beyond the line is taken from the input.
+        char c = 0;
+        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) return line.empty() ? LineRead::EndOfInput : LineRead::Line;
+        line += c;
+        if (c == '\n' || line.size() >= limit) return LineRead::Line;
+    }
 }
 
 }  // namespace cli

@@ -2,7 +2,9 @@
 // Ctrl+C and termination signals, served by one dedicated thread (never in a signal handler).
 // Outside the calculation a signal ends every child process group and then the program by the
 // signal's default action; during the calculation Ctrl+C runs the command handler instead.
+#include <cstddef>
 #include <functional>
+#include <string>
 
 namespace cli {
 
@@ -12,8 +14,18 @@ void start_signal_service();
 
 // From now on Ctrl+C runs handler on the serving thread; presses during a run are ignored.
 void begin_interruptible(std::function<void()> handler);
-// Ctrl+C ends the program again; waits for a handler run still in progress.
+// Ctrl+C ends the program again; waits for a handler run still in progress, whose wait for a
+// command line (read_command_line) it ends.
 void end_interruptible();
+
+// Whether standard input is a terminal, at which a person can type commands.
+bool input_is_terminal();
+
+enum class LineRead { Line, EndOfInput, Ended };
+// One line of standard input (its line end included) of at most limit characters, for the
+// handler: Ended when the interruptible call returned meanwhile, EndOfInput when nothing more
+// can be read.
+LineRead read_command_line(std::string& line, std::size_t limit);
 
 // Makes the caller the one that ends the program: a signal served later waits forever, and a
 // caller that comes after a served signal waits here until the signal has ended the program.

@@ -39,21 +39,31 @@ void say(const std::string& text)
     std::exit(1);
 }
 
-// Commands from "duva-command.txt" in the case directory, else from the console.
+// Commands from "duva-command.txt" in the case directory, else from the terminal. Without a
+// terminal (a script, a scheduler) nobody can answer a prompt: the run stops as "exit" does.
 void interrupt_command()
 {
     const int job = __atomic_load_n(&jobIndex, __ATOMIC_ACQUIRE);
     if (duva_command_file(session, job, caseDir, "duva-command.txt") != 3) return;
+    if (!cli::input_is_terminal()) {
+        duva_command(session, job, caseDir, "exit");
+        return;
+    }
     std::cout << std::endl;
     duva_command(session, job, caseDir, "help");
     for (;;) {
         std::cout << "> " << std::flush;
-        char line[256];
-        if (!std::fgets(line, sizeof line, stdin)) break;
-        std::size_t length = std::strlen(line);
-        while (length > 0 && std::isspace(static_cast<unsigned char>(line[length - 1]))) line[--length] = '\0';
-        duva_command(session, job, caseDir, line);
-        if (length == 0) break;
+        std::string line;
+        const cli::LineRead read = cli::read_command_line(line, 255);
+        // The calculation has ended (after "quitwrite", say): nobody waits for more commands.
+        if (read == cli::LineRead::Ended) {
+            std::cout << std::endl;
+            return;
+        }
+        if (read == cli::LineRead::EndOfInput) break;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        duva_command(session, job, caseDir, line.c_str());
+        if (line.empty()) break;
     }
     say(" * continuing...");
 }

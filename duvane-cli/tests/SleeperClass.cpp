@@ -59,7 +59,8 @@ int command_sleeper(DuvaneCase& session, int index, std::string dir, std::string
     if (word.empty()) return 1;
     std::ofstream(dir + "/commands.txt", std::ios::app) << word << '\n';
     if (word == "help") Info(session) << "Sleeper commands: help, stop, anything else is recorded.";
-    if (word == "stop") {
+    // "exit" and "quitwrite" end the calculation as "stop" does.
+    if (word == "stop" || word == "exit" || word == "quitwrite") {
         DuvaneJob* job = session.job(index);
         if (!job) return 1;
         job->killJob();

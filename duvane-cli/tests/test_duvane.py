@@ -3,6 +3,7 @@
 The program and the preloaded test case class come from the environment (DUVANE, DUVANE_SLEEPER).
 """
 import os
+import pty
 import re
 import shutil
 import signal
@@ -292,17 +293,33 @@ class Interrupts(TempDir):
         self.assertIn("\nCalculation successfully done.\n\n", self.output.value())
         self.assertTrue(eventually(lambda: not process_groups_alive(first)))
 
+    def start_at_terminal(self, steps):
+        """As start, with standard input a terminal at which the test types."""
+        master, slave = pty.openpty()
+        self.start(steps, stdin=slave)
+        os.close(slave)
+        self.addCleanup(os.close, master)
+        # The terminal's echo is read away, so that it never fills up.
+        threading.Thread(target=lambda: self.drain(master), daemon=True).start()
+        return master
+
+    @staticmethod
+    def drain(fd):
+        try:
+            while os.read(fd, 1024):
+                pass
+        except OSError:
+            pass
+
     def test_ctrl_c_during_calculation_without_file_prompts(self):
-        self.start(["-calc"], stdin=subprocess.PIPE)
+        terminal = self.start_at_terminal(["-calc"])
         self.child()
         self.process.send_signal(signal.SIGINT)
         self.assertTrue(eventually(lambda: self.output.value().endswith("> ")), self.output.value())
         self.assertIn("Sleeper commands:", self.output.value())
-        self.process.stdin.write("next   \t\n")
-        self.process.stdin.flush()
+        os.write(terminal, b"next   \t\n")
         self.assertTrue(eventually(lambda: self.output.value().count("> ") == 2), self.output.value())
-        self.process.stdin.write("\n")
-        self.process.stdin.flush()
+        os.write(terminal, b"\n")
         self.assertTrue(eventually(lambda: " * continuing...\n" in self.output.value()), self.output.value())
         self.assertEqual(self.commands(), ["help", "next"])
         self.assertIsNone(self.process.poll())
@@ -310,6 +327,32 @@ class Interrupts(TempDir):
         self.write(os.path.join(self.case, "duva-command.txt"), "stop\n")
         self.process.send_signal(signal.SIGINT)
         self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+
+    def test_ctrl_c_without_terminal_or_file_stops_as_exit(self):
+        for stdin in (subprocess.DEVNULL, subprocess.PIPE):
+            with self.subTest(stdin=stdin):
+                self.start(["-calc"], stdin=stdin)
+                child = self.child()
+                self.process.send_signal(signal.SIGINT)
+                self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+                self.output.join(10)
+                self.assertEqual(self.commands(), ["exit"])
+                self.assertNotIn("> ", self.output.value())
+                self.assertNotIn("continuing", self.output.value())
+                self.assertTrue(eventually(lambda: not process_groups_alive(child)), "child group %d lives" % child)
+
+    def test_the_program_ends_at_once_when_the_calculation_ends_at_the_prompt(self):
+        terminal = self.start_at_terminal(["-calc", "-lightReport"])
+        self.child()
+        self.process.send_signal(signal.SIGINT)
+        self.assertTrue(eventually(lambda: self.output.value().endswith("> ")), self.output.value())
+        os.write(terminal, b"quitwrite\n")
+        # No further line is typed: the prompt is left once the calculation is done.
+        self.assertEqual(self.process.wait(timeout=30), 0, self.output.value())
+        self.output.join(10)
+        self.assertEqual(self.commands(), ["help", "quitwrite"])
+        self.assertIn("> \nCalculation successfully done.\n\nReport successfully done.\n", self.output.value())
+        self.assertNotIn("continuing", self.output.value())
 
 
 def snapshot(directory):

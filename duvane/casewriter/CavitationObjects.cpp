@@ -40,7 +40,7 @@ bool setupCavitation(DuvaneCase& session, NYRAInputfile& setup)
     auto* file = addFile(session, new DUVA::File("system/cavitation.fun"));
     DUVA::Item* block = file->getItem("cavitation", '/');
     set(*block, "type", "cavitation");
-    set(*file, "cavitation/functionObjectLibs:0", quotedLibrary("libNYRAcavitation"));
+    set(*file, "cavitation/libs:0", quotedLibrary("libNYRAcavitation"));
     set(*block, "writeControl", "outputTime");
     set(*block, "writeInterval", "1");
     set(*block, "finalWriteTimes", ofvec(setup.allPointEndIterations));
@@ -80,7 +80,7 @@ bool setupPhases(DuvaneCase& session, NYRAInputfile& setup)
         auto* file = addFile(session, new DUVA::File(format("transient/%d_%d/system/phases.fun", at.speedline, at.point)));
         DUVA::Item* block = file->getItem("phases", '/');
         set(*block, "type", "volFieldValue");
-        set(*file, "phases/functionObjectLibs:0", quotedLibrary("libfieldFunctionObjects"));
+        set(*file, "phases/libs:0", quotedLibrary("libfieldFunctionObjects"));
         set(*block, "writeControl", "timeStep");
         set(*block, "writeInterval", "1");
         set(*block, "writeFields", "false");

@@ -42,7 +42,7 @@ bool setupEfficiency(DuvaneCase& session, NYRAInputfile& setup)
         auto* file = addFile(session, new DUVA::File(format("system/efficiency-%d.fun", int(i))));
         DUVA::Item* block = file->getItem(blockName, '/');
         set(*block, "type", "efficiency");
-        set(*block, "functionObjectLibs:0", quotedLibrary("libNYRAefficiency"));
+        set(*block, "libs:0", quotedLibrary("libNYRAefficiency"));
         set(*block, "writeControl", "timeStep");
         set(*block, "writeInterval", "1");
         set(*block, "averagingWindow", std::to_string(setup.averagingWindow));

@@ -21,7 +21,7 @@ bool setupForces(DuvaneCase& session, NYRAInputfile& setup)
         auto* file = addFile(session, new DUVA::File(format("system/forces-%d.fun", int(i))));
         DUVA::Item* block = file->getItem(blockName, '/');
         set(*block, "type", "NYRAForceCoeffs");
-        set(*block, "functionObjectLibs:0", quotedLibrary("libNYRAForceCoeffs"));
+        set(*block, "libs:0", quotedLibrary("libNYRAForceCoeffs"));
         set(*block, "writeControl", "timeStep");
         set(*block, "writeInterval", "1");
         set(*block, "averagingWindow", std::to_string(setup.averagingWindow));

@@ -51,7 +51,7 @@ bool setupInterfaces(DuvaneCase& session, NYRAInputfile& setup, const InterfaceG
 
     DUVA::Block model("");
     set(model, "type", "interfaces");
-    set(model, "functionObjectLibs:0", quotedLibrary("libNYRAinterfaces"));
+    set(model, "libs:0", quotedLibrary("libNYRAinterfaces"));
     set(model, "writeControl", "timeStep");
     set(model, "writeInterval", "1");
     set(model, "averagingWindow", std::to_string(setup.averagingWindow));

@@ -6,6 +6,7 @@
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/ParaViewScripts.hpp"
+#include "mesh/RegionMesh.hpp"
 #include "report/ReportSetup.hpp"
 #include "setup/NYRAInputfile.hpp"
 #include "util/Text.hpp"
@@ -315,9 +316,20 @@ CameraDefaults cameraDefaults(const NYRAInputfile& setup)
     Vec C{0, 0, 0};
     double area = 0;
     Vec low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
-    for (const auto& extents : setup.componentExtents) {
-        C = C + extents.total.area * extents.total.centre;
-        area += extents.total.area;
+    for (size_t c = 0; c < setup.componentExtents.size(); ++c) {
+        const auto& extents = setup.componentExtents[c];
+        // The camera aims at what the screenshot draws: the bounding box's plates are not drawn.
+        DUVA::simpleGeometryExtents drawn = extents.total;
+        if (setup.boundingBox && c == 0 && !setup.components.empty()) {
+            drawn = {};
+            for (const auto& patch : setup.components[0].patches) {
+                if (DUVA::NYRAFile::BoundingBoxPatchNames.count(patch.name)) continue;
+                const auto found = extents.patches.find(patch.name);
+                if (found != extents.patches.end()) DUVA::RegionMesh::combineExtents(drawn, found->second, drawn);
+            }
+        }
+        C = C + drawn.area * drawn.centre;
+        area += drawn.area;
         const std::array<std::array<double, 2>, 3> ranges = {extents.total.x, extents.total.y, extents.total.z};
         for (int i = 0; i < 3; ++i) {
             low[i] = std::min(low[i], ranges[i][0]);

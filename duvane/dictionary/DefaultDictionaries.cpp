@@ -166,7 +166,7 @@ void SnappyHexMeshDict::addFeatures(const Names& names, const std::string& fileS
 
 BlockMeshDict::BlockMeshDict(const std::string& path) : FileWithHeader(path, "dictionary")
 {
-    appendItem(new Item("convertToMeters", "1"));
+    appendItem(new Item("scale", "1"));
     for (const char* list : {"vertices", "blocks", "edges", "boundary"}) appendItem(new List(list));
 }
 

@@ -393,7 +393,7 @@ bool OpenFOAMMesh::readZonesListB(void* session, std::istream& in, std::vector<Z
         ok = ok && readUpTo(in, '(', text) && toCount(lastWord(text), cells) && cells <= INT32_MAX &&
              readRaw(in, zone.cells, cells, done) && in.get() == ')' && readUpTo(in, '}', text);
         if (!ok) {
-            Error(session) << "Invalid definition of zone #" << k << ".";
+            Error(session) << "Invalid specification of zone #" << k << ".";
             return false;
         }
         if (!std::regex_match(zone.name, frame)) zones.push_back(std::move(zone));
@@ -426,7 +426,7 @@ bool OpenFOAMMesh::readZonesListA(void* session, std::istream& in, std::vector<Z
             pos = close + 1;
         }
         if (!ok) {
-            Error(session) << "Invalid definition of zone #" << k << ".";
+            Error(session) << "Invalid specification of zone #" << k << ".";
             return false;
         }
         if (!std::regex_match(zone.name, frame)) zones.push_back(std::move(zone));

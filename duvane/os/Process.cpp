@@ -365,6 +365,28 @@ std::string last_foam_fatal(const std::string& text)
 
 // A child that ended with an error: the command, its environment, the reason (OpenFOAM's fatal
 // error from either log, else the end of what the child wrote to standard error) and both logs.
+}  // namespace
+
+struct FailureReportHold::Kept
+{
+    void* session = nullptr;
+    std::vector<std::pair<int, std::string>> messages;  // level and text
+};
+
+namespace {
+
+thread_local FailureReportHold* currentHold = nullptr;
+thread_local FailureReportHold::Kept* currentKept = nullptr;
+
+void send(void* session, const std::vector<std::pair<int, std::string>>& messages)
+{
+    for (const auto& [level, text] : messages) {
+        if (level == LevelInfo) Info(session) << text;
+        else if (level == LevelError) Error(session) << text;
+        else Note(session) << text;
+    }
+}
+
 void report_failure(void* session, const std::string& line, const std::string& envText,
                     const std::string& stdoutFile, const std::string& stderrFile, const unsigned long long from[2])
 {
@@ -372,15 +394,21 @@ void report_failure(void* session, const std::string& line, const std::string& e
     std::string reason = last_foam_fatal(err);
     if (reason.empty()) reason = last_foam_fatal(out);
     if (reason.empty()) reason = last_lines(err);
-    Info(session) << "";
-    Error(session) << "Execution failed.";
-    Note(session) << "\tCommand: " << line;
-    Note(session) << "\tEnvironment: ";
-    Note(session) << "\t\t" << envText;
-    Note(session) << "";
-    if (!reason.empty()) Note(session) << reason;
-    if (!stdoutFile.empty()) Note(session) << "\tStandard output: " << stdoutFile;
-    if (!stderrFile.empty()) Note(session) << "\tStandard error: " << stderrFile;
+    std::vector<std::pair<int, std::string>> messages = {{LevelInfo, ""},
+                                                         {LevelError, "Execution failed."},
+                                                         {LevelNote, "\tCommand: " + line},
+                                                         {LevelNote, "\tEnvironment: "},
+                                                         {LevelNote, "\t\t" + envText},
+                                                         {LevelNote, ""}};
+    if (!reason.empty()) messages.emplace_back(LevelNote, reason);
+    if (!stdoutFile.empty()) messages.emplace_back(LevelNote, "\tStandard output: " + stdoutFile);
+    if (!stderrFile.empty()) messages.emplace_back(LevelNote, "\tStandard error: " + stderrFile);
+    if (currentKept) {
+        currentKept->session = session;
+        currentKept->messages = std::move(messages);
+        return;
+    }
+    send(session, messages);
 }
 
 void report_start_failure(void* session, const std::string& line, int error, const std::string& workDir,
@@ -648,6 +676,26 @@ bool execute(void* session, long long& process, long long group, std::string com
     return false;
 }
 
+FailureReportHold::FailureReportHold() : kept(new Kept), outer(currentHold)
+{
+    currentHold = this;
+    currentKept = kept;
+}
+
+FailureReportHold::~FailureReportHold()
+{
+    currentHold = outer;
+    currentKept = outer ? outer->kept : nullptr;
+    delete kept;
+}
+
+void FailureReportHold::report()
+{
+    Kept taken;
+    std::swap(taken, *kept);
+    send(taken.session, taken.messages);
+}
+
 bool execute_parallel(void* session, long long& process, long long group, std::string program, int nprocs,
                       bool /*hostsFlag*/, std::vector<std::string> /*hosts*/, std::vector<std::string> args,
                       std::map<std::string, std::string> env, std::string workDir, std::string logFile,
@@ -660,8 +708,17 @@ bool execute_parallel(void* session, long long& process, long long group, std::s
 
     // Started by its full path, mpiexec would put its own prefix's bin and lib before the child's
     // PATH and LD_LIBRARY_PATH on the ranks (and Debian's stub scotch before the project's).
-    std::vector<std::string> launch = {"-n", std::to_string(nprocs), "--noprefix"};
+    // Unbound ranks: Open MPI would pin rank k of every study on the machine to core k.
+    std::vector<std::string> launch = {"-n", std::to_string(nprocs), "--noprefix", "--bind-to", "none"};
     if (nprocs > available_cores()) launch.push_back("--oversubscribe");
+    // The user's own Open MPI settings reach mpiexec (which hands them on to the ranks); the
+    // caller's values come first.
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string text = *entry;
+        const size_t equals = text.find('=');
+        if (text.rfind("OMPI_MCA_", 0) == 0 && equals != std::string::npos)
+            env.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
     if (::geteuid() == 0) launch.push_back("--allow-run-as-root");
     std::string& path = env["PATH"];
     // Only variables the child has: Open MPI warns about the others.

@@ -23,8 +23,9 @@ bool execute(void* session, long long& process, long long group, std::string com
              std::string logFile, std::string stdinFile, std::string stdoutFile, std::string stderrFile,
              bool truncate, std::stringstream* out, std::mutex* lock);
 
-// Runs program on nprocs processes under Open MPI's mpiexec (directly when nprocs <= 1). hostsFlag
-// and hosts take no part in the launch: every run is local.
+// Runs program on nprocs processes under Open MPI's mpiexec (directly when nprocs <= 1), its ranks
+// bound to no core, with the host's OMPI_MCA_* variables added to env. hostsFlag and hosts take
+// no part in the launch: every run is local.
 bool execute_parallel(void* session, long long& process, long long group, std::string program, int nprocs,
                       bool hostsFlag, std::vector<std::string> hosts, std::vector<std::string> args,
                       std::map<std::string, std::string> env, std::string workDir, std::string logFile,
@@ -47,6 +48,26 @@ bool resume_child(long long process, long long group);
 bool kill_child(long long process);
 // Waits until the child has ended and been reaped; false only when waiting failed.
 bool wait_for(long long handle);
+
+// While one lives on a thread, a child of that thread's execute that fails is not reported at
+// once: the report of the last such failure is kept, for report() to send (to the session the run
+// had) or for the hold to drop when it ends. For runs that are tried again.
+class FailureReportHold
+{
+public:
+    FailureReportHold();
+    ~FailureReportHold();
+    FailureReportHold(const FailureReportHold&) = delete;
+    FailureReportHold& operator=(const FailureReportHold&) = delete;
+    // Sends the kept report, if any, and forgets it.
+    void report();
+
+    struct Kept;
+
+private:
+    Kept* kept;
+    FailureReportHold* outer;
+};
 
 // Whether the child that the last execute on this thread ran was ended by kill_child or
 // kill_all_children: a stop that was asked for, not a failure of the program.

@@ -217,16 +217,27 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
     args.push_back("--force-offscreen-rendering");
     args.insert(args.end(), arguments.begin(), arguments.end());
     // Two xvfb-run -a started at once may pick the same display: the loser's server fails to
-    // start, or its pvbatch loses the server; a later attempt finds another display.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // start, or its pvbatch loses the server; a later attempt finds another display. Only the
+    // failure of the last attempt is reported.
+    constexpr int attempts = 4;
+    os::FailureReportHold hold;
+    for (int attempt = 0;; ++attempt) {
         if (run.job->executeSerial(program, args, env, run.caseDir, run.logDir + "all.log", "", run.logDir + out,
-                                   run.logDir + err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard))
+                                   run.logDir + err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard)) {
+            if (attempt > 0)
+                Info(run.setup.session()) << "   Rendering retried: the X display was lost "
+                                          << (attempt == 1 ? std::string("once") : tostring(attempt) + " times")
+                                          << ".";
             return;
+        }
         std::ifstream log(run.logDir + err);
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         const bool display = text.find("Xvfb failed to start") != std::string::npos ||
                              text.find("bad X server connection") != std::string::npos;
-        if (!display || !running(run)) return;
+        if (!display || !running(run) || attempt + 1 == attempts) {
+            hold.report();
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt + ::getpid() % 200));
     }
 }

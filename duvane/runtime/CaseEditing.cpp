@@ -83,7 +83,7 @@ bool entry_address(DuvaneCase* session, const char* file, const char* entry, std
     path = interface::text(entry);
     // The empty path names the file itself, whose name is its key in the session.
     if (path.empty()) {
-        Error(session) << "Invalid entry path \"" << path << "\"";
+        Error(session) << "Invalid entry specification \"" << path << "\"";
         return false;
     }
     return true;
@@ -104,7 +104,7 @@ int edit_entry(DuvaneCase* session, const char* file, const char* entry, const c
         std::lock_guard<std::recursive_mutex> guard(session->filesLock);
         DUVA::Item* item = file_for_editing(*session, key)->getItem(path, kind);
         if (!item) {
-            Error(session) << "Invalid entry path \"" << path << "\"";
+            Error(session) << "Invalid entry specification \"" << path << "\"";
             return 1;
         }
         if (rename)

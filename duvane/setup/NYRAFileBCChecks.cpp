@@ -2,10 +2,34 @@
 // assignment of patches to conditions.
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "setup/NYRAFile.hpp"
+#include "util/Text.hpp"
 
 namespace DUVA {
+
+namespace {
+
+// The keyword of a condition's values for one speedline, as a hint after a message that names the
+// condition by number: " (keyword "1_inletBoundaryCondition-2_totalPressure")".
+std::string valuesKeyword(const std::string& kind, unsigned index, unsigned speedline, const std::string& quantityName)
+{
+    std::string quantity;
+    bool upper = false;
+    for (char c : quantityName) {
+        if (c == ' ') {
+            upper = true;
+            continue;
+        }
+        quantity += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    const std::string condition = kind == "interface" ? "interfaceCondition" : kind + "BoundaryCondition";
+    return format(" (keyword \"%u_%s-%u_%s\")", index + 1, condition.c_str(), speedline + 1, quantity.c_str());
+}
+
+}  // namespace
 
 template <class T>
 void NYRAFile::fixDimensionedBoundaryConditionForSpeedline(Log& log, unsigned index, unsigned speedline, bool report,
@@ -16,7 +40,7 @@ void NYRAFile::fixDimensionedBoundaryConditionForSpeedline(Log& log, unsigned in
     if (values.size() != count && report)
         NYRAInputLog(log, 'E', location) << "Expected " << count << " " << quantityName << "s for " << kind
                                          << " boundary condition #" << index + 1 << " and speedline #"
-                                         << speedline + 1;
+                                         << speedline + 1 << valuesKeyword(kind, index, speedline, quantityName);
     while (values.size() < count) values.push_back(T(fill));
     if (values.empty()) return;
 
@@ -29,7 +53,7 @@ void NYRAFile::fixDimensionedBoundaryConditionForSpeedline(Log& log, unsigned in
     if (report)
         NYRAInputLog(log, 'E', location) << "There must be at least one absolute " << quantityName << " for "
                                          << kind << " boundary condition #" << index + 1 << " and speedline #"
-                                         << speedline + 1;
+                                         << speedline + 1 << valuesKeyword(kind, index, speedline, quantityName);
     for (T& v : values) v.unit() = 0;
 }
 
@@ -44,7 +68,7 @@ void NYRAFile::fixDimensionlessBoundaryConditionForSpeedline(Log& log, unsigned 
     if (report)
         NYRAInputLog(log, 'E', location) << "Expected " << count << " " << quantityName << "s for " << kind
                                          << " boundary condition #" << index + 1 << " and speedline #"
-                                         << speedline + 1;
+                                         << speedline + 1 << valuesKeyword(kind, index, speedline, quantityName);
     while (values.size() < count) values.push_back(fill);
 }
 

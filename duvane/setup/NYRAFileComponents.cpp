@@ -101,7 +101,7 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     for (int j = 0; j < i; ++j)
         if (components[j].componentName == component.componentName)
             NYRAInputLog(log, 'E', regionInfo + "RegionName")
-                << "Component names must be unique for each component (keyword \"" << n << "_componentName\").";
+                << "Component names must be unique for each component. (keyword \"" << n << "_componentName\")";
 
     optional(format("%d_filePath", n), component.filePath, log, std::string());
     optional(format("%d_meshPath", n), component.meshPath, log, std::string());
@@ -166,8 +166,8 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         const vec3& size = component.backgroundMeshSize;
         if (!(size[0] > 0) || !(size[1] > 0) || !(size[2] > 0))
             NYRAInputLog(log, 'E', regionInfo + "BackgroundMeshSize")
-                << "All components of the background mesh size for component #" << n << " (keyword \""
-                << format("%d_backgroundMeshSize", n) << "\") must be positive.";
+                << "All components of the background mesh size for component #" << n << " must be positive. (keyword \""
+                << format("%d_backgroundMeshSize", n) << "\")";
     }
 
     optional(format("%d_meshRotation", n), component.meshRotation, log, vec3{0, 0, 0});
@@ -185,8 +185,9 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     const std::string wheelKey = format("%d_wheelDiameter", n);
     if (bladed && !(component.wheelDiameter > 0) && rotating)
         NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
-            << "The wheel diameter for the rotating component #" << n << " (keyword \"" << wheelKey
-            << "\") must be positive for 'fan', 'propeller' and 'windTurbine' simulation types.";
+            << "The wheel diameter for the rotating component #" << n
+            << " must be positive for 'fan', 'propeller' and 'windTurbine' simulation types. (keyword \"" << wheelKey
+            << "\")";
     else if (component.wheelDiameter < 0)
         NYRAInputLog(log, 'E', regionInfo + "WheelDiameter")
             << "The wheel diameter of component #" << n << " (keyword \"" << wheelKey << "\") must be positive, found "

@@ -90,13 +90,13 @@ void NYRAFile::readInitialConditions(Log& log)
             convertCSV(ic.caseDir);
             if (ic.caseDir.empty() || !os::path_exists(ic.caseDir))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialConditionsCase", i))
-                    << "Invalid path given for initial condition case for speedline #" << i << " (keyword \"" << i
-                    << "_initialConditionsCase\").";
+                    << "Invalid path given for initial condition case for speedline #" << i << ". (keyword \"" << i
+                    << "_initialConditionsCase\")";
             required(format("%d_initialConditionsTime", i), ic.time, log, 1, std::string());
             if (!leadingNumber(ic.time))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialConditionsTime", i))
-                    << "Invalid number given for initial condition time for speedline #" << i << " (keyword \"" << i
-                    << "_initialConditionsTime\").";
+                    << "Invalid number given for initial condition time for speedline #" << i << ". (keyword \"" << i
+                    << "_initialConditionsTime\")";
             ic.pressure = DimensionedPressure(100000.0);
             ic.temperature = DimensionedTemperature(297.15);
             ic.velocity = {0, 0, 1};
@@ -126,7 +126,7 @@ void NYRAFile::readInitialConditions(Log& log)
                     << i << "_initialPressure\")";
             if (!(ic.temperature.valueSI() > 0))
                 NYRAInputLog(log, 'E', format("InitialConditions[%d]/InitialTemperature", i))
-                    << "Temperature must be positive (keyword \"" << i << "_initialTemperature\").";
+                    << "Temperature must be positive. (keyword \"" << i << "_initialTemperature\")";
         }
 
         ic.passiveScalars.resize(numberOfPassiveScalars);

@@ -69,11 +69,11 @@ void NYRAFile::readAllInletBoundaryConditions(Log& log)
     if (SubstanceProperties::Gamma(fluidName, heatCapacityRatio, log) && !std::isnan(heatCapacityRatio)) return;
     if (solveEnergy)
         NYRAInputLog(log, 'E', "HeatCapacityRatio")
-            << "All cases, which compute temperature, need the heat capacity ratio.";
+            << "All cases, which compute temperature, need specification of the heat capacity ratio.";
     for (const InletBoundaryCondition& bc : inletBoundaryConditions)
         if (bc.type == setup::totalPressureBC) {
             NYRAInputLog(log, 'E', "HeatCapacityRatio")
-                << "Total pressure boundary condition needs the heat capacity ratio.";
+                << "Total pressure boundary condition needs specification of the heat capacity ratio.";
             break;
         }
     heatCapacityRatio = 1;
@@ -306,7 +306,8 @@ void NYRAFile::readInletFieldDataForSpeedline(int index, int speedline, Log& log
                 k <= static_cast<int>(passiveScalars.size()) ? passiveScalars[k - 1].name : std::string();
             NYRAInputLog(log, 'E', format("InletBC[%d]/PassiveScalar", n))
                 << "Expected " << N << " inlet boundary conditions for scalar " << name << " for inlet" << index
-                << " and speedline " << speedline << " found " << values.size();
+                << " and speedline " << speedline << " found " << values.size() << " (keyword \"" << head
+                << format("passiveScalar-%d", k) << "\")";
         }
     }
 
@@ -342,13 +343,15 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         optional(head + "referenceVelocity", bc.referenceVelocity, log, DimensionedVelocity(notANumber));
         if (std::isnan(bc.referenceVelocity.valueSI()))
             NYRAInputLog(log, 'E', "ReferenceVelocity")
-                << "Reference velocity not specified for " << n << ". inlet boundary condition.";
+                << "Reference velocity not specified for " << n << ". inlet boundary condition. (keyword \"" << head
+                << "referenceVelocity\")";
     };
     auto viscosityRatio = [&]() {
         optional(head + "turbulentViscosityRatio", bc.turbulentViscosityRatio, log, notANumber);
         if (std::isnan(bc.turbulentViscosityRatio))
             NYRAInputLog(log, 'E', "TurbulentViscosityRatio")
-                << "Turbulent viscosity ratio not specified for " << n << ". inlet boundary condition.";
+                << "Turbulent viscosity ratio not specified for " << n << ". inlet boundary condition. (keyword \""
+                << head << "turbulentViscosityRatio\")";
     };
 
     switch (turbulenceInletQuantities) {
@@ -357,7 +360,8 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         optional(head + "hydraulicDiameter", bc.hydraulicDiameter, log, DimensionedLength(notANumber));
         if (std::isnan(bc.hydraulicDiameter.valueSI()))
             NYRAInputLog(log, 'E', "HydraulicDiameter")
-                << "Hydraulic diameter not specified for " << n << ". inlet boundary condition.";
+                << "Hydraulic diameter not specified for " << n << ". inlet boundary condition. (keyword \"" << head
+                << "hydraulicDiameter\")";
         referenceVelocity();
         break;
     case 1:
@@ -365,7 +369,8 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         optional(head + "turbulentLengthScale", bc.turbulentLengthScale, log, DimensionedLength(notANumber));
         if (std::isnan(bc.turbulentLengthScale.valueSI()))
             NYRAInputLog(log, 'E', "TurbulentLengthScale")
-                << "Turbulent length scale not specified for " << n << ". inlet boundary condition.";
+                << "Turbulent length scale not specified for " << n << ". inlet boundary condition. (keyword \""
+                << head << "turbulentLengthScale\")";
         referenceVelocity();
         break;
     case 2:

@@ -83,11 +83,13 @@ void NYRAFile::validateInterfaces(Log& log, int index)
     const std::string location = format("InterfaceCondition[%d]/Interfaces", n);
 
     if (bc.interfaces.empty())
-        NYRAInputLog(log, 'E', location) << "Interface condition #" << n << " contains no interfaces";
+        NYRAInputLog(log, 'E', location) << "Interface condition #" << n << " contains no interfaces (keyword \""
+                                         << format("%d_interfaceCondition-interfaces", n) << "\")";
     for (const std::string& entry : bc.interfaces) {
         const std::vector<std::string> sides = tokenize(entry, '|');
         if (sides.size() != 2) {
-            NYRAInputLog(log, 'E', location) << "Interfaces for interface condition #" << n << " are ill-formed";
+            NYRAInputLog(log, 'E', location) << "Interfaces for interface condition #" << n << " are ill-formed (keyword \""
+                                             << format("%d_interfaceCondition-interfaces", n) << "\")";
             return;
         }
         bc.patches.push_back(sides[0]);

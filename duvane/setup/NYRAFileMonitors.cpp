@@ -70,18 +70,18 @@ void NYRAFile::readForcesProbes(Log& log)
         optional(format("%d_forcesProbe-monitored", i), probe.monitored, log, true);
 
         if (normalize(probe.liftDirection) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Lift direction (keyword \"" << i << "_forcesProbe-liftDirection\") must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Lift direction must be a non-zero vector. (keyword \"" << i << "_forcesProbe-liftDirection\")";
         if (normalize(probe.dragDirection) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Drag direction (keyword \"" << i << "_forcesProbe-dragDirection\") must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Drag direction must be a non-zero vector. (keyword \"" << i << "_forcesProbe-dragDirection\")";
         if (normalize(probe.torqueAxis) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Torque axis (keyword \"" << i << "_forcesProbe-torqueAxis\") must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Torque axis must be a non-zero vector. (keyword \"" << i << "_forcesProbe-torqueAxis\")";
         if (normalize(probe.pitchAxis) == 0)
-            NYRAInputLog(log, 'E', "Forces") << "Pitch axis (keyword \"" << i << "_forcesProbe-pitchAxis\") must be a non-zero vector.";
+            NYRAInputLog(log, 'E', "Forces") << "Pitch axis must be a non-zero vector. (keyword \"" << i << "_forcesProbe-pitchAxis\")";
 
-        if (!(probe.referenceArea > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference area (keyword \"" << i << "_forcesProbe-referenceArea\") must be positive.";
-        if (!(probe.referenceLength > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference length (keyword \"" << i << "_forcesProbe-referenceLength\") must be positive.";
+        if (!(probe.referenceArea > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference area must be positive. (keyword \"" << i << "_forcesProbe-referenceArea\")";
+        if (!(probe.referenceLength > 0)) NYRAInputLog(log, 'E', "Forces") << "Reference length must be positive. (keyword \"" << i << "_forcesProbe-referenceLength\")";
         if (!(probe.referenceVelocity > 0))
-            NYRAInputLog(log, 'E', "Forces") << "Reference velocity (keyword \"" << i << "_forcesProbe-referenceVelocity\") must be positive.";
+            NYRAInputLog(log, 'E', "Forces") << "Reference velocity must be positive. (keyword \"" << i << "_forcesProbe-referenceVelocity\")";
 
         probe.casePatches.clear();
         for (const std::string& entry : probe.patches) {
@@ -183,7 +183,7 @@ void NYRAFile::readCircMeans(Log& log, const std::vector<std::string>& rotatingC
             const bool patchReference = findPatch(entry, type, name, c, linked);
             if (patchReference || !name.empty() || c < 0 || c >= static_cast<int>(components.size())) {
                 NYRAInputLog(log, 'E', "CircMeans")
-                    << "Invalid definition of unwrap mesh (\"" << entry << "\") for circ mean #" << i << ".";
+                    << "Invalid specification of unwrap mesh (\"" << entry << "\") for circ mean #" << i << ".";
                 continue;
             }
             const int f = frameOf(c);

@@ -175,8 +175,8 @@ void NYRAFile::readReferenceFrames(Log& log)
         optional(format("%d_referenceFrame-rotating", n), frame.rotating, log, false);
         if (frame.axis[0] == 0 && frame.axis[1] == 0 && frame.axis[2] == 0)
             NYRAInputLog(log, 'E', format("ReferenceFrames[%d]/Axis", n))
-                << "Axis for reference frame #" << n << " (keyword \"" << n
-                << "_referenceFrame-axis\") cannot be zero vector";
+                << "Axis for reference frame #" << n << " cannot be zero vector (keyword \"" << n
+                << "_referenceFrame-axis\")";
     }
 
     if (machineType == "stator") {
@@ -226,7 +226,7 @@ void NYRAFile::readRunControl(Log& log)
         if (colon == std::string::npos) continue;
         const long long count = std::strtoll(host.c_str() + colon + 1, nullptr, 10);
         if (count < 0) {
-            NYRAInputLog(log, 'E', "Hosts") << "Invalid definition of number of processes in \"" << host << "\".";
+            NYRAInputLog(log, 'E', "Hosts") << "Invalid specification of number of processes in \"" << host << "\".";
             continue;
         }
         slots += count;

@@ -270,7 +270,7 @@ std::vector<std::string> NYRAFile::readBladeToBladeViews(Log& log)
                          head + " has periodicity incompatible with others.");
                 view.meshCaseNames.push_back(components[c].componentName + "_zone");
             } else {
-                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid definition of unwrap mesh (\"" << entry
+                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid specification of unwrap mesh (\"" << entry
                                                             << "\") for blade-to-blade view #" << v << ".";
             }
         }
@@ -279,7 +279,7 @@ std::vector<std::string> NYRAFile::readBladeToBladeViews(Log& log)
             if (const Component::Patch* patch = resolvePatch(entry, c))
                 view.hubCaseNames.push_back(suffixPatch(patch->name, components[c].componentName, patch->patchType));
             else
-                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid definition of hub patch (\"" << entry
+                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid specification of hub patch (\"" << entry
                                                             << "\") for blade-to-blade view #" << v << ".";
         }
         for (const std::string& entry : view.shrouds) {
@@ -288,7 +288,7 @@ std::vector<std::string> NYRAFile::readBladeToBladeViews(Log& log)
                 view.shroudCaseNames.push_back(
                     suffixPatch(patch->name, components[c].componentName, patch->patchType));
             else
-                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid definition of shroud patch (\"" << entry
+                NYRAInputLog(log, 'E', "BladeToBladeViews") << "Invalid specification of shroud patch (\"" << entry
                                                             << "\") for blade-to-blade view #" << v << ".";
         }
 

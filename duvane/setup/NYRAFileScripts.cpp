@@ -57,7 +57,7 @@ void NYRAFile::readPythonScripts(Log& log)
         script.path = setupPath(setupDirectory, path);
         userDefinedFunctions.push_back(script);
     }
-    if (list.size() % 2 != 0) NYRAInputLog(log, 'E', "") << "Invalid definition of user defined functions.";
+    if (list.size() % 2 != 0) NYRAInputLog(log, 'E', "") << "Invalid specification of user defined functions.";
 }
 
 void NYRAFile::readAdditionalDataFiles(Log& log)
@@ -79,13 +79,13 @@ void NYRAFile::readAdditionalDataFiles(Log& log)
             if (pieces.size() >= 3)
                 valid = valid && columnNumber(pieces[2], file.yColumn);
             if (!valid) {
-                NYRAInputLog(log, 'E', "") << "Invalid definition of additional graph data files.";
+                NYRAInputLog(log, 'E', "") << "Invalid specification of additional graph data files.";
                 return;
             }
         }
         additionalDataFiles.push_back(file);
     }
-    if (list.size() % 2 != 0) NYRAInputLog(log, 'E', "") << "Invalid definition of additional graph data files.";
+    if (list.size() % 2 != 0) NYRAInputLog(log, 'E', "") << "Invalid specification of additional graph data files.";
 }
 
 void NYRAFile::readComfort(Log& log)

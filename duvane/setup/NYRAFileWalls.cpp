@@ -82,13 +82,13 @@ void NYRAFile::readSingleWallBoundaryConditionParameters(Log& log, int index)
         optional(format("%d_wallBoundaryCondition-power", n), bc.power, log, notANumber);
         if (std::isnan(bc.power))
             NYRAInputLog(log, 'E', format("WallBC[%d]/Power", n))
-                << "Unspecified power for wall boundary condition #" << n << " (keyword \"" << n << "_wallBoundaryCondition-power\").";
+                << "Unspecified power for wall boundary condition #" << n << ". (keyword \"" << n << "_wallBoundaryCondition-power\")";
     } else if (text == "fixedHeatFlux") {
         bc.type = 4;
         optional(format("%d_wallBoundaryCondition-heatFlux", n), bc.heatFlux, log, notANumber);
         if (std::isnan(bc.heatFlux))
             NYRAInputLog(log, 'E', format("WallBC[%d]/HeatFlux", n))
-                << "Unspecified heat flux for wall boundary condition #" << n << " (keyword \"" << n << "_wallBoundaryCondition-heatFlux\").";
+                << "Unspecified heat flux for wall boundary condition #" << n << ". (keyword \"" << n << "_wallBoundaryCondition-heatFlux\")";
     } else if (text == "fixedHeatTransferCoeff") {
         bc.type = 5;
         optional(format("%d_wallBoundaryCondition-heatTransferCoeff", n), bc.heatTransferCoeff, log, notANumber);
@@ -159,17 +159,18 @@ void NYRAFile::validateHeatTransferBCParameters(Log& log, int index)
     const int n = index + 1;
     if (std::isnan(bc.heatTransferCoeff))
         NYRAInputLog(log, 'E', format("WallBC[%d]/HeatTransferCoeff", n))
-            << "Unspecified heat transfer coefficient for wall boundary condition #" << n << " (keyword \"" << n << "_wallBoundaryCondition-heatTransferCoeff\").";
+            << "Unspecified heat transfer coefficient for wall boundary condition #" << n << ". (keyword \"" << n << "_wallBoundaryCondition-heatTransferCoeff\")";
     if (bc.thicknessLayers.empty())
         NYRAInputLog(log, 'E', format("WallBC[%d]/ThicknessLayers", n))
-            << "Unspecified layer thickness for wall boundary condition #" << n << " (keyword \"" << n << "_wallBoundaryCondition-thicknessLayers\").";
+            << "Unspecified layer thickness for wall boundary condition #" << n << ". (keyword \"" << n << "_wallBoundaryCondition-thicknessLayers\")";
     if (bc.kappaLayers.empty())
         NYRAInputLog(log, 'E', format("WallBC[%d]/KappaLayers", n))
-            << "Unspecified layer thermal conductivities for wall boundary condition #" << n << " (keyword \"" << n << "_wallBoundaryCondition-kappaLayers\").";
+            << "Unspecified layer thermal conductivities for wall boundary condition #" << n << ". (keyword \"" << n << "_wallBoundaryCondition-kappaLayers\")";
     if (bc.thicknessLayers.size() != bc.kappaLayers.size())
         NYRAInputLog(log, 'E', format("WallBC[%d]/ThicknessLayers", n))
             << "Number of layer thermal conductivities for wall boundary condition #" << n
-            << " doesn't match the number of layer thicknesses.";
+            << " doesn't match the number of layer thicknesses. (keywords \"" << n
+            << "_wallBoundaryCondition-kappaLayers\" and \"" << n << "_wallBoundaryCondition-thicknessLayers\")";
 }
 
 }  // namespace DUVA

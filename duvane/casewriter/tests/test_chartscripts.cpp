@@ -8,6 +8,7 @@
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/ParaViewScripts.hpp"
 #include "dictionary/GnuplotScript.hpp"
+#include "mesh/RegionMesh.hpp"
 #include "os/Console.hpp"
 #include "report/ReportBody.hpp"
 
@@ -296,4 +297,38 @@ TEST(ParaViewScripts, ThreeScriptsAndFixedCameraDefaults)
     EXPECT_TRUE(has(screenshot, "float(args.focus[2]) if args.focus else 1.23457e+06\n]"));
     EXPECT_TRUE(has(screenshot, "# This script will produce a general view of the geometry using ParaView.\n"
                                 "# Run the script with --help option for further information.\n"));
+}
+
+// A bounding-box study's screenshot draws the surfaces, not the box's plates: the camera aims at
+// the surfaces, whatever the plates' size.
+TEST(ParaViewScripts, BoundingBoxCameraAimsAtTheDrawnSurfaces)
+{
+    using V = std::array<double, 3>;
+    Built s(Changes{{"1_referenceFrame-axis", "0 0 1"}});
+    auto record = [](double area, V centre) {
+        DUVA::simpleGeometryExtents e;
+        e.area = area;
+        e.centre = centre;
+        e.areaVector = {0, 0, -area};
+        e.x = {-1, 1};
+        e.y = {-1, 1};
+        e.z = {0, 2};
+        return e;
+    };
+    DUVA::GeometryExtents box, rotor;
+    box.patches["in"] = record(1, {0, 0, 0.5});
+    box.patches["bb_inlet"] = record(99, {30, 0, 0});
+    DUVA::RegionMesh::combineExtents(box.patches["in"], box.patches["bb_inlet"], box.total);
+    rotor.total = record(1, {0, 0, 1.5});
+    rotor.patches["out"] = record(1, {0, 0, 2});
+    DUVA::NYRAFile::Component::Patch plate;
+    plate.name = "bb_inlet";
+    plate.patchType = 0;
+    s.setup->components[0].patches.push_back(plate);
+    s.setup->componentExtents = {box, rotor};
+
+    s.setup->boundingBox = false;
+    EXPECT_NEAR(cameraDefaults(*s.setup).focus[0], (99 * 30.0) / 101, 1e-9);
+    s.setup->boundingBox = true;
+    EXPECT_EQ(cameraDefaults(*s.setup).focus, (V{0, 0, 1}));
 }

@@ -35,7 +35,7 @@ TEST(Efficiency, SteadyDictionaryOfTheDefaultProbe)
     ASSERT_TRUE(setupEfficiency(b.session, *b.setup));
     EXPECT_EQ(b.paths(), std::vector<std::string>{"system/efficiency-0.fun"});
     EXPECT_EQ(entries(b.file("system/efficiency-0.fun")),
-              "efficiency-0\n{\n    type efficiency;\n    functionObjectLibs\n    (\n         \"libNYRAefficiency.so\"\n"
+              "efficiency-0\n{\n    type efficiency;\n    libs\n    (\n         \"libNYRAefficiency.so\"\n"
               "    );\n    writeControl timeStep;\n    writeInterval 1;\n    averagingWindow 100;\n"
               "    finalWriteTimes (100 200);\n    inletPatchesDict\n    {\n        duct_in_inlet 1;\n    }\n"
               "    outletPatchesDict\n    {\n        rotor_out_outlet 1;\n    }\n    torquePatchesDict\n    {\n"
@@ -137,7 +137,7 @@ TEST(Forces, SteadyAndTransientDictionaries)
                                           {"scaleFactor", "1_mm"}}));
     ASSERT_TRUE(setupForces(b.session, *b.setup));
     EXPECT_EQ(entries(b.file("system/forces-0.fun")),
-              "forces-0\n{\n    type NYRAForceCoeffs;\n    functionObjectLibs\n    (\n         \"libNYRAForceCoeffs.so\"\n"
+              "forces-0\n{\n    type NYRAForceCoeffs;\n    libs\n    (\n         \"libNYRAForceCoeffs.so\"\n"
               "    );\n    writeControl timeStep;\n    writeInterval 1;\n    averagingWindow 100;\n"
               "    finalWriteTimes (100 200 300 500);\n    patches (rotor_blade_wall rotor_hub_wall);\n    rho rhoInf;\n"
               "    rhoInf 1.2;\n    CofR (0.001 0 0);\n    liftDir (0 -1 0);\n    dragDir (1 0 0);\n    pitchAxis (0 1 0);\n"
@@ -171,7 +171,7 @@ TEST(Interfaces, BlocksPerInletOutletAndNeighbour)
 
     DUVA::Item* inlet = find(file, "duct-in");
     EXPECT_EQ(entries(inlet),
-              "type interfaces;\nfunctionObjectLibs\n(\n     \"libNYRAinterfaces.so\"\n);\nwriteControl timeStep;\n"
+              "type interfaces;\nlibs\n(\n     \"libNYRAinterfaces.so\"\n);\nwriteControl timeStep;\n"
               "writeInterval 1;\naveragingWindow 100;\nfinalWriteTimes (100 200);\nfields ( pTot p phi magU );\n"
               "calculateAngles on;\nrhoInf 1.2;\nlog debug;\npRef 101325;\nweightField phi;\naxis (0 0 1);\nomega 1;\n"
               "patches\n(\n     duct_in_inlet\n     duct_in2_inlet\n);\nmultiplier 1;\norientation axial;\n");
@@ -205,7 +205,7 @@ TEST(Cavitation, ReportsPatchesAndGravity)
     DUVA::File* file = b.file("system/cavitation.fun");
     ASSERT_TRUE(file);
     DUVA::Item* block = find(file, "cavitation");
-    EXPECT_EQ(elements(block, "functionObjectLibs"), "\"libNYRAcavitation.so\"");
+    EXPECT_EQ(elements(block, "libs"), "\"libNYRAcavitation.so\"");
     EXPECT_EQ(value(block, "cavitationRisk") + value(block, "cavitationIndex") + value(block, "NPSH"), "nonono");
     EXPECT_EQ(value(block, "g"), "9.81");
     EXPECT_EQ(value(block, "inletPatch"), "duct_in_inlet");
@@ -236,7 +236,7 @@ TEST(Cavitation, PhasesOnlyForTransientTwoPhaseRuns)
     ASSERT_TRUE(setupPhases(b.session, *b.setup));
     ASSERT_EQ(b.paths().size(), 4u);
     EXPECT_EQ(entries(b.file("transient/1_2/system/phases.fun")),
-              "phases\n{\n    type volFieldValue;\n    functionObjectLibs\n    (\n         \"libfieldFunctionObjects.so\"\n"
+              "phases\n{\n    type volFieldValue;\n    libs\n    (\n         \"libfieldFunctionObjects.so\"\n"
               "    );\n    writeControl timeStep;\n    writeInterval 1;\n    writeFields false;\n    log true;\n"
               "    fields ( alpha.water alpha.vapour );\n    operation volIntegrate;\n}\n");
     for (const Changes& changes : {Changes{{"multiphaseCavitation", "SchnerrSauer"}}, transientSetup("yes")}) {

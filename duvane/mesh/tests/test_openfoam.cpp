@@ -281,7 +281,7 @@ TEST(OpenFOAMMesh, CellZonesBinaryAndAscii)
     std::stringstream broken(head("cellZones", "regIOobject", "binary") + "1\n(\nrotor\n{\ncellLabels List<label> 5(" + labels + ");\n}\n)\n");
     DuvaneCase session;
     EXPECT_FALSE(OpenFOAMMesh::readZonesList(&session, broken, zones));
-    EXPECT_EQ(meshtest::messages(session, 3), std::vector<std::string>{"Invalid definition of zone #1."});
+    EXPECT_EQ(meshtest::messages(session, 3), std::vector<std::string>{"Invalid specification of zone #1."});
 
     // Zones of a real mesh: topoSet's cellZone of pitzDaily, in binary.
     ScratchDir dir;

@@ -548,6 +548,7 @@ TEST(Process, ParallelRunsThroughMpiexec)
         ASSERT_GE(messages.size(), 3u);
         const std::string command = messages[2].second;
         EXPECT_EQ(command.find("\tCommand: " + os::find_executable("mpiexec", "") + " \"-n\" \"2\""), 0u) << command;
+        EXPECT_NE(command.find(" \"--bind-to\" \"none\" "), std::string::npos) << command;
         EXPECT_NE(command.find("\"-x\" \"PATH\" \"-x\" \"WM_PROJECT_DIR\" \"" + os::find_executable("false", "/usr/bin") +
                                "\" \"arg\""),
                   std::string::npos)
@@ -555,4 +556,50 @@ TEST(Process, ParallelRunsThroughMpiexec)
         EXPECT_EQ(command.find("LD_LIBRARY_PATH"), std::string::npos) << command;
         EXPECT_EQ(command.find("host1"), std::string::npos) << command;
     }
+}
+
+// The ranks are bound to no core (each may run on every core this process may use), and the
+// user's own Open MPI settings reach mpiexec, below those the caller gives.
+TEST(Process, ParallelRanksAreUnboundAndGetTheUsersOpenMpiSettings)
+{
+    const Env env = {{"PATH", "/usr/bin:/bin"}, {"WM_PROJECT_DIR", "/usr/share/openfoam"}};
+    const std::string own = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("Cpus_allowed_list:", 0) == 0) return line;
+        return std::string();
+    }();
+    ASSERT_FALSE(own.empty());
+    {
+        ChildRun run;
+        ASSERT_TRUE(os::execute_parallel(&run.session, run.process, 0, "grep", 2, false, {},
+                                         {"Cpus_allowed_list", "/proc/self/status"}, env, run.dir.path(), run.log,
+                                         run.out, run.err, true, nullptr, nullptr))
+            << read_file(run.err);
+        EXPECT_EQ(read_file(run.out), own + "\n" + own + "\n");
+    }
+
+    // Output tagging by rank, an Open MPI setting that shows in the output.
+    const char* name = "OMPI_MCA_orte_tag_output";
+    ASSERT_EQ(::getenv(name), nullptr);
+    ::setenv(name, "1", 1);
+    Env untagged = env;
+    untagged[name] = "0";
+    for (const Env& e : {env, untagged}) {
+        ChildRun run;
+        EXPECT_TRUE(os::execute_parallel(&run.session, run.process, 0, "echo", 2, false, {}, {"hi"}, e,
+                                         run.dir.path(), run.log, run.out, run.err, true, nullptr, nullptr))
+            << read_file(run.err);
+        std::string out = read_file(run.out);
+        if (e.count(name)) {
+            EXPECT_EQ(out, "hi\nhi\n");
+        } else {
+            // The ranks' lines come in either order.
+            std::sort(out.begin(), out.end());
+            std::string tagged = "[1,0]<stdout>:hi\n[1,1]<stdout>:hi\n";
+            std::sort(tagged.begin(), tagged.end());
+            EXPECT_EQ(out, tagged) << read_file(run.out);
+        }
+    }
+    ::unsetenv(name);
 }

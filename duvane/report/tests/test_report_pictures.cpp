@@ -271,3 +271,59 @@ TEST(ReportImages, ComponentGraphDrawnOnEveryRunUnlessItsTextCannotBeWritten)
     EXPECT_TRUE(warned);
     EXPECT_FALSE(c.exists("figures/componentGraph.png"));
 }
+
+// A render whose X display is lost is tried again: a retry that succeeds says so in one line and
+// reports no failure; only the failure of the last attempt is reported, once.
+TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
+{
+    os::set_console_override(0);
+    testsupport::ScratchDir bin("duvane-fake-xvfb");
+    // Stands for xvfb-run: loses the display FAILS times, then fails otherwise (LAST=other) or
+    // writes the picture.
+    testsupport::write_file(bin / "xvfb-run",
+                            "#!/bin/sh\n"
+                            "n=$(cat \"$COUNT\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > \"$COUNT\"\n"
+                            "if [ $n -le $FAILS ]; then echo 'xvfb-run: error: Xvfb failed to start' >&2; exit 1; fi\n"
+                            "if [ \"$LAST\" = other ]; then echo 'Traceback: no such field' >&2; exit 1; fi\n"
+                            "while [ $# -gt 0 ]; do if [ \"$1\" = --output ]; then echo png > \"$2\"; fi; shift; done\n");
+    std::filesystem::permissions(bin / "xvfb-run", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    ::setenv("PATH", (bin.path() + ":" + path).c_str(), 1);
+
+    struct Case
+    {
+        const char* name;
+        const char* fails;
+        const char* last;
+        int attempts, failures;
+        bool retried, picture;
+    };
+    for (const Case& k : {Case{"lost once", "1", "", 2, 0, true, true}, Case{"lost three times", "3", "", 4, 0, true, true},
+                          Case{"lost every time", "9", "", 4, 1, false, false},
+                          Case{"lost, then failed", "1", "other", 2, 1, false, false},
+                          Case{"failed at once", "0", "other", 1, 1, false, false}}) {
+        SCOPED_TRACE(k.name);
+        ReportCase c;
+        const std::string logDir = c.dir + "/logRun/";
+        std::filesystem::create_directories(logDir);
+        std::filesystem::create_directories(c.dir + "/figures");
+        std::map<std::string, std::string> env = reportEnvironment();
+        env.erase("DISPLAY");
+        env["COUNT"] = c.dir + "/count";
+        env["FAILS"] = k.fails;
+        env["LAST"] = k.last;
+        ReportRun run{*c.setup, c.job, c.dir, logDir, false, 0, 1, 1, {}, env, 1};
+        c.texts();
+        reportImageStep(run, 1, 1);
+        int failures = 0, retried = 0;
+        for (const auto& text : c.texts()) {
+            failures += text == "Execution failed.";
+            retried += has(text, "Rendering retried");
+        }
+        EXPECT_EQ(c.read("count"), std::to_string(k.attempts) + "\n");
+        EXPECT_EQ(failures, k.failures);
+        EXPECT_EQ(retried, k.retried ? 1 : 0);
+        EXPECT_EQ(c.exists("figures/screenshot.png"), k.picture);
+    }
+    ::setenv("PATH", path.c_str(), 1);
+}

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <pty.h>
 
 #include <chrono>
 #include <functional>
@@ -36,15 +37,19 @@ std::string exampleSetup(const std::string& iterations)
     return text + "writeCGNS yes\n";
 }
 
-// Runs the program with arguments in dir; output into log. SIGINT is sent once ready() holds.
+// Runs the program with arguments in dir; output into log, standard input from terminal (a
+// terminal's file descriptor), else from /dev/null. SIGINT is sent once ready() holds, then
+// interrupted() runs.
 int duvane(const std::vector<std::string>& args, const std::string& log,
-           const std::function<bool()>& ready = nullptr)
+           const std::function<bool()>& ready = nullptr, int terminal = -1,
+           const std::function<void()>& interrupted = nullptr)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
+        dup2(terminal >= 0 ? terminal : ::open("/dev/null", O_RDONLY), 0);
         std::vector<char*> argv;
         std::string program = binDir + "Duvane";
         argv.push_back(program.data());
@@ -58,6 +63,7 @@ int duvane(const std::vector<std::string>& args, const std::string& log,
     if (ready) {
         for (int i = 0; i < 6000 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         kill(pid, SIGINT);
+        if (interrupted) interrupted();
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -99,6 +105,12 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
                              "logRun/solve-out-03-yPlus-1.log", "5/U", "10/U", "logs/1_p", "case_stationary.cgns"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
     EXPECT_NE(read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 10\n"), std::string::npos);
+    // The case speaks v1912's keywords: no program warns of an old one (libs, scale).
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun")) {
+        const std::string log = read_file(entry.path().string());
+        for (const char* old : {"'functionObjectLibs' entry instead of", "'convertToMeters' entry instead of"})
+            EXPECT_EQ(log.find(old), std::string::npos) << entry.path() << ": " << old;
+    }
     // y+ once per point end, each table named after its time and holding that time's rows only
     // (one run over a list of times leaves all but the first table to be overwritten).
     const std::string yPlusLog = read_file(dir + "/logRun/solve-out-03-yPlus-1.log");
@@ -268,7 +280,8 @@ std::string copyCase(const std::string& from, const std::string& to)
 // One meshed example case, copied for each check: a result time whose field the kill of a writing
 // solver cut short is removed and the point is calculated again from the time before it; a solver
 // that OpenFOAM ends with a fatal error shows that error and both its logs; "exit" is reported as
-// a stop, not as a failed program.
+// a stop, not as a failed program, and so is Ctrl+C without a terminal; "quitwrite" typed at the
+// prompt ends the program once the calculation is done, without more input.
 TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
 {
     for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
@@ -340,5 +353,44 @@ TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
         EXPECT_EQ(out.find("Execution failed."), std::string::npos) << out;
         EXPECT_EQ(out.find("Environment"), std::string::npos) << out;
         EXPECT_FALSE(programRunning("incSteadySolver", dir));
+    }
+    {
+        SCOPED_TRACE("Ctrl+C without a terminal or a command file");
+        const std::string dir = copyCase(meshed, scratch / "interrupt");
+        const int result = duvane({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, scratch / "interrupt.log",
+                                  [&] { return read_file(dir + logName).find("\nTime = 10\n") != std::string::npos; });
+        const std::string out = read_file(scratch / "interrupt.log");
+        EXPECT_EQ(result, 1) << out;
+        EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
+        EXPECT_EQ(out.find("continuing"), std::string::npos) << out;
+        EXPECT_EQ(out.find("> "), std::string::npos) << out;
+        EXPECT_FALSE(programRunning("incSteadySolver", dir));
+    }
+    {
+        SCOPED_TRACE("quitwrite typed at the prompt");
+        const std::string dir = copyCase(meshed, scratch / "prompt");
+        int master = -1, slave = -1;
+        ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        const std::string log = scratch / "prompt.log";
+        const auto typed = std::chrono::steady_clock::now();
+        auto atPrompt = [&] {
+            for (int i = 0; i < 3000 && read_file(log).find("\n> ") == std::string::npos; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string line = "quitwrite\n";
+            EXPECT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        };
+        // The terminal's echo is never read: a few bytes, which the terminal holds.
+        const int result = duvane({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, log,
+                                  [&] { return read_file(dir + logName).find("\nTime = 10\n") != std::string::npos; },
+                                  slave, atPrompt);
+        ::close(slave);
+        ::close(master);
+        const std::string out = read_file(log);
+        // Nothing more was typed: the program has not waited for an empty line.
+        EXPECT_EQ(result, 0) << out;
+        EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+        EXPECT_EQ(out.find("continuing"), std::string::npos) << out;
+        EXPECT_NE(out.find(" * run yPlus"), std::string::npos) << out;
+        EXPECT_LT(std::chrono::steady_clock::now() - typed, std::chrono::seconds(150));
     }
 }

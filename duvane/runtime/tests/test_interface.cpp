@@ -238,8 +238,8 @@ TEST_F(FileEntries, Refusals)
     const std::vector<Case> cases = {
         {"system/controlDict", "endTime", 5, "Invalid entry type."},
         {"system/fvSolution", "earlyTermination/skip:1", 0,
-         "Invalid entry path \"earlyTermination/skip:1\""},
-        {"system/controlDict", "", 0, "Invalid entry path \"\""},
+         "Invalid entry specification \"earlyTermination/skip:1\""},
+        {"system/controlDict", "", 0, "Invalid entry specification \"\""},
         {"/tmp/outside", "a", 0, "Invalid case file name \"/tmp/outside\"."},
         {"system/../../outside", "a", 0, "Invalid case file name \"system/../../outside\"."},
     };

@@ -26,9 +26,8 @@ TEST(ComponentReading, ComponentErrors)
         int count;
     } cases[] = {
         {{{"1_wheelDiameter", ""}}, 'E',
-         "The wheel diameter for the rotating component #1 (keyword \"1_wheelDiameter\") must be positive for 'fan', "
-         "'propeller' and 'windTurbine' "
-         "simulation types.|RegionInfoList[1]/WheelDiameter",
+         "The wheel diameter for the rotating component #1 must be positive for 'fan', 'propeller' and 'windTurbine' "
+         "simulation types. (keyword \"1_wheelDiameter\")|RegionInfoList[1]/WheelDiameter",
          1},
         {{{"numberOfReferenceFrames", "2"}, {"1_componentFrame", "3"}}, 'E',
          "Invalid reference frame for component 1 (keyword \"1_componentFrame\")|RegionInfoList[1]/ReferenceFrames", 1},
@@ -37,7 +36,7 @@ TEST(ComponentReading, ComponentErrors)
          "Don't know which reference frame to associate with component 1 (keyword \"1_componentFrame\")|"
          "RegionInfoList[1]/ReferenceFrames", 1},
         {with({{"1_componentName", "rotor"}, {"2_componentName", "rotor"}}), 'E',
-         "Component names must be unique for each component (keyword \"2_componentName\").|RegionInfoList[2]/RegionName", 1},
+         "Component names must be unique for each component. (keyword \"2_componentName\")|RegionInfoList[2]/RegionName", 1},
         {{{"1_componentName", "\"rotor 1.a\""}}, 'W',
          "The name of a component should consist of alphanumerical characters, dashes and underscores only.", 1},
         {{{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}}, 'E',
@@ -54,8 +53,8 @@ TEST(ComponentReading, ComponentErrors)
         {{{"1_backgroundMeshSize", ""}}, 'E',
          "Required keyword \"1_backgroundMeshSize\" with 3 entries is missing in the setup file.", 1},
         {{{"1_backgroundMeshSize", "0.1 0 0.1"}}, 'E',
-         "All components of the background mesh size for component #1 (keyword \"1_backgroundMeshSize\") must be "
-         "positive.|RegionInfoList[1]/"
+         "All components of the background mesh size for component #1 must be positive. (keyword "
+         "\"1_backgroundMeshSize\")|RegionInfoList[1]/"
          "BackgroundMeshSize",
          1},
         {{{"1_cylindricalBackgroundMesh", "yes"}}, 'E',

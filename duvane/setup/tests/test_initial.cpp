@@ -57,11 +57,11 @@ TEST(InitialConditions, Messages)
         {"relative temperature with heat transfer",
          {{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}, {"Boussinesq-beta", "0.003"},
           {"referenceTemperature", "300"}, {"initialTemperature", "5_+%"}, {"1_inletBoundaryCondition-1_totalTemperature", "300"}},
-         {{'E', "Temperature must be positive (keyword \"1_initialTemperature\").|InitialConditions[1]/InitialTemperature"},
+         {{'E', "Temperature must be positive. (keyword \"1_initialTemperature\")|InitialConditions[1]/InitialTemperature"},
           {'E', "Initial temperature must be absolute.|InitialConditions[1]/InitialTemperature"}}},
         {"empty mapped case",
          {{"1_initialConditionsCase", "\"\""}, {"1_initialConditionsTime", "100"}},
-         {{'E', "Invalid path given for initial condition case for speedline #1 (keyword \"1_initialConditionsCase\")."
+         {{'E', "Invalid path given for initial condition case for speedline #1. (keyword \"1_initialConditionsCase\")"
                 "|InitialConditions[1]/InitialConditionsCase"}}},
         {"two scalars in laminar flow",
          {{"turbulence", "laminar"}, {"numberOfPassiveScalars", "2"}},
@@ -110,7 +110,7 @@ TEST(InitialConditions, MappedCaseResolvedAgainstTheSetupDirectory)
                                        {"3_initialConditionsCase", "previous"}, {"3_initialConditionsTime", "1e3"}},
            dir.path);
     EXPECT_EQ(r.log, (Log{{'E', "Invalid number given for initial condition time for speedline "
-                                "#2 (keyword \"2_initialConditionsTime\").|InitialConditions[2]/InitialConditionsTime"}}))
+                                "#2. (keyword \"2_initialConditionsTime\")|InitialConditions[2]/InitialConditionsTime"}}))
         << printed(r.log);
     const auto& ic = r.model.initialConditions[1];
     EXPECT_EQ(ic.type, "mapped");
@@ -123,7 +123,7 @@ TEST(InitialConditions, MappedCaseResolvedAgainstTheSetupDirectory)
     // The same relative name does not exist below another directory.
     Read elsewhere(Changes{{"1_initialConditionsCase", "previous"}, {"1_initialConditionsTime", "0"}}, "/nonexistent/");
     EXPECT_EQ(elsewhere.log, (Log{{'E', "Invalid path given for initial condition case for speedline "
-                                        "#1 (keyword \"1_initialConditionsCase\").|InitialConditions[1]/"
+                                        "#1. (keyword \"1_initialConditionsCase\")|InitialConditions[1]/"
                                         "InitialConditionsCase"}}))
         << printed(elsewhere.log);
 }
@@ -153,7 +153,7 @@ TEST(InitialConditions, CompressiblePositivity)
                          "Pressure must be positive in the compressible flow, i.e. when \"perfectGas\" equation of "
                          "state is used (keyword \"1_initialPressure\")|InitialConditions[1]/InitialPressure"))
         << printed(r.log);
-    EXPECT_TRUE(contains(r.log, 'E', "Temperature must be positive (keyword \"1_initialTemperature\").|InitialConditions[1]/InitialTemperature"));
+    EXPECT_TRUE(contains(r.log, 'E', "Temperature must be positive. (keyword \"1_initialTemperature\")|InitialConditions[1]/InitialTemperature"));
 
     Read boussinesq({{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}, {"Boussinesq-beta", "0.003"},
                      {"referenceTemperature", "300"}, {"initialTemperature", "300"}, {"initialPressure", "0"},

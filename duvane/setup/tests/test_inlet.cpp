@@ -37,7 +37,7 @@ TEST(InletConditions, WithoutKeysOneMassFlowConditionOnEveryInletPatch)
     Read r(noInlet({{"1_numberOfPoints", "2"}, {"1_iterations", "500 500"}, {"1_outletBoundaryCondition-1_fixedPressure", "0 0"}}), "");
     const std::string missing =
         "Required keyword \"1_inletBoundaryCondition-type\" with 1 entries is missing in the setup file.";
-    const std::string expected = "Expected 2 mass flow rates for inlet boundary condition #1 and speedline #1|InletBC[1]/MassFlowRate";
+    const std::string expected = "Expected 2 mass flow rates for inlet boundary condition #1 and speedline #1 (keyword \"1_inletBoundaryCondition-1_massFlowRate\")|InletBC[1]/MassFlowRate";
     const auto at = [&](const std::string& text) {
         return std::find(r.log.begin(), r.log.end(), std::make_pair('E', text)) - r.log.begin();
     };
@@ -88,7 +88,7 @@ TEST(InletConditions, OnlyRelativeValuesBecomeAbsolute)
     Read r({{"1_inletBoundaryCondition-1_totalPressure", "10_+%"}});
     EXPECT_TRUE(contains(r.log, 'E',
                          "There must be at least one absolute total pressure for inlet boundary condition #1 and "
-                         "speedline #1|InletBC[1]/TotalPressure"))
+                         "speedline #1 (keyword \"1_inletBoundaryCondition-1_totalPressure\")|InletBC[1]/TotalPressure"))
         << printed(r.log);
     EXPECT_DOUBLE_EQ(r.model.inletBoundaryConditions[0].totalPressure[0][0].valueSI(), 10.0);
 }
@@ -108,17 +108,17 @@ TEST(InletConditions, ExpectedCountsPerSpeedline)
          {{"1_inletBoundaryCondition-type", "fixedVelocity"},
           {"1_inletBoundaryCondition-1_fixedVelocity", "1 0 0"},
           {"1_inletBoundaryCondition-2_fixedVelocity", "1 0 0"}},
-         {"Expected 3 fixed velocitys for inlet boundary condition #1 and speedline #2|InletBC[1]/FixedVelocity"}},
+         {"Expected 3 fixed velocitys for inlet boundary condition #1 and speedline #2 (keyword \"1_inletBoundaryCondition-2_fixedVelocity\")|InletBC[1]/FixedVelocity"}},
         {"mass flow",
          {{"1_inletBoundaryCondition-type", "directedMassFlowRate"}, {"1_inletBoundaryCondition-1_massFlowRate", "1"}},
-         {"Expected 3 mass flow rates for inlet boundary condition #1 and speedline #2|InletBC[1]/MassFlowRate"}},
+         {"Expected 3 mass flow rates for inlet boundary condition #1 and speedline #2 (keyword \"1_inletBoundaryCondition-2_massFlowRate\")|InletBC[1]/MassFlowRate"}},
         {"volumetric flow",
          {{"1_inletBoundaryCondition-type", "volumetricFlowRate"}},
-         {"Expected 1 volumetric flow rates for inlet boundary condition #1 and speedline #1|InletBC[1]/VolumetricFlowRate",
-          "Expected 3 volumetric flow rates for inlet boundary condition #1 and speedline #2|InletBC[1]/VolumetricFlowRate"}},
+         {"Expected 1 volumetric flow rates for inlet boundary condition #1 and speedline #1 (keyword \"1_inletBoundaryCondition-1_volumetricFlowRate\")|InletBC[1]/VolumetricFlowRate",
+          "Expected 3 volumetric flow rates for inlet boundary condition #1 and speedline #2 (keyword \"1_inletBoundaryCondition-2_volumetricFlowRate\")|InletBC[1]/VolumetricFlowRate"}},
         {"total pressure",
          {{"1_inletBoundaryCondition-2_totalPressure", "1_bar"}},
-         {"Expected 3 total pressures for inlet boundary condition #1 and speedline #2|InletBC[1]/TotalPressure"}},
+         {"Expected 3 total pressures for inlet boundary condition #1 and speedline #2 (keyword \"1_inletBoundaryCondition-2_totalPressure\")|InletBC[1]/TotalPressure"}},
         {"opening",
          {{"1_inletBoundaryCondition-type", "opening"}, {"1_inletBoundaryCondition-2_totalPressure", "1_bar 1_bar 1_bar"}},
          {}},
@@ -217,11 +217,11 @@ TEST(InletConditions, HeatCapacityRatio)
 
     Read custom({{"fluidName", "custom"}, {"physicalModel", "compressible"}});
     EXPECT_TRUE(contains(custom.log, 'E',
-                         "All cases, which compute temperature, need the heat capacity "
+                         "All cases, which compute temperature, need specification of the heat capacity "
                          "ratio.|HeatCapacityRatio"))
         << printed(custom.log);
     EXPECT_TRUE(contains(custom.log, 'E',
-                         "Total pressure boundary condition needs the heat capacity "
+                         "Total pressure boundary condition needs specification of the heat capacity "
                          "ratio.|HeatCapacityRatio"));
     EXPECT_DOUBLE_EQ(custom.model.heatCapacityRatio, 1.0);
 }
@@ -237,8 +237,8 @@ TEST(InletConditions, TurbulenceQuantities)
     const std::vector<Case> cases = {
         {"intensity and diameter",
          {{"turbulenceInletQuantities", "turbulentIntensityAndHydraulicDiameter"}},
-         {{'E', "Hydraulic diameter not specified for 1. inlet boundary condition.|HydraulicDiameter"},
-          {'E', "Reference velocity not specified for 1. inlet boundary condition.|ReferenceVelocity"}}},
+         {{'E', "Hydraulic diameter not specified for 1. inlet boundary condition. (keyword \"1_inletBoundaryCondition-hydraulicDiameter\")|HydraulicDiameter"},
+          {'E', "Reference velocity not specified for 1. inlet boundary condition. (keyword \"1_inletBoundaryCondition-referenceVelocity\")|ReferenceVelocity"}}},
         {"length scale with opening",
          {{"turbulenceInletQuantities", "turbulentIntensityAndLengthScale"},
           {"1_inletBoundaryCondition-type", "opening"},
@@ -280,7 +280,7 @@ TEST(InletConditions, PassiveScalarValuesPerPoint)
                                         {"1_inletBoundaryCondition-2_passiveScalar-1", "0.5"}},
            "");
     EXPECT_EQ(r.log, (Log{{'E', "Expected 3 inlet boundary conditions for scalar s1 for inlet0 and speedline 1 found "
-                                "1|InletBC[1]/PassiveScalar"}}))
+                                "1 (keyword \"1_inletBoundaryCondition-2_passiveScalar-1\")|InletBC[1]/PassiveScalar"}}))
         << printed(r.log);
     const auto& scalar = r.model.inletBoundaryConditions[0].passiveScalars.at(0);
     EXPECT_EQ(scalar.at(0), std::vector<double>{0.0});

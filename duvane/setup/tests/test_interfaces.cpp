@@ -26,7 +26,7 @@ TEST(InterfaceConditions, PairWithoutJumpGetsZeroJumpsAndTheCompletionError)
                                   {"1_outletBoundaryCondition-1_fixedPressure", "0 0"}},
            "");
     EXPECT_EQ(r.log, (Log{{'E', "Expected 2 pressure jumps for interface boundary condition #1 and speedline "
-                                "#1|InterfaceCondition[1]/PressureJump"}}))
+                                "#1 (keyword \"1_interfaceCondition-1_pressureJump\")|InterfaceCondition[1]/PressureJump"}}))
         << printed(r.log);
     ASSERT_EQ(r.model.interfaceConditions.size(), 1u);
     const auto& bc = r.model.interfaceConditions[0];
@@ -43,7 +43,7 @@ TEST(InterfaceConditions, PairWithoutJumpGetsZeroJumpsAndTheCompletionError)
 TEST(InterfaceConditions, Messages)
 {
     const std::string at = "|InterfaceCondition[1]/Interfaces";
-    const std::string illFormed = "Interfaces for interface condition #1 are ill-formed" + at;
+    const std::string illFormed = "Interfaces for interface condition #1 are ill-formed (keyword \"1_interfaceCondition-interfaces\")" + at;
     struct Case
     {
         const char* name;
@@ -51,7 +51,7 @@ TEST(InterfaceConditions, Messages)
         Log log;
     };
     const std::vector<Case> cases = {
-        {"no interfaces", {{"1_interfaceCondition-interfaces", ""}}, {{'E', "Interface condition #1 contains no interfaces" + at}}},
+        {"no interfaces", {{"1_interfaceCondition-interfaces", ""}}, {{'E', "Interface condition #1 contains no interfaces (keyword \"1_interfaceCondition-interfaces\")" + at}}},
         {"one side", {{"1_interfaceCondition-interfaces", "1:rotor_out"}}, {{'E', illFormed}}},
         {"empty side", {{"1_interfaceCondition-interfaces", "1:rotor_out|"}}, {{'E', illFormed}}},
         {"three sides", {{"1_interfaceCondition-interfaces", "1:rotor_out|2:stator_in|1:hub"}}, {{'E', illFormed}}},
@@ -77,7 +77,7 @@ TEST(InterfaceConditions, Messages)
         {"only relative jumps",
          {{"1_interfaceCondition-1_pressureJump", "5_+%"}},
          {{'E', "There must be at least one absolute pressure jump for interface boundary condition #1 and speedline "
-                "#1|InterfaceCondition[1]/PressureJump"}}},
+                "#1 (keyword \"1_interfaceCondition-1_pressureJump\")|InterfaceCondition[1]/PressureJump"}}},
         {"two conditions on one interface",
          {{"numberOfInterfaceConditions", "2"},
           {"2_interfaceCondition-interfaces", "1:rotor_out|2:stator_in"},

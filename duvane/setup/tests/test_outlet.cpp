@@ -54,7 +54,7 @@ TEST(OutletConditions, Messages)
           {'E', "Invalid path given for fan pressure file for outlet boundary condition #1"
                 " (keyword \"1_outletBoundaryCondition-fanPressureFile\")" + at + "FanPressureFile"}}},
         {"mean pressure short", outlet("fixedMeanPressure"),
-         {{'E', "Expected 1 fixed pressures for outlet boundary condition #1 and speedline #1" + at + "FixedPressure"}}},
+         {{'E', "Expected 1 fixed pressures for outlet boundary condition #1 and speedline #1 (keyword \"1_outletBoundaryCondition-1_fixedPressure\")" + at + "FixedPressure"}}},
         {"mass flow with total pressure inlet",
          outlet("massFlowRate", {{"1_outletBoundaryCondition-1_massFlowRate", "1"}}), {}},
         {"mass flow with mass flow inlet",
@@ -63,7 +63,7 @@ TEST(OutletConditions, Messages)
                                  {"1_inletBoundaryCondition-1_massFlowRate", "1"}}),
          {{'E', "Fixed velocity or flow rate at outlet can be used only with total pressure at inlet!|InletBC[1]/InletBCType"}}},
         {"fixed velocity short", outlet("fixedVelocity"),
-         {{'E', "Expected 1 fixed velocitys for outlet boundary condition #1 and speedline #1" + at + "FixedVelocity"}}},
+         {{'E', "Expected 1 fixed velocitys for outlet boundary condition #1 and speedline #1 (keyword \"1_outletBoundaryCondition-1_fixedVelocity\")" + at + "FixedVelocity"}}},
         {"volumetric flow on mixing planes",
          outlet("volumetricFlowRate", {{"1_outletBoundaryCondition-1_volumetricFlowRate", "1"}, {"1_2_numberOfMixingPlanes", "1"}}),
          {{'W', "Fixed velocity or flow rate set as outlet boundary condition #1, but mesh contains Mixing Plane "
@@ -74,7 +74,7 @@ TEST(OutletConditions, Messages)
           {'E', "Unknown outlet boundary condition #2 (\"\"), use one of: \"fixedPressure\",\"fixedMeanPressure\" , "
                 "\"outletVent\", \"fixedVelocity\", \"massFlowRate\", \"volumetricFlowRate\", \"fanPressure\", "
                 "\"opening\".|OutletBC[2]/OutletBCType"},
-          {'E', "Expected 1 fixed pressures for outlet boundary condition #2 and speedline #1|OutletBC[2]/FixedPressure"}}},
+          {'E', "Expected 1 fixed pressures for outlet boundary condition #2 and speedline #1 (keyword \"2_outletBoundaryCondition-1_fixedPressure\")|OutletBC[2]/FixedPressure"}}},
         {"wrong patch entries", {{"1_outletBoundaryCondition-patches", "3:out 2:nosuch 1:in out"}},
          {{'E', "Patch \"3:out\" specified in outlet boundary condition #1 is not an outlet patch." + at + "OutletBCType"},
           {'E', "Patch \"2:nosuch\" specified in outlet boundary condition #1 is not an outlet patch." + at + "OutletBCType"},
@@ -233,7 +233,7 @@ TEST(Completion, ListStatesAfterCompletion)
     std::vector<DimensionedPressure> four(4, DimensionedPressure(1.0));
     model.fixDimensionedBoundaryConditionForSpeedline(log, 0, 1, true, "outlet", "L", "fixed pressure", four, 3, 0.0);
     EXPECT_EQ(four.size(), 4u);
-    EXPECT_EQ(log, (Log{{'E', "Expected 3 fixed pressures for outlet boundary condition #1 and speedline #2|L"}}));
+    EXPECT_EQ(log, (Log{{'E', "Expected 3 fixed pressures for outlet boundary condition #1 and speedline #2 (keyword \"1_outletBoundaryCondition-2_fixedPressure\")|L"}}));
 
     log.clear();
     std::vector<DimensionedPressure> relative{DimensionedPressure("10_+%")};

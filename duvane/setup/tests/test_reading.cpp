@@ -192,8 +192,8 @@ TEST(SetupReading, MachineTypeAliasAndStatorFrames)
     EXPECT_EQ(axes.model.referenceFrames[1].axis, (NYRAFile::vec3{1, 0, 0}));
 
     Read zero({{"axis", "0 0 0"}});
-    EXPECT_TRUE(contains(zero.log, 'E', "Axis for reference frame #1 (keyword \"1_referenceFrame-axis\") cannot be zero "
-                                          "vector|ReferenceFrames[1]/Axis"));
+    EXPECT_TRUE(contains(zero.log, 'E', "Axis for reference frame #1 cannot be zero vector (keyword "
+                                          "\"1_referenceFrame-axis\")|ReferenceFrames[1]/Axis"));
 }
 
 TEST(SetupReading, HostsAgainstProcessors)
@@ -210,7 +210,7 @@ TEST(SetupReading, HostsAgainstProcessors)
         {"a:2 b:2", "3", {slots}},
         {"a b", "3", {}},
         {"a:x b:3", "3", {}},
-        {"a:-1 b:3", "3", {"Invalid definition of number of processes in \"a:-1\".|Hosts"}},
+        {"a:-1 b:3", "3", {"Invalid specification of number of processes in \"a:-1\".|Hosts"}},
     };
     for (const auto& c : cases) {
         Read read({{"hosts", c.hosts}, {"processors", c.processors}});

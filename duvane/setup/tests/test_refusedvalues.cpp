@@ -92,14 +92,14 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
         {{{"scaleFactor", "0_m"}}, "The scale factor (keyword \"scaleFactor\") must be a positive length, found 0_m."},
         {{{"scaleFactor", "-1_m"}}, "The scale factor (keyword \"scaleFactor\") must be a positive length, found -1_m."},
         {{{"1_backgroundMeshSize", "0.025 0 0.025"}},
-         "All components of the background mesh size for component #1 (keyword \"1_backgroundMeshSize\") must be "
-         "positive."},
+         "All components of the background mesh size for component #1 must be positive. (keyword "
+         "\"1_backgroundMeshSize\")"},
         {{{"2_backgroundMeshSize", "0.02 0.02 -0.02"}},
-         "All components of the background mesh size for component #2 (keyword \"2_backgroundMeshSize\") must be "
-         "positive."},
+         "All components of the background mesh size for component #2 must be positive. (keyword "
+         "\"2_backgroundMeshSize\")"},
         {{{"2_wheelDiameter", "0"}},
-         "The wheel diameter for the rotating component #2 (keyword \"2_wheelDiameter\") must be positive for 'fan', "
-         "'propeller' and 'windTurbine' simulation types."},
+         "The wheel diameter for the rotating component #2 must be positive for 'fan', "
+         "'propeller' and 'windTurbine' simulation types. (keyword \"2_wheelDiameter\")"},
         {{{"1_wheelDiameter", "-0.3"}},
          "The wheel diameter of component #1 (keyword \"1_wheelDiameter\") must be positive, found -0.3."},
         // Iteration counts.

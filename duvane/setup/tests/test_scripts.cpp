@@ -44,8 +44,8 @@ TEST(Scripts, UserScriptHooks)
          {{'W', "The execution point \"nowhere\" for script \"a.py\" is not known; will be ignored."}}},
         {"a.py afterWrite b.py",
          {{"/case/a.py", 2}},
-         {{'E', "Invalid definition of user defined functions."}}},
-        {"a.py", {}, {{'E', "Invalid definition of user defined functions."}}},
+         {{'E', "Invalid specification of user defined functions."}}},
+        {"a.py", {}, {{'E', "Invalid specification of user defined functions."}}},
     };
     for (const auto& c : cases) {
         ReadInCase r({{"userDefinedFunctions", c.value}});
@@ -67,7 +67,7 @@ TEST(Scripts, AdditionalGraphDataFiles)
             return path == o.path && name == o.name && title == o.title && x == o.x && y == o.y;
         }
     };
-    const Log invalid = {{'E', "Invalid definition of additional graph data files."}};
+    const Log invalid = {{'E', "Invalid specification of additional graph data files."}};
     struct Case
     {
         std::string value;

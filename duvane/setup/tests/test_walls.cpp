@@ -35,11 +35,11 @@ TEST(WallConditions, Messages)
           {'E', "The wall patch \"casing\" has no boundary condition assigned.|WallBC"}}},
         {"power missing",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "fixedPower"}},
-         {{'E', "Unspecified power for wall boundary condition #1 (keyword \"1_wallBoundaryCondition-power\")."
+         {{'E', "Unspecified power for wall boundary condition #1. (keyword \"1_wallBoundaryCondition-power\")"
                 "|WallBC[1]/Power"}}},
         {"heat flux missing",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"}},
-         {{'E', "Unspecified heat flux for wall boundary condition #1 (keyword \"1_wallBoundaryCondition-heatFlux\")."
+         {{'E', "Unspecified heat flux for wall boundary condition #1. (keyword \"1_wallBoundaryCondition-heatFlux\")"
                 "|WallBC[1]/HeatFlux"}}},
         {"unknown type",
          {{"numberOfWallBoundaryConditions", "1"}, {"1_wallBoundaryCondition-temperatureBCType", "isothermal"}},
@@ -56,7 +56,7 @@ TEST(WallConditions, Messages)
           {"numberOfWallBoundaryConditions", "1"},
           {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"},
           {"1_wallBoundaryCondition-1_fixedTemperature", "300"}},
-         {{'E', "Expected 3 fixed temperatures for wall boundary condition #1 and speedline #1|WallBC[1]/FixedTemperature"}}},
+         {{'E', "Expected 3 fixed temperatures for wall boundary condition #1 and speedline #1 (keyword \"1_wallBoundaryCondition-1_fixedTemperature\")|WallBC[1]/FixedTemperature"}}},
         {"ambient temperature only relative",
          {{"numberOfWallBoundaryConditions", "1"},
           {"1_wallBoundaryCondition-temperatureBCType", "fixedHeatTransferCoeff"},
@@ -65,7 +65,7 @@ TEST(WallConditions, Messages)
           {"1_wallBoundaryCondition-kappaLayers", "1"},
           {"1_wallBoundaryCondition-1_ambientTemperature", "5_+%"}},
          {{'E', "There must be at least one absolute ambient temperature for wall boundary condition #1 and speedline "
-                "#1|WallBC[1]/AmbientTemperature"}}},
+                "#1 (keyword \"1_wallBoundaryCondition-1_ambientTemperature\")|WallBC[1]/AmbientTemperature"}}},
     };
     for (const Case& c : cases) {
         Read r(c.changes, "");
@@ -83,14 +83,15 @@ TEST(WallConditions, Messages)
 
 TEST(WallConditions, HeatTransferLayerChecks)
 {
-    const std::string coefficient = "Unspecified heat transfer coefficient for wall boundary condition #1 (keyword "
-        "\"1_wallBoundaryCondition-heatTransferCoeff\").|WallBC[1]/HeatTransferCoeff";
-    const std::string thickness = "Unspecified layer thickness for wall boundary condition #1 (keyword "
-        "\"1_wallBoundaryCondition-thicknessLayers\").|WallBC[1]/ThicknessLayers";
-    const std::string kappa = "Unspecified layer thermal conductivities for wall boundary condition #1 (keyword "
-        "\"1_wallBoundaryCondition-kappaLayers\").|WallBC[1]/KappaLayers";
+    const std::string coefficient = "Unspecified heat transfer coefficient for wall boundary condition #1. (keyword "
+        "\"1_wallBoundaryCondition-heatTransferCoeff\")|WallBC[1]/HeatTransferCoeff";
+    const std::string thickness = "Unspecified layer thickness for wall boundary condition #1. (keyword "
+        "\"1_wallBoundaryCondition-thicknessLayers\")|WallBC[1]/ThicknessLayers";
+    const std::string kappa = "Unspecified layer thermal conductivities for wall boundary condition #1. (keyword "
+        "\"1_wallBoundaryCondition-kappaLayers\")|WallBC[1]/KappaLayers";
     const std::string mismatch = "Number of layer thermal conductivities for wall boundary condition #1 doesn't match the "
-                                 "number of layer thicknesses.|WallBC[1]/ThicknessLayers";
+                                 "number of layer thicknesses. (keywords \"1_wallBoundaryCondition-kappaLayers\" and "
+                                 "\"1_wallBoundaryCondition-thicknessLayers\")|WallBC[1]/ThicknessLayers";
     struct Case
     {
         const char* name;

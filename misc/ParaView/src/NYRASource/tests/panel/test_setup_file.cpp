@@ -222,7 +222,7 @@ TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
   widget->checkCase();
   ASSERT_FALSE(capture.output->Lines.empty());
   EXPECT_EQ(capture.output->Lines.back(), std::make_pair(std::string("error"),
-                                            std::string("Interface condition #1 contains no interfaces")));
+                                            std::string("Interface condition #1 contains no interfaces (keyword \"1_interfaceCondition-interfaces\")")));
   for (std::size_t i = 0; i + 1 < capture.output->Lines.size(); ++i)
     EXPECT_NE(capture.output->Lines[i].first, "error") << "warnings come first";
   QWidget* balloon = nullptr;
