@@ -6,6 +6,7 @@
 #include "vtkBladeUnrollTransform.h"
 
 #include <vtkCell.h>
+#include <vtkCellArray.h>
 #include <vtkCellData.h>
 #include <vtkClipDataSet.h>
 #include <vtkDataSetSurfaceFilter.h>
@@ -28,8 +29,10 @@
 #include <vtkSelectionNode.h>
 #include <vtkSmartPointer.h>
 #include <vtkStreamingDemandDrivenPipeline.h>
+#include <vtkUnsignedCharArray.h>
 #include <vtkUnstructuredGrid.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -111,6 +114,107 @@ void addFieldArrays(vtkCellData* data, const std::vector<FieldArrays>& fields)
     data->AddArray(f.stream);
     data->AddArray(f.lic);
   }
+}
+
+// Keeps the given cells (ascending ids) and the points they use, in their original order, with the
+// original ids of both in "vtkOriginalCellIds" and "vtkOriginalPointIds", as a cell selection does.
+void keepCells(vtkUnstructuredGrid* grid, const std::vector<vtkIdType>& kept)
+{
+  const vtkIdType nPoints = grid->GetNumberOfPoints();
+  const vtkIdType nKept = vtkIdType(kept.size());
+  vtkCellArray* cells = grid->GetCells();
+  std::vector<vtkIdType> pointMap(std::size_t(nPoints), -1);
+  vtkIdType connectivitySize = 0;
+  vtkNew<vtkIdList> scratch;
+  for (vtkIdType c : kept)
+  {
+    vtkIdType np;
+    const vtkIdType* pts;
+    cells->GetCellAtId(c, np, pts, scratch);
+    connectivitySize += np;
+    for (vtkIdType k = 0; k < np; ++k)
+      pointMap[std::size_t(pts[k])] = 0;
+  }
+  vtkNew<vtkIdList> pointIds;
+  pointIds->Allocate(nPoints);
+  for (vtkIdType p = 0; p < nPoints; ++p)
+    if (pointMap[std::size_t(p)] == 0)
+    {
+      pointMap[std::size_t(p)] = pointIds->GetNumberOfIds();
+      pointIds->InsertNextId(p);
+    }
+  const vtkIdType nNewPoints = pointIds->GetNumberOfIds();
+
+  vtkNew<vtkPoints> points;
+  points->SetDataType(grid->GetPoints()->GetDataType());
+  points->SetNumberOfPoints(nNewPoints);
+  grid->GetPoints()->GetPoints(pointIds, points);
+
+  vtkNew<vtkIdTypeArray> offsets, connectivity;
+  offsets->SetNumberOfValues(nKept + 1);
+  connectivity->SetNumberOfValues(connectivitySize);
+  vtkNew<vtkUnsignedCharArray> types;
+  types->SetNumberOfValues(nKept);
+  vtkNew<vtkIdList> cellIds;
+  cellIds->SetNumberOfIds(nKept);
+  vtkIdType at = 0;
+  for (vtkIdType n = 0; n < nKept; ++n)
+  {
+    const vtkIdType c = kept[std::size_t(n)];
+    vtkIdType np;
+    const vtkIdType* pts;
+    cells->GetCellAtId(c, np, pts, scratch);
+    offsets->SetValue(n, at);
+    for (vtkIdType k = 0; k < np; ++k)
+      connectivity->SetValue(at++, pointMap[std::size_t(pts[k])]);
+    types->SetValue(n, static_cast<unsigned char>(grid->GetCellType(c)));
+    cellIds->SetId(n, c);
+  }
+  offsets->SetValue(nKept, at);
+  vtkNew<vtkCellArray> newCells;
+  newCells->SetData(offsets, connectivity);
+
+  vtkNew<vtkUnstructuredGrid> result;
+  result->SetPoints(points);
+  result->SetCells(types, newCells);
+  result->GetPointData()->CopyAllocate(grid->GetPointData(), nNewPoints);
+  result->GetPointData()->CopyData(grid->GetPointData(), pointIds, vtkIdType(0));
+  result->GetCellData()->CopyAllocate(grid->GetCellData(), nKept);
+  result->GetCellData()->CopyData(grid->GetCellData(), cellIds, vtkIdType(0));
+  if (vtkFieldData* fd = grid->GetFieldData())
+    result->GetFieldData()->PassData(fd);
+
+  vtkNew<vtkIdTypeArray> originalPoints, originalCells;
+  originalPoints->SetName("vtkOriginalPointIds");
+  originalPoints->SetNumberOfValues(nNewPoints);
+  std::copy(pointIds->begin(), pointIds->end(), originalPoints->GetPointer(0));
+  originalCells->SetName("vtkOriginalCellIds");
+  originalCells->SetNumberOfValues(nKept);
+  std::copy(kept.begin(), kept.end(), originalCells->GetPointer(0));
+  result->GetPointData()->AddArray(originalPoints);
+  result->GetCellData()->AddArray(originalCells);
+  grid->ShallowCopy(result);
+}
+
+// The same through a cell selection, for grids with polyhedral cells.
+void keepCellsBySelection(vtkUnstructuredGrid* grid, const std::vector<vtkIdType>& kept)
+{
+  vtkNew<vtkIdTypeArray> list;
+  list->SetNumberOfValues(vtkIdType(kept.size()));
+  std::copy(kept.begin(), kept.end(), list->GetPointer(0));
+  vtkNew<vtkUnstructuredGrid> copy;
+  copy->DeepCopy(grid);
+  vtkNew<vtkSelection> selection;
+  vtkNew<vtkSelectionNode> node;
+  node->SetContentType(vtkSelectionNode::INDICES);
+  node->SetFieldType(vtkSelectionNode::CELL);
+  node->SetSelectionList(list);
+  selection->AddNode(node);
+  vtkNew<vtkExtractSelection> extract;
+  extract->SetInputData(0, copy);
+  extract->SetInputData(1, selection);
+  extract->Update();
+  grid->ShallowCopy(extract->GetOutput());
 }
 } // namespace
 
@@ -333,6 +437,12 @@ int vtkBladeUnrollFilter::RequestData(
     return 0;
   }
   this->UpdateProgress(0.25);
+  T->PrepareCrossbars();
+  struct Release
+  {
+    vtkBladeUnrollTransform* T;
+    ~Release() { T->ReleaseCrossbars(); }
+  } release{ T };
 
   const vtkIdType nPoints = inPts->GetNumberOfPoints();
   vtkNew<vtkPoints> newPts;
@@ -402,9 +512,11 @@ int vtkBladeUnrollFilter::RequestData(
       f.lic = vectorArray(f.name + "LIC", nCells);
     }
     vtkNew<vtkIdList> ids;
+    const vtkIdType progressStep = std::max<vtkIdType>(1, nCells / 100);
     for (vtkIdType i = 0; i < nCells; ++i)
     {
-      this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
+      if ((i + 1) % progressStep == 0 || i + 1 == nCells)
+        this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
       double vals[2][3] = {{0, 0, 0}, {0, 0, 0}};
       for (const FieldArrays& f : fields)
         f.input->GetTuple(i, vals[f.name == "U" ? 0 : 1]);
@@ -477,37 +589,34 @@ int vtkBladeUnrollFilter::RequestData(
 
   if (this->DoBreak)
   {
-    vtkNew<vtkIdTypeArray> kept;
-    vtkNew<vtkIdList> ids;
+    // Cells that span more than three quarters of a turn straddle the break: they are dropped.
+    std::vector<vtkIdType> kept;
+    kept.reserve(std::size_t(output->GetNumberOfCells()));
     const vtkIdType nOut = output->GetNumberOfCells();
+    vtkCellArray* cells = output->GetCells();
+    const bool polyhedra = output->GetFaces() != nullptr;
+    vtkNew<vtkIdList> ids;
     for (vtkIdType i = 0; i < nOut; ++i)
     {
-      output->GetCellPoints(i, ids);
+      vtkIdType np;
+      const vtkIdType* pts;
+      cells->GetCellAtId(i, np, pts, ids);
       double lo = 1e15, hi = -1e15;
-      for (vtkIdType k = 0; k < ids->GetNumberOfIds(); ++k)
+      for (vtkIdType k = 0; k < np; ++k)
       {
-        const double angle = newPts->GetPoint(ids->GetId(k))[0];
+        const double angle = newPts->GetPoint(pts[k])[0];
         lo = std::min(lo, angle);
         hi = std::max(hi, angle);
       }
       if (std::fabs(lo - hi) < 4.7123889803850005)
-        kept->InsertNextValue(i);
+        kept.push_back(i);
     }
-    std::cout << "Dropping " << nOut - kept->GetNumberOfTuples() << " naked cells." << std::endl;
-    vtkNew<vtkUnstructuredGrid> copy;
-    copy->DeepCopy(output);
-    addFieldArrays(copy->GetCellData(), fields);
-    vtkNew<vtkSelection> selection;
-    vtkNew<vtkSelectionNode> node;
-    node->SetContentType(vtkSelectionNode::INDICES);
-    node->SetFieldType(vtkSelectionNode::CELL);
-    node->SetSelectionList(kept);
-    selection->AddNode(node);
-    vtkNew<vtkExtractSelection> extract;
-    extract->SetInputData(0, copy);
-    extract->SetInputData(1, selection);
-    extract->Update();
-    output->ShallowCopy(extract->GetOutput());
+    std::cout << "Dropping " << nOut - vtkIdType(kept.size()) << " naked cells." << std::endl;
+    addFieldArrays(output->GetCellData(), fields);
+    if (polyhedra)
+      keepCellsBySelection(output, kept);
+    else
+      keepCells(output, kept);
   }
   else
     addFieldArrays(output->GetCellData(), fields);

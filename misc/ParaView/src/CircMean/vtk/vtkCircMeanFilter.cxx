@@ -1,6 +1,7 @@
 #include "vtkCircMeanFilter.h"
 
 #include "MeshSummary.hpp"
+#include "NearestSegment.hpp"
 #include "MeridionalContour.hpp"
 #include "vtkCircMeanContour.h"
 #include "vtkCircMeanCylinderSelector.h"
@@ -15,6 +16,8 @@
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
 #include <vtkLine.h>
+#include <vtkMath.h>
+#include <vtkMergePoints.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPointData.h>
@@ -56,6 +59,12 @@ vtkSmartPointer<vtkDataSet> clippedByCylinder(
   return clip->GetOutput();
 }
 
+// Faces i in [iLo, iHi], j in [jLo, jHi] a cell adds to; iLo < 0 for none.
+struct Rectangle
+{
+  int iLo = -1, iHi = -1, jLo = -1, jHi = -1;
+};
+
 vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int components, vtkIdType tuples)
 {
   auto a = vtkSmartPointer<vtkFloatArray>::New();
@@ -64,13 +73,6 @@ vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int componen
   a->SetNumberOfTuples(tuples);
   a->Fill(0);
   return a;
-}
-
-// Adds in double precision to a single-precision sum.
-void add(vtkFloatArray* a, vtkIdType tuple, int component, double value)
-{
-  float* v = a->GetPointer(0) + tuple * a->GetNumberOfComponents() + component;
-  *v = float(double(*v) + value);
 }
 
 void cross(const double a[3], const double b[3], double c[3])
@@ -126,33 +128,54 @@ vtkSmartPointer<vtkPolyData> vtkCircMeanFilter::ClipPolyDataByContourXY(
   distance->SetNumberOfComponents(1);
   distance->SetNumberOfTuples(nPoints);
   double normal[3] = {0, 0, 1};
+  const circmean::NearestSegment sides(polygon, n);
+  // A point farther from the polygon than from the previous point is on the same side of it as
+  // that one, so only points near the polygon need the inside test.
+  double previous[3] = {0, 0, 0}, previousDistance = 0;
+  bool previousInside = false, havePrevious = false;
+  long long previousSide = -1;
   for (vtkIdType i = 0; i < nPoints; ++i)
   {
     double x[3];
     slice->GetPoint(i, x);
-    const bool inside = n > 0 && vtkPolygon::PointInPolygon(x, int(n), polygon, bounds, normal) != 0;
     double value;
     if (n > 0)
     {
       double d2 = double(1e38f);
-      for (long long e = 0; e < n; ++e)
-      {
-        const double* p1 = polygon + 3 * e;
-        const double* p2 = polygon + 3 * ((e + 1) % n);
-        double t, closest[3];
-        d2 = std::min(d2, vtkLine::DistanceToLine(x, p1, p2, t, closest));
-      }
-      value = inside ? std::sqrt(d2) : -std::sqrt(d2);
+      if (previousSide >= 0)
+        d2 = std::min(d2, sides.SideDistance(x, previousSide));
+      d2 = sides.SquaredDistance(x, d2);
+      if (sides.LastBest() >= 0)
+        previousSide = sides.LastBest();
+      const double d = std::sqrt(d2);
+      const double step = std::sqrt(vtkMath::Distance2BetweenPoints(x, previous));
+      bool inside;
+      if (havePrevious && step < 0.999 * d && step < 0.999 * previousDistance)
+        inside = previousInside;
+      else
+        inside = vtkPolygon::PointInPolygon(x, int(n), polygon, bounds, normal) != 0;
+      value = inside ? d : -d;
+      std::copy(x, x + 3, previous);
+      previousDistance = d;
+      previousInside = inside;
+      havePrevious = true;
     }
     else
       value = -double(1e19f);
     distance->SetValue(i, float(value));
   }
   owned.reset();
+  std::cout << "Distances computed" << std::endl;
   slice->GetPointData()->AddArray(distance);
   this->UpdateProgress(0.8);
   slice->GetPointData()->SetActiveScalars("SurfaceDistance");
+  // Exact merging as by default, with buckets of a few points: the default grows them with the
+  // square of the sampling resolution on a flat slice.
+  vtkNew<vtkMergePoints> locator;
+  locator->AutomaticOff();
+  locator->SetDivisions(std::max(1, int(std::sqrt(double(nPoints)))), std::max(1, int(std::sqrt(double(nPoints)))), 1);
   vtkNew<vtkClipPolyData> clip;
+  clip->SetLocator(locator);
   clip->SetInputData(slice);
   clip->SetValue(0);
   clip->InsideOutOff();
@@ -298,12 +321,17 @@ int vtkCircMeanFilter::RequestData(
   }
   std::cout << "Interpolating fields" << std::endl;
 
+  // Each cell adds its values to a rectangle of faces: the face range of every cell first, then per
+  // value one pass that marks the rectangles' corners and one that sums the marks up.
   vtkNew<vtkIdList> ids;
-  std::vector<double> svals(scalars.size()), vr(vectors.size()), va(vectors.size()), vm(vectors.size());
   std::vector<std::array<double, 3>> radials;
+  std::vector<double> radialUnit; // per cell: the unit radial direction at the cell centre
   const vtkIdType nCells = mesh->GetNumberOfCells();
+  std::vector<Rectangle> rectangles(static_cast<std::size_t>(nCells));
+  radialUnit.resize(3 * std::size_t(nCells));
   for (vtkIdType c = 0; c < nCells; ++c)
   {
+    Rectangle& box = rectangles[std::size_t(c)];
     mesh->GetCellPoints(c, ids);
     const vtkIdType np = ids->GetNumberOfIds();
     if (np == 0)
@@ -332,18 +360,10 @@ int vtkCircMeanFilter::RequestData(
     cross(A, dc, x);
     cross(x, A, u);
     const double ul = std::max(norm(u), 1e-10);
+    for (int i = 0; i < 3; ++i)
+      radialUnit[3 * std::size_t(c) + std::size_t(i)] = u[i] / ul;
     for (double& v : u)
       v /= ul;
-    for (std::size_t s = 0; s < scalars.size(); ++s)
-      svals[s] = scalars[s]->GetComponent(c, 0);
-    for (std::size_t s = 0; s < vectors.size(); ++s)
-    {
-      double v[3];
-      vectors[s]->GetTuple(c, v);
-      vr[s] = dot(v, u);
-      va[s] = dot(v, A);
-      vm[s] = norm(v);
-    }
     const vtkIdType lastI = nR - 2, lastJ = nA - 2;
     // Face index of a position; one on a face boundary up to rounding counts as on it, so that
     // the cells of one ring, whose radii differ in the last bits, reach the same faces.
@@ -368,21 +388,66 @@ int vtkCircMeanFilter::RequestData(
     }
     if (jLo < 0 || jLo > jHi)
       continue;
-    for (vtkIdType i = iLo; i <= iHi; ++i)
-      for (vtkIdType j = jLo; j <= jHi; ++j)
-      {
-        const vtkIdType f = i + j * (nR - 1);
-        for (std::size_t s = 0; s < scalars.size(); ++s)
-          add(scalarSums[s], f, 0, svals[s]);
-        for (std::size_t s = 0; s < vectors.size(); ++s)
-        {
-          add(magSums[s], f, 0, vm[s]);
-          add(vectorSums[s], f, 0, vr[s]);
-          add(vectorSums[s], f, 1, va[s]);
-        }
-        add(weight, f, 0, 1.0);
-      }
+    box = Rectangle{int(iLo), int(iHi), int(jLo), int(jHi)};
   }
+
+  // The face sums of one value per cell, written as floats into component k of the array.
+  std::vector<double> marks(std::size_t(nR) * std::size_t(nA));
+  auto spread = [&](auto&& value, vtkFloatArray* into, int k) {
+    std::fill(marks.begin(), marks.end(), 0.0);
+    const std::size_t row = std::size_t(nR);
+    for (vtkIdType c = 0; c < nCells; ++c)
+    {
+      const Rectangle& box = rectangles[std::size_t(c)];
+      if (box.iLo < 0)
+        continue;
+      const double v = value(c);
+      const std::size_t i0 = std::size_t(box.iLo), i1 = std::size_t(box.iHi) + 1;
+      const std::size_t j0 = std::size_t(box.jLo), j1 = std::size_t(box.jHi) + 1;
+      marks[i0 + j0 * row] += v;
+      marks[i1 + j0 * row] -= v;
+      marks[i0 + j1 * row] -= v;
+      marks[i1 + j1 * row] += v;
+    }
+    for (std::size_t j = 0; j < std::size_t(nA); ++j)
+      for (std::size_t i = 1; i < row; ++i)
+        marks[i + j * row] += marks[i - 1 + j * row];
+    for (std::size_t j = 1; j < std::size_t(nA); ++j)
+      for (std::size_t i = 0; i < row; ++i)
+        marks[i + j * row] += marks[i + (j - 1) * row];
+    float* out = into->GetPointer(0);
+    const int nc = into->GetNumberOfComponents();
+    for (std::size_t j = 0; j + 1 < std::size_t(nA); ++j)
+      for (std::size_t i = 0; i + 1 < row; ++i)
+        out[(i + j * (row - 1)) * std::size_t(nc) + std::size_t(k)] = float(marks[i + j * row]);
+  };
+  spread([](vtkIdType) { return 1.0; }, weight, 0);
+  for (std::size_t s = 0; s < scalars.size(); ++s)
+    spread([&](vtkIdType c) { return scalars[s]->GetComponent(c, 0); }, scalarSums[s], 0);
+  for (std::size_t s = 0; s < vectors.size(); ++s)
+  {
+    auto radial = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return dot(v, &radialUnit[3 * std::size_t(c)]);
+    };
+    auto axial = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return dot(v, A);
+    };
+    auto magnitude = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return norm(v);
+    };
+    spread(magnitude, magSums[s], 0);
+    spread(radial, vectorSums[s], 0);
+    spread(axial, vectorSums[s], 1);
+  }
+  std::vector<double>().swap(marks);
+  std::vector<Rectangle>().swap(rectangles);
+  std::vector<double>().swap(radialUnit);
 
   std::cout << "Computing averages" << std::endl;
   for (vtkIdType f = 0; f < F; ++f)
