@@ -8,6 +8,8 @@
 
 #include <vtkCell.h>
 #include <vtkCellData.h>
+#include <vtkCellArray.h>
+#include <vtkGenericCell.h>
 #include <vtkClipDataSet.h>
 #include <vtkClipPolyData.h>
 #include <vtkDataArray.h>
@@ -16,6 +18,7 @@
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
 #include <vtkLine.h>
+#include <vtkMergePoints.h>
 #include <vtkMath.h>
 #include <vtkMergePoints.h>
 #include <vtkNew.h>
@@ -91,6 +94,103 @@ double norm(const double a[3])
 {
   return std::sqrt(dot(a, a));
 }
+
+// The part of the slice where its active point scalars are above 0, point for point and cell for
+// cell as vtkClipPolyData makes it: every cell goes through its own Clip, but a quad wholly inside
+// is copied and one wholly outside skipped without it.
+vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
+{
+  vtkDataArray* scalars = slice->GetPointData()->GetScalars();
+  vtkPointData* inPD = slice->GetPointData();
+  vtkCellData* inCD = slice->GetCellData();
+  const vtkIdType nPoints = slice->GetNumberOfPoints(), nCells = slice->GetNumberOfCells();
+  auto out = vtkSmartPointer<vtkPolyData>::New();
+  if (!scalars || nCells == 0 ||
+    slice->GetNumberOfVerts() + slice->GetNumberOfLines() + slice->GetNumberOfStrips() > 0)
+  {
+    vtkNew<vtkClipPolyData> clip;
+    clip->SetInputData(slice);
+    clip->SetValue(0);
+    clip->InsideOutOff();
+    clip->Update();
+    out->ShallowCopy(clip->GetOutput());
+    return out;
+  }
+  vtkNew<vtkPoints> newPoints;
+  newPoints->SetDataType(slice->GetPoints()->GetDataType());
+  newPoints->Allocate(nPoints / 2, nPoints / 2);
+  // Exact merging as vtkClipPolyData's default locator does, with buckets of a few points: its
+  // automatic division grows them with the square of the resolution on a flat slice.
+  vtkNew<vtkMergePoints> locator;
+  locator->AutomaticOff();
+  const int divisions = std::max(1, int(std::sqrt(double(nPoints))));
+  locator->SetDivisions(divisions, divisions, 1);
+  locator->InitPointInsertion(newPoints, slice->GetBounds(), nPoints);
+  vtkNew<vtkPointData> outPD;
+  vtkNew<vtkCellData> outCD;
+  outPD->InterpolateAllocate(inPD, nPoints / 2, nPoints / 2);
+  outCD->CopyAllocate(inCD, nCells / 2, nCells / 2);
+  vtkNew<vtkCellArray> newPolys;
+  newPolys->AllocateEstimate(nCells / 2, 4);
+
+  vtkSmartPointer<vtkDataArray> cellScalars = vtkSmartPointer<vtkDataArray>::Take(scalars->NewInstance());
+  cellScalars->SetNumberOfComponents(scalars->GetNumberOfComponents());
+  cellScalars->Allocate(VTK_CELL_SIZE * scalars->GetNumberOfComponents());
+  vtkNew<vtkGenericCell> cell;
+  vtkCellArray* polys = slice->GetPolys();
+  vtkNew<vtkIdList> scratch;
+  // Copies of whole quads, made at the end in one go: point and cell data from -> to.
+  vtkNew<vtkIdList> pointsFrom, pointsTo, cellsFrom, cellsTo;
+  vtkIdType nCellsOut = 0;
+  for (vtkIdType c = 0; c < nCells; ++c)
+  {
+    vtkIdType np;
+    const vtkIdType* pts;
+    polys->GetCellAtId(c, np, pts, scratch);
+    if (np == 4)
+    {
+      int above = 0, below = 0;
+      for (vtkIdType k = 0; k < 4; ++k)
+      {
+        const double v = scalars->GetComponent(pts[k], 0);
+        above += v > 0;
+        below += v < 0;
+      }
+      if (below == 4)
+        continue;
+      if (above == 4)
+      {
+        vtkIdType ids[4];
+        for (vtkIdType k = 0; k < 4; ++k)
+        {
+          double x[3];
+          slice->GetPoint(pts[k], x);
+          if (locator->InsertUniquePoint(x, ids[k]))
+          {
+            pointsFrom->InsertNextId(pts[k]);
+            pointsTo->InsertNextId(ids[k]);
+          }
+        }
+        newPolys->InsertNextCell(4, ids);
+        cellsFrom->InsertNextId(c);
+        cellsTo->InsertNextId(nCellsOut++);
+        continue;
+      }
+    }
+    slice->GetCell(c, cell);
+    scalars->GetTuples(cell->GetPointIds(), cellScalars);
+    cell->Clip(0, cellScalars, locator, newPolys, inPD, outPD, inCD, c, outCD, 0);
+    nCellsOut = newPolys->GetNumberOfCells();
+  }
+  outPD->CopyData(inPD, pointsFrom, pointsTo);
+  outCD->CopyData(inCD, cellsFrom, cellsTo);
+  out->SetPoints(newPoints);
+  out->SetPolys(newPolys);
+  out->GetPointData()->ShallowCopy(outPD);
+  out->GetCellData()->ShallowCopy(outCD);
+  out->Squeeze();
+  return out;
+}
 } // namespace
 
 void vtkCircMeanFilter::PrintSelf(ostream& os, vtkIndent indent)
@@ -165,22 +265,10 @@ vtkSmartPointer<vtkPolyData> vtkCircMeanFilter::ClipPolyDataByContourXY(
     distance->SetValue(i, float(value));
   }
   owned.reset();
-  std::cout << "Distances computed" << std::endl;
   slice->GetPointData()->AddArray(distance);
   this->UpdateProgress(0.8);
   slice->GetPointData()->SetActiveScalars("SurfaceDistance");
-  // Exact merging as by default, with buckets of a few points: the default grows them with the
-  // square of the sampling resolution on a flat slice.
-  vtkNew<vtkMergePoints> locator;
-  locator->AutomaticOff();
-  locator->SetDivisions(std::max(1, int(std::sqrt(double(nPoints)))), std::max(1, int(std::sqrt(double(nPoints)))), 1);
-  vtkNew<vtkClipPolyData> clip;
-  clip->SetLocator(locator);
-  clip->SetInputData(slice);
-  clip->SetValue(0);
-  clip->InsideOutOff();
-  clip->Update();
-  return clip->GetOutput();
+  return clipBySurfaceDistance(slice);
 }
 
 int vtkCircMeanFilter::RequestData(
