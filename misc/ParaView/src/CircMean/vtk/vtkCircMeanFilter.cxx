@@ -123,7 +123,7 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
   // automatic division grows them with the square of the resolution on a flat slice.
   vtkNew<vtkMergePoints> locator;
   locator->AutomaticOff();
-  const int divisions = std::max(1, int(std::sqrt(double(nPoints))));
+  const int divisions = std::max(1, int(std::sqrt(double(nPoints) / 4)));
   locator->SetDivisions(divisions, divisions, 1);
   locator->InitPointInsertion(newPoints, slice->GetBounds(), nPoints);
   vtkNew<vtkPointData> outPD;
