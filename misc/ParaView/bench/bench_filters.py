@@ -1,9 +1,12 @@
 """Benchmark of BladeUnroll and CircMean on a 1-million-cell annulus (run by hand).
 
-    PV_PLUGIN_CONFIG_FILE=build/lib/duvane-plugins.xml pvpython misc/ParaView/bench/bench_filters.py [cells]
+    PV_PLUGIN_CONFIG_FILE=$PWD/build/lib/duvane-plugins.xml \
+      pvpython misc/ParaView/bench/bench_filters.py [cells] [--save DIR] [--compare DIR]
 
 Each filter runs in a child pvpython whose status lines are timed as they arrive: the time printed
-before a line is what the step that the previous line announced took."""
+before a line is what the step that the previous line announced took; "own work" is the time from
+the filter's first line to its last. --save writes both outputs to DIR, --compare reads the outputs
+saved by an earlier run (another build) and prints how far every point, cell and array differs."""
 import math
 import os
 import shutil
@@ -22,6 +25,14 @@ if len(sys.argv) > 1 and sys.argv[1] == "--child":
         f.Resolution = 1000
     sys.stdout.flush()
     f.UpdatePipeline()
+    if len(sys.argv) > 4:
+        from paraview import servermanager
+        from vtkmodules.vtkIOXML import vtkXMLPolyDataWriter, vtkXMLUnstructuredGridWriter
+        data = servermanager.Fetch(f)
+        w = vtkXMLUnstructuredGridWriter() if sys.argv[2] == "BladeUnroll" else vtkXMLPolyDataWriter()
+        w.SetFileName(sys.argv[4])
+        w.SetInputData(data)
+        w.Write()
     sys.exit(0)
 
 import numpy as np  # noqa: E402
@@ -31,7 +42,16 @@ from vtkmodules.vtkCommonDataModel import (VTK_HEXAHEDRON, VTK_QUAD, vtkCellArra
                                            vtkMultiBlockDataSet, vtkUnstructuredGrid)
 from vtkmodules.vtkIOXML import vtkXMLMultiBlockDataWriter  # noqa: E402
 
-cells = int(sys.argv[1]) if len(sys.argv) > 1 else 1000000
+args = sys.argv[1:]
+save = compare = None
+if "--save" in args:
+    save = os.path.abspath(args.pop(args.index("--save") + 1))
+    args.remove("--save")
+    os.makedirs(save, exist_ok=True)
+if "--compare" in args:
+    compare = os.path.abspath(args.pop(args.index("--compare") + 1))
+    args.remove("--compare")
+cells = int(args[0]) if args else 1000000
 nz = nr = max(2, round((cells / 8) ** (1 / 3)))
 nt = max(8, cells // (nr * nz))
 print("annulus of %d x %d x %d = %d cells" % (nt, nr, nz, nt * nr * nz), flush=True)
@@ -91,10 +111,54 @@ w.SetInputData(mb)
 w.Write()
 print("annulus written in %.1f s" % (time.time() - t0), flush=True)
 
+
+
+def differences(name, a_path, b_path):
+    """Largest differences between two outputs of one filter, point for point."""
+    from vtkmodules.util.numpy_support import vtk_to_numpy
+    from vtkmodules.vtkIOXML import vtkXMLGenericDataObjectReader
+
+    def load(p):
+        r = vtkXMLGenericDataObjectReader()
+        r.SetFileName(p)
+        r.Update()
+        return r.GetOutput()
+    a, b = load(a_path), load(b_path)
+    print("  compared with %s: %d/%d points, %d/%d cells" % (b_path, a.GetNumberOfPoints(), b.GetNumberOfPoints(),
+                                                            a.GetNumberOfCells(), b.GetNumberOfCells()))
+    if a.GetNumberOfPoints() != b.GetNumberOfPoints() or a.GetNumberOfCells() != b.GetNumberOfCells():
+        return
+    print("  points: largest difference %.3g" % np.abs(vtk_to_numpy(a.GetPoints().GetData()) -
+                                                    vtk_to_numpy(b.GetPoints().GetData())).max())
+    ca, cb = (a.GetCells(), b.GetCells()) if name == "BladeUnroll" else (a.GetPolys(), b.GetPolys())
+    same = all(np.array_equal(vtk_to_numpy(x), vtk_to_numpy(y)) for x, y in
+               ((ca.GetConnectivityArray(), cb.GetConnectivityArray()), (ca.GetOffsetsArray(), cb.GetOffsetsArray())))
+    print("  cells: %s" % ("the same" if same else "DIFFERENT"))
+    for kind in ("point", "cell"):
+        da = a.GetPointData() if kind == "point" else a.GetCellData()
+        db = b.GetPointData() if kind == "point" else b.GetCellData()
+        for i in range(da.GetNumberOfArrays()):
+            n = da.GetArrayName(i)
+            if db.GetArray(n) is None:
+                print("  %s array %s: MISSING" % (kind, n))
+                continue
+            x, y = vtk_to_numpy(da.GetArray(n)).astype(float), vtk_to_numpy(db.GetArray(n)).astype(float)
+            if x.shape != y.shape or not np.array_equal(np.isnan(x), np.isnan(y)):
+                print("  %s array %s: DIFFERENT shape or NaNs" % (kind, n))
+                continue
+            x, y = np.nan_to_num(x), np.nan_to_num(y)
+            scale = max(np.abs(x).max(), 1e-300) if x.size else 1
+            print("  %s array %-20s largest difference %.3g (%.3g of its largest value)" % (
+                kind, n, np.abs(x - y).max() if x.size else 0, (np.abs(x - y).max() if x.size else 0) / scale))
+
+
 for name in ("BladeUnroll", "CircMean"):
     print("\n== %s ==" % name, flush=True)
+    out = os.path.join(save or work, name + (".vtu" if name == "BladeUnroll" else ".vtp"))
     start = last = time.time()
-    child = subprocess.Popen([shutil.which("pvpython") or "pvpython", os.path.abspath(__file__), "--child", name, path], cwd=work,
+    first = None
+    child = subprocess.Popen([shutil.which("pvpython") or "pvpython", os.path.abspath(__file__), "--child", name, path]
+                             + ([out] if save or compare else []), cwd=work,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
     for line in child.stdout:
         now = time.time()
@@ -102,7 +166,11 @@ for name in ("BladeUnroll", "CircMean"):
         if not line or line.startswith("    ") or line.startswith("\t") or line == "Distance map:":
             continue
         print("%8.3f s  %s" % (now - last, line), flush=True)
+        first = first or now
         last = now
     child.wait()
-    print("%8.3f s  total (exit %d)" % (time.time() - start, child.returncode), flush=True)
+    print("%8.3f s  total (exit %d), own work %.3f s" % (time.time() - start, child.returncode, last - (first or last)),
+          flush=True)
+    if compare:
+        differences(name, out, os.path.join(compare, os.path.basename(out)))
 shutil.rmtree(work, True)

@@ -104,6 +104,8 @@ public:
     std::int64_t row1, std::int64_t col2, std::int64_t row2, u64& count) const;
   u64 ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0,
     double a0, double dr, double da, u64 nx, u64 ny) const;
+  // Whether the axis may cross a face of the surface; false only when no face comes near it.
+  bool MayCrossAxis(vtkPolyData* surface) const;
   static u64 GetRectNeighbours(u64 col, u64 row, u64 nx, u64 ny, u64* result);
   void plot(const char* fileName, const Bitmap& bitmap, u64 nx, u64 ny) const;
   void ConstructContourGraph(char flags, Graph& graph, const Bitmap& bitmap, u64 nx, u64 ny, bool all,

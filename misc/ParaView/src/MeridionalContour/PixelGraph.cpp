@@ -97,7 +97,7 @@ u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* su
     ProjectLineToSamplingMesh(
       flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
   }
-  if (Opts.closeAlongAxis && surface->GetNumberOfCells() > 0)
+  if (Opts.closeAlongAxis && surface->GetNumberOfCells() > 0 && MayCrossAxis(surface))
   {
     // Faces that the axis crosses are joined to the axis column.
     const double s = a0 - double(ny) * da, e = a0 + 2.0 * double(ny) * da;
@@ -143,6 +143,41 @@ u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* su
   }
   log(cat("Patch projection has ", count, " faces."));
   return count;
+}
+
+bool MeridionalContour::MayCrossAxis(vtkPolyData* surface) const
+{
+  // A face meets the axis only if the axis lies within the face's shadow on a plane normal to
+  // it: in each component, the vertices' offsets from the axis (turned a quarter about it) must
+  // span zero. The span is widened by a tenth of the face's size for the line test's tolerance.
+  vtkNew<vtkIdList> pts;
+  for (vtkIdType c = 0; c < surface->GetNumberOfCells(); ++c)
+  {
+    surface->GetCellPoints(c, pts);
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    for (vtkIdType k = 0; k < pts->GetNumberOfIds(); ++k)
+    {
+      double p[3];
+      surface->GetPoint(pts->GetId(k), p);
+      const double d[3] = {p[0] - Origin[0], p[1] - Origin[1], p[2] - Origin[2]};
+      const double o[3] = {Axis[1] * d[2] - Axis[2] * d[1], Axis[2] * d[0] - Axis[0] * d[2],
+        Axis[0] * d[1] - Axis[1] * d[0]};
+      for (int i = 0; i < 3; ++i)
+      {
+        lo[i] = std::min(lo[i], o[i]);
+        hi[i] = std::max(hi[i], o[i]);
+      }
+    }
+    const double size = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 0.0});
+    const double margin = 0.1 * size + 1e-12 * std::max({std::fabs(lo[0]), std::fabs(lo[1]), std::fabs(lo[2]),
+                                                     std::fabs(hi[0]), std::fabs(hi[1]), std::fabs(hi[2])});
+    bool spans = true;
+    for (int i = 0; i < 3; ++i)
+      spans = spans && lo[i] - margin <= 0 && hi[i] + margin >= 0;
+    if (spans)
+      return true;
+  }
+  return false;
 }
 
 u64 MeridionalContour::GetRectNeighbours(u64 col, u64 row, u64 nx, u64 ny, u64* result)

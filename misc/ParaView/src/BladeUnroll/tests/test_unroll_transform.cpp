@@ -10,6 +10,7 @@
 #include <vtkPoints.h>
 #include <vtkPolygon.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -196,5 +197,66 @@ TEST(UnrollTransform, NoSearchWithoutIterationsOrTolerance)
     double p[3] = {0, 0.4, 0.3}, out[3];
     t->InternalTransformPoint(p, out);
     EXPECT_EQ(out[1], 0) << maxIter << " " << tolerance;
+  }
+}
+
+TEST(UnrollTransform, TabulatedCrossbarsMapExactlyAsTheSearch)
+{
+  // Curved hub and shroud of unequal node counts, so that crossbars turn along the passage.
+  vtkNew<vtkBladeUnrollTransform> t;
+  meridional::MeridionalContour& c = t->GetContour()->Contour();
+  auto profile = [](double r0, double bulge, int nodes) {
+    std::vector<NodeData> p;
+    double length = 0;
+    for (int i = 0; i < nodes; ++i)
+    {
+      const double s = double(i) / double(nodes - 1);
+      NodeData n{s + 0.1 * s * s, r0 + bulge * std::sin(pi * s), 0};
+      if (i > 0)
+        length += std::hypot(n.radial - p.back().radial, n.axial - p.back().axial);
+      n.length = length;
+      p.push_back(n);
+    }
+    return p;
+  };
+  c.HubProfile = profile(0.2, 0.05, 337);
+  c.ShroudProfile = profile(0.6, -0.08, 1000);
+  c.HubLength = c.HubProfile.back().length;
+  c.ShroudLength = c.ShroudProfile.back().length;
+  std::vector<std::array<double, 3>> points;
+  for (int i = 0; i <= 60; ++i)
+    for (int j = 0; j <= 40; ++j)
+    {
+      const double a = -0.05 + 1.2 * i / 60.0, r = 0.18 + 0.45 * j / 40.0, angle = 0.37 * i - 0.11 * j;
+      points.push_back({r * std::cos(angle), r * std::sin(angle), a});
+    }
+  for (double tolerance : {1e-5, 1e-8, 1e-12})
+  {
+    std::vector<std::array<double, 3>> searched;
+    for (const auto& p : points)
+    {
+      std::array<double, 3> q;
+      t->MapPoint(p.data(), q.data(), tolerance);
+      searched.push_back(q);
+    }
+    t->PrepareCrossbars();
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+      double q[3];
+      t->MapPoint(points[i].data(), q, tolerance);
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(q[k], searched[i][k]) << "tolerance " << tolerance << ", point " << i << ", component " << k;
+    }
+    // Changed profiles are not mapped through a table made for the old ones.
+    c.ShroudProfile.pop_back();
+    c.ShroudLength = c.ShroudProfile.back().length;
+    double q[3], r[3];
+    t->MapPoint(points[5].data(), q, tolerance);
+    t->ReleaseCrossbars();
+    t->MapPoint(points[5].data(), r, tolerance);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(q[k], r[k]);
+    c.ShroudProfile = profile(0.6, -0.08, 1000);
+    c.ShroudLength = c.ShroudProfile.back().length;
   }
 }

@@ -3,9 +3,11 @@
 #include "MeshSummary.hpp"
 #include "vtkBladeUnrollContour.h"
 #include "vtkBladeUnrollCylinderSelector.h"
+#include "KeptCells.hpp"
 #include "vtkBladeUnrollTransform.h"
 
 #include <vtkCell.h>
+#include <vtkCellArray.h>
 #include <vtkCellData.h>
 #include <vtkClipDataSet.h>
 #include <vtkDataSetSurfaceFilter.h>
@@ -28,8 +30,10 @@
 #include <vtkSelectionNode.h>
 #include <vtkSmartPointer.h>
 #include <vtkStreamingDemandDrivenPipeline.h>
+#include <vtkUnsignedCharArray.h>
 #include <vtkUnstructuredGrid.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -112,6 +116,7 @@ void addFieldArrays(vtkCellData* data, const std::vector<FieldArrays>& fields)
     data->AddArray(f.lic);
   }
 }
+
 } // namespace
 
 vtkBladeUnrollFilter::vtkBladeUnrollFilter()
@@ -333,6 +338,12 @@ int vtkBladeUnrollFilter::RequestData(
     return 0;
   }
   this->UpdateProgress(0.25);
+  T->PrepareCrossbars();
+  struct Release
+  {
+    vtkBladeUnrollTransform* T;
+    ~Release() { T->ReleaseCrossbars(); }
+  } release{ T };
 
   const vtkIdType nPoints = inPts->GetNumberOfPoints();
   vtkNew<vtkPoints> newPts;
@@ -402,9 +413,11 @@ int vtkBladeUnrollFilter::RequestData(
       f.lic = vectorArray(f.name + "LIC", nCells);
     }
     vtkNew<vtkIdList> ids;
+    const vtkIdType progressStep = std::max<vtkIdType>(1, nCells / 100);
     for (vtkIdType i = 0; i < nCells; ++i)
     {
-      this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
+      if ((i + 1) % progressStep == 0 || i + 1 == nCells)
+        this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
       double vals[2][3] = {{0, 0, 0}, {0, 0, 0}};
       for (const FieldArrays& f : fields)
         f.input->GetTuple(i, vals[f.name == "U" ? 0 : 1]);
@@ -477,37 +490,34 @@ int vtkBladeUnrollFilter::RequestData(
 
   if (this->DoBreak)
   {
-    vtkNew<vtkIdTypeArray> kept;
-    vtkNew<vtkIdList> ids;
+    // Cells that span more than three quarters of a turn straddle the break: they are dropped.
+    std::vector<vtkIdType> kept;
+    kept.reserve(std::size_t(output->GetNumberOfCells()));
     const vtkIdType nOut = output->GetNumberOfCells();
+    vtkCellArray* cells = output->GetCells();
+    const bool polyhedra = output->GetFaces() != nullptr;
+    vtkNew<vtkIdList> ids;
     for (vtkIdType i = 0; i < nOut; ++i)
     {
-      output->GetCellPoints(i, ids);
+      vtkIdType np;
+      const vtkIdType* pts;
+      cells->GetCellAtId(i, np, pts, ids);
       double lo = 1e15, hi = -1e15;
-      for (vtkIdType k = 0; k < ids->GetNumberOfIds(); ++k)
+      for (vtkIdType k = 0; k < np; ++k)
       {
-        const double angle = newPts->GetPoint(ids->GetId(k))[0];
+        const double angle = newPts->GetPoint(pts[k])[0];
         lo = std::min(lo, angle);
         hi = std::max(hi, angle);
       }
       if (std::fabs(lo - hi) < 4.7123889803850005)
-        kept->InsertNextValue(i);
+        kept.push_back(i);
     }
-    std::cout << "Dropping " << nOut - kept->GetNumberOfTuples() << " naked cells." << std::endl;
-    vtkNew<vtkUnstructuredGrid> copy;
-    copy->DeepCopy(output);
-    addFieldArrays(copy->GetCellData(), fields);
-    vtkNew<vtkSelection> selection;
-    vtkNew<vtkSelectionNode> node;
-    node->SetContentType(vtkSelectionNode::INDICES);
-    node->SetFieldType(vtkSelectionNode::CELL);
-    node->SetSelectionList(kept);
-    selection->AddNode(node);
-    vtkNew<vtkExtractSelection> extract;
-    extract->SetInputData(0, copy);
-    extract->SetInputData(1, selection);
-    extract->Update();
-    output->ShallowCopy(extract->GetOutput());
+    std::cout << "Dropping " << nOut - vtkIdType(kept.size()) << " naked cells." << std::endl;
+    addFieldArrays(output->GetCellData(), fields);
+    if (polyhedra)
+      bladeunroll::keepCellsBySelection(output, kept);
+    else
+      bladeunroll::keepCells(output, kept);
   }
   else
     addFieldArrays(output->GetCellData(), fields);

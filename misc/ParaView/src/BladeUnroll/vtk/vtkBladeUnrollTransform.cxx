@@ -85,6 +85,49 @@ double tauOf(V p, V base, V dir)
   const double l2 = dot(dir, dir);
   return l2 > 0 ? dot(p - base, dir) / l2 : 0.0;
 }
+
+// Point of a profile at arc length x, searched between the nodes lo and hi when they bracket it.
+// The segment found is the one whose start is the last node not beyond x, whatever the bracket.
+std::size_t interpolatePolyLine(
+  const std::vector<NodeData>& p, double x, std::size_t lo, std::size_t hi, double& r, double& a)
+{
+  if (p.empty())
+  {
+    r = a = 0;
+    return 0;
+  }
+  if (x <= p.front().length)
+  {
+    r = p.front().radial;
+    a = p.front().axial;
+    return 0;
+  }
+  if (x >= p.back().length)
+  {
+    r = p.back().radial;
+    a = p.back().axial;
+    return p.size() - 1;
+  }
+  hi = std::min(hi, p.size() - 1);
+  if (!(lo < hi && p[lo].length <= x && x < p[hi].length))
+  {
+    lo = 0;
+    hi = p.size() - 1;
+  }
+  while (hi - lo > 1)
+  {
+    const std::size_t mid = (lo + hi) / 2;
+    if (x < p[mid].length)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  const double span = p[hi].length - p[lo].length;
+  const double wl = (p[hi].length - x) / span, wh = (x - p[lo].length) / span;
+  a = wl * p[lo].axial + wh * p[hi].axial;
+  r = wl * p[lo].radial + wh * p[hi].radial;
+  return lo;
+}
 } // namespace
 
 vtkBladeUnrollTransform::vtkBladeUnrollTransform()
@@ -135,37 +178,7 @@ void vtkBladeUnrollTransform::SetBreakDirection()
 std::size_t vtkBladeUnrollTransform::InterpolatePolyLine(
   const std::vector<NodeData>& p, double x, double& r, double& a) const
 {
-  if (p.empty())
-  {
-    r = a = 0;
-    return 0;
-  }
-  if (x <= p.front().length)
-  {
-    r = p.front().radial;
-    a = p.front().axial;
-    return 0;
-  }
-  if (x >= p.back().length)
-  {
-    r = p.back().radial;
-    a = p.back().axial;
-    return p.size() - 1;
-  }
-  std::size_t lo = 0, hi = p.size() - 1;
-  while (hi - lo > 1)
-  {
-    const std::size_t mid = (lo + hi) / 2;
-    if (x < p[mid].length)
-      hi = mid;
-    else
-      lo = mid;
-  }
-  const double span = p[hi].length - p[lo].length;
-  const double wl = (p[hi].length - x) / span, wh = (x - p[lo].length) / span;
-  a = wl * p[lo].axial + wh * p[hi].axial;
-  r = wl * p[lo].radial + wh * p[hi].radial;
-  return lo;
+  return interpolatePolyLine(p, x, 0, p.empty() ? 0 : p.size() - 1, r, a);
 }
 
 double vtkBladeUnrollTransform::NearestPointOfPolyLine(
@@ -228,30 +241,108 @@ bool vtkBladeUnrollTransform::PointInPolygonW(double x, double y, const double* 
   return sum != 0;
 }
 
+void vtkBladeUnrollTransform::PrepareCrossbars()
+{
+  this->ReleaseCrossbars();
+  const auto& c = this->Contour->Contour();
+  if (c.HubProfile.empty() || c.ShroudProfile.empty())
+    return;
+  const std::size_t n = (std::size_t(1) << CrossbarLevels) + 1;
+  this->Crossbars.resize(n);
+  for (std::size_t m = 0; m < n; ++m)
+  {
+    Crossbar& x = this->Crossbars[m];
+    const double t = std::ldexp(double(m), -CrossbarLevels);
+    x.hub = InterpolatePolyLine(c.HubProfile, t * c.HubLength, x.hr, x.ha);
+    x.shroud = InterpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, x.sr, x.sa);
+    x.len = norm(V{x.sr, x.sa} - V{x.hr, x.ha});
+  }
+  this->CrossbarHub = c.HubProfile.data();
+  this->CrossbarShroud = c.ShroudProfile.data();
+  this->CrossbarHubSize = c.HubProfile.size();
+  this->CrossbarShroudSize = c.ShroudProfile.size();
+  this->CrossbarHubLength = c.HubLength;
+  this->CrossbarShroudLength = c.ShroudLength;
+}
+
+void vtkBladeUnrollTransform::ReleaseCrossbars()
+{
+  this->Crossbars.clear();
+  this->Crossbars.shrink_to_fit();
+  this->CrossbarHub = this->CrossbarShroud = nullptr;
+}
+
+const vtkBladeUnrollTransform::Crossbar* vtkBladeUnrollTransform::CrossbarTable() const
+{
+  const auto& c = this->Contour->Contour();
+  if (this->Crossbars.empty() || this->CrossbarHub != c.HubProfile.data() ||
+    this->CrossbarShroud != c.ShroudProfile.data() || this->CrossbarHubSize != c.HubProfile.size() ||
+    this->CrossbarShroudSize != c.ShroudProfile.size() || this->CrossbarHubLength != c.HubLength ||
+    this->CrossbarShroudLength != c.ShroudLength)
+    return nullptr;
+  return this->Crossbars.data();
+}
+
 void vtkBladeUnrollTransform::FindCrossbar(double r, double a, double& hr, double& ha, double& sr,
   double& sa, double& t, double tolerance, int maxIter) const
 {
   const auto& c = this->Contour->Contour();
   if (maxIter <= 1 || !(tolerance < 1) || c.HubProfile.empty() || c.ShroudProfile.empty())
     return;
+  const Crossbar* table = this->CrossbarTable();
+  const double scale = std::ldexp(1.0, CrossbarLevels);
   const V s0 = node(c.ShroudProfile.front());
   double lo = 0, hi = 1;
   int left = maxIter - 1;
-  for (;;)
+  for (int level = 1;; ++level)
   {
     t = (lo + hi) * 0.5;
-    InterpolatePolyLine(c.HubProfile, t * c.HubLength, hr, ha);
-    InterpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, sr, sa);
-    const V H{hr, ha}, S{sr, sa}, P{r, a};
-    const double len = norm(S - H);
-    const double dist = len > 0 ? std::fabs(cross(P - H, S - H)) / len : 0.0;
-    const bool sideP = (a - ha) * (sr - hr) - (r - hr) * (sa - ha) > 0;
-    const bool sideRef = (s0.a - ha) * (sr - hr) - (s0.r - hr) * (sa - ha) > 0;
-    if (sideP == sideRef)
-      hi = t;
+    double len;
+    if (table)
+    {
+      // t * 2^levels is a whole number for the first levels, exactly; later it lies between two.
+      const std::size_t m = std::size_t(t * scale);
+      const Crossbar& x0 = table[m];
+      if (level <= CrossbarLevels)
+      {
+        hr = x0.hr;
+        ha = x0.ha;
+        sr = x0.sr;
+        sa = x0.sa;
+        len = x0.len;
+      }
+      else
+      {
+        const Crossbar& x1 = table[m + 1];
+        interpolatePolyLine(c.HubProfile, t * c.HubLength, x0.hub, x1.hub + 1, hr, ha);
+        interpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, x0.shroud, x1.shroud + 1, sr, sa);
+        len = norm(V{sr, sa} - V{hr, ha});
+      }
+    }
     else
-      lo = t;
-    if (dist <= tolerance)
+    {
+      InterpolatePolyLine(c.HubProfile, t * c.HubLength, hr, ha);
+      InterpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, sr, sa);
+      len = norm(V{sr, sa} - V{hr, ha});
+    }
+    const double sideP = (a - ha) * (sr - hr) - (r - hr) * (sa - ha);
+    const double sideRef = (s0.a - ha) * (sr - hr) - (s0.r - hr) * (sa - ha);
+    const bool same = (sideP > 0) == (sideRef > 0);
+    hi = same ? t : hi;
+    lo = same ? lo : t;
+    // |sideP| / len is the distance of the point from the crossbar; the division is only made
+    // where the comparison is too close to call without it.
+    const double q = std::fabs(sideP), bound = tolerance * len;
+    bool near;
+    if (!(len > 0))
+      near = 0.0 <= tolerance;
+    else if (bound > 1e-290 && q <= bound * (1 - 1e-12))
+      near = true;
+    else if (bound > 1e-290 && q >= bound * (1 + 1e-12))
+      near = false;
+    else
+      near = q / len <= tolerance;
+    if (near)
       break;
     if (--left <= 0)
       break;

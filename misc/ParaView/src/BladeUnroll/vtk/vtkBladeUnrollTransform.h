@@ -10,6 +10,7 @@
 
 #ifndef __VTK_WRAP__
 #include "MeridionalContour.hpp"
+#include <vector>
 #endif
 
 class vtkAlgorithm;
@@ -69,6 +70,12 @@ public:
   // The point transform with another search tolerance; changes no setting.
   void MapPoint(const double in[3], double out[3], double tolerance) const;
 
+  // Tabulates the crossbars of the first bisection steps for the current profiles, so that mapping
+  // many points does not search the profiles again for them; the results are the same. Call again
+  // (or release) after the profiles change.
+  void PrepareCrossbars();
+  void ReleaseCrossbars();
+
   void Inverse() override;
   void TransformPoints(vtkPoints* inPts, vtkPoints* outPts) override;
   vtkAbstractTransform* MakeTransform() override;
@@ -112,6 +119,23 @@ protected:
   int ExtensionPoints = 1;
   int Normalize = 1;
   vtkSmartPointer<vtkBladeUnrollContour> Contour;
+
+#ifndef __VTK_WRAP__
+  // Hub and shroud points and crossbar length at t = m / 2^CrossbarLevels, m = 0 .. 2^CrossbarLevels.
+  struct Crossbar
+  {
+    double hr, ha, sr, sa, len;
+    std::size_t hub, shroud; // segments of the hub and shroud points
+  };
+  static constexpr int CrossbarLevels = 12;
+  std::vector<Crossbar> Crossbars;
+  // The profiles the table was made for.
+  const void* CrossbarHub = nullptr;
+  const void* CrossbarShroud = nullptr;
+  std::size_t CrossbarHubSize = 0, CrossbarShroudSize = 0;
+  double CrossbarHubLength = 0, CrossbarShroudLength = 0;
+  const Crossbar* CrossbarTable() const;
+#endif
 
 private:
   vtkBladeUnrollTransform(const vtkBladeUnrollTransform&) = delete;

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <vtkCellData.h>
+#include <vtkClipPolyData.h>
+#include <vtkLine.h>
+#include <vtkPolygon.h>
+#include <vtkRectilinearGrid.h>
+#include <vtkRectilinearGridGeometryFilter.h>
 #include <vtkDoubleArray.h>
 #include <vtkExecutive.h>
 #include <vtkFloatArray.h>
@@ -14,7 +19,9 @@
 #include <vtkPolyData.h>
 #include <vtkUnstructuredGrid.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 namespace
@@ -191,3 +198,97 @@ TEST(CylinderSelector, ValueGradientAndModification)
 }
 
 static ::testing::Environment* const workDir = ::testing::AddGlobalTestEnvironment(new passages::TemporaryWorkDir);
+
+TEST(CircMeanFilter, ContourCutMatchesAPlainClip)
+{
+  // A wavy polygon over a 60 x 45 slice with a cell array; the cut is compared with
+  // vtkClipPolyData's on the same distances, point for point.
+  vtkNew<vtkRectilinearGrid> plane;
+  vtkNew<vtkFloatArray> xs, ys, zs;
+  xs->SetNumberOfTuples(61);
+  ys->SetNumberOfTuples(46);
+  zs->SetNumberOfTuples(1);
+  for (int i = 0; i <= 60; ++i)
+    xs->SetValue(i, float(0.5 + i / 60.0));
+  for (int j = 0; j <= 45; ++j)
+    ys->SetValue(j, float(j / 45.0));
+  zs->SetValue(0, 0.f);
+  plane->SetDimensions(61, 46, 1);
+  plane->SetXCoordinates(xs);
+  plane->SetYCoordinates(ys);
+  plane->SetZCoordinates(zs);
+  vtkNew<vtkRectilinearGridGeometryFilter> geometry;
+  geometry->SetInputData(plane);
+  geometry->Update();
+  vtkNew<vtkPolyData> slice;
+  slice->ShallowCopy(geometry->GetOutput());
+  vtkNew<vtkFloatArray> p;
+  p->SetName("p");
+  p->SetNumberOfTuples(slice->GetNumberOfCells());
+  for (vtkIdType c = 0; c < slice->GetNumberOfCells(); ++c)
+    p->SetValue(c, float(c % 17));
+  slice->GetCellData()->AddArray(p);
+
+  const int n = 200;
+  double* polygon = new double[3 * n];
+  for (int k = 0; k < n; ++k)
+  {
+    const double a = 2 * 3.14159265358979 * k / n, radius = 0.35 + 0.08 * std::sin(7 * a);
+    polygon[3 * k] = 1.0 + radius * std::cos(a);
+    polygon[3 * k + 1] = 0.5 + radius * std::sin(a);
+    polygon[3 * k + 2] = 0;
+  }
+  const double* copy = polygon;
+  std::vector<double> points(copy, copy + 3 * n);
+  double bounds[6] = {0.5, 1.5, 0, 1, 0, 0};
+  vtkNew<vtkCircMeanFilter> f;
+  vtkSmartPointer<vtkPolyData> cut = f->ClipPolyDataByContourXY(slice, bounds, n, polygon);
+
+  // Distances against every side, sign against the winding test.
+  vtkDataArray* d = slice->GetPointData()->GetArray("SurfaceDistance");
+  ASSERT_NE(d, nullptr);
+  double normal[3] = {0, 0, 1};
+  for (vtkIdType i = 0; i < slice->GetNumberOfPoints(); ++i)
+  {
+    double x[3];
+    slice->GetPoint(i, x);
+    double d2 = double(1e38f);
+    for (int e = 0; e < n; ++e)
+    {
+      double t, closest[3];
+      d2 = std::min(d2, vtkLine::DistanceToLine(x, &points[3 * e], &points[3 * ((e + 1) % n)], t, closest));
+    }
+    const bool inside = vtkPolygon::PointInPolygon(x, n, points.data(), bounds, normal) != 0;
+    ASSERT_EQ(d->GetComponent(i, 0), double(float(inside ? std::sqrt(d2) : -std::sqrt(d2)))) << "point " << i;
+  }
+
+  vtkNew<vtkClipPolyData> clip;
+  clip->SetInputData(slice);
+  clip->SetValue(0);
+  clip->InsideOutOff();
+  clip->Update();
+  vtkPolyData* expected = clip->GetOutput();
+  ASSERT_GT(expected->GetNumberOfCells(), 0);
+  ASSERT_EQ(cut->GetNumberOfPoints(), expected->GetNumberOfPoints());
+  ASSERT_EQ(cut->GetNumberOfCells(), expected->GetNumberOfCells());
+  for (vtkIdType i = 0; i < cut->GetNumberOfPoints(); ++i)
+  {
+    double a[3], b[3];
+    cut->GetPoint(i, a);
+    expected->GetPoint(i, b);
+    for (int k = 0; k < 3; ++k)
+      ASSERT_EQ(a[k], b[k]) << "point " << i;
+    ASSERT_EQ(cut->GetPointData()->GetArray("SurfaceDistance")->GetComponent(i, 0),
+      expected->GetPointData()->GetArray("SurfaceDistance")->GetComponent(i, 0));
+  }
+  vtkNew<vtkIdList> a, b;
+  for (vtkIdType c = 0; c < cut->GetNumberOfCells(); ++c)
+  {
+    cut->GetCellPoints(c, a);
+    expected->GetCellPoints(c, b);
+    ASSERT_EQ(a->GetNumberOfIds(), b->GetNumberOfIds()) << "cell " << c;
+    for (vtkIdType k = 0; k < a->GetNumberOfIds(); ++k)
+      ASSERT_EQ(a->GetId(k), b->GetId(k)) << "cell " << c;
+    ASSERT_EQ(cut->GetCellData()->GetArray("p")->GetComponent(c, 0), expected->GetCellData()->GetArray("p")->GetComponent(c, 0));
+  }
+}

@@ -1,12 +1,15 @@
 #include "vtkCircMeanFilter.h"
 
 #include "MeshSummary.hpp"
+#include "NearestSegment.hpp"
 #include "MeridionalContour.hpp"
 #include "vtkCircMeanContour.h"
 #include "vtkCircMeanCylinderSelector.h"
 
 #include <vtkCell.h>
 #include <vtkCellData.h>
+#include <vtkCellArray.h>
+#include <vtkGenericCell.h>
 #include <vtkClipDataSet.h>
 #include <vtkClipPolyData.h>
 #include <vtkDataArray.h>
@@ -15,6 +18,9 @@
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
 #include <vtkLine.h>
+#include <vtkMergePoints.h>
+#include <vtkMath.h>
+#include <vtkMergePoints.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPointData.h>
@@ -56,6 +62,12 @@ vtkSmartPointer<vtkDataSet> clippedByCylinder(
   return clip->GetOutput();
 }
 
+// Faces i in [iLo, iHi], j in [jLo, jHi] a cell adds to; iLo < 0 for none.
+struct Rectangle
+{
+  int iLo = -1, iHi = -1, jLo = -1, jHi = -1;
+};
+
 vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int components, vtkIdType tuples)
 {
   auto a = vtkSmartPointer<vtkFloatArray>::New();
@@ -64,13 +76,6 @@ vtkSmartPointer<vtkFloatArray> accumulator(const std::string& name, int componen
   a->SetNumberOfTuples(tuples);
   a->Fill(0);
   return a;
-}
-
-// Adds in double precision to a single-precision sum.
-void add(vtkFloatArray* a, vtkIdType tuple, int component, double value)
-{
-  float* v = a->GetPointer(0) + tuple * a->GetNumberOfComponents() + component;
-  *v = float(double(*v) + value);
 }
 
 void cross(const double a[3], const double b[3], double c[3])
@@ -88,6 +93,103 @@ double dot(const double a[3], const double b[3])
 double norm(const double a[3])
 {
   return std::sqrt(dot(a, a));
+}
+
+// The part of the slice where its active point scalars are above 0, point for point and cell for
+// cell as vtkClipPolyData makes it: every cell goes through its own Clip, but a quad wholly inside
+// is copied and one wholly outside skipped without it.
+vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
+{
+  vtkDataArray* scalars = slice->GetPointData()->GetScalars();
+  vtkPointData* inPD = slice->GetPointData();
+  vtkCellData* inCD = slice->GetCellData();
+  const vtkIdType nPoints = slice->GetNumberOfPoints(), nCells = slice->GetNumberOfCells();
+  auto out = vtkSmartPointer<vtkPolyData>::New();
+  if (!scalars || nCells == 0 ||
+    slice->GetNumberOfVerts() + slice->GetNumberOfLines() + slice->GetNumberOfStrips() > 0)
+  {
+    vtkNew<vtkClipPolyData> clip;
+    clip->SetInputData(slice);
+    clip->SetValue(0);
+    clip->InsideOutOff();
+    clip->Update();
+    out->ShallowCopy(clip->GetOutput());
+    return out;
+  }
+  vtkNew<vtkPoints> newPoints;
+  newPoints->SetDataType(slice->GetPoints()->GetDataType());
+  newPoints->Allocate(nPoints / 2, nPoints / 2);
+  // Exact merging as vtkClipPolyData's default locator does, with buckets of a few points: its
+  // automatic division grows them with the square of the resolution on a flat slice.
+  vtkNew<vtkMergePoints> locator;
+  locator->AutomaticOff();
+  const int divisions = std::max(1, int(std::sqrt(double(nPoints) / 4)));
+  locator->SetDivisions(divisions, divisions, 1);
+  locator->InitPointInsertion(newPoints, slice->GetBounds(), nPoints);
+  vtkNew<vtkPointData> outPD;
+  vtkNew<vtkCellData> outCD;
+  outPD->InterpolateAllocate(inPD, nPoints / 2, nPoints / 2);
+  outCD->CopyAllocate(inCD, nCells / 2, nCells / 2);
+  vtkNew<vtkCellArray> newPolys;
+  newPolys->AllocateEstimate(nCells / 2, 4);
+
+  vtkSmartPointer<vtkDataArray> cellScalars = vtkSmartPointer<vtkDataArray>::Take(scalars->NewInstance());
+  cellScalars->SetNumberOfComponents(scalars->GetNumberOfComponents());
+  cellScalars->Allocate(VTK_CELL_SIZE * scalars->GetNumberOfComponents());
+  vtkNew<vtkGenericCell> cell;
+  vtkCellArray* polys = slice->GetPolys();
+  vtkNew<vtkIdList> scratch;
+  // Copies of whole quads, made at the end in one go: point and cell data from -> to.
+  vtkNew<vtkIdList> pointsFrom, pointsTo, cellsFrom, cellsTo;
+  vtkIdType nCellsOut = 0;
+  for (vtkIdType c = 0; c < nCells; ++c)
+  {
+    vtkIdType np;
+    const vtkIdType* pts;
+    polys->GetCellAtId(c, np, pts, scratch);
+    if (np == 4)
+    {
+      int above = 0, below = 0;
+      for (vtkIdType k = 0; k < 4; ++k)
+      {
+        const double v = scalars->GetComponent(pts[k], 0);
+        above += v > 0;
+        below += v < 0;
+      }
+      if (below == 4)
+        continue;
+      if (above == 4)
+      {
+        vtkIdType ids[4];
+        for (vtkIdType k = 0; k < 4; ++k)
+        {
+          double x[3];
+          slice->GetPoint(pts[k], x);
+          if (locator->InsertUniquePoint(x, ids[k]))
+          {
+            pointsFrom->InsertNextId(pts[k]);
+            pointsTo->InsertNextId(ids[k]);
+          }
+        }
+        newPolys->InsertNextCell(4, ids);
+        cellsFrom->InsertNextId(c);
+        cellsTo->InsertNextId(nCellsOut++);
+        continue;
+      }
+    }
+    slice->GetCell(c, cell);
+    scalars->GetTuples(cell->GetPointIds(), cellScalars);
+    cell->Clip(0, cellScalars, locator, newPolys, inPD, outPD, inCD, c, outCD, 0);
+    nCellsOut = newPolys->GetNumberOfCells();
+  }
+  outPD->CopyData(inPD, pointsFrom, pointsTo);
+  outCD->CopyData(inCD, cellsFrom, cellsTo);
+  out->SetPoints(newPoints);
+  out->SetPolys(newPolys);
+  out->GetPointData()->ShallowCopy(outPD);
+  out->GetCellData()->ShallowCopy(outCD);
+  out->Squeeze();
+  return out;
 }
 } // namespace
 
@@ -126,23 +228,37 @@ vtkSmartPointer<vtkPolyData> vtkCircMeanFilter::ClipPolyDataByContourXY(
   distance->SetNumberOfComponents(1);
   distance->SetNumberOfTuples(nPoints);
   double normal[3] = {0, 0, 1};
+  const circmean::NearestSegment sides(polygon, n);
+  // A point farther from the polygon than from the previous point is on the same side of it as
+  // that one, so only points near the polygon need the inside test.
+  double previous[3] = {0, 0, 0}, previousDistance = 0;
+  bool previousInside = false, havePrevious = false;
+  long long previousSide = -1;
   for (vtkIdType i = 0; i < nPoints; ++i)
   {
     double x[3];
     slice->GetPoint(i, x);
-    const bool inside = n > 0 && vtkPolygon::PointInPolygon(x, int(n), polygon, bounds, normal) != 0;
     double value;
     if (n > 0)
     {
       double d2 = double(1e38f);
-      for (long long e = 0; e < n; ++e)
-      {
-        const double* p1 = polygon + 3 * e;
-        const double* p2 = polygon + 3 * ((e + 1) % n);
-        double t, closest[3];
-        d2 = std::min(d2, vtkLine::DistanceToLine(x, p1, p2, t, closest));
-      }
-      value = inside ? std::sqrt(d2) : -std::sqrt(d2);
+      if (previousSide >= 0)
+        d2 = std::min(d2, sides.SideDistance(x, previousSide));
+      d2 = sides.SquaredDistance(x, d2);
+      if (sides.LastBest() >= 0)
+        previousSide = sides.LastBest();
+      const double d = std::sqrt(d2);
+      const double step = std::sqrt(vtkMath::Distance2BetweenPoints(x, previous));
+      bool inside;
+      if (havePrevious && step < 0.999 * d && step < 0.999 * previousDistance)
+        inside = previousInside;
+      else
+        inside = vtkPolygon::PointInPolygon(x, int(n), polygon, bounds, normal) != 0;
+      value = inside ? d : -d;
+      std::copy(x, x + 3, previous);
+      previousDistance = d;
+      previousInside = inside;
+      havePrevious = true;
     }
     else
       value = -double(1e19f);
@@ -152,12 +268,7 @@ vtkSmartPointer<vtkPolyData> vtkCircMeanFilter::ClipPolyDataByContourXY(
   slice->GetPointData()->AddArray(distance);
   this->UpdateProgress(0.8);
   slice->GetPointData()->SetActiveScalars("SurfaceDistance");
-  vtkNew<vtkClipPolyData> clip;
-  clip->SetInputData(slice);
-  clip->SetValue(0);
-  clip->InsideOutOff();
-  clip->Update();
-  return clip->GetOutput();
+  return clipBySurfaceDistance(slice);
 }
 
 int vtkCircMeanFilter::RequestData(
@@ -298,12 +409,17 @@ int vtkCircMeanFilter::RequestData(
   }
   std::cout << "Interpolating fields" << std::endl;
 
+  // Each cell adds its values to a rectangle of faces: the face range of every cell first, then per
+  // value one pass that marks the rectangles' corners and one that sums the marks up.
   vtkNew<vtkIdList> ids;
-  std::vector<double> svals(scalars.size()), vr(vectors.size()), va(vectors.size()), vm(vectors.size());
   std::vector<std::array<double, 3>> radials;
+  std::vector<double> radialUnit; // per cell: the unit radial direction at the cell centre
   const vtkIdType nCells = mesh->GetNumberOfCells();
+  std::vector<Rectangle> rectangles(static_cast<std::size_t>(nCells));
+  radialUnit.resize(3 * std::size_t(nCells));
   for (vtkIdType c = 0; c < nCells; ++c)
   {
+    Rectangle& box = rectangles[std::size_t(c)];
     mesh->GetCellPoints(c, ids);
     const vtkIdType np = ids->GetNumberOfIds();
     if (np == 0)
@@ -332,18 +448,10 @@ int vtkCircMeanFilter::RequestData(
     cross(A, dc, x);
     cross(x, A, u);
     const double ul = std::max(norm(u), 1e-10);
+    for (int i = 0; i < 3; ++i)
+      radialUnit[3 * std::size_t(c) + std::size_t(i)] = u[i] / ul;
     for (double& v : u)
       v /= ul;
-    for (std::size_t s = 0; s < scalars.size(); ++s)
-      svals[s] = scalars[s]->GetComponent(c, 0);
-    for (std::size_t s = 0; s < vectors.size(); ++s)
-    {
-      double v[3];
-      vectors[s]->GetTuple(c, v);
-      vr[s] = dot(v, u);
-      va[s] = dot(v, A);
-      vm[s] = norm(v);
-    }
     const vtkIdType lastI = nR - 2, lastJ = nA - 2;
     // Face index of a position; one on a face boundary up to rounding counts as on it, so that
     // the cells of one ring, whose radii differ in the last bits, reach the same faces.
@@ -368,21 +476,66 @@ int vtkCircMeanFilter::RequestData(
     }
     if (jLo < 0 || jLo > jHi)
       continue;
-    for (vtkIdType i = iLo; i <= iHi; ++i)
-      for (vtkIdType j = jLo; j <= jHi; ++j)
-      {
-        const vtkIdType f = i + j * (nR - 1);
-        for (std::size_t s = 0; s < scalars.size(); ++s)
-          add(scalarSums[s], f, 0, svals[s]);
-        for (std::size_t s = 0; s < vectors.size(); ++s)
-        {
-          add(magSums[s], f, 0, vm[s]);
-          add(vectorSums[s], f, 0, vr[s]);
-          add(vectorSums[s], f, 1, va[s]);
-        }
-        add(weight, f, 0, 1.0);
-      }
+    box = Rectangle{int(iLo), int(iHi), int(jLo), int(jHi)};
   }
+
+  // The face sums of one value per cell, written as floats into component k of the array.
+  std::vector<double> marks(std::size_t(nR) * std::size_t(nA));
+  auto spread = [&](auto&& value, vtkFloatArray* into, int k) {
+    std::fill(marks.begin(), marks.end(), 0.0);
+    const std::size_t row = std::size_t(nR);
+    for (vtkIdType c = 0; c < nCells; ++c)
+    {
+      const Rectangle& box = rectangles[std::size_t(c)];
+      if (box.iLo < 0)
+        continue;
+      const double v = value(c);
+      const std::size_t i0 = std::size_t(box.iLo), i1 = std::size_t(box.iHi) + 1;
+      const std::size_t j0 = std::size_t(box.jLo), j1 = std::size_t(box.jHi) + 1;
+      marks[i0 + j0 * row] += v;
+      marks[i1 + j0 * row] -= v;
+      marks[i0 + j1 * row] -= v;
+      marks[i1 + j1 * row] += v;
+    }
+    for (std::size_t j = 0; j < std::size_t(nA); ++j)
+      for (std::size_t i = 1; i < row; ++i)
+        marks[i + j * row] += marks[i - 1 + j * row];
+    for (std::size_t j = 1; j < std::size_t(nA); ++j)
+      for (std::size_t i = 0; i < row; ++i)
+        marks[i + j * row] += marks[i + (j - 1) * row];
+    float* out = into->GetPointer(0);
+    const int nc = into->GetNumberOfComponents();
+    for (std::size_t j = 0; j + 1 < std::size_t(nA); ++j)
+      for (std::size_t i = 0; i + 1 < row; ++i)
+        out[(i + j * (row - 1)) * std::size_t(nc) + std::size_t(k)] = float(marks[i + j * row]);
+  };
+  spread([](vtkIdType) { return 1.0; }, weight, 0);
+  for (std::size_t s = 0; s < scalars.size(); ++s)
+    spread([&](vtkIdType c) { return scalars[s]->GetComponent(c, 0); }, scalarSums[s], 0);
+  for (std::size_t s = 0; s < vectors.size(); ++s)
+  {
+    auto radial = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return dot(v, &radialUnit[3 * std::size_t(c)]);
+    };
+    auto axial = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return dot(v, A);
+    };
+    auto magnitude = [&](vtkIdType c) {
+      double v[3];
+      vectors[s]->GetTuple(c, v);
+      return norm(v);
+    };
+    spread(magnitude, magSums[s], 0);
+    spread(radial, vectorSums[s], 0);
+    spread(axial, vectorSums[s], 1);
+  }
+  std::vector<double>().swap(marks);
+  std::vector<Rectangle>().swap(rectangles);
+  std::vector<double>().swap(radialUnit);
 
   std::cout << "Computing averages" << std::endl;
   for (vtkIdType f = 0; f < F; ++f)

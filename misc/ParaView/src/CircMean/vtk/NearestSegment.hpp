@@ -1,0 +1,163 @@
+// Smallest squared distance from a point to the closed polygon's sides, as the smallest of
+// vtkLine::DistanceToLine over all sides, found through a bounding-volume tree of the sides.
+#ifndef CircMean_NearestSegment_hpp
+#define CircMean_NearestSegment_hpp
+
+#include <vtkLine.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace circmean
+{
+class NearestSegment
+{
+public:
+  // n points (x, y, z); side e joins point e and point (e + 1) % n.
+  NearestSegment(const double* points, long long n)
+    : Points(points)
+    , Count(n)
+  {
+    if (n <= 0)
+      return;
+    std::vector<long long> sides(static_cast<std::size_t>(n));
+    for (long long e = 0; e < n; ++e)
+      sides[static_cast<std::size_t>(e)] = e;
+    this->Order.reserve(sides.size());
+    this->Build(sides, 0, sides.size());
+  }
+
+  // The squared distance, exactly the smallest DistanceToLine value; start as the value to beat
+  // (say that of a side found for a neighbouring point), or a huge number.
+  double SquaredDistance(const double x[3], double start) const
+  {
+    double best = start;
+    this->Best = -1;
+    if (this->Nodes.empty())
+      return best;
+    this->Search(0, x, best);
+    return best;
+  }
+
+  // DistanceToLine of x from one side.
+  double SideDistance(const double x[3], long long side) const
+  {
+    double t, closest[3];
+    const double* p1 = this->Points + 3 * side;
+    const double* p2 = this->Points + 3 * ((side + 1) % this->Count);
+    return vtkLine::DistanceToLine(x, p1, p2, t, closest);
+  }
+
+  // The side of the last SquaredDistance that beat its start, or -1.
+  long long LastBest() const { return this->Best; }
+
+private:
+  struct Node
+  {
+    double lo[2], hi[2];
+    std::size_t first, last; // sides Order[first, last) for a leaf
+    int left = -1, right = -1;
+  };
+
+  void Bounds(long long e, double lo[2], double hi[2]) const
+  {
+    const double* p1 = this->Points + 3 * e;
+    const double* p2 = this->Points + 3 * ((e + 1) % this->Count);
+    for (int k = 0; k < 2; ++k)
+    {
+      lo[k] = std::min(p1[k], p2[k]);
+      hi[k] = std::max(p1[k], p2[k]);
+    }
+  }
+
+  int Build(std::vector<long long>& sides, std::size_t first, std::size_t last)
+  {
+    Node node;
+    node.lo[0] = node.lo[1] = 1e300;
+    node.hi[0] = node.hi[1] = -1e300;
+    for (std::size_t i = first; i < last; ++i)
+    {
+      double lo[2], hi[2];
+      this->Bounds(sides[i], lo, hi);
+      for (int k = 0; k < 2; ++k)
+      {
+        node.lo[k] = std::min(node.lo[k], lo[k]);
+        node.hi[k] = std::max(node.hi[k], hi[k]);
+      }
+    }
+    const int index = int(this->Nodes.size());
+    this->Nodes.push_back(node);
+    if (last - first <= 8)
+    {
+      this->Nodes[std::size_t(index)].first = this->Order.size();
+      this->Order.insert(this->Order.end(), sides.begin() + long(first), sides.begin() + long(last));
+      this->Nodes[std::size_t(index)].last = this->Order.size();
+      return index;
+    }
+    // Split at the median of the side midpoints along the longer extent.
+    const int k = node.hi[0] - node.lo[0] >= node.hi[1] - node.lo[1] ? 0 : 1;
+    const std::size_t middle = (first + last) / 2;
+    auto centre = [&](long long e) {
+      return this->Points[3 * e + k] + this->Points[3 * ((e + 1) % this->Count) + k];
+    };
+    std::nth_element(sides.begin() + long(first), sides.begin() + long(middle), sides.begin() + long(last),
+      [&](long long a, long long b) { return centre(a) < centre(b); });
+    const int left = this->Build(sides, first, middle);
+    const int right = this->Build(sides, middle, last);
+    this->Nodes[std::size_t(index)].left = left;
+    this->Nodes[std::size_t(index)].right = right;
+    this->Nodes[std::size_t(index)].first = this->Nodes[std::size_t(index)].last = 0;
+    return index;
+  }
+
+  // Squared distance from x to a node's box, a little short of it so that rounding in the
+  // side distances can never make a pruned side the smallest.
+  double BoxDistance(const Node& node, const double x[3]) const
+  {
+    double d2 = 0;
+    for (int k = 0; k < 2; ++k)
+    {
+      const double d = x[k] < node.lo[k] ? node.lo[k] - x[k] : x[k] > node.hi[k] ? x[k] - node.hi[k] : 0.0;
+      d2 += d * d;
+    }
+    return d2 * (1 - 1e-9) + (x[2] * x[2]) * (1 - 1e-9);
+  }
+
+  void Search(int index, const double x[3], double& best) const
+  {
+    const Node& node = this->Nodes[std::size_t(index)];
+    if (node.left < 0)
+    {
+      for (std::size_t i = node.first; i < node.last; ++i)
+      {
+        const double d2 = this->SideDistance(x, this->Order[i]);
+        if (d2 < best)
+        {
+          best = d2;
+          this->Best = this->Order[i];
+        }
+      }
+      return;
+    }
+    const Node& a = this->Nodes[std::size_t(node.left)];
+    const Node& b = this->Nodes[std::size_t(node.right)];
+    const double da = this->BoxDistance(a, x), db = this->BoxDistance(b, x);
+    const bool aFirst = da <= db;
+    const int near = aFirst ? node.left : node.right, far = aFirst ? node.right : node.left;
+    const double dNear = aFirst ? da : db, dFar = aFirst ? db : da;
+    if (dNear < best)
+      this->Search(near, x, best);
+    if (dFar < best)
+      this->Search(far, x, best);
+  }
+
+  const double* Points;
+  long long Count;
+  std::vector<Node> Nodes;
+  std::vector<long long> Order;
+  mutable long long Best = -1;
+};
+} // namespace circmean
+
+#endif
