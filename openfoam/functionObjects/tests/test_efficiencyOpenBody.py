@@ -10,6 +10,7 @@ import math
 from machinecase import FoamTestCase, csv_rows, include_functions, main
 from foamcase import dat_table
 from test_efficiency import NAMES
+from test_efficiencyCompressible import SCHEMES as COMPRESSIBLE_SCHEMES, SOLUTION
 
 COL = {n: 1 + 2 * i for i, n in enumerate(NAMES)}
 STEPS = 150
@@ -43,32 +44,9 @@ mixture
 }
 """ % MU
 
-SCHEMES = """
-ddtSchemes { default steadyState; }
-gradSchemes { default Gauss linear; }
-divSchemes
-{
-    default none;
-    div(phi,U) bounded Gauss upwind;
-    div(phi,h) bounded Gauss upwind;
-    div(phi,K) bounded Gauss upwind;
-    div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
-    div((nuEff*dev2(T(grad(U))))) Gauss linear;
-}
-laplacianSchemes { default Gauss linear corrected; }
-interpolationSchemes { default linear; }
-snGradSchemes { default corrected; }
-"""
-
-SOLUTION = """
-solvers
-{
-    p { solver PCG; preconditioner DIC; tolerance 1e-12; relTol 0; }
-    "(U|h)" { solver PBiCGStab; preconditioner DILU; tolerance 1e-12; relTol 0; }
-}
-SIMPLE { nNonOrthogonalCorrectors 0; consistent yes; transonic no; }
-relaxationFactors { fields { p 1; } equations { p 1; U 0.9; h 0.9; } }
-"""
+# The compressible duct's schemes, with the incompressible run's stress term, and its solution
+SCHEMES = COMPRESSIBLE_SCHEMES.replace(
+    "    div(((rho*nuEff)", "    div((nuEff*dev2(T(grad(U))))) Gauss linear;\n    div(((rho*nuEff)")
 
 WALLS = "    walls { type noSlip; }\n    top { type noSlip; }"
 
