@@ -36,6 +36,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readSpeedlines(log);
     checkIterations(log);
     readIterationSchedule();
+    checkAveragingWindow(log);
 
     readComponents(log);
     checkTransientTimes(log);
