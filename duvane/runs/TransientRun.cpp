@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <mutex>
 
@@ -10,6 +11,7 @@
 #include "mesh/CGNSFile.hpp"
 #include "mesh/MeshConverter.hpp"
 #include "mesh/OpenFOAMMesh.hpp"
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runs/CalculationRun.hpp"
@@ -28,6 +30,15 @@ namespace {
 
 constexpr int beforeEverySpeedlineHook = 256;
 constexpr int afterEverySpeedlineHook = 512;
+
+// Both files exist and hold the same bytes.
+bool sameContent(const std::string& a, const std::string& b)
+{
+    os::file x(a, std::ios_base::in | std::ios_base::binary), y(b, std::ios_base::in | std::ios_base::binary);
+    if (!x.is_open() || !y.is_open()) return false;
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
 constexpr int beforeTransientHook = 1024;
 
 // The value of a name that is wholly a number, or a negative value for any other name.
@@ -156,7 +167,14 @@ int CalculationRun::runTransientPoint(int s, int p)
                 Error(session) << "Cannot create \"" << zero << "\"";
                 return 1;
             }
-            for (const std::string& field : fields) {
+            // A heat-transfer point also starts from the steady flux, relative to the MRF zones as the
+            // steady solver had it (one rebuilt from the absolute velocity starts with a velocity
+            // spike), when both cases share one boundary for it to fit.
+            std::vector<std::string> copied = fields;
+            const std::string boundary = std::string("constant") + os::pathsep + "polyMesh" + os::pathsep + "boundary";
+            if (setup.physicalModel == 3 && sameContent(dir + boundary, TC + os::pathsep + boundary))
+                copied.push_back("phi");
+            for (const std::string& field : copied) {
                 const std::string from = Q + os::pathsep + field;
                 if (!os::path_exists(from)) continue;
                 if (!os::copy_file(&session, from, zero + os::pathsep + field)) {
@@ -165,6 +183,7 @@ int CalculationRun::runTransientPoint(int s, int p)
                 }
             }
         }
+        if (setup.physicalModel == 3) fields.push_back("phi");
 
         session.execure_udfs(dir, beforeEverySpeedlineHook);
 
