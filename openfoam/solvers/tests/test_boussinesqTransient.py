@@ -11,6 +11,7 @@ import re
 import shutil
 
 from foamcase import FoamTestCase, main
+from thermocase import heat_schemes
 
 OMEGA = 50.0  # rad/s: one revolution in 0.126 s, the walls of the zone at up to 7 m/s
 DELTA_T = 0.002
@@ -40,22 +41,6 @@ MU, PR = 1.0, 1.0
 def thermo():
     return THERMO_TEMPLATE % (MU, PR)
 
-
-SCHEMES = """
-ddtSchemes { default %s; }
-gradSchemes { default Gauss linear; }
-divSchemes
-{
-    default none;
-    div(phi,U) bounded Gauss upwind;
-    div(phi,h) bounded Gauss upwind;
-    div(phi,K) bounded Gauss upwind;
-    div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
-}
-laplacianSchemes { default Gauss linear corrected; }
-interpolationSchemes { default linear; }
-snGradSchemes { default corrected; }
-"""
 
 SOLUTION = """
 solvers
@@ -141,7 +126,7 @@ class BoussinesqTransientTest(FoamTestCase):
         os.remove(case.path("constant/transportProperties"))
         case.write("constant/thermophysicalProperties", thermo())
         case.write("constant/MRFProperties", MRF % OMEGA)
-        case.write("system/fvSchemes", SCHEMES % "steadyState")
+        case.write("system/fvSchemes", heat_schemes())
         case.write("system/fvSolution", SOLUTION % ("0.7", "0.5", "0.5", T_MIN, T_MAX))
         case.write("system/topoSetDict", TOPOSET)
         case.run("topoSet")
@@ -158,7 +143,7 @@ class BoussinesqTransientTest(FoamTestCase):
         for field in ("U", "p", "p_rgh", "T") + (("phi",) if with_phi else ()):
             shutil.copy(steady.path("400", field), os.path.join(root, "0", field))
         case = type(steady)(root)
-        case.write("system/fvSchemes", SCHEMES % "Euler")
+        case.write("system/fvSchemes", heat_schemes("Euler"))
         case.write("system/fvSolution", SOLUTION % ("1", "1", "1", T_MIN, T_MAX))
         for key, value in (("endTime", "%g" % (STEPS * DELTA_T)), ("deltaT", "%g" % DELTA_T),
                            ("writeInterval", "1")):
