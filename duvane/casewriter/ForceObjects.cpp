@@ -29,6 +29,9 @@ bool setupForces(DuvaneCase& session, NYRAInputfile& setup)
         set(*block, "patches", ofvec(probe.casePatches));
         set(*block, "rho", compressibleDensity ? "rho" : "rhoInf");
         set(*block, "rhoInf", tostring(setup.referenceDensity.valueSI()));
+        // A pressure in Pa is absolute: the forces take it relative to the reference pressure, as
+        // the kinematic pressure of an incompressible case already is.
+        if (compressibleDensity) set(*block, "pRef", tostring(setup.referencePressure.valueSI()));
         set(*block, "CofR", ofvec(probe.CofR * setup.scaleFactor.valueSI()));
         set(*block, "liftDir", ofvec(probe.liftDirection));
         set(*block, "dragDir", ofvec(probe.dragDirection));
@@ -47,7 +50,10 @@ bool setupForces(DuvaneCase& session, NYRAInputfile& setup)
             set(*own, "finalWriteTimes", finalWriteTime(transientTimeSeconds(setup, at.speedline, at.point)));
             set(*own, "transientWindow", tostring(secondsAtSpeedline(setup, setup.transientWindow, at.speedline)));
             removeChild(*own, "averagingWindow");
-            if (setup.multiphaseCavitation) set(*own, "rho", "rho");
+            if (setup.multiphaseCavitation) {
+                set(*own, "rho", "rho");
+                set(*own, "pRef", tostring(setup.referencePressure.valueSI()));
+            }
         }
     }
     return true;

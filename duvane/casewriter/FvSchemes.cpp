@@ -32,11 +32,9 @@ bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup)
         set(*dict, std::string("divSchemes/div(phi,") + field + ")", upwind);
     if (energy) {
         set(*dict, "divSchemes/div(phi,K)", upwind);
-        if (setup.equationOfState == "perfectGas") set(*dict, "divSchemes/div(phi,h)", upwind);
-        if (setup.equationOfState == "Boussinesq") {
-            set(*dict, "divSchemes/div(phi,e)", upwind);
-            set(*dict, "divSchemes/div(phi,Ekp)", upwind);
-        }
+        // Both equations of state solve for the enthalpy h (a Boussinesq one without pressure work).
+        if (setup.equationOfState == "perfectGas" || setup.equationOfState == "Boussinesq")
+            set(*dict, "divSchemes/div(phi,h)", upwind);
         set(*dict, "divSchemes/div(((rho*nuEff)*dev2(T(grad(U)))))", "Gauss linear");
     } else {
         set(*dict, "divSchemes/div((nuEff*dev2(T(grad(U)))))", "Gauss linear");

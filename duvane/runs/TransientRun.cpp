@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <mutex>
 
 #include "casewriter/CaseWriter.hpp"
 #include "dictionary/CaseFiles.hpp"
+#include "dictionary/DictionaryTree.hpp"
+#include "dictionary/FoamReader.hpp"
 #include "mesh/CGNSFile.hpp"
 #include "mesh/MeshConverter.hpp"
 #include "mesh/OpenFOAMMesh.hpp"
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runs/CalculationRun.hpp"
@@ -28,6 +32,38 @@ namespace {
 
 constexpr int beforeEverySpeedlineHook = 256;
 constexpr int afterEverySpeedlineHook = 512;
+
+// The patches of a polyMesh boundary file, each as its name, type, face count and start face; empty
+// when the file cannot be read.
+std::vector<std::string> boundaryPatches(const std::string& path)
+{
+    os::file in(path, std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open()) return {};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DUVA::Block root("");
+    if (!root.read(DUVA::foamTokens(DUVA::removeFoamComments(text)))) return {};
+    // The list of patches follows the header
+    const auto list = std::find_if(root.children.begin(), root.children.end(), DUVA::IsFoamList);
+    if (list == root.children.end()) return {};
+    std::vector<std::string> patches;
+    for (const DUVA::Item* patch : (*list)->children) {
+        std::string type, faces, start;
+        for (const DUVA::Item* entry : patch->children) {
+            if (entry->name == "type") type = entry->value;
+            if (entry->name == "nFaces") faces = entry->value;
+            if (entry->name == "startFace") start = entry->value;
+        }
+        patches.push_back(patch->name + " " + type + " " + faces + " " + start);
+    }
+    return patches;
+}
+
+// Both cases have one boundary: a face field of the one fits the other.
+bool sameBoundary(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> patches = boundaryPatches(a);
+    return !patches.empty() && patches == boundaryPatches(b);
+}
 constexpr int beforeTransientHook = 1024;
 
 // The value of a name that is wholly a number, or a negative value for any other name.
@@ -156,7 +192,14 @@ int CalculationRun::runTransientPoint(int s, int p)
                 Error(session) << "Cannot create \"" << zero << "\"";
                 return 1;
             }
-            for (const std::string& field : fields) {
+            // A heat-transfer point also starts from the steady flux, relative to the MRF zones as the
+            // steady solver had it (one rebuilt from the absolute velocity starts with a velocity
+            // spike), when both cases share one boundary for it to fit.
+            std::vector<std::string> copied = fields;
+            const std::string boundary = std::string("constant") + os::pathsep + "polyMesh" + os::pathsep + "boundary";
+            if (setup.physicalModel == 3 && sameBoundary(dir + boundary, TC + os::pathsep + boundary))
+                copied.push_back("phi");
+            for (const std::string& field : copied) {
                 const std::string from = Q + os::pathsep + field;
                 if (!os::path_exists(from)) continue;
                 if (!os::copy_file(&session, from, zero + os::pathsep + field)) {
@@ -165,6 +208,7 @@ int CalculationRun::runTransientPoint(int s, int p)
                 }
             }
         }
+        if (setup.physicalModel == 3) fields.push_back("phi");
 
         session.execure_udfs(dir, beforeEverySpeedlineHook);
 

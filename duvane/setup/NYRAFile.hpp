@@ -144,6 +144,8 @@ public:
     void readSpeedlines(Log& log);
     void readIterationSchedule();
     void checkIterations(Log& log);
+    // A window longer than a point: that point's averages cover its own iterations only.
+    void checkAveragingWindow(Log& log);
     void readComponents(Log& log);
     void readComponentGeometry(Log& log, int component);
     void readComponentPatches(Log& log, int component);

@@ -18,6 +18,23 @@ bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch);
 
 }  // namespace
 
+void NYRAFile::checkAveragingWindow(Log& log)
+{
+    int shortest = 0, speedline = 0, point = 0;
+    for (size_t s = 0; s < iterations.size(); ++s)
+        for (size_t p = 0; p < iterations[s].size(); ++p)
+            if (speedline == 0 || iterations[s][p] < shortest) {
+                shortest = iterations[s][p];
+                speedline = static_cast<int>(s) + 1;
+                point = static_cast<int>(p) + 1;
+            }
+    if (speedline == 0 || averagingWindow <= shortest) return;
+    NYRAInputLog(log, 'W', "AveragingWindow")
+        << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is longer "
+        << "than point #" << point << " of speedline " << speedline << " (" << shortest
+        << " iterations): the reported averages of a point cover only its own iterations.";
+}
+
 void NYRAFile::checkBoundingBox(Log& log)
 {
     if (!boundingBox) return;

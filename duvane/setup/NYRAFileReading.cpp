@@ -46,6 +46,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readSpeedlines(log);
     checkIterations(log);
     readIterationSchedule();
+    checkAveragingWindow(log);
 
     readComponents(log);
     checkTransientTimes(log);

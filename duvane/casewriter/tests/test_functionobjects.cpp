@@ -3,6 +3,7 @@
 
 #include "MeshSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
+#include "util/Text.hpp"
 
 using namespace meshtest;
 
@@ -153,6 +154,10 @@ TEST(Forces, SteadyAndTransientDictionaries)
     Built compressible({{"numberOfForcesProbes", "1"}, {"physicalModel", "compressible"}});
     ASSERT_TRUE(setupForces(compressible.session, *compressible.setup));
     EXPECT_EQ(value(compressible.file("system/forces-0.fun"), "forces-0/rho"), "rho");
+    // The absolute pressure in Pa is taken relative to the reference pressure
+    EXPECT_EQ(value(compressible.file("system/forces-0.fun"), "forces-0/pRef"),
+              tostring(compressible.setup->referencePressure.valueSI()));
+    EXPECT_GT(compressible.setup->referencePressure.valueSI(), 0);
 }
 
 TEST(Interfaces, BlocksPerInletOutletAndNeighbour)

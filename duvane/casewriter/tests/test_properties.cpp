@@ -109,7 +109,9 @@ TEST(ThermophysicalProperties, BoussinesqHeatTransferAndOtherTransport)
         DUVA::File* file = b.file(path);
         EXPECT_EQ(value(file, "thermoType/type"), "heRhoThermo") << path;
         EXPECT_EQ(value(file, "thermoType/transport"), "const") << path;
-        EXPECT_EQ(value(file, "thermoType/energy"), "sensibleInternalEnergy") << path;
+        // The enthalpy without pressure work, steady and transient
+        EXPECT_EQ(value(file, "thermoType/energy"), "sensibleEnthalpy") << path;
+        EXPECT_EQ(value(file, "dpdt"), "no") << path;
         EXPECT_EQ(entries(find(file, "mixture/equationOfState")), "rho0 998;\nT0 293.15;\nbeta 0.0003;\n") << path;
         EXPECT_EQ(entries(find(file, "mixture/transport")), "mu 0.001;\nPr 7;\n") << path;
     }

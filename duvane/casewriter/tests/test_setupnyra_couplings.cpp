@@ -427,11 +427,12 @@ TEST(FvSchemes, ConvectionTermsByModelAndOrder)
         {3, "first", "Boussinesq",
          {{"div(phi,U)", "bounded Gauss upwind"},
           {"div(phi,K)", "bounded Gauss upwind"},
-          {"div(phi,e)", "bounded Gauss upwind"},
-          {"div(phi,Ekp)", "bounded Gauss upwind"},
-          {"div(phi,h)", missing},
+          // The enthalpy without pressure work: a Boussinesq density follows T alone
+          {"div(phi,h)", "bounded Gauss upwind"},
+          {"div(phi,e)", missing},
+          {"div(phi,Ekp)", missing},
           {"div(phid,p)", missing}},
-         {{"div(phi,e)", "bounded Gauss upwind"}, {"div(phiv,p)", "Gauss upwind"}}},
+         {{"div(phi,h)", "bounded Gauss upwind"}, {"div(phi,e)", missing}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

@@ -139,7 +139,8 @@ TEST(SolverFiles, NumericsByPhysicalModel)
         EXPECT_NE(s.value("system/fvSolution", "solvers/p_rgh/solver"), "<missing>");
         EXPECT_NE(s.value("system/fvSolution", "boundingCoeffs/p_rghMax"), "<missing>");
         EXPECT_EQ(s.value("system/fvSolution", "SIMPLE/pRefValue"), "<missing>");
-        EXPECT_EQ(s.value("system/fvSchemes", "divSchemes/div(phi,Ekp)"), "bounded Gauss upwind");
+        EXPECT_EQ(s.value("system/fvSchemes", "divSchemes/div(phi,h)"), "bounded Gauss upwind");
+        EXPECT_EQ(s.value("constant/thermophysicalProperties", "dpdt"), "no");
         EXPECT_EQ(s.value("0/p_rgh", "boundaryField/\".*_wall\"/type"), "fixedFluxPressure");
         EXPECT_EQ(s.value("0/p", "boundaryField/\".*_(wall|inlet|outlet)\"/type"), "calculated");
         EXPECT_EQ(s.value("0/p", "internalField"), "uniform 100000");

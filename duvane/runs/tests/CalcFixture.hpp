@@ -58,9 +58,9 @@ inline std::string setupText(const Changes& changes)
     return text;
 }
 
-const char* const fakePrograms[] = {"incSteadySolver", "incTransientSolver", "decomposePar",   "reconstructPar",
-                                    "renumberMesh",    "mapFields",          "changeDictionary", "densityRescale",
-                                    "faceLoadExport"};
+const char* const fakePrograms[] = {"incSteadySolver",  "incTransientSolver",  "decomposePar",   "reconstructPar",
+                                    "renumberMesh",     "mapFields",           "changeDictionary", "densityRescale",
+                                    "faceLoadExport",   "heatSteadySolver",    "heatTransientSolver"};
 
 struct CalcCase
 {

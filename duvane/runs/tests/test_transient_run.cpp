@@ -191,6 +191,48 @@ TEST(TransientRun, StartTimeAndFieldList)
               (std::vector<std::string>{"k", "nut", "nuTilda", "epsilon", "omega", "p", "U", "alphat", "T", "p_rgh"}));
 }
 
+TEST(TransientRun, HeatTransferPointStartsFromTheSteadyFluxWhereItFits)
+{
+    const std::string boundary = "constant/polyMesh/boundary";
+    const std::string patches = "2\n(\n    inlet { type patch; nFaces 4; startFace 40; }\n"
+                                "    outlet { type patch; nFaces 4; startFace 44; }\n)\n";
+    struct Case
+    {
+        std::string transientBoundary;
+        bool copied;
+    };
+    const std::vector<Case> cases = {
+        {patches, true},
+        // Written by another program: the same patches
+        {"// renumbered\n2 ( inlet { type  patch ; inGroups 1(patch); nFaces 4; startFace 40; }\n"
+         "outlet\n{\n    type patch;\n    startFace 44;\n    nFaces 4;\n}\n)\n",
+         true},
+        // Another interface: the flux would not fit
+        {"2\n(\n    inlet { type patch; nFaces 4; startFace 40; }\n"
+         "    outlet { type cyclicAMI; nFaces 4; startFace 44; }\n)\n",
+         false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transientBoundary);
+        CalcCase cc(onePoint("0.05_s", {{"physicalModel", "heatTransfer"},
+                                         {"equationOfState", "Boussinesq"},
+                                         {"Boussinesq-beta", "0.0003"},
+                                         {"referenceTemperature", "293.15_K"},
+                                         {"1_initialTemperature", "300_K"},
+                                         {"1_inletBoundaryCondition-1_totalTemperature", "300_K"}}));
+        // The steady flux, carried by the fake solver from the start to the point's end
+        write_file(cc.dir + "0/phi", "relative flux\n");
+        write_file(cc.dir + boundary, patches);
+        write_file(cc.dir + "transient/1_1/" + boundary, c.transientBoundary);
+        ASSERT_EQ(cc.run(), 0);
+        ASSERT_EQ(read_file(cc.dir + "20/phi"), "relative flux\n");
+        EXPECT_EQ(std::filesystem::exists(cc.dir + "transient/1_1/0/phi"), c.copied);
+        if (c.copied) EXPECT_EQ(read_file(cc.dir + "transient/1_1/0/phi"), "relative flux\n");
+        EXPECT_TRUE(std::filesystem::exists(cc.dir + "transient/1_1/0/U"));
+    }
+}
+
 TEST(TransientFinishing, LatestTimeMovedToThePointTime)
 {
     testsupport::ScratchDir scratch("duvane-finish");

@@ -160,3 +160,28 @@ TEST(FinalChecks, MachineTypeAgainstPhysicalModel)
         EXPECT_EQ(printed(at(r.log, {"PhysicalModel"})), printed(c.second));
     }
 }
+
+TEST(FinalChecks, AveragingWindowLongerThanAPoint)
+{
+    const std::string location = "AveragingWindow";
+    struct Case
+    {
+        Changes changes;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        // The default window of 100 within points of 500 iterations.
+        {{}, {}},
+        {{{"averagingWindow", "500"}}, {}},
+        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 20 60"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than point #2 of "
+                "speedline 1 (20 iterations): the reported averages of a point cover only its own iterations."
+                "|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "20"}}, {}},
+    };
+    for (const auto& c : cases) {
+        Read r(c.changes);
+        EXPECT_EQ(printed(at(r.log, {location})), printed(c.expected))
+            << (c.changes.empty() ? "clean" : c.changes.back().second);
+    }
+}

@@ -6,6 +6,7 @@ thermophysicalProperties."""
 import math
 
 from machinecase import TOPOSET, FoamTestCase, csv_rows, include_functions, main
+from thermocase import heat_schemes
 from foamcase import dat_table
 from test_efficiency import NAMES
 
@@ -35,21 +36,7 @@ mixture
 }
 """ % (MOL_WEIGHT, CP)
 
-SCHEMES = """
-ddtSchemes { default steadyState; }
-gradSchemes { default Gauss linear; }
-divSchemes
-{
-    default none;
-    div(phi,U) bounded Gauss upwind;
-    div(phi,h) bounded Gauss upwind;
-    div(phi,K) bounded Gauss upwind;
-    div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
-}
-laplacianSchemes { default Gauss linear corrected; }
-interpolationSchemes { default linear; }
-snGradSchemes { default corrected; }
-"""
+SCHEMES = heat_schemes()
 
 SOLUTION = """
 solvers

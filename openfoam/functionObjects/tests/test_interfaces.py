@@ -41,8 +41,9 @@ class InterfacesRunTest(FoamTestCase):
             self.assertAlmostEqual(p, 1000 * ref[1] + 100000, delta=1e-9 * p)
         first = [float(c) for c in rows[0].split(",")[:-1]]
         self.assertEqual(first[2], first[1])
-        last = [[float(c) for c in r.split(",")[:-1]] for r in rows[1:]]
-        self.assertAlmostEqual(last[-1][2], sum(r[1] for r in last) / 3, delta=1e-6)
+        # final times 2 and 4: the second point's average covers its rows 3 and 4 only
+        last = [[float(c) for c in r.split(",")[:-1]] for r in rows[2:]]
+        self.assertAlmostEqual(last[-1][2], sum(r[1] for r in last) / 2, delta=1e-6)
 
         _, mid = csv_rows(case.path("postProcessing/pipe-mid/0/interfaces.csv"))
         self.assertAlmostEqual(float(mid[0].split(",")[3]), 0.1, places=12)

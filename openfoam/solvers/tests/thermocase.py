@@ -39,6 +39,25 @@ mixture
        eos_entry)
 
 
+def heat_schemes(ddt="steadyState"):
+    """The schemes of a laminar heat-transfer run that solves for the enthalpy h."""
+    return """
+ddtSchemes { default %s; }
+gradSchemes { default Gauss linear; }
+divSchemes
+{
+    default none;
+    div(phi,U) bounded Gauss upwind;
+    div(phi,h) bounded Gauss upwind;
+    div(phi,K) bounded Gauss upwind;
+    div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
+}
+laplacianSchemes { default Gauss linear corrected; }
+interpolationSchemes { default linear; }
+snGradSchemes { default corrected; }
+""" % ddt
+
+
 class Gas:
     """The mean heat capacities of a constant-Cp perfect gas and the total fields they give."""
 

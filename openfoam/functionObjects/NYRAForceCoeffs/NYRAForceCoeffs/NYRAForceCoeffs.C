@@ -69,6 +69,7 @@ Foam::functionObjects::NYRAForceCoeffs::NYRAForceCoeffs
     tables_()
 {
     read(dict);
+    averager_.restore(*this, time_.value());
 }
 
 
@@ -235,6 +236,7 @@ bool Foam::functionObjects::NYRAForceCoeffs::write()
         }
         os << std::endl;
     }
+    averager_.endStep(*this, time_, finalRow);
 
     if (log)
     {

@@ -10,12 +10,19 @@ Description
     enabled. Instantiated for dimensionedScalar (efficiency, interfaces) and
     for scalar (NYRAForceCoeffs).
 
+    restart() drops the history, so that an operating point's means cover only
+    its own layers; save() and restore() carry the history of a written time
+    over to a run that resumes from it.
+
 \*---------------------------------------------------------------------------*/
 
 #ifndef functionObjects_averager_H
 #define functionObjects_averager_H
 
 #include "dimensionedScalar.H"
+#include "scalarList.H"
+#include "stateFunctionObject.H"
+#include "Time.H"
 
 #include <deque>
 #include <vector>
@@ -46,8 +53,32 @@ class averager
 
         bool enabled_;
 
+        //- Restored values waiting for the first layer of the run, which
+        //  gives them their names and dimensions
+        std::vector<std::deque<scalar>> pending_;
+
 
     // Private Member Functions
+
+        static scalar valueOf(const scalar v)
+        {
+            return v;
+        }
+
+        static scalar valueOf(const dimensionedScalar& v)
+        {
+            return v.value();
+        }
+
+        static scalar like(const scalar, const scalar v)
+        {
+            return v;
+        }
+
+        static dimensionedScalar like(const dimensionedScalar& t, const scalar v)
+        {
+            return dimensionedScalar(t.name(), t.dimensions(), v);
+        }
 
         static void mean(const std::deque<scalar>& values, scalar& result);
 
@@ -74,6 +105,32 @@ public:
     //  nothing when disabled
     void calcAverages(Type* averages) const;
 
+    //- Drops every layer; the window and the enabled state stay
+    void restart();
+
+    //- Stores the layers held in the object's state (written with the
+    //  time directory) under the time they belong to
+    void save(stateFunctionObject& owner, scalar time) const;
+
+    //- Takes back the layers that save() stored at this time, when there
+    //  are any for as many values
+    void restore(const stateFunctionObject& owner, scalar time);
+
+    //- Ends a write step: the end of an operating point restarts the means
+    //  for the next one; at a write time the layers go with the time
+    //  directory, for a run that resumes from it
+    void endStep(stateFunctionObject& owner, const Time& runTime, bool pointEnd)
+    {
+        if (pointEnd)
+        {
+            restart();
+        }
+        if (runTime.writeTime())
+        {
+            save(owner, runTime.value());
+        }
+    }
+
     bool enabled() const
     {
         return enabled_;
@@ -97,7 +154,8 @@ averager<Type>::averager()
     windowLayers_(0),
     windowSpan_(0),
     windowByTime_(false),
-    enabled_(false)
+    enabled_(false),
+    pending_()
 {}
 
 
@@ -130,6 +188,82 @@ void averager<Type>::reset
 
     layers_.assign(nValues > 0 ? nValues : 0, std::deque<Type>());
     times_.clear();
+    pending_.clear();
+}
+
+
+template<class Type>
+void averager<Type>::restart()
+{
+    for (auto& layer : layers_)
+    {
+        layer.clear();
+    }
+    times_.clear();
+    pending_.clear();
+}
+
+
+template<class Type>
+void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
+{
+    List<scalarList> values(label(layers_.size()));
+    forAll(values, i)
+    {
+        const std::size_t n =
+            pending_.empty() ? layers_[i].size() : pending_[i].size();
+        values[i].setSize(label(n));
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            values[i][label(k)] =
+                pending_.empty() ? valueOf(layers_[i][k]) : pending_[i][k];
+        }
+    }
+    scalarList times(label(times_.size()));
+    forAll(times, k)
+    {
+        times[k] = times_[k];
+    }
+
+    owner.setProperty("averagerTime", time);
+    owner.setProperty("averagerTimes", times);
+    owner.setProperty("averagerValues", values);
+}
+
+
+template<class Type>
+void averager<Type>::restore(const stateFunctionObject& owner, const scalar time)
+{
+    scalar savedAt = 0;
+    scalarList times;
+    List<scalarList> values;
+    if
+    (
+        !enabled_
+     || !owner.getProperty("averagerTime", savedAt)
+     || !owner.getProperty("averagerTimes", times)
+     || !owner.getProperty("averagerValues", values)
+     || mag(savedAt - time) > 1e-9*max(scalar(1), mag(time))
+     || values.size() != label(layers_.size())
+    )
+    {
+        return;
+    }
+    for (const scalarList& v : values)
+    {
+        if (v.size() != times.size())
+        {
+            return;
+        }
+    }
+
+    restart();
+    times_.assign(times.begin(), times.end());
+    pending_.resize(values.size());
+    forAll(values, i)
+    {
+        pending_[i].assign(values[i].begin(), values[i].end());
+    }
 }
 
 
@@ -153,6 +287,18 @@ void averager<Type>::addTimeLayer(const Type* values, scalar time)
     if (!enabled_)
     {
         return;
+    }
+
+    if (!pending_.empty())
+    {
+        for (std::size_t i = 0; i < layers_.size(); ++i)
+        {
+            for (const scalar v : pending_[i])
+            {
+                layers_[i].push_back(like(values[i], v));
+            }
+        }
+        pending_.clear();
     }
 
     for (std::size_t i = 0; i < layers_.size(); ++i)

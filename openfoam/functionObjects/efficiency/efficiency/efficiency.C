@@ -76,6 +76,7 @@ Foam::functionObjects::efficiency::efficiency
     phiName_("phi"),
     rhoRef_("rhoInf", dimDensity, -1),
     pRef_("pRef", dimPressure/dimDensity, 0),
+    pRefPa_(0),
     refDimension_("refDimension", dimLength, 0),
     g_(9.81),
     origin_(Zero),
@@ -95,6 +96,7 @@ Foam::functionObjects::efficiency::efficiency
     timeWidth_(12)
 {
     read(dict);
+    averager_.restore(*this, time_.value());
     Info<< endl;
 }
 
@@ -347,6 +349,7 @@ bool Foam::functionObjects::efficiency::read(const dictionary& dict)
     }
 
     const volScalarField& p = registry_.lookupObject<volScalarField>(pName_);
+    pRefPa_ = dict.lookupOrDefault<scalar>("pRef", 0);
     pRef_ = dimensionedScalar
     (
         "pRef",
@@ -499,6 +502,9 @@ bool Foam::functionObjects::efficiency::write()
 
     forcesMoments_ = calcForcesMoment(torqueSet_);
 
+    // The end of an operating point
+    const bool finalTime = finalWrite_ && finalTimes_.found(time_.timeName());
+
     List<dimensionedScalar> values
     (
         N_OUTPUT_QUANTITIES,
@@ -515,17 +521,19 @@ bool Foam::functionObjects::efficiency::write()
         Info<< "Atempt to divide by zero: " << reason.c_str()
             << ". Function object " << name_
             << " for this timestep will be skiped." << endl;
+        averager_.endStep(*this, time_, finalTime);
         return true;
     }
 
     if (Pstream::master())
     {
         writeRow(file_(), values.cdata(), averages.cdata());
-        if (finalWrite_ && finalTimes_.found(time_.timeName()))
+        if (finalTime)
         {
             writeRow(finalFile_(), values.cdata(), averages.cdata());
         }
     }
+    averager_.endStep(*this, time_, finalTime);
 
     if (circAng_)
     {

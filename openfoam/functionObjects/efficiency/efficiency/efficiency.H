@@ -9,7 +9,9 @@ Description
     efficiency, power, head, ratios and coefficients. Prints them, keeps
     running averages and appends one row per write step to
     postProcessing/<name>/<start time>/efficiency.csv (and, at the final write
-    times, to efficiency-final.csv).
+    times, to efficiency-final.csv). A final write time ends an operating
+    point: the averages start afresh after it. The wall forces take the
+    pressure relative to pRef.
 
 Usage
     efficiency-0
@@ -120,6 +122,9 @@ private:
         dimensionedScalar rhoRef_;
 
         dimensionedScalar pRef_;
+
+        //- pRef in Pa: the pressure of the forces is relative to it
+        scalar pRefPa_;
 
         dimensionedScalar refDimension_;
 

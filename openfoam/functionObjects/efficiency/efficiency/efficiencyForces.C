@@ -129,8 +129,10 @@ Foam::functionObjects::efficiency::calcForcesMoment
         const volScalarField& p = mesh.lookupObject<volScalarField>(pName_);
         const scalar rhoP = rho(p).value();
 
-        // Kinematic reference pressure; the propeller's thrust is without it
-        const scalar pRefP = machineType_ == "propeller" ? 0 : pRef_.value();
+        // The forces of the pressure relative to pRef: an open-ended wall
+        // (closed only by another component) then carries no force of the
+        // reference pressure. A kinematic pressure is relative to it already.
+        const scalar pRefP = p.dimensions() == dimPressure ? pRefPa_ : 0;
 
         const surfaceVectorField::Boundary& Sfb = mesh.Sf().boundaryField();
         tmp<volSymmTensorField> tdevRhoReff = devRhoReff();
@@ -146,8 +148,9 @@ Foam::functionObjects::efficiency::calcForcesMoment
             const scalarField& pp = p.boundaryField()[patchi];
             const vectorField& Sf = Sfb[patchi];
 
-            sums[0] += rhoP*m*sum(Sf*(pp + pRefP));
-            sums[2] += rhoP*m*sum(d ^ (Sf*pp));
+            const scalarField pRel(pp - pRefP);
+            sums[0] += rhoP*m*sum(Sf*pRel);
+            sums[2] += rhoP*m*sum(d ^ (Sf*pRel));
 
             const vectorField t(Sf & devRhoReffb[patchi]);
             sums[1] += m*sum(t);

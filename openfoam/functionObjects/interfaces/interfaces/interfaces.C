@@ -101,6 +101,7 @@ Foam::functionObjects::interfaces::interfaces
     orientation_(unknown)
 {
     read(dict);
+    averager_.restore(*this, time_.value());
     Info<< endl;
 }
 
@@ -759,9 +760,8 @@ bool Foam::functionObjects::interfaces::write()
     }
 
     const bool mainRow = Pstream::master() && file_.valid();
-    const bool finalRow =
-        Pstream::master() && finalWrite_ && finalFile_.valid()
-     && finalTimes_.found(time_.timeName());
+    const bool pointEnd = finalWrite_ && finalTimes_.found(time_.timeName());
+    const bool finalRow = Pstream::master() && finalFile_.valid() && pointEnd;
 
     List<dimensionedScalar> values
     (
@@ -789,6 +789,7 @@ bool Foam::functionObjects::interfaces::write()
         *out << "\n";
         out->flush();
     }
+    averager_.endStep(*this, time_, pointEnd);
 
     if (log_)
     {

@@ -125,6 +125,52 @@ static void testAverager()
 }
 
 
+//- Restarting at the end of a point, and the history carried over to a
+//  run that resumes from a written time
+static void testAveragerState(functionObjects::efficiency& owner)
+{
+    averager<dimensionedScalar> a;
+    a.reset(100, 2, 0);
+    for (int i = 1; i <= 4; ++i)
+    {
+        const dimensionedScalar v[2] =
+            {{"q", dimPressure, scalar(i)}, {"r", dimless, scalar(10*i)}};
+        a.addTimeLayer(v, i);
+    }
+    a.save(owner, 4);
+
+    // Resumed at time 4: the next mean covers layers 1 to 5
+    averager<dimensionedScalar> b;
+    b.reset(100, 2, 0);
+    b.restore(owner, 4);
+    check(b.nLayers() == 4, "restored layers");
+    const dimensionedScalar v5[2] = {{"q", dimPressure, 5}, {"r", dimless, 50}};
+    b.addTimeLayer(v5, 5);
+    dimensionedScalar means[2] = {{"q", dimPressure, -1}, {"r", dimless, -1}};
+    b.calcAverages(means);
+    near(means[0].value(), 3, 1e-14, "resumed mean of the point's five layers");
+    near(means[1].value(), 30, 1e-14, "resumed mean of the second value");
+
+    // Saved at another time, or for another number of values: nothing restored
+    averager<dimensionedScalar> c;
+    c.reset(100, 2, 0);
+    c.restore(owner, 3);
+    check(c.nLayers() == 0, "state of another time not restored");
+    averager<dimensionedScalar> d;
+    d.reset(100, 3, 0);
+    d.restore(owner, 4);
+    check(d.nLayers() == 0, "state of another size not restored");
+
+    // The end of a point: the next point's first mean is its own first value
+    b.restart();
+    const dimensionedScalar v6[2] = {{"q", dimPressure, 60}, {"r", dimless, 7}};
+    b.addTimeLayer(v6, 6);
+    b.calcAverages(means);
+    near(means[0].value(), 60, 1e-14, "restart: the next point's own mean");
+    check(b.nLayers() == 1 && b.enabled(), "restart keeps the window");
+}
+
+
 static void testSets(const fvMesh& mesh)
 {
     const dictionary dict(parse("inlet 1; outlet 2.5; mid 12;"));
@@ -311,15 +357,21 @@ static void testFlows(const fvMesh& mesh, const Time& runTime)
     near(fluxWeighted.average(p, fluxWeighted.inletSet()).value(), 5, 1e-12, "backflow zone flux-weighted mean");
     phiRef *= -1;
 
-    // Forces: the pressure force on one flat patch with the reference
-    // pressure, the propeller without it, multipliers
-    p == dimensionedScalar("p", dimPressure/dimDensity, 0);
+    testAveragerState(eff);
+
+    // Forces: the pressure force on one flat patch; a kinematic pressure is
+    // relative to pRef already, so pRef adds nothing
+    p == dimensionedScalar("p", dimPressure/dimDensity, 0.1);
     const label outleti = mesh.boundaryMesh().findPatchID("outlet");
     const scalar A = gSum(mesh.magSf().boundaryField()[outleti]);
+    const vector dxS = gSum
+    (
+        (mesh.C().boundaryField()[outleti] ^ mesh.Sf().boundaryField()[outleti])()
+    );
     const dictionary forceDict(parse("outlet 1;"));
     const efficiency::forcesMoments fm = eff.calcForcesMoment(patchesZones(mesh, forceDict, false));
-    near(fm.first().first().value().x(), 100*A, 1e-12, "pressure force from pRef only");
-    near(mag(fm.second().first().value()), 0, 1e-12, "pressure moment without pRef");
+    near(fm.first().first().value().x(), 100*A, 1e-12, "kinematic pressure force, pRef not added");
+    near(mag(fm.second().first().value() - 100*dxS), 0, 1e-12, "kinematic pressure moment");
     const efficiency::forcesMoments fm12 = eff.calcForcesMoment(patchesZones(mesh, parse("outlet 12;"), false));
     near(fm12.first().first().value().x(), 1200*A, 1e-12, "multiplier 12 on the force");
     check(mag(fm.first().second().value()) < 1e-12, "no viscosity model, no viscous force");
@@ -332,7 +384,52 @@ static void testFlows(const fvMesh& mesh, const Time& runTime)
               " outletPatchesDict { outlet 1; } log false;")
     );
     const efficiency::forcesMoments fmP = prop.calcForcesMoment(patchesZones(mesh, forceDict, false));
-    near(mag(fmP.first().first().value()), 0, 1e-15, "propeller force without pRef");
+    near(fmP.first().first().value().x(), 100*A, 1e-12, "propeller force as any other");
+
+    // A pressure in Pa (compressible, heat transfer) is absolute: the forces
+    // and moments take it relative to pRef, on an open patch too
+    volScalarField pa
+    (
+        IOobject("pa", runTime.timeName(), mesh, IOobject::NO_READ, IOobject::NO_WRITE),
+        mesh,
+        dimensionedScalar("pa", dimPressure, 100100),
+        "calculated"
+    );
+    functionObjects::efficiency gas
+    (
+        "effGas",
+        runTime,
+        parse
+        (
+            "type efficiency; pName pa; rhoName rhoInf; rhoInf 1.2; pRef 100000; axis (0 0 1);"
+            " omega 10; origin (0 0 0);" + torque + " machineType fan;"
+            " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;"
+        )
+    );
+    const efficiency::forcesMoments fmGas = gas.calcForcesMoment(patchesZones(mesh, forceDict, false));
+    near(fmGas.first().first().value().x(), 100*A, 1e-9, "Pa pressure force relative to pRef");
+    near(mag(fmGas.second().first().value() - 100*dxS), 0, 1e-9, "Pa pressure moment relative to pRef");
+    functionObjects::efficiency gasNoRef
+    (
+        "effGasNoRef",
+        runTime,
+        parse
+        (
+            "type efficiency; pName pa; rhoName rhoInf; rhoInf 1.2; axis (0 0 1);"
+            " omega 10; origin (0 0 0);" + torque + " machineType fan;"
+            " inletPatchesDict { inlet 1; } outletPatchesDict { outlet 1; } log false;"
+        )
+    );
+    near
+    (
+        gasNoRef.calcForcesMoment(patchesZones(mesh, forceDict, false)).first().first().value().x(),
+        100100*A, 1e-9, "Pa pressure force without pRef is absolute"
+    );
+    pa == dimensionedScalar("pa", dimPressure, 100000);
+    const efficiency::forcesMoments closedGas =
+        gas.calcForcesMoment(patchesZones(mesh, parse("inlet 1; outlet 1; walls 1;"), false));
+    near(mag(closedGas.first().first().value()), 0, 1e-7, "closed surface force, Pa");
+    near(mag(closedGas.second().first().value()), 0, 1e-7, "closed surface moment, Pa");
 
     // A closed surface under uniform pressure
     p == dimensionedScalar("p", dimPressure/dimDensity, 3);
