@@ -22,6 +22,7 @@
 #include "pqView.h"
 #include "vtkCommand.h"
 #include "vtkOutputWindow.h"
+#include "vtkPVGeneralSettings.h"
 #include "vtkNew.h"
 #include "vtkSMParaViewPipelineControllerWithRendering.h"
 #include "vtkSMPropertyHelper.h"
@@ -247,7 +248,13 @@ void pqNYRASourceSetupFilePropertyWidget::applyPanel()
     if (w->objectName() == "propertiesPanel")
       if (auto* panel = qobject_cast<pqPropertiesPanel*>(w))
       {
+        // Only this source's panel, as ParaView's "auto apply active only" does: a filter that
+        // waits for its own Apply (a case manager below the source) stays pending.
+        vtkPVGeneralSettings* settings = vtkPVGeneralSettings::GetInstance();
+        const bool activeOnly = settings->GetAutoApplyActiveOnly();
+        settings->SetAutoApplyActiveOnly(true);
         panel->apply();
+        settings->SetAutoApplyActiveOnly(activeOnly);
         return;
       }
   // A panel of the source's own (no properties panel around it) is applied as the user would.
@@ -266,6 +273,9 @@ void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
   pqView* view = pqActiveObjects::instance().activeView();
   pqPipelineSource* source = pqActiveObjects::instance().activeSource();
   if (!view || !source || source->getNumberOfOutputPorts() < 2)
+    return;
+  // The components are geometry: never a series in a chart (a case manager's residuals, say).
+  if (!view->getProxy() || std::string(view->getProxy()->GetXMLName()) != "RenderView")
     return;
   pqDataRepresentation* representation = source->getOutputPort(1)->getRepresentation(view);
   vtkSMProxy* proxy = representation ? representation->getProxy() : nullptr;
