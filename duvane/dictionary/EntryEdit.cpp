@@ -55,7 +55,7 @@ bool tokenize(const std::string& t, std::vector<Token>& out, std::string& error)
             // A word ends at white space or punctuation; parentheses inside it (div(phi,U)) belong to it.
             size_t j = i;
             int depth = 0;
-            while (j < n && !isBlank(t[j]) && !std::strchr("\"{};", t[j]) && !startsComment(t, j)) {
+            while (j < n && !isBlank(t[j]) && !std::strchr("\"{};[]", t[j]) && !startsComment(t, j)) {
                 if (t[j] == '(') {
                     ++depth;
                 } else if (t[j] == ')') {

@@ -236,6 +236,7 @@ TEST_F(FileEntries, EditCaseFileKeepsEverythingElse)
         "solvers\n{\n    p\n    {\n        solver GAMG;\n        tolerance 1e-07;\n    }\n"
         "    \"(U|k|omega)\"\n    {\n        solver smoothSolver;\n        nSweeps 2;\n    }\n}\n"
         "SIMPLE\n{\n    nNonOrthogonalCorrectors 0;\n    residualControl { p 1e-4; U 1e-4; }\n}\n"
+        "boundingCoeffs\n{\n    pMin [0 2 -2 0 0 0 0]  -50000;\n    UMax 1000;\n}\n"
         "relaxationFactors\n{\n    fields { p 0.2; }\n    equations\n    {\n        U 0.5; /* velocity */\n"
         "        \"(k|epsilon|omega|nuTilda)\" 0.6;\n    }\n}\n"
         "// ************************************************************************* //\n";
@@ -251,6 +252,7 @@ TEST_F(FileEntries, EditCaseFileKeepsEverythingElse)
         {"relaxationFactors/equations/U", "0.4", "U 0.5; /*", "U 0.4; /*"},
         {"SIMPLE/nNonOrthogonalCorrectors", "2", "nNonOrthogonalCorrectors 0;", "nNonOrthogonalCorrectors 2;"},
         {"SIMPLE/residualControl/U", "1e-5", "U 1e-4; }", "U 1e-5; }"},
+        {"boundingCoeffs/UMax", "500", "UMax 1000;", "UMax 500;"},
         {"relaxationFactors/fields/rho", "0.05", "fields { p 0.2; }", "fields { p 0.2; rho 0.05; }"},
         {"PIMPLE/residualControl/U/tolerance", "1e-4", "", "PIMPLE\n{\n    residualControl\n    {\n        U\n        {\n"
                                                             "            tolerance 1e-4;\n        }\n    }\n}\n"},
