@@ -483,7 +483,14 @@ void vtkNYRAManager::publishMeshCheck()
 
 void vtkNYRAManager::followCaseLocation(const std::string& previousPath, bool resetWrite)
 {
-  if (previousPath == this->casePath)
+  // The first location known is no move, nor is the same place spelled with a trailing "/".
+  auto place = [](const std::string& path) {
+    std::string normal = fs::path(path).lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/')
+      normal.pop_back();
+    return normal;
+  };
+  if (previousPath.empty() || place(previousPath) == place(this->casePath))
     return;
   // The meshes shown, and the bars of the last job, belong to the case at the old location.
   if (!this->shownMeshes.empty())
