@@ -19,10 +19,10 @@
 #include "pqPipelineSource.h"
 #include "pqPropertiesPanel.h"
 #include "pqProxyWidget.h"
+#include "pqServerManagerModel.h"
 #include "pqView.h"
 #include "vtkCommand.h"
 #include "vtkOutputWindow.h"
-#include "vtkPVGeneralSettings.h"
 #include "vtkNew.h"
 #include "vtkSMParaViewPipelineControllerWithRendering.h"
 #include "vtkSMPropertyHelper.h"
@@ -248,13 +248,27 @@ void pqNYRASourceSetupFilePropertyWidget::applyPanel()
     if (w->objectName() == "propertiesPanel")
       if (auto* panel = qobject_cast<pqPropertiesPanel*>(w))
       {
-        // Only this source's panel, as ParaView's "auto apply active only" does: a filter that
-        // waits for its own Apply (a case manager below the source) stays pending.
-        vtkPVGeneralSettings* settings = vtkPVGeneralSettings::GetInstance();
-        const bool activeOnly = settings->GetAutoApplyActiveOnly();
-        settings->SetAutoApplyActiveOnly(true);
-        panel->apply();
-        settings->SetAutoApplyActiveOnly(activeOnly);
+        // This source only, as its own Apply would: a filter below it that waits for its own
+        // Apply (a case manager) stays pending. A source never applied is applied with the panel,
+        // which shows it.
+        pqPipelineSource* source = pqApplicationCore::instance()
+          ? pqApplicationCore::instance()->getServerManagerModel()->findItem<pqPipelineSource*>(this->Proxy)
+          : nullptr;
+        if (!source || source->modifiedState() == pqProxy::UNINITIALIZED)
+        {
+          panel->apply();
+          return;
+        }
+        for (QWidget* own = this->parentWidget(); own; own = own->parentWidget())
+          if (auto* widgets = qobject_cast<pqProxyWidget*>(own))
+          {
+            widgets->apply();
+            break;
+          }
+        this->Proxy->UpdateVTKObjects();
+        source->setModifiedState(pqProxy::UNMODIFIED);
+        source->updatePipeline();
+        source->renderAllViews();
         return;
       }
   // A panel of the source's own (no properties panel around it) is applied as the user would.
