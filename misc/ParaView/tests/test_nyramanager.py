@@ -86,6 +86,17 @@ def job_progress(proxy):
     return [int(v) for v in read_info(proxy, "JobProgressData")[0].split(",")]
 
 
+def written_state(proxy):
+    """The end state of the write job just started: 4 written, 5 failed (0: none within 30 s)."""
+    state = 0
+    for _ in range(300):
+        state = max(state, job_progress(proxy)[3])
+        if state in (4, 5):
+            break
+        time.sleep(0.1)
+    return state
+
+
 def mesh_status(proxy):
     run_command(proxy, "PrepareMeshStatus")
     text = read_info(proxy, "MeshStatusData")[0]
@@ -168,12 +179,7 @@ setp(manager, "Dirname", "")
 with Captured():
     manager.UpdatePipeline()
 run_command(manager, "WriteCase")
-write_state = 0
-for _ in range(300):
-    write_state = max(write_state, job_progress(manager)[3])
-    if write_state in (4, 5):
-        break
-    time.sleep(0.1)
+write_state = written_state(manager)
 check(write_state == 4, "write state %d" % write_state)
 case = os.path.join(cases, "nyracase0")
 check(os.path.isfile(os.path.join(case, "case-files.txt")), "case-files.txt written")
@@ -210,12 +216,7 @@ setp(writer, "Dirname", "fan")
 with Captured():
     writer.UpdatePipeline()
 start_job(writer, "WriteCase")
-write_state = 0
-for _ in range(300):
-    write_state = job_progress(writer)[3] or write_state
-    if write_state in (4, 5):
-        break
-    time.sleep(0.1)
+write_state = written_state(writer)
 check(write_state == 4, "write into missing folders: state %d" % write_state)
 shared = os.path.join(shared_base, "fan")
 check(os.path.isfile(os.path.join(shared, "system", "fvSolution")), "the case below the made folders")
