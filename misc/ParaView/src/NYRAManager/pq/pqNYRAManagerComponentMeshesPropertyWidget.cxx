@@ -17,6 +17,8 @@
 #include <vtkCommand.h>
 #include <vtkNew.h>
 #include <vtkSMParaViewPipelineControllerWithRendering.h>
+#include <vtkMath.h>
+#include <vtkPVDataInformation.h>
 #include <vtkSMRenderViewProxy.h>
 #include <vtkSMSourceProxy.h>
 #include <vtkSMProxy.h>
@@ -297,11 +299,19 @@ void pqNYRAManagerComponentMeshesPropertyWidget::refreshMeshRepresentation(bool 
       }
       proxy->UpdateVTKObjects();
       view->forceRender();
-      if (zoom)
+      auto* render = vtkSMRenderViewProxy::SafeDownCast(view->getProxy());
+      auto* source = vtkSMSourceProxy::SafeDownCast(this->Proxy);
+      if (zoom && render && source)
       {
-        if (auto* render = vtkSMRenderViewProxy::SafeDownCast(view->getProxy()))
+        // The port brought up to date first (the mesh was chosen by a command, which the proxy
+        // does not see): the view's update leaves the data information as it was.
+        source->MarkModified(source);
+        source->UpdatePipeline();
+        double bounds[6] = { 1, -1, 1, -1, 1, -1 };
+        source->GetDataInformation(0)->GetBounds(bounds);
+        if (vtkMath::AreBoundsInitialized(bounds))
         {
-          render->ZoomTo(proxy);
+          render->ResetCamera(bounds);
           view->render();
         }
       }

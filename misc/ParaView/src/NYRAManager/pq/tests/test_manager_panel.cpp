@@ -65,6 +65,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 #include <functional>
 #include <thread>
 #include <QEventLoop>
@@ -562,12 +563,26 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   ASSERT_TRUE(mesh);
   vtkSMPropertyHelper(mesh->getProxy(), "Visibility").Set(1);
   mesh->getProxy()->UpdateVTKObjects();
+  // The camera looks far away from the case: the first Show brings it to the mesh.
+  vtkSMPropertyHelper(render->getProxy(), "CameraPosition").Set(std::vector<double>{ 1000, 1000, 1010 }.data(), 3);
+  vtkSMPropertyHelper(render->getProxy(), "CameraFocalPoint").Set(std::vector<double>{ 1000, 1000, 1000 }.data(), 3);
+  render->getProxy()->UpdateVTKObjects();
   render->forceRender();
   const int emptyPixels = drawnPixels(render);
   QPushButton* show = table->button(0, 2);
   ASSERT_TRUE(show && show->isEnabled() && show->isCheckable());
   show->click();
   EXPECT_TRUE(show->isChecked());
+  {
+    render->getProxy()->UpdatePropertyInformation();
+    double focal[3] = { 0, 0, 0 };
+    vtkSMPropertyHelper(render->getProxy(), "CameraFocalPointInfo").Get(focal, 3);
+    double bounds[6] = { 1, -1, 1, -1, 1, -1 };
+    vtkSMSourceProxy::SafeDownCast(m.proxy())->GetDataInformation(0)->GetBounds(bounds);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(focal[i] >= bounds[2 * i] && focal[i] <= bounds[2 * i + 1])
+        << "camera focal point " << focal[0] << " " << focal[1] << " " << focal[2] << " outside the mesh";
+  }
   auto rendered = [&](bool withMesh) {
     return waitFor([&]() {
       render->forceRender();
