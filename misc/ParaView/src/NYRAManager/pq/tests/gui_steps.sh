@@ -51,33 +51,14 @@ create_manager() {
   alive || fail "ParaView ended when the manager was created"
 }
 
-# "r g b" of one pixel of a screenshot: pixel <shot> <x> <y>.
-pixel() {
-  python3 - "$work/$1.ppm" "$2" "$3" <<'PY'
+# Screenshot measures (PPM files in $work): "pixel <shot> <x> <y>" prints "r g b" of one pixel;
+# "coloured <shot> <x0> <y0> <x1> <y1>" how many pixels of the rectangle are strongly coloured
+# (curves, not the grey of axes and grids); with a second shot after it, how many differ.
+measure() {
+  python3 - "$@" <<'PY'
 import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-width = int(fields[1])
-at = pos + 1 + 3 * (int(sys.argv[3]) * width + int(sys.argv[2]))
-print(*data[at:at + 3])
-PY
-}
-
-# How many pixels of a rectangle are strongly coloured (curves, not the grey of axes and grids):
-# coloured <shot> <x0> <y0> <x1> <y1>; with a second shot, how many differ between the two.
-coloured() {
-  python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" "${6:+$work/$6.ppm}" <<'PY'
-import sys
-def read(path):
-    data = open(path, "rb").read()
+def read(name):
+    data = open(name, "rb").read()
     fields, pos = [], 0
     while len(fields) < 4:
         while data[pos:pos + 1].isspace():
@@ -88,18 +69,23 @@ def read(path):
         fields.append(data[pos:end])
         pos = end
     return data[pos + 1:], int(fields[1])
-a, width = read(sys.argv[1])
-b = read(sys.argv[6])[0] if len(sys.argv) > 6 and sys.argv[6] else None
-x0, y0, x1, y1 = map(int, sys.argv[2:6])
+mode, work, shot = sys.argv[1:4]
+a, width = read("%s/%s.ppm" % (work, shot))
+numbers = [int(v) for v in sys.argv[4:8] if v.lstrip("-").isdigit()]
+if mode == "pixel":
+    at = 3 * (numbers[1] * width + numbers[0])
+    print(*a[at:at + 3])
+    sys.exit()
+x0, y0, x1, y1 = numbers
+b = read("%s/%s.ppm" % (work, sys.argv[8]))[0] if len(sys.argv) > 8 else None
 count = 0
 for y in range(y0, y1):
     for x in range(x0, x1):
         at = 3 * (y * width + x)
         p = a[at:at + 3]
-        if b is not None:
-            count += p != b[at:at + 3]
-        else:
-            count += max(p) - min(p) > 80
+        count += p != b[at:at + 3] if b is not None else max(p) - min(p) > 80
 print(count)
 PY
 }
+pixel() { measure pixel "$work" "$@"; }
+coloured() { measure coloured "$work" "$@"; }
