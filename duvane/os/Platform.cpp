@@ -33,6 +33,8 @@ int processor_count()
     return online > 0 ? static_cast<int>(online) : 1;
 }
 
+}  // namespace
+
 // The installation root's own Python when it ships one; else the system prefix stays in force.
 void start_python()
 {
@@ -76,7 +78,6 @@ void start_python()
     // Scripts take the interpreter lock with PyGILState_Ensure, on whatever thread runs them.
     PyEval_SaveThread();
 }
-}  // namespace
 
 int init()
 {
@@ -90,8 +91,6 @@ int init()
     Info(nullptr) << "";
     Info(nullptr) << "CPU information";
     Info(nullptr) << "    cores: " << cores;
-
-    start_python();
     return 1;
 }
 

@@ -13,9 +13,12 @@ extern const std::string libsuff;  // ".so"
 extern int maxcore;
 
 // Starts the platform layer once: the registry of child process groups that are killed on close()
-// and at exit, the processor count ("CPU information"), and the embedded Python interpreter unless
-// the host runs one. Always 1.
+// and at exit, and the processor count ("CPU information"). Always 1.
 int init();
+// Starts the embedded Python interpreter for the user scripts, unless the process runs one, and
+// lets go of its lock (scripts take it on whatever thread runs them). Library initialisation
+// calls it; a host with an interpreter of its own (ParaView) starts that one first, in its way.
+void start_python();
 // Ends every child still running and clears the start-up state. Always 1.
 int close();
 bool is_initialized();

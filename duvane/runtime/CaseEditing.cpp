@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "dictionary/CaseFiles.hpp"
+#include "dictionary/EntryEdit.hpp"
 #include "input/Inputfile.hpp"
 #include "os/FileLock.hpp"
 #include "os/FileStream.hpp"
@@ -273,6 +274,56 @@ int duva_write_file(DuvaneCase* session, const char* file, const char* dir)
             return 1;
         }
         return found->second->write(session, interface::text(dir), DUVA::DEFAULT_FORMAT) ? 0 : 1;
+    });
+}
+
+int duva_edit_case_file(DuvaneCase* session, const char* dir, const char* file, const char* entry, const char* value)
+{
+    if (!require_session(session, "duva_edit_case_file")) return 1;
+    return guarded(session, "duva_edit_case_file", [&] {
+        if (!require_initialized(session)) return 1;
+        std::string key, path;
+        if (!entry_address(session, file, entry, key, path)) return 1;
+        const std::string target = join(interface::text(dir), key);
+        // One edit at a time with the jobs, which write the session's copies of these files.
+        std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+        std::string text;
+        {
+            os::file in(target, std::ios::in | std::ios::binary);
+            if (!in.is_open() || os::is_directory(target)) {
+                Error(session) << "The case file \"" << target << "\" cannot be read.";
+                return 1;
+            }
+            std::ostringstream content;
+            content << in.rdbuf();
+            text = content.str();
+        }
+        std::string reason;
+        if (!DUVA::setEntryInText(text, path, interface::text(value), reason)) {
+            Error(session) << "The entry \"" << path << "\" of \"" << target << "\" cannot be set: " << reason << ".";
+            return 1;
+        }
+        // Written beside it and moved over it: the file is never left half written.
+        const std::string written = target + ".duvane-edit";
+        {
+            os::file out(written, std::ios::out | std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            if (!out) {
+                std::error_code ec;
+                fs::remove(written, ec);
+                Error(session) << "Failed to write the case file \"" << target << "\".";
+                return 1;
+            }
+        }
+        std::error_code ec;
+        fs::rename(written, target, ec);
+        if (ec) {
+            fs::remove(written, ec);
+            Error(session) << "Failed to write the case file \"" << target << "\": " << ec.message() << ".";
+            return 1;
+        }
+        return 0;
     });
 }
 

@@ -39,6 +39,9 @@ DUVANE_API int duva_rename_file_entry(DuvaneCase* session, const char* file, con
                                       const char* newName, int kind);
 DUVANE_API int duva_delete_file_entry(DuvaneCase* session, const char* file, const char* entry);
 DUVANE_API int duva_write_file(DuvaneCase* session, const char* file, const char* dir);
+/* One entry of the case file below dir set in the file itself; the rest of the file stays as it is. */
+DUVANE_API int duva_edit_case_file(DuvaneCase* session, const char* dir, const char* file, const char* entry,
+                                   const char* value);
 /* *dirName null: a new "nyracase<i>" below baseDir, returned in malloc'ed storage the caller frees. */
 DUVANE_API int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName);
 DUVANE_API int duva_clean(DuvaneCase* session, const char* dir);

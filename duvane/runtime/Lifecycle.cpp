@@ -38,6 +38,9 @@ int duva_init(void)
     return guarded(nullptr, "duva_init", [] {
         if (initialized) return 0;
         if (os::init() != 1) return 1;
+        // Not part of the platform start-up, which the setup source runs inside ParaView too: there
+        // the interpreter is ParaView's, started its way before the library's first use.
+        os::start_python();
         initialized = true;
         return 0;
     });

@@ -46,6 +46,7 @@ TEST(Platform, InitReportsTheProcessorsOncePerStart)
 TEST(Platform, PythonRunsScriptsOnOtherThreads)
 {
     os::init();
+    os::start_python();
     ASSERT_TRUE(Py_IsInitialized());
     long result = 0;
     int status = -1;
@@ -75,6 +76,7 @@ TEST(Platform, PythonRunsScriptsOnOtherThreads)
     // A second start leaves the running interpreter alone.
     os::close();
     os::init();
+    os::start_python();
     EXPECT_TRUE(Py_IsInitialized());
 }
 

@@ -225,6 +225,74 @@ TEST_F(FileEntries, SetRenameDeleteAndWrite)
     EXPECT_EQ(foam_value(dir / "constant/transportProperties", "FoamFile/class"), "dictionary");
 }
 
+// The case's own file is edited in place: one value changes, every other character stays.
+TEST_F(FileEntries, EditCaseFileKeepsEverythingElse)
+{
+    ScratchDir dir;
+    const std::string file = dir / "system/fvSolution";
+    const std::string original =
+        "FoamFile\n{\n    version 2.0;\n    format ascii;\n    class dictionary;\n    object fvSolution;\n}\n"
+        "// a comment { ; }\n#include \"extra\"\n"
+        "solvers\n{\n    p\n    {\n        solver GAMG;\n        tolerance 1e-07;\n    }\n"
+        "    \"(U|k|omega)\"\n    {\n        solver smoothSolver;\n        nSweeps 2;\n    }\n}\n"
+        "SIMPLE\n{\n    nNonOrthogonalCorrectors 0;\n    residualControl { p 1e-4; U 1e-4; }\n}\n"
+        "boundingCoeffs\n{\n    pMin [0 2 -2 0 0 0 0]  -50000;\n    UMax 1000;\n}\n"
+        "relaxationFactors\n{\n    fields { p 0.2; }\n    equations\n    {\n        U 0.5; /* velocity */\n"
+        "        \"(k|epsilon|omega|nuTilda)\" 0.6;\n    }\n}\n"
+        "// ************************************************************************* //\n";
+    write_file(dir / "system/extra", "extra 1;\n");
+    struct Case
+    {
+        std::string entry, value;
+        std::string from, to;  // the text replaced; an empty from: to is added before "}" or at the end
+    };
+    const std::vector<Case> cases = {
+        {"relaxationFactors/fields/p", "0.25", "fields { p 0.2; }", "fields { p 0.25; }"},
+        {"relaxationFactors/equations/\"(k|epsilon|omega|nuTilda)\"", "0.7", "nuTilda)\" 0.6;", "nuTilda)\" 0.7;"},
+        {"relaxationFactors/equations/U", "0.4", "U 0.5; /*", "U 0.4; /*"},
+        {"SIMPLE/nNonOrthogonalCorrectors", "2", "nNonOrthogonalCorrectors 0;", "nNonOrthogonalCorrectors 2;"},
+        {"SIMPLE/residualControl/U", "1e-5", "U 1e-4; }", "U 1e-5; }"},
+        {"boundingCoeffs/UMax", "500", "UMax 1000;", "UMax 500;"},
+        {"relaxationFactors/fields/rho", "0.05", "fields { p 0.2; }", "fields { p 0.2; rho 0.05; }"},
+        {"PIMPLE/residualControl/U/tolerance", "1e-4", "", "PIMPLE\n{\n    residualControl\n    {\n        U\n        {\n"
+                                                            "            tolerance 1e-4;\n        }\n    }\n}\n"},
+    };
+    for (const auto& c : cases) {
+        write_file(file, original);
+        ASSERT_EQ(duva_edit_case_file(session, dir.path().c_str(), "system/fvSolution", c.entry.c_str(), c.value.c_str()), 0)
+            << c.entry;
+        std::string expected = original;
+        if (c.from.empty())
+            expected += c.to;
+        else
+            expected.replace(expected.find(c.from), c.from.size(), c.to);
+        EXPECT_EQ(read_file(file), expected) << c.entry;
+        EXPECT_EQ(foam_value(file, "solvers/p/solver"), "GAMG") << "OpenFOAM reads the edited file: " << c.entry;
+    }
+    // A sub-dictionary missing inside an existing one goes before its closing brace, indented.
+    write_file(file, original);
+    ASSERT_EQ(duva_edit_case_file(session, dir.path().c_str(), "system/fvSolution", "solvers/T/solver", "PBiCG"), 0);
+    EXPECT_NE(read_file(file).find("    }\n    T\n    {\n        solver PBiCG;\n    }\n}\nSIMPLE"), std::string::npos)
+        << read_file(file);
+    EXPECT_EQ(foam_value(file, "solvers/T/solver"), "PBiCG");
+
+    // Refusals leave the file as it was, with the reason.
+    write_file(file, original);
+    drain(session);
+    EXPECT_EQ(duva_edit_case_file(session, dir.path().c_str(), "system/fvSolution", "solvers/p", "1"), 1);
+    EXPECT_TRUE(has_message(drain(session), 3,
+                            "The entry \"solvers/p\" of \"" + file + "\" cannot be set: \"solvers/p\" is a dictionary."));
+    EXPECT_EQ(duva_edit_case_file(session, dir.path().c_str(), "system/fvSolution", "SIMPLE/nNonOrthogonalCorrectors/x", "1"), 1);
+    EXPECT_EQ(read_file(file), original);
+    write_file(dir / "broken/system/fvSolution", "solvers { p { solver GAMG; }\n");
+    EXPECT_EQ(duva_edit_case_file(session, (dir / "broken").c_str(), "system/fvSolution", "solvers/p/solver", "PCG"), 1);
+    EXPECT_EQ(read_file(dir / "broken/system/fvSolution"), "solvers { p { solver GAMG; }\n");
+    EXPECT_EQ(duva_edit_case_file(session, (dir / "none").c_str(), "system/fvSolution", "a", "1"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none"));
+    EXPECT_EQ(duva_edit_case_file(session, dir.path().c_str(), "../outside", "a", "1"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "system/fvSolution.duvane-edit"));
+}
+
 TEST_F(FileEntries, Refusals)
 {
     drain(session);

@@ -87,6 +87,17 @@ def job_progress(proxy):
     return [int(v) for v in read_info(proxy, "JobProgressData")[0].split(",")]
 
 
+def written_state(proxy):
+    """The end state of the write job just started: 4 written, 5 failed (0: none within 30 s)."""
+    state = 0
+    for _ in range(300):
+        state = max(state, job_progress(proxy)[3])
+        if state in (4, 5):
+            break
+        time.sleep(0.1)
+    return state
+
+
 def mesh_status(proxy):
     run_command(proxy, "PrepareMeshStatus")
     text = read_info(proxy, "MeshStatusData")[0]
@@ -153,10 +164,13 @@ setp(manager, "Input", steady)
 with Captured():
     manager.UpdatePipeline()
 
-# A fetch without a job: 38 zeros.
+# A fetch without a job: the mesh check of the executions alone (field 4), then 38 zeros.
 check(read_info(manager, "JobProgressData") == [""] or True, "information before a fetch")
 run_command(manager, "PrepareJobProgress")
-check(read_info(manager, "JobProgressData")[0] == ",".join(["0"] * 38), "fetch without a job: %r" % read_info(manager, "JobProgressData"))
+fetched = read_info(manager, "JobProgressData")[0].split(",")
+check(fetched[4] == "1" and fetched[:4] + fetched[5:] == ["0"] * 37, "fetch without a job: %r" % fetched)
+run_command(manager, "PrepareJobProgress")
+check(read_info(manager, "JobProgressData")[0] == ",".join(["0"] * 38), "second fetch without a job: %r" % read_info(manager, "JobProgressData"))
 
 # Write into a temporary folder with a chosen name.
 cases = os.path.join(work, "cases")
@@ -166,12 +180,7 @@ setp(manager, "Dirname", "")
 with Captured():
     manager.UpdatePipeline()
 run_command(manager, "WriteCase")
-write_state = 0
-for _ in range(300):
-    write_state = max(write_state, job_progress(manager)[3])
-    if write_state in (4, 5):
-        break
-    time.sleep(0.1)
+write_state = written_state(manager)
 check(write_state == 4, "write state %d" % write_state)
 case = os.path.join(cases, "nyracase0")
 check(os.path.isfile(os.path.join(case, "case-files.txt")), "case-files.txt written")
@@ -188,6 +197,69 @@ if report.GetNumberOfRows() >= 1:
     expected = ("Steady-state report (efficiency probe 1)",
                 "file://" + os.path.abspath(case) + "/report-steadystate-nyracase0-efficiency1/nyracase0.html")
     check(row == expected, "report row 0: %r" % (row,))
+
+# A case written by one manager, a second manager opened on it later: without a job it reports
+# the mesh check (field 4) and fills its mesh table; a tuned value edits the case's own
+# fvSolution, every other entry stays; a case that does not exist is not edited.
+def dictionary(path):
+    """The dictionary as foamDictionary reads it, banner dropped."""
+    run = subprocess.run(["foamDictionary", path], capture_output=True, text=True)
+    check(run.returncode == 0, "foamDictionary %s: %s" % (path, run.stderr[-300:]))
+    lines = run.stdout.splitlines()
+    start = next((i for i, line in enumerate(lines) if line.startswith("FoamFile")), 0)
+    return [line for line in lines[start:] if not line.startswith("//")]
+
+
+shared_base = os.path.join(work, "shared", "cases", "deeper")  # missing folders are made
+writer = NYRAManager(Input=steady)
+setp(writer, "Path", shared_base)
+setp(writer, "Dirname", "fan")
+with Captured():
+    writer.UpdatePipeline()
+start_job(writer, "WriteCase")
+write_state = written_state(writer)
+check(write_state == 4, "write into missing folders: state %d" % write_state)
+shared = os.path.join(shared_base, "fan")
+check(os.path.isfile(os.path.join(shared, "system", "fvSolution")), "the case below the made folders")
+with Captured():
+    Delete(writer)
+    del writer
+before = dictionary(os.path.join(shared, "system", "fvSolution"))
+size_before = os.path.getsize(os.path.join(shared, "system", "fvSolution"))
+second = NYRAManager(Input=steady)
+setp(second, "Path", shared_base)
+setp(second, "Dirname", "fan")
+with Captured():
+    second.UpdatePipeline()
+p = job_progress(second)
+check(p[4] != 0, "mesh check reported without a job: field 4 = %d" % p[4])
+status = mesh_status(second)
+check(len(status) == 13 and status[0] == 2, "mesh table without a job: %r" % status)
+setp(second, "PressureRelaxation", "0.25")
+with Captured() as c:
+    second.UpdatePipeline()
+after = dictionary(os.path.join(shared, "system", "fvSolution"))
+changed = [(a, b) for a, b in zip(before, after) if a != b]
+check(len(before) == len(after) and len(changed) == 1 and "0.25" in changed[0][1]
+      and changed[0][0].split()[0] == changed[0][1].split()[0] == "p",
+      "only the tuned value changed: %r (%d and %d lines) %r" % (changed[:4], len(before), len(after),
+                                                                 (c.out + c.err)[-500:]))
+check(foam_value(shared, "relaxationFactors/fields/p") == "0.25", "tuned p %r" % foam_value(shared, "relaxationFactors/fields/p"))
+check(foam_value(shared, "relaxationFactors/equations/U") == foam_value(case, "relaxationFactors/equations/U") != "",
+      "velocity relaxation kept")
+check(os.path.getsize(os.path.join(shared, "system", "fvSolution")) > size_before * 0.8, "fvSolution kept its size")
+# A location without a case: said so, nothing made there.
+setp(second, "Dirname", "none")
+with Captured():
+    second.UpdatePipeline()
+setp(second, "PressureRelaxation", "0.3")
+with Captured() as c:
+    second.UpdatePipeline()
+check("there is no case file" in c.out + c.err, "no case to edit: %r" % (c.out + c.err)[-300:])
+check(not os.path.exists(os.path.join(shared_base, "none")), "nothing written without a case")
+with Captured():
+    Delete(second)
+    del second
 
 if "--quick" in sys.argv:
     finish()

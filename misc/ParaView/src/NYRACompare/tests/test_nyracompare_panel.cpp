@@ -422,6 +422,10 @@ TEST(HTMLViewPage, SelectorPdfAndRefusals)
   // The same list does nothing, with force it reloads once; a shorter one selects entry 0; an
   // empty one clears the selector.
   view->selector()->setCurrentIndex(1);
+  // A page not written yet: a short note, no error page.
+  EXPECT_TRUE(waitFor([&]() {
+    return view->page()->page()->mainFrame()->toPlainText().trimmed() == "No report yet.";
+  }, 5000)) << view->page()->page()->mainFrame()->toPlainText().toStdString();
   int loads = 0;
   QObject::connect(view->page(), &QWebView::loadStarted, [&loads]() { ++loads; });
   const std::vector<std::pair<QString, QString>> same = { { "Test", QUrl::fromLocalFile(page).toString() },

@@ -27,6 +27,9 @@
 
 namespace
 {
+const char* const NoReportPage =
+  "<html><body style=\"font-family: sans-serif; color: #606060; margin: 2em;\"><p>No report yet.</p></body></html>";
+
 vtkTable* renderedTable(pqRepresentation* representation)
 {
   if (!representation || !representation->getProxy())
@@ -151,7 +154,14 @@ void HTMLView::reportSelectionChanged(int index)
   this->ScrollPosition = this->Page->page()->mainFrame()->scrollBarValue(Qt::Vertical);
   // A regenerated report is read again from disk.
   QWebSettings::clearMemoryCaches();
-  this->Page->load(QUrl(url, QUrl::TolerantMode));
+  const QUrl target(url, QUrl::TolerantMode);
+  // A report not made yet: a short note until it is (the monitor reloads once it is written).
+  if (url.isEmpty() || (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())))
+  {
+    this->Page->setHtml(url.isEmpty() ? QString() : NoReportPage);
+    return;
+  }
+  this->Page->load(target);
 }
 
 void HTMLView::reload()

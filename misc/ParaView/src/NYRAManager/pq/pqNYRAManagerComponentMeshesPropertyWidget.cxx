@@ -12,8 +12,15 @@
 #include <pqPipelineSource.h>
 #include <pqServerManagerModel.h>
 #include <pqTableView.h>
+#include <pqActiveObjects.h>
 #include <pqView.h>
 #include <vtkCommand.h>
+#include <vtkNew.h>
+#include <vtkSMParaViewPipelineControllerWithRendering.h>
+#include <vtkMath.h>
+#include <vtkPVDataInformation.h>
+#include <vtkSMRenderViewProxy.h>
+#include <vtkSMSourceProxy.h>
 #include <vtkSMProxy.h>
 
 #include <QGridLayout>
@@ -22,6 +29,7 @@
 #include <QStandardItemModel>
 
 #include <iostream>
+#include <set>
 
 namespace
 {
@@ -112,6 +120,11 @@ void pqNYRAManagerComponentMeshesPropertyWidget::updateTable(const std::vector<i
   }
   const int n = table->count;
   const bool recreate = n != this->LastCount;
+  // The toggles show what the server shows: it drops the meshes of a case that moved or went.
+  std::set<int> shown;
+  std::vector<int> indexes;
+  if (nyra::convert(GetServerStringProperty(this->Proxy, "ShownMeshes").toStdString(), indexes))
+    shown.insert(indexes.begin(), indexes.end());
   this->Model->setRowCount(n + 2);
   for (int row = 0; row < static_cast<int>(table->rows.size()); ++row)
   {
@@ -150,6 +163,7 @@ void pqNYRAManagerComponentMeshesPropertyWidget::updateTable(const std::vector<i
         show = this->makeButton(row, 2, "Show", true, r.kind == nyramanager::MeshRowComponent ? r.component : -1,
           r.kind == nyramanager::MeshRowComponent ? SLOT(showMesh()) : SLOT(showFinalMesh()));
       }
+      show->setChecked(shown.count(r.component) > 0);
       if (r.takeOffDisplay && show->isChecked())
       {
         show->setChecked(false);
@@ -196,14 +210,20 @@ void pqNYRAManagerComponentMeshesPropertyWidget::mergeMesh()
 void pqNYRAManagerComponentMeshesPropertyWidget::showMesh()
 {
   QObject* from = this->sender();
-  ExecuteServerCommand(this->Proxy, "ShowComponent", from ? from->property("component").toInt() : 0);
-  this->refreshMeshRepresentation();
+  this->toggleMesh(from ? from->property("component").toInt() : 0, qobject_cast<QPushButton*>(from));
 }
 
 void pqNYRAManagerComponentMeshesPropertyWidget::showFinalMesh()
 {
-  ExecuteServerCommand(this->Proxy, "ShowComponent", this->LastCount);
-  this->refreshMeshRepresentation();
+  this->toggleMesh(this->LastCount, qobject_cast<QPushButton*>(this->sender()));
+}
+
+void pqNYRAManagerComponentMeshesPropertyWidget::toggleMesh(int index, QPushButton* toggle)
+{
+  ExecuteServerCommand(this->Proxy, "ShowComponent", index);
+  // As ParaView does for a newly shown source: the camera goes to a mesh the first time it shows.
+  const bool shown = !toggle || toggle->isChecked();
+  this->refreshMeshRepresentation(shown, shown && this->EverShown.insert(index).second);
 }
 
 void pqNYRAManagerComponentMeshesPropertyWidget::lockUnlockButtons()
@@ -221,13 +241,41 @@ void pqNYRAManagerComponentMeshesPropertyWidget::lockUnlockButtons()
   }
 }
 
-void pqNYRAManagerComponentMeshesPropertyWidget::refreshMeshRepresentation()
+void pqNYRAManagerComponentMeshesPropertyWidget::refreshMeshRepresentation(bool show, bool zoom)
 {
   if (!this->Source)
   {
     return;
   }
   pqOutputPort* port = this->Source->getOutputPort(0);
+  auto isRenderView = [](pqView* view) {
+    return view && view->getProxy() && std::string(view->getProxy()->GetXMLName()) == "RenderView";
+  };
+  bool visible = false;
+  for (pqView* view : port->getViews())
+  {
+    pqDataRepresentation* data = port->getRepresentation(view);
+    visible = visible || (isRenderView(view) && data && data->isVisible());
+  }
+  if (show && !visible)
+  {
+    // The "Mesh" port was never shown (an empty port at Apply is not): shown now in the active
+    // render view, else in the first one there is.
+    pqView* target = isRenderView(pqActiveObjects::instance().activeView()) ? pqActiveObjects::instance().activeView()
+                                                                           : nullptr;
+    if (!target)
+      for (pqView* view : pqApplicationCore::instance()->getServerManagerModel()->findItems<pqView*>())
+        if (isRenderView(view))
+        {
+          target = view;
+          break;
+        }
+    if (target)
+    {
+      vtkNew<vtkSMParaViewPipelineControllerWithRendering> controller;
+      controller->Show(vtkSMSourceProxy::SafeDownCast(this->Proxy), 0, target->getViewProxy());
+    }
+  }
   for (pqView* view : port->getViews())
   {
     if (!view->getProxy() || std::string(view->getProxy()->GetXMLName()) != "RenderView")
@@ -250,7 +298,23 @@ void pqNYRAManagerComponentMeshesPropertyWidget::refreshMeshRepresentation()
         object->Modified();
       }
       proxy->UpdateVTKObjects();
-      view->render();
+      view->forceRender();
+      auto* render = vtkSMRenderViewProxy::SafeDownCast(view->getProxy());
+      auto* source = vtkSMSourceProxy::SafeDownCast(this->Proxy);
+      if (zoom && render && source)
+      {
+        // The port brought up to date first (the mesh was chosen by a command, which the proxy
+        // does not see): the view's update leaves the data information as it was.
+        source->MarkModified(source);
+        source->UpdatePipeline();
+        double bounds[6] = { 1, -1, 1, -1, 1, -1 };
+        source->GetDataInformation(0)->GetBounds(bounds);
+        if (vtkMath::AreBoundsInitialized(bounds))
+        {
+          render->ResetCamera(bounds);
+          view->render();
+        }
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <pqPropertyWidget.h>
 
+#include <set>
 #include <vector>
 
 class QPushButton;
@@ -31,7 +32,8 @@ public:
 
   void updateTable(const std::vector<int>& list);
   void updateMeshPresenceIndicator(int row, int status);
-  void refreshMeshRepresentation();
+  // Updates the "Mesh" port in the render views; show: in one at least; zoom: the camera to it.
+  void refreshMeshRepresentation(bool show = false, bool zoom = false);
 
 Q_SIGNALS:
   void meshStateChanged(const QString&);
@@ -46,12 +48,14 @@ public Q_SLOTS:
   void lockUnlockButtons();
 
 private:
+  void toggleMesh(int index, QPushButton* toggle);
   QPushButton* makeButton(int row, int column, const QString& text, bool toggle, int component, const char* slot);
 
   vtkSMProxy* Proxy;
   pqPipelineSource* Source = nullptr;
   std::vector<int> Last;
   int LastCount = 0;
+  std::set<int> EverShown;
   QStandardItemModel* Model;
   pqTableView* Table;
 };

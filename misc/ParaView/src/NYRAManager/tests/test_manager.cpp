@@ -236,6 +236,11 @@ DuvaneCalls fakeCalls()
     fake->calls.push_back(std::string("write ") + file + " " + dir);
     return 0;
   };
+  c.edit_case_file = [](DuvaneCase*, const char* dir, const char* file, const char* entry, const char* value) {
+    std::lock_guard<std::mutex> guard(fake->lock);
+    fake->calls.push_back(std::string("edit ") + file + " " + entry + " " + value + " " + dir);
+    return 0;
+  };
   c.write_case = [](DuvaneCase*, const char* base, char** name) {
     std::lock_guard<std::mutex> guard(fake->lock);
     std::string dir;
@@ -378,6 +383,16 @@ vtkSmartPointer<vtkTable> settings(const std::string& setupText, const std::stri
   setupDir->InsertNextValue(dir);
   table->GetFieldData()->AddArray(setupDir);
   return table;
+}
+
+// Empty files standing in for the dictionaries of a written case below dir.
+void caseFiles(const std::string& dir, const std::vector<std::string>& names)
+{
+  for (const auto& name : names)
+  {
+    fs::create_directories(fs::path(dir + "/" + name).parent_path());
+    std::ofstream(dir + "/" + name) << "FoamFile {}\n";
+  }
 }
 
 std::string example()
@@ -546,6 +561,13 @@ TEST_F(Manager, WriteChoosesTheCaseDirectoryAndResetsTheTuning)
   this->manager->Update();
   EXPECT_EQ(this->manager->writtenCaseSetupDiffers(), "");
   EXPECT_TRUE(this->library.called("write_case " + this->dir + "/nyracase0"));
+
+  // The session set up for the case takes the tuned value too, for the jobs that write from it.
+  caseFiles(this->dir + "/nyracase0", { "system/fvSolution" });
+  this->manager->SetPressureRelaxation("0.3");
+  this->manager->Update();
+  EXPECT_EQ(this->library.exactly("set system/fvSolution relaxationFactors/fields/p 0.3"), 1);
+  EXPECT_EQ(this->library.exactly("edit system/fvSolution relaxationFactors/fields/p 0.3 " + this->dir + "/nyracase0"), 1);
 }
 
 TEST_F(Manager, RefusesWithoutDirectoryAndAfterASetupChange)
@@ -637,32 +659,46 @@ TEST_F(Manager, TuningWritesChangedNumbersOnlyAndRefusesOtherText)
 
   this->manager->SetPressureRelaxation("0.2");
   this->manager->Update();
-  EXPECT_FALSE(this->library.called("set")) << "the setup's own value is not written";
+  EXPECT_FALSE(this->library.called("edit")) << "the setup's own value is not written";
 
+  // No case on disk yet: said so, and nothing is set or written.
+  this->manager->SetPressureRelaxation("0.3");
+  this->manager->Update();
+  EXPECT_FALSE(this->library.called("edit"));
+  EXPECT_FALSE(this->library.called("set"));
+  ASSERT_FALSE(this->reports->warnings.empty());
+  EXPECT_NE(this->reports->warnings.back().find("there is no case file"), std::string::npos)
+    << this->reports->warnings.back();
+
+  const std::string casePath = this->dir + "/fan";
+  caseFiles(casePath, { "system/fvSolution", "system/controlDict", "transient/1_1/system/fvSolution",
+                        "transient/1_2/system/fvSolution", "transient/1_1/system/controlDict",
+                        "transient/1_2/system/controlDict" });
   this->manager->SetPressureRelaxation("0.25");
   this->manager->Update();
-  const std::string casePath = this->dir + "/fan";
-  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p 0.25"), 1);
-  EXPECT_EQ(this->library.count("write system/fvSolution " + casePath), 1);
-  EXPECT_EQ(this->library.count("set transient/1_1/system/fvSolution relaxationFactors/fields/p 0.25"), 1);
-  EXPECT_EQ(this->library.count("write transient/1_2/system/fvSolution " + casePath), 1);
-  EXPECT_FALSE(this->library.called("set transient/1_3"));
+  EXPECT_EQ(this->library.exactly("edit system/fvSolution relaxationFactors/fields/p 0.25 " + casePath), 1)
+    << "the case's own file is edited";
+  EXPECT_EQ(this->library.exactly("edit transient/1_1/system/fvSolution relaxationFactors/fields/p 0.25 " + casePath), 1);
+  EXPECT_EQ(this->library.exactly("edit transient/1_2/system/fvSolution relaxationFactors/fields/p 0.25 " + casePath), 1);
+  EXPECT_FALSE(this->library.called("edit transient/1_3"));
+  EXPECT_FALSE(this->library.called("set")) << "a session not set up for the case keeps its files";
   this->manager->Update();
-  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p"), 1) << "written once";
+  EXPECT_EQ(this->library.count("edit system/fvSolution relaxationFactors/fields/p"), 1) << "written once";
+  EXPECT_EQ(this->library.count("edit system/fvSolution relaxationFactors/fields/p 0.3"), 0);
 
   this->manager->SetPressureRelaxation("0.2");
   this->manager->Update();
-  EXPECT_EQ(this->library.exactly("set system/fvSolution relaxationFactors/fields/p 0.2"), 1)
+  EXPECT_EQ(this->library.exactly("edit system/fvSolution relaxationFactors/fields/p 0.2 " + casePath), 1)
     << "back to the setup's value writes again";
 
   this->manager->SetNonOrthoCorrectors("2");
   this->manager->SetPIMPLEPressureTolerance("1e-3");
   this->manager->Update();
-  EXPECT_EQ(this->library.count("set system/fvSolution SIMPLE/nNonOrthogonalCorrectors 2"), 1);
-  EXPECT_EQ(this->library.count("set transient/1_2/system/fvSolution PIMPLE/nNonOrthogonalCorrectors 2"), 1);
-  EXPECT_EQ(this->library.count("set transient/1_1/system/fvSolution PIMPLE/residualControl/\"(p|p_rgh)\"/tolerance 1e-3"), 1);
+  EXPECT_EQ(this->library.count("edit system/fvSolution SIMPLE/nNonOrthogonalCorrectors 2"), 1);
+  EXPECT_EQ(this->library.count("edit transient/1_2/system/fvSolution PIMPLE/nNonOrthogonalCorrectors 2"), 1);
+  EXPECT_EQ(this->library.count("edit transient/1_1/system/fvSolution PIMPLE/residualControl/\"(p|p_rgh)\"/tolerance 1e-3"), 1);
 
-  const int before = this->library.count("set");
+  const int before = this->library.count("edit");
   for (const char* bad : { "0.3; #include \"x\"", "0,3", "", "1 2", "nan" })
   {
     this->manager->SetVelocityRelaxation(bad);
@@ -671,7 +707,7 @@ TEST_F(Manager, TuningWritesChangedNumbersOnlyAndRefusesOtherText)
       EXPECT_TRUE(this->reports->errorHas("VelocityRelaxation")) << bad;
     this->reports->errors.clear();
   }
-  EXPECT_EQ(this->library.count("set"), before);
+  EXPECT_EQ(this->library.count("edit"), before);
   EXPECT_STREQ(this->manager->GetVelocityRelaxation(), "0.5") << "the setup's value again";
 }
 
@@ -1133,12 +1169,13 @@ TEST_F(Manager, HeatTransferTuningUsesPrghAndTheEnergyRows)
   ASSERT_NE(this->manager->GetRhoRelaxation(), nullptr);
   ASSERT_NE(this->manager->GetTempRelaxation(), nullptr);
   EXPECT_EQ(this->manager->GetPIMPLEOuterCorrectors(), nullptr) << "a steady setup has no PIMPLE rows";
+  caseFiles(this->dir + "/fan", { "system/fvSolution" });
   const std::string own = this->manager->GetPressureRelaxation();
   this->manager->SetPressureRelaxation(own == "0.1" ? "0.15" : "0.1");
   this->manager->SetTempRelaxation("0.05");
   this->manager->Update();
-  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p_rgh "), 1);
-  EXPECT_EQ(this->library.count("set system/fvSolution relaxationFactors/fields/p "), 0);
-  EXPECT_EQ(this->library.exactly("set system/fvSolution relaxationFactors/equations/\"(e|h)\" 0.05"), 1);
-  EXPECT_FALSE(this->library.called("set transient/")) << "no point cases in a steady setup";
+  EXPECT_EQ(this->library.count("edit system/fvSolution relaxationFactors/fields/p_rgh "), 1);
+  EXPECT_EQ(this->library.count("edit system/fvSolution relaxationFactors/fields/p "), 0);
+  EXPECT_EQ(this->library.exactly("edit system/fvSolution relaxationFactors/equations/\"(e|h)\" 0.05 " + this->dir + "/fan"), 1);
+  EXPECT_FALSE(this->library.called("edit transient/")) << "no point cases in a steady setup";
 }

@@ -21,6 +21,7 @@ struct DuvaneCalls
   int (*command)(DuvaneCase*, int job, const char* dir, const char* word);
   int (*set_file_entry)(DuvaneCase*, const char* file, const char* entry, const char* value, int kind);
   int (*write_file)(DuvaneCase*, const char* file, const char* dir);
+  int (*edit_case_file)(DuvaneCase*, const char* dir, const char* file, const char* entry, const char* value);
   int (*write_case)(DuvaneCase*, const char* baseDir, char** dirName);
   int (*clean)(DuvaneCase*, const char* dir);
   int (*get_next_message)(DuvaneCase*, size_t size, char* buf);

@@ -225,6 +225,21 @@ void pqWorkerThread::run_setup()
   char* name = this->context.caseDirName.empty() ? nullptr : strdup(this->context.caseDirName.c_str());
   const bool chosen = name == nullptr;
   m->SignalWriteProgress(2, 0, 0);
+  // The library makes the case directory, in an existing output folder: a missing one is made first.
+  std::error_code made;
+  if (!base.empty() && !fs::is_directory(base, made))
+  {
+    fs::create_directories(base, made);
+    if (made)
+    {
+      m->postMessage(3, "Failed to create the output folder \"" + base + "\": " + made.message() + ".");
+      m->SignalWriteProgress(5, 0, 0);
+      this->UpdateLog();
+      this->status = 1;
+      std::free(name);
+      return;
+    }
+  }
   const int written = this->lib.write_case(session, base.c_str(), &name);
   if (written != 0)
   {

@@ -1,3 +1,6 @@
+// Python's headers first: they set feature macros for the system headers.
+#include <vtkPython.h>
+
 #include "vtkNYRAManager.h"
 
 #include "DuvaneCalls.h"
@@ -119,7 +122,14 @@ vtkNYRAManager::vtkNYRAManager()
   this->publishMeshCheck();
 
   if (this->lib->startPython)
+  {
+    // ParaView's interpreter, started on this (the GUI) thread, which then holds its lock as
+    // ParaView expects; the auto-start lets go of it while the GUI idles. One that some other
+    // library started and let go of is taken back first: its set-up runs Python code.
+    if (Py_IsInitialized() && !PyGILState_Check())
+      PyGILState_Ensure();
     vtkPythonInterpreter::Initialize(1);
+  }
   if (duva_status != 0)
   {
     duva_status = this->lib->init();
@@ -307,6 +317,7 @@ bool vtkNYRAManager::isOpenFOAMCase(const std::string& path)
 
 bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
 {
+  const std::string previousPath = this->casePath;
   this->baseDirectory.clear();
   this->caseDirName.clear();
   if (vtkFieldData* fd = input->GetFieldData())
@@ -334,6 +345,7 @@ bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
       this->baseDirectory = this->casePath;
   }
   this->publishMeshCheck();
+  this->followCaseLocation(previousPath, true);
 
   if (input->GetNumberOfColumns() != 2)
   {
@@ -469,6 +481,39 @@ void vtkNYRAManager::publishMeshCheck()
     this->meshCheck.external.push_back(c.geometrySource == 2 || c.geometrySource == 3 ? 1 : 0);
 }
 
+void vtkNYRAManager::followCaseLocation(const std::string& previousPath, bool resetWrite)
+{
+  // The first location known is no move, nor is the same place spelled with a trailing "/".
+  auto place = [](const std::string& path) {
+    std::string normal = fs::path(path).lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/')
+      normal.pop_back();
+    return normal;
+  };
+  if (previousPath.empty() || place(previousPath) == place(this->casePath))
+    return;
+  // The meshes shown, and the bars of the last job, belong to the case at the old location.
+  if (!this->shownMeshes.empty())
+  {
+    this->shownMeshes.clear();
+    this->Modified();
+  }
+  for (auto*& mesh : this->componentMeshes)
+    if (mesh)
+    {
+      mesh->UnRegister(this);
+      mesh = nullptr;
+    }
+  if (!this->IsWorkerRunning() && !this->IsReportRunning())
+  {
+    std::lock_guard<std::mutex> lock(this->progressMutex);
+    if (resetWrite)
+      this->jobProgress[3] = 1;
+    this->jobProgress[7] = this->jobProgress[21] = this->jobProgress[35] = 1;
+  }
+  this->signalMeshStatus(1, -1, 0, false);
+}
+
 void vtkNYRAManager::postMessage(int level, const std::string& message)
 {
   std::lock_guard<std::mutex> lock(this->signalledMutex);
@@ -520,12 +565,15 @@ void vtkNYRAManager::applySignalled()
   }
   if (location)
   {
+    const std::string previousPath = this->casePath;
     this->baseDirectory = base;
     this->caseDirName = name;
     this->casePath = path;
     this->SetOutputPath(base.c_str());
     this->SetOutputDirectory(name.c_str());
     this->publishMeshCheck();
+    // The write that moved the case reports its own state.
+    this->followCaseLocation(previousPath, false);
     this->signalMeshStatus(1, -1, 0, false);
   }
   for (int index : release)
@@ -585,26 +633,36 @@ void vtkNYRAManager::signalMeshStatus(int state, int component, int value, bool 
 {
   std::lock_guard<std::mutex> lock(this->progressMutex);
   const int N = this->meshCheck.componentCount;
-  // A re-check of the filter's own is no job's progress.
-  if (release)
+  // A re-check of the filter's own (no job's signal) also tells the client to fetch the fresh
+  // statuses, but leaves a job state signalled since the last fetch, in field 4 and per mesh.
+  const size_t size = static_cast<size_t>(4 * N + 5);
+  const bool resized = this->meshStatus.size() != size;
+  if (release || this->jobProgress[4] == 0)
     this->jobProgress[4] = state;
-  this->meshStatus.resize(static_cast<size_t>(4 * N + 5), 0);
+  this->meshStatus.resize(size, 0);
   this->meshStatus[0] = N;
   if (release)
     this->signalledRelease.insert(component < 0 ? -1 : component);
+  const bool states = release || resized;
   const bool force = state == 1;
   for (int c = 0; c < N; ++c)
   {
     const bool concerned = component == c || component == -1;
     this->meshStatus[static_cast<size_t>(1 + 4 * c)] = this->meshCheck.external[static_cast<size_t>(c)];
-    this->meshStatus[static_cast<size_t>(2 + 4 * c)] = concerned ? state : 0;
-    this->meshStatus[static_cast<size_t>(4 + 4 * c)] = concerned ? value : 0;
+    if (states)
+    {
+      this->meshStatus[static_cast<size_t>(2 + 4 * c)] = concerned ? state : 0;
+      this->meshStatus[static_cast<size_t>(4 + 4 * c)] = concerned ? value : 0;
+    }
     this->meshStatus[static_cast<size_t>(3 + 4 * c)] = this->checkMeshStatus(c, force);
   }
   const bool merged = component == -1 || component == N;
   this->meshStatus[static_cast<size_t>(4 * N + 1)] = this->checkMeshStatus(N + 1, force);
-  this->meshStatus[static_cast<size_t>(4 * N + 2)] = merged ? state : 0;
-  this->meshStatus[static_cast<size_t>(4 * N + 4)] = merged ? value : 0;
+  if (states)
+  {
+    this->meshStatus[static_cast<size_t>(4 * N + 2)] = merged ? state : 0;
+    this->meshStatus[static_cast<size_t>(4 * N + 4)] = merged ? value : 0;
+  }
   this->meshStatus[static_cast<size_t>(4 * N + 3)] = this->checkMeshStatus(N, force);
 }
 
@@ -907,26 +965,49 @@ void vtkNYRAManager::UpdateOverride(
   vtkDebugMacro("Changing " << label << " to " << value);
   if (!this->session)
     return;
-  const bool written = this->OutputDirectory && *this->OutputDirectory;
-  // The session's files may be held by a job thread that waits for Python's lock.
-  NYRAGilRelease unlocked;
-  this->lib->set_file_entry(this->session, file.c_str(), entry.c_str(), value.c_str(), 0);
-  if (written)
-    this->lib->write_file(this->session, file.c_str(), this->casePath.c_str());
-  if (this->TransientMode == 0)
-    return;
-  // The point cases run PIMPLE: their correctors sit under it.
-  std::string pointEntry = entry;
-  if (entry.rfind("SIMPLE/", 0) == 0)
-    pointEntry = "PIMPLE/" + entry.substr(7);
-  for (size_t s = 0; s < this->pointsPerSpeedline.size(); ++s)
-    for (int p = 1; p <= this->pointsPerSpeedline[s]; ++p)
+  // The case's files and the entry in each: the point cases run PIMPLE, their correctors sit under it.
+  std::vector<std::pair<std::string, std::string>> targets{ { file, entry } };
+  if (this->TransientMode != 0)
+  {
+    const std::string pointEntry = entry.rfind("SIMPLE/", 0) == 0 ? "PIMPLE/" + entry.substr(7) : entry;
+    for (size_t s = 0; s < this->pointsPerSpeedline.size(); ++s)
+      for (int p = 1; p <= this->pointsPerSpeedline[s]; ++p)
+        targets.emplace_back(format("transient/%d_%d/", static_cast<int>(s + 1), p) + file, pointEntry);
+  }
+  const bool named = this->OutputDirectory && *this->OutputDirectory;
+  std::vector<std::string> missing, failed;
+  {
+    // The session's files may be held by a job thread that waits for Python's lock.
+    NYRAGilRelease unlocked;
+    for (const auto& target : targets)
     {
-      const std::string name = format("transient/%d_%d/", static_cast<int>(s + 1), p) + file;
-      this->lib->set_file_entry(this->session, name.c_str(), pointEntry.c_str(), value.c_str(), 0);
-      if (written)
-        this->lib->write_file(this->session, name.c_str(), this->casePath.c_str());
+      // The case's own file is edited in place: every other entry stays as it is on disk. A session
+      // set up for the case gets the value too, for the jobs that write the file from it.
+      const std::string onDisk = this->casePath + "/" + target.first;
+      if (!named || !regularFile(onDisk))
+      {
+        missing.push_back(onDisk);
+        continue;
+      }
+      if (this->caseSetUp)
+        this->lib->set_file_entry(this->session, target.first.c_str(), target.second.c_str(), value.c_str(), 0);
+      if (this->lib->edit_case_file(this->session, this->casePath.c_str(), target.first.c_str(),
+            target.second.c_str(), value.c_str()) != 0)
+        failed.push_back(onDisk);
     }
+  }
+  if (!named)
+  {
+    vtkWarningMacro("Changing " << label << " to " << value
+                                << ": the case has no directory name yet, nothing is written.");
+    return;
+  }
+  for (const auto& path : missing)
+    vtkWarningMacro("Changing " << label << " to " << value << ": there is no case file \"" << path
+                                << "\" to edit, nothing is written into it.");
+  for (const auto& path : failed)
+    vtkErrorMacro("Changing " << label << " to " << value << ": the case file \"" << path
+                              << "\" could not be edited.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1237,6 +1318,12 @@ void vtkNYRAManager::ShowComponent(int index)
   if (!this->shownMeshes.erase(index))
     this->shownMeshes.insert(index);
   this->Modified();
+}
+
+const char* vtkNYRAManager::GetShownMeshes()
+{
+  this->shownMeshesText = simplevec(this->shownMeshes, -1, "", "", ",");
+  return this->shownMeshesText.c_str();
 }
 
 std::vector<std::pair<std::string, std::string>> vtkNYRAManager::GetReportURLs(

@@ -116,6 +116,8 @@ public:
 
   // Output ports and results.
   void ShowComponent(int index);
+  // The mesh indexes shown on port "Mesh", joined by ",".
+  const char* GetShownMeshes();
   void ShowResults();
   const char* GetComponentName(int i);
   vtkStringArray* GetResultsDirectories();
@@ -213,6 +215,9 @@ private:
   void updateResidualsPort(int port, bool reload);
   void updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series);
   void publishMeshCheck();
+  // After a change of the case path: nothing of the old case stays shown, the bars are cleared
+  // (the write bar too when resetWrite) unless a job runs, and the meshes are checked afresh.
+  void followCaseLocation(const std::string& previousPath, bool resetWrite);
   // Applies on the main thread what the job threads signalled since the last call.
   void applySignalled();
   // Job-thread side of the above.
@@ -301,6 +306,7 @@ private:
   bool signalledWrite = false;
   std::set<int> signalledRelease;
   std::string componentName;
+  std::string shownMeshesText;
 #endif
 };
 

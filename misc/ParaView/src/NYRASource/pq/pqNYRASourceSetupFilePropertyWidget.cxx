@@ -19,6 +19,7 @@
 #include "pqPipelineSource.h"
 #include "pqPropertiesPanel.h"
 #include "pqProxyWidget.h"
+#include "pqServerManagerModel.h"
 #include "pqView.h"
 #include "vtkCommand.h"
 #include "vtkOutputWindow.h"
@@ -255,7 +256,27 @@ void pqNYRASourceSetupFilePropertyWidget::applyPanel()
     if (w->objectName() == "propertiesPanel")
       if (auto* panel = qobject_cast<pqPropertiesPanel*>(w))
       {
-        panel->apply();
+        // This source only, as its own Apply would: a filter below it that waits for its own
+        // Apply (a case manager) stays pending. A source never applied is applied with the panel,
+        // which shows it.
+        pqPipelineSource* source = pqApplicationCore::instance()
+          ? pqApplicationCore::instance()->getServerManagerModel()->findItem<pqPipelineSource*>(this->Proxy)
+          : nullptr;
+        if (!source || source->modifiedState() == pqProxy::UNINITIALIZED)
+        {
+          panel->apply();
+          return;
+        }
+        for (QWidget* own = this->parentWidget(); own; own = own->parentWidget())
+          if (auto* widgets = qobject_cast<pqProxyWidget*>(own))
+          {
+            widgets->apply();
+            break;
+          }
+        this->Proxy->UpdateVTKObjects();
+        source->setModifiedState(pqProxy::UNMODIFIED);
+        source->updatePipeline();
+        source->renderAllViews();
         return;
       }
   // A panel of the source's own (no properties panel around it) is applied as the user would.
@@ -274,6 +295,9 @@ void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
   pqView* view = pqActiveObjects::instance().activeView();
   pqPipelineSource* source = pqActiveObjects::instance().activeSource();
   if (!view || !source || source->getNumberOfOutputPorts() < 2)
+    return;
+  // The components are geometry: never a series in a chart (a case manager's residuals, say).
+  if (!view->getProxy() || std::string(view->getProxy()->GetXMLName()) != "RenderView")
     return;
   pqDataRepresentation* representation = source->getOutputPort(1)->getRepresentation(view);
   vtkSMProxy* proxy = representation ? representation->getProxy() : nullptr;

@@ -14,6 +14,7 @@
 #include "pqNYRAManagerProgressPropertyWidget.h"
 #include "pqNYRAManagerWidgetsInterface.h"
 #include "pqNYRAMonitor.h"
+#include "pqNYRASourceSetupFilePropertyWidget.h"
 
 #include <pqActiveObjects.h>
 #include <pqApplicationCore.h>
@@ -26,9 +27,11 @@
 #include <pqProxyWidget.h>
 #include <pqServer.h>
 #include <pqServerResource.h>
+#include <pqOutputPort.h>
 #include <pqView.h>
 #include <pqDataRepresentation.h>
 #include <vtkDataArray.h>
+#include <vtkMultiBlockDataSet.h>
 #include <vtkImageData.h>
 #include <vtkNYRAManager.h>
 #include <vtkPVDataInformation.h>
@@ -62,6 +65,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 #include <functional>
 #include <thread>
 #include <QEventLoop>
@@ -373,6 +377,106 @@ TEST(ManagerPanel, WriteCaseThroughTheMonitor)
   EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
 }
 
+// A manager on a written case fills its mesh table without a job; a new directory name shows the
+// state at the new location: bars cleared, that place's mesh statuses, no mesh of the old one shown.
+TEST(ManagerPanel, StatusFollowsTheCaseLocation)
+{
+  QTemporaryDir dir;
+  Manager m;
+  auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
+  auto* caseDir = m.widgets<pqNYRAManagerCaseDirPropertyWidget>().value(0);
+  auto* table = m.widgets<pqNYRAManagerComponentMeshesPropertyWidget>().value(0);
+  ASSERT_TRUE(write && caseDir && table);
+  vtkSMPropertyHelper(m.proxy(), "Path").Set(dir.path().toUtf8().constData());
+  m.proxy()->UpdateVTKObjects();
+  panel->apply();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  write->button()->click();
+  ASSERT_TRUE(waitFor([&]() { return m.value("WriteProgress") == "1|100|Done!"; }, 60000))
+    << m.value("WriteProgress").toStdString();
+  ASSERT_EQ(m.value("Dirname"), "nyracase0");
+
+  // A mesh of the first component made from this setup (its setup copy beside it), found by an
+  // execution of the manager alone.
+  const QString mesh = dir.filePath("nyracase0/meshFactory/component1/constant");
+  QDir().mkpath(mesh + "/polyMesh");
+  for (const char* name : { "boundary", "points", "faces", "owner", "neighbour" })
+  {
+    QFile file(mesh + "/polyMesh/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::copy(dir.filePath("nyracase0/setup-nyra.nyra"), mesh + "/setup.nyra"));
+  m.object()->Modified();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  caseDir->monitor()->update();
+  ASSERT_EQ(table->model()->rowCount(), 4) << m.value("ComponentMeshes").toStdString();
+  EXPECT_NE(table->model()->item(0, 0)->background().color(), QColor(255, 200, 200)) << "a mesh is there";
+  EXPECT_EQ(table->model()->item(1, 0)->background().color(), QColor(255, 200, 200));
+  // Shown as its toggle does (no execution reads it here); the toggle follows the manager.
+  m.object()->ShowComponent(0);
+  table->setMeshState(m.value("ComponentMeshes"));
+  ASSERT_TRUE(table->button(0, 2));
+  EXPECT_TRUE(table->button(0, 2)->isChecked());
+
+  vtkSMPropertyHelper(m.proxy(), "Dirname").Set("other");
+  m.proxy()->UpdateVTKObjects();
+  panel->apply();
+  vtkSMSourceProxy::SafeDownCast(m.proxy())->UpdatePipeline();
+  caseDir->monitor()->update();
+  EXPECT_EQ(m.value("WriteProgress"), "0|0|") << "the write of the old case is not shown";
+  EXPECT_EQ(m.value("CalcProgress"), "0|0|");
+  EXPECT_EQ(table->model()->item(0, 0)->background().color(), QColor(255, 200, 200)) << "no mesh there";
+  EXPECT_FALSE(table->button(0, 2)->isChecked());
+  EXPECT_STREQ(m.object()->GetShownMeshes(), "");
+  auto* shown = vtkMultiBlockDataSet::SafeDownCast(m.object()->GetOutputDataObject(0));
+  ASSERT_TRUE(shown);
+  for (unsigned int b = 0; b < shown->GetNumberOfBlocks(); ++b)
+    EXPECT_EQ(shown->GetBlock(b), nullptr) << b;
+}
+
+// Loading a setup in the source's setup-file widget applies that source only: a manager waiting
+// below it stays pending, and the active chart view gets none of the source's ports.
+TEST(SetupLoad, AppliesOnlyItsSourceAndLeavesChartsAlone)
+{
+  QTemporaryDir dir;
+  copyTree(QFileInfo(NYRA_EXAMPLE).absolutePath(), dir.path());
+  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+  pqPipelineSource* source = builder->createSource("sources", "NYRASource", server);
+  ASSERT_TRUE(source);
+  pqActiveObjects::instance().setActiveSource(source);
+  QApplication::processEvents();
+  // Applied, as the GUI's Apply leaves it.
+  vtkSMSourceProxy::SafeDownCast(source->getProxy())->UpdatePipeline();
+  source->setModifiedState(pqProxy::UNMODIFIED);
+  pqPipelineSource* manager = builder->createFilter("filters", "NYRAManager", source);
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->modifiedState(), pqProxy::UNINITIALIZED);
+  pqView* chart = builder->createView("XYChartView", server);
+  ASSERT_TRUE(chart);
+  pqActiveObjects::instance().setActiveView(chart);
+  pqActiveObjects::instance().setActiveSource(source);
+  QApplication::processEvents();
+  pqNYRASourceSetupFilePropertyWidget* setupFile = nullptr;
+  for (auto* w : panel->findChildren<pqNYRASourceSetupFilePropertyWidget*>())
+    if (w->proxy() == source->getProxy())
+      setupFile = w;
+  ASSERT_TRUE(setupFile);
+  setupFile->openFile(dir.filePath(QFileInfo(NYRA_EXAMPLE).fileName()));
+  // The load runs from the event loop.
+  waitFor([]() { return false; }, 3000);
+  EXPECT_EQ(manager->modifiedState(), pqProxy::UNINITIALIZED) << "the manager still waits for its Apply";
+  for (pqRepresentation* representation : chart->getRepresentations())
+  {
+    auto* data = qobject_cast<pqDataRepresentation*>(representation);
+    EXPECT_FALSE(data && data->getInput() == source && data->isVisible())
+      << "port " << data->getOutputPortFromInput()->getPortNumber() << " of the source in the chart";
+  }
+  builder->destroy(manager);
+  builder->destroy(chart);
+  builder->destroy(source);
+  QApplication::processEvents();
+}
+
 // An afterWrite user script runs on the write job's thread in the embedded interpreter: the GUI
 // thread, which holds Python's lock, lets it in while it waits for events, so "Write case" ends.
 // Right after it the written setup matches the manager's (no "Incompatible setup!").
@@ -459,12 +563,26 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   ASSERT_TRUE(mesh);
   vtkSMPropertyHelper(mesh->getProxy(), "Visibility").Set(1);
   mesh->getProxy()->UpdateVTKObjects();
+  // The camera looks far away from the case: the first Show brings it to the mesh.
+  vtkSMPropertyHelper(render->getProxy(), "CameraPosition").Set(std::vector<double>{ 1000, 1000, 1010 }.data(), 3);
+  vtkSMPropertyHelper(render->getProxy(), "CameraFocalPoint").Set(std::vector<double>{ 1000, 1000, 1000 }.data(), 3);
+  render->getProxy()->UpdateVTKObjects();
   render->forceRender();
   const int emptyPixels = drawnPixels(render);
   QPushButton* show = table->button(0, 2);
   ASSERT_TRUE(show && show->isEnabled() && show->isCheckable());
   show->click();
   EXPECT_TRUE(show->isChecked());
+  {
+    render->getProxy()->UpdatePropertyInformation();
+    double focal[3] = { 0, 0, 0 };
+    vtkSMPropertyHelper(render->getProxy(), "CameraFocalPointInfo").Get(focal, 3);
+    double bounds[6] = { 1, -1, 1, -1, 1, -1 };
+    vtkSMSourceProxy::SafeDownCast(m.proxy())->GetDataInformation(0)->GetBounds(bounds);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(focal[i] >= bounds[2 * i] && focal[i] <= bounds[2 * i + 1])
+        << "camera focal point " << focal[0] << " " << focal[1] << " " << focal[2] << " outside the mesh";
+  }
   auto rendered = [&](bool withMesh) {
     return waitFor([&]() {
       render->forceRender();

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The case manager as a new user reaches it, in a ParaView GUI started without a script under
+# Xvfb: the example's setup file opened as a data file, Filters > Turbomachinery > NYRA Manager,
+# the output path typed into the panel, Apply, "Write case", "Run all", until the case log says
+# "Report DONE!"; ParaView must still run then; then "Show" of the first component mesh. Writes
+# screenshots into the picture folder ("report-done.png", the last one "mesh-shown.png"):
+# manager_menu_gui.sh <build dir> <picture folder> [seconds to wait for the report at most]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+pictures=$(mkdir -p "$2" && cd "$2" && pwd)
+limit=${3:-900}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
+cp "$here/gui_steps.sh" "$work/"
+export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
+cat > "$work/drive.sh" <<'SH'
+set -u
+work=$1 pictures=$2 limit=$3
+source "$work/gui_steps.sh"
+start_paraview
+shot setup-opened
+create_manager
+shot manager-created
+# The "Setup" group opened, the output path typed into it, then Apply.
+click 60 674
+click 174 702
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/cases"
+xdotool key Tab
+sleep 1
+click 47 578
+alive || fail "ParaView ended at Apply"
+shot applied
+click 139 761
+for _ in $(seq 120); do [ -f "$work/cases/nyracase0/case-files.txt" ] && break; sleep 1; done
+[ -f "$work/cases/nyracase0/case-files.txt" ] || fail "the case was not written"
+sleep 3
+settle
+shot written
+# The "Automatic Run" group opened, its "Run all".
+click 70 847
+shot run-all
+click 139 876
+done=""
+for i in $(seq 1 $((limit / 10))); do
+  sleep 10
+  alive || fail "ParaView ended during the run"
+  if grep -qs "Report DONE!" "$work"/cases/nyracase0/*.log; then done=yes; break; fi
+  [ $((i % 6)) -eq 0 ] && shot "run-$i"
+done
+[ -n "$done" ] || fail "no \"Report DONE!\" within $limit s"
+sleep 5
+settle
+alive || fail "ParaView ended after the report"
+shot report-done
+echo "Report DONE!, ParaView still running"
+# The mesh table ("Manual Run : Preprocessing") and the "Show" of the first component: the
+# camera goes to the mesh (the render view changes), the residual chart keeps its curves.
+click 118 905
+shot mesh-table
+click 235 950
+sleep 3
+settle
+alive || fail "ParaView ended when a mesh was shown"
+shot mesh-shown
+moved=$(coloured mesh-shown 303 200 620 530 mesh-table)
+echo "render view pixels changed by the Show: $moved"
+[ "$moved" -gt 1000 ] || fail "the render view did not change when the mesh was shown"
+curves=$(coloured mesh-shown 705 350 820 490)
+echo "coloured pixels of the residual curves: $curves"
+[ "$curves" -gt 20 ] || fail "the residual chart lost its curves when the mesh was shown"
+kill "$pv"
+SH
+trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures" "$limit"
