@@ -10,13 +10,11 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    inletDirection_(p.size(), Zero),
+    directedInletVelocityFvPatchVectorField(p, iF),
     rCoor_(),
     circAng_(),
     merAng_(),
-    magU_(),
-    directionComputed_(false)
+    magU_()
 {
     Info<< "Constructor no. 1 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -30,13 +28,11 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    inletDirection_("inletDirection", dict, p.size()),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, true),
     rCoor_(dict.get<scalarList>("rCoor")),
     circAng_(dict.get<scalarList>("circAng")),
     merAng_(dict.get<scalarList>("merAng")),
-    magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU")),
-    directionComputed_(false)
+    magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU"))
 {
     Info<< "Constructor no. 2 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -60,13 +56,11 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    inletDirection_(ptf.inletDirection_, mapper),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     rCoor_(ptf.rCoor_),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 3 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -78,13 +72,11 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const turboDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf),
     rCoor_(ptf.rCoor_),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 4 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -97,34 +89,23 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     rCoor_(ptf.rCoor_),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 5 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
 }
 
 
-void Foam::turboDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+Foam::tmp<Foam::vectorField>
+Foam::turboDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
-}
-
-
-void Foam::turboDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    Info<< "rCoor_ = " << rCoor_ << endl;
+    Info<< "magU_ = " << magU_ << endl;
+    return inletDirectionFromTable(patchFaceCentres(patch()), rCoor_, circAng_, merAng_);
 }
 
 
@@ -135,19 +116,7 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         return;
     }
 
-    if (!directionComputed_)
-    {
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-        Info<< "rCoor_ = " << rCoor_ << endl;
-        Info<< "magU_ = " << magU_ << endl;
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
+    updateDirection(FUNCTION_NAME);
     operator==(inletDirection_*magU_[0]);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -166,12 +135,6 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::write(Ostream& os) cons
         os.writeEntry("magU", magU_);
     }
     writeEntry("value", os);
-}
-
-
-void Foam::turboDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

@@ -10,11 +10,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    mixedFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    directedInletVelocityFvPatchVectorField(p, iF),
     circAng_(0),
     merAng_(0),
     axis_(Zero),
@@ -33,11 +29,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const dictionary& dict
 )
 :
-    mixedFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
     circAng_(0),
     merAng_(0),
     axis_(dict.get<vector>("axis")),
@@ -60,11 +52,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const fvPatchFieldMapper& mapper
 )
 :
-    mixedFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -77,11 +65,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField& ptf
 )
 :
-    mixedFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -95,11 +79,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    mixedFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -107,21 +87,22 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 {}
 
 
-void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::checkDirectionInputs
+(
+    const char* function
+) const
 {
-    mixedFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
+    checkAxis(function, axis_);
 }
 
 
-void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
+Foam::tmp<Foam::vectorField>
+Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    mixedFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    return inletDirectionFromAxis
+    (
+        patchFaceCentres(patch()), axis_, origin_, circAng_, merAng_, false
+    );
 }
 
 
@@ -132,40 +113,13 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
         return;
     }
 
-    if (!directionComputed_)
-    {
-        if (mag(axis_) == 0)
-        {
-            FatalErrorInFunction
-                << "axis needs to be nonzero vector"
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
+    updateDirection(FUNCTION_NAME);
 
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ =
-            inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
     const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
 
     vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    perFluxDensity(FUNCTION_NAME, Uin);
     refValue() = Uin;
     valueFraction() = 1.0 - pos0(phip);
 

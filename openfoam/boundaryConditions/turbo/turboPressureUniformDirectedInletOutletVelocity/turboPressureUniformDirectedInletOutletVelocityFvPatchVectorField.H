@@ -2,6 +2,7 @@
 #define turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField_H
 
 #include "mixedFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
 
 namespace Foam
 {
@@ -9,18 +10,19 @@ namespace Foam
 // Pressure-driven inlet-outlet: inflow faces as the uniform directed inlet, the others zero gradient
 class turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField
 :
-    public mixedFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<mixedFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
-        bool directionComputed_;
         scalar circAng_;
         scalar merAng_;
         vector axis_;
         point origin_;
+
+    // Private Member Functions
+
+        virtual void checkDirectionInputs(const char* function) const;
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -72,8 +74,6 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
 

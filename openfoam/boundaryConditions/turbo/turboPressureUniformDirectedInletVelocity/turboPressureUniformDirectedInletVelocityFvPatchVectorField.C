@@ -10,11 +10,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    directedInletVelocityFvPatchVectorField(p, iF),
     circAng_(0),
     merAng_(0),
     axis_(Zero),
@@ -29,11 +25,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
     circAng_(0),
     merAng_(0),
     axis_(dict.get<vector>("axis")),
@@ -41,7 +33,8 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
     circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");}
+    merAng_ = dict.get<scalar>("merAng");
+}
 
 
 Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressureUniformDirectedInletVelocityFvPatchVectorField
@@ -52,11 +45,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -69,11 +58,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const turboPressureUniformDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -87,11 +72,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     circAng_(ptf.circAng_),
     merAng_(ptf.merAng_),
     axis_(ptf.axis_),
@@ -99,21 +80,22 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 {}
 
 
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::checkDirectionInputs
+(
+    const char* function
+) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
+    checkAxis(function, axis_);
 }
 
 
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
+Foam::tmp<Foam::vectorField>
+Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboPressureUniformDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    return inletDirectionFromAxis
+    (
+        patchFaceCentres(patch()), axis_, origin_, circAng_, merAng_, false
+    );
 }
 
 
@@ -124,39 +106,12 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::updateCo
         return;
     }
 
-    if (!directionComputed_)
-    {
-        if (mag(axis_) == 0)
-        {
-            FatalErrorInFunction
-                << "axis needs to be nonzero vector"
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
+    updateDirection(FUNCTION_NAME);
 
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ =
-            inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
 
     vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    perFluxDensity(FUNCTION_NAME, Uin);
     operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -173,12 +128,6 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::write(Os
     os.writeEntry("circAng", circAng_);
     os.writeEntry("merAng", merAng_);
     writeEntry("value", os);
-}
-
-
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 
