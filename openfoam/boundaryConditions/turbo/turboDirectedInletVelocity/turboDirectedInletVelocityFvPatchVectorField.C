@@ -11,9 +11,7 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF),
-    rCoor_(),
-    circAng_(),
-    merAng_(),
+    angles_(),
     magU_()
 {
     Info<< "Constructor no. 1 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
@@ -29,15 +27,12 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, true),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng")),
+    angles_(dict),
     magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU"))
 {
     Info<< "Constructor no. 2 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     if (magU_.empty())
     {
         FatalIOErrorInFunction(dict)
@@ -57,9 +52,7 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     magU_(ptf.magU_)
 {
     Info<< "Constructor no. 3 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
@@ -73,9 +66,7 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 )
 :
     directedInletVelocityFvPatchVectorField(ptf),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     magU_(ptf.magU_)
 {
     Info<< "Constructor no. 4 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
@@ -90,9 +81,7 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     magU_(ptf.magU_)
 {
     Info<< "Constructor no. 5 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
@@ -103,9 +92,9 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
 Foam::tmp<Foam::vectorField>
 Foam::turboDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    Info<< "rCoor_ = " << rCoor_ << endl;
+    Info<< "rCoor_ = " << angles_.rCoor << endl;
     Info<< "magU_ = " << magU_ << endl;
-    return inletDirectionFromTable(patchFaceCentres(patch()), rCoor_, circAng_, merAng_);
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -126,9 +115,7 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::updateCoeffs()
 void Foam::turboDirectedInletVelocityFvPatchVectorField::write(Ostream& os) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     if (magU_.size())
     {

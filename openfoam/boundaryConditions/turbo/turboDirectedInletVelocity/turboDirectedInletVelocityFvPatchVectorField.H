@@ -3,6 +3,7 @@
 
 #include "fixedValueFvPatchFields.H"
 #include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -14,9 +15,7 @@ class turboDirectedInletVelocityFvPatchVectorField
 {
     // Private data
 
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
+        inletAngleTable angles_;
         scalarList magU_;
 
     // Private Member Functions

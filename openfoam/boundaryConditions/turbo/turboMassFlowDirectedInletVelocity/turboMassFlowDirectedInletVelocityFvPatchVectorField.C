@@ -12,9 +12,7 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
 :
     directedInletVelocityFvPatchVectorField(p, iF),
     flowRate_(0),
-    rCoor_(),
-    circAng_(),
-    merAng_()
+    angles_()
 {
 }
 
@@ -28,12 +26,9 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, true),
     flowRate_(dict.lookupOrDefault<scalar>("flowRate", 0)),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng"))
+    angles_(dict)
 {
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
 
@@ -48,9 +43,7 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -62,9 +55,7 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
 :
     directedInletVelocityFvPatchVectorField(ptf),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -77,9 +68,7 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -99,8 +88,8 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::checkDirectionI
 Foam::tmp<Foam::vectorField>
 Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    Info<< "rCoor_ = " << rCoor_ << endl;
-    return inletDirectionFromTable(patchFaceCentres(patch()), rCoor_, circAng_, merAng_);
+    Info<< "rCoor_ = " << angles_.rCoor << endl;
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -126,9 +115,7 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::write(Ostream& 
     fvPatchVectorField::write(os);
     writeFluxNames(os);
     os.writeEntry("flowRate", flowRate_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
 }

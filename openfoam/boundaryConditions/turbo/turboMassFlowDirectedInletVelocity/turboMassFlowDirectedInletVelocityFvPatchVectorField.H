@@ -3,6 +3,7 @@
 
 #include "fixedValueFvPatchFields.H"
 #include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -16,9 +17,7 @@ class turboMassFlowDirectedInletVelocityFvPatchVectorField
     // Private data
 
         scalar flowRate_;
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
+        inletAngleTable angles_;
 
     // Private Member Functions
 

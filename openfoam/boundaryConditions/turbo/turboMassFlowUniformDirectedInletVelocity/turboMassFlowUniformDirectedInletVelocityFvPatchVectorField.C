@@ -13,10 +13,7 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
     directedInletVelocityFvPatchVectorField(p, iF),
     flowRate_(),
-    axis_(1, 0, 0),
-    origin_(Zero),
-    circAng_(0),
-    merAng_(0),
+    angles_(vector(1, 0, 0)),
     dynamic_(false)
 {}
 
@@ -31,15 +28,11 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, false),
     flowRate_(Function1<scalar>::New("flowRate", dict)),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero)),
-    circAng_(0),
-    merAng_(0),
+    angles_(dict),
     dynamic_(dict.lookupOrDefault<bool>("dynamic", false))
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");
+    angles_.readAngles(dict);
 }
 
 
@@ -54,10 +47,7 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     flowRate_(ptf.flowRate_.clone()),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
 {
     // Recomputed at the next update, on the faces of the new patch
@@ -74,10 +64,7 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
     directedInletVelocityFvPatchVectorField(ptf),
     flowRate_(ptf.flowRate_.valid() ? ptf.flowRate_.clone() : nullptr),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
 {
     directionComputed_ = false;
@@ -93,10 +80,7 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
     flowRate_(ptf.flowRate_.valid() ? ptf.flowRate_.clone() : nullptr),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
 {
     directionComputed_ = false;
@@ -117,7 +101,7 @@ checkDirectionInputs(const char* function) const
     {
         fatalOnPatch(function, "flowRate is not set or set to 0");
     }
-    checkAxis(function, axis_);
+    checkAxis(function, angles_.axis);
 }
 
 
@@ -125,10 +109,7 @@ Foam::tmp<Foam::vectorField>
 Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
 faceDirections(const char*) const
 {
-    return inletDirectionFromAxis
-    (
-        patchFaceCentres(patch()), axis_, origin_, circAng_, merAng_, true
-    );
+    return angles_.directions(patchFaceCentres(patch()), true);
 }
 
 
@@ -196,10 +177,10 @@ void Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::write
     fvPatchVectorField::write(os);
     writeFluxNames(os);
     flowRate_->writeData(os);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
+    os.writeEntry("circAng", angles_.circAng);
+    os.writeEntry("merAng", angles_.merAng);
+    os.writeEntry("axis", angles_.axis);
+    os.writeEntry("origin", angles_.origin);
     os.writeEntry("dynamic", dynamic_);
     writeEntry("value", os);
 }

@@ -3,6 +3,7 @@
 
 #include "fixedValueFvPatchFields.H"
 #include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAxisAngles.H"
 #include "Function1.H"
 
 namespace Foam
@@ -17,10 +18,7 @@ class turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     // Private data
 
         autoPtr<Function1<scalar>> flowRate_;
-        vector axis_;
-        point origin_;
-        scalar circAng_;
-        scalar merAng_;
+        inletAxisAngles angles_;
         bool dynamic_;
 
     // Private Member Functions

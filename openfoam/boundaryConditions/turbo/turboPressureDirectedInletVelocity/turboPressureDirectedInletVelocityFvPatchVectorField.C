@@ -11,9 +11,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF),
-    rCoor_(),
-    circAng_(),
-    merAng_()
+    angles_()
 {
 }
 
@@ -26,12 +24,9 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, true),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng"))
+    angles_(dict)
 {
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
 
@@ -45,9 +40,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -58,9 +51,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 )
 :
     directedInletVelocityFvPatchVectorField(ptf),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -72,9 +63,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -82,7 +71,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
 Foam::tmp<Foam::vectorField>
 Foam::turboPressureDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    return inletDirectionFromTable(patchFaceCentres(patch()), rCoor_, circAng_, merAng_);
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -107,9 +96,7 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::write(Ostream& 
 {
     fvPatchVectorField::write(os);
     writeFluxNames(os);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
 }

@@ -3,6 +3,7 @@
 
 #include "fixedValueFvPatchFields.H"
 #include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -14,9 +15,7 @@ class turboPressureDirectedInletVelocityFvPatchVectorField
 {
     // Private data
 
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
+        inletAngleTable angles_;
 
     // Private Member Functions
 

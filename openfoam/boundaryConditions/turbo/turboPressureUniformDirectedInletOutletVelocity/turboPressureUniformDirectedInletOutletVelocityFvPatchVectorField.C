@@ -11,10 +11,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF),
-    circAng_(0),
-    merAng_(0),
-    axis_(Zero),
-    origin_(Zero)
+    angles_(vector(Zero))
 {
     refValue() = *this;
     refGrad() = Zero;
@@ -30,14 +27,10 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, false),
-    circAng_(0),
-    merAng_(0),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero))
+    angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");
+    angles_.readAngles(dict);
     refValue() = *this;
     refGrad() = Zero;
     valueFraction() = 0.0;
@@ -53,10 +46,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -66,10 +56,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 )
 :
     directedInletVelocityFvPatchVectorField(ptf),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -80,10 +67,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -92,17 +76,14 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::ch
     const char* function
 ) const
 {
-    checkAxis(function, axis_);
+    checkAxis(function, angles_.axis);
 }
 
 
 Foam::tmp<Foam::vectorField>
 Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    return inletDirectionFromAxis
-    (
-        patchFaceCentres(patch()), axis_, origin_, circAng_, merAng_, false
-    );
+    return angles_.directions(patchFaceCentres(patch()), false);
 }
 
 
@@ -132,10 +113,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::wr
     fvPatchVectorField::write(os);
     os.writeEntry("phi", phiName_);
     os.writeEntry("rho", rhoName_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
+    angles_.write(os);
     writeEntry("value", os);
 }
 

@@ -3,6 +3,7 @@
 
 #include "mixedFvPatchFields.H"
 #include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAxisAngles.H"
 
 namespace Foam
 {
@@ -14,10 +15,7 @@ class turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField
 {
     // Private data
 
-        scalar circAng_;
-        scalar merAng_;
-        vector axis_;
-        point origin_;
+        inletAxisAngles angles_;
 
     // Private Member Functions
 

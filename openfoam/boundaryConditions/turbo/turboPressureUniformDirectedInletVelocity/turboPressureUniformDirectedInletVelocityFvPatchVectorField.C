@@ -11,10 +11,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF),
-    circAng_(0),
-    merAng_(0),
-    axis_(Zero),
-    origin_(Zero)
+    angles_(vector(Zero))
 {}
 
 
@@ -26,14 +23,10 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 )
 :
     directedInletVelocityFvPatchVectorField(p, iF, dict, false),
-    circAng_(0),
-    merAng_(0),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero))
+    angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");
+    angles_.readAngles(dict);
 }
 
 
@@ -46,10 +39,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -59,10 +49,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 )
 :
     directedInletVelocityFvPatchVectorField(ptf),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -73,10 +60,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
 )
 :
     directedInletVelocityFvPatchVectorField(ptf, iF),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    angles_(ptf.angles_)
 {}
 
 
@@ -85,17 +69,14 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::checkDir
     const char* function
 ) const
 {
-    checkAxis(function, axis_);
+    checkAxis(function, angles_.axis);
 }
 
 
 Foam::tmp<Foam::vectorField>
 Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    return inletDirectionFromAxis
-    (
-        patchFaceCentres(patch()), axis_, origin_, circAng_, merAng_, false
-    );
+    return angles_.directions(patchFaceCentres(patch()), false);
 }
 
 
@@ -123,10 +104,7 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::write(Os
     fvPatchVectorField::write(os);
     os.writeEntry("phi", phiName_);
     os.writeEntry("rho", rhoName_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
+    angles_.write(os);
     writeEntry("value", os);
 }
 
