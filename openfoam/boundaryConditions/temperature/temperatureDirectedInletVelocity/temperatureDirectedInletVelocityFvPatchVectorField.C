@@ -33,7 +33,7 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhi, false),
     TName_(dict.lookupOrDefault<word>("T", "T")),
     T0_("T0", dict, p.size()),
     cylindricalCS_(false),

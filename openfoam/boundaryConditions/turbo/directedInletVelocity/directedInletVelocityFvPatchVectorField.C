@@ -24,12 +24,13 @@ directedInletVelocityFvPatchVectorField
     const fvPatch& p,
     const DimensionedField<vector, volMesh>& iF,
     const dictionary& dict,
+    const fluxNames names,
     const bool readDirection
 )
 :
     PatchFieldBase(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
+    phiName_(names == readsNoNames ? word("phi") : dict.lookupOrDefault<word>("phi", "phi")),
+    rhoName_(names == readsPhiAndRho ? dict.lookupOrDefault<word>("rho", "rho") : word("rho")),
     inletDirection_
     (
         readDirection

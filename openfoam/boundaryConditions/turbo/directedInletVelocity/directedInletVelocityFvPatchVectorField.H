@@ -62,6 +62,10 @@ protected:
 
 public:
 
+    //- The flux and density names a condition reads from its dictionary
+    enum fluxNames { readsNoNames, readsPhi, readsPhiAndRho };
+
+
     // Constructors
 
         directedInletVelocityFvPatchVectorField
@@ -70,12 +74,14 @@ public:
             const DimensionedField<vector, volMesh>&
         );
 
-        //- From dict: phi and rho, and "inletDirection" where readDirection (else zero)
+        //- From dict: the names given by names (the others default), and "inletDirection"
+        //  where readDirection (else zero)
         directedInletVelocityFvPatchVectorField
         (
             const fvPatch&,
             const DimensionedField<vector, volMesh>&,
             const dictionary&,
+            const fluxNames names,
             const bool readDirection
         );
 

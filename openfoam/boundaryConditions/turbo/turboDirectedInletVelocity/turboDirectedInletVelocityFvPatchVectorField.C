@@ -26,7 +26,7 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, true),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsNoNames, true),
     angles_(dict),
     magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU"))
 {

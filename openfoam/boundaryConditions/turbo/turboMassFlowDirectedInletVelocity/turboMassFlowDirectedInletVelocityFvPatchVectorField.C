@@ -24,7 +24,7 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, true),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
     flowRate_(dict.lookupOrDefault<scalar>("flowRate", 0)),
     angles_(dict)
 {

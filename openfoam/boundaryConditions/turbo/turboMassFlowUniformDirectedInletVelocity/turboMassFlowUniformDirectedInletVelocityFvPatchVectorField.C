@@ -26,7 +26,7 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
     flowRate_(Function1<scalar>::New("flowRate", dict)),
     angles_(dict),
     dynamic_(dict.lookupOrDefault<bool>("dynamic", false))

@@ -23,7 +23,7 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, true),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
     angles_(dict)
 {
     angles_.check(dict);

@@ -26,7 +26,7 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
     angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));

@@ -22,7 +22,7 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, false),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
     angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));

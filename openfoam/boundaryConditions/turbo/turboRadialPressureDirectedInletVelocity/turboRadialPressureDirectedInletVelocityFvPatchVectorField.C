@@ -26,7 +26,7 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    directedInletVelocityFvPatchVectorField(p, iF, dict, true),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
     axis_(dict.get<vector>("axis")),
     cofr_(dict.lookupOrDefault<point>("cofr", Zero)),
     radAng_(dict.lookupOrDefault<scalar>("radAng", 90))
