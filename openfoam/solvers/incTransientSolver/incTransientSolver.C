@@ -58,11 +58,7 @@ int main(int argc, char *argv[])
 
     #include "initialDeltaT.H"
 
-    autoPtr<rotatingVelocityFields> rotatingFields;
-    if (args.found(rotatingVelocityFields::optionName))
-    {
-        rotatingFields.reset(new rotatingVelocityFields(U, MRF));
-    }
+    #include "createRotatingVelocityFields.H"
 
     // The turbulence model's derived fields (nut and its wall functions) from the fields read
     turbulence->validate();
