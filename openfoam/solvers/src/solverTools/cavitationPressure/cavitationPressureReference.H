@@ -1,15 +1,6 @@
-// After the correctors: bounds p_rgh, sets p from it and, on a closed domain, to the reference value.
+// After the correctors: bounds p_rgh and sets p from it, on a closed domain at the reference level.
 boundScalarField(p_rgh, "p_rgh", 1.0);
 
 p == p_rgh + rho*gh;
 
-if (p_rgh.needReference())
-{
-    p += dimensionedScalar
-    (
-        "p",
-        p.dimensions(),
-        pRefValue - getRefCellValue(p, pRefCell)
-    );
-    p_rgh = p - rho*gh;
-}
+#include "cavitationPressureLevel.H"
