@@ -55,11 +55,7 @@ int main(int argc, char *argv[])
     #include "courantNo.H"
     #include "initialDeltaT.H"
 
-    autoPtr<rotatingVelocityFields> rotatingFields;
-    if (args.found(rotatingVelocityFields::optionName))
-    {
-        rotatingFields.reset(new rotatingVelocityFields(U, MRF));
-    }
+    #include "createRotatingVelocityFields.H"
 
     Info<< "\nStarting time loop\n" << endl;
 

@@ -59,11 +59,7 @@ int main(int argc, char *argv[])
     #include "createMRF.H"
     #include "createFvOptions.H"
 
-    autoPtr<rotatingVelocityFields> rotatingFields;
-    if (args.found(rotatingVelocityFields::optionName))
-    {
-        rotatingFields.reset(new rotatingVelocityFields(U, MRF));
-    }
+    #include "createRotatingVelocityFields.H"
 
     #include "createUf.H"
 

@@ -19,46 +19,7 @@
         fvc::makeAbsolute(phiHbyA, U);
     }
 
-    surfaceScalarField phig
-    (
-        (
-            interface.surfaceTensionForce()
-          - ghf*fvc::snGrad(rho)
-        )*rAUf*mesh.magSf()
-    );
-
-    phiHbyA += phig;
-
-    // Flux-consistent gradient on fixed-flux pressure patches
-    constrainPressure(p_rgh, U, phiHbyA, rAUf);
-
-    Pair<tmp<volScalarField>> vDotP = mixture->vDotP();
-    const volScalarField& vDotcP = vDotP[0]();
-    const volScalarField& vDotvP = vDotP[1]();
-
-    while (pimple.correctNonOrthogonal())
-    {
-        fvScalarMatrix p_rghEqn
-        (
-            fvc::div(phiHbyA) - fvm::laplacian(rAUf, p_rgh)
-          - (vDotvP - vDotcP)*(mixture->pSat() - rho*gh)
-          + fvm::Sp(vDotvP - vDotcP, p_rgh)
-        );
-
-        p_rghEqn.setReference(pRefCell, pRefValue);
-
-        // Final settings on the last pressure corrector of each outer iteration, as v1912 selects them
-        p_rghEqn.solve(mesh.solver(p_rgh.select(pimple.finalInnerIter())));
-
-        if (pimple.finalNonOrthogonalIter())
-        {
-            phi = phiHbyA + p_rghEqn.flux();
-
-            U = HbyA + rAU*fvc::reconstruct((phig + p_rghEqn.flux())/rAUf);
-            U.correctBoundaryConditions();
-            fvOptions.correct(U);
-        }
-    }
+    #include "cavitationPressureCorrector.H"
 
     // Face velocity for the flux after the next mesh motion, moved mesh or not
     {
@@ -69,18 +30,5 @@
 
     fvc::makeRelative(phi, U);
 
-    boundScalarField(p_rgh, "p_rgh", 1.0);
-
-    p == p_rgh + rho*gh;
-
-    if (p_rgh.needReference())
-    {
-        p += dimensionedScalar
-        (
-            "p",
-            p.dimensions(),
-            pRefValue - getRefCellValue(p, pRefCell)
-        );
-        p_rgh = p - rho*gh;
-    }
+    #include "cavitationPressureReference.H"
 }

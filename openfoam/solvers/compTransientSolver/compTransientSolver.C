@@ -57,17 +57,7 @@ int main(int argc, char *argv[])
     scalar meanCoNum = 0.0;
     #include "massFluxCourantNo.H"
 
-    if
-    (
-        adjustTimeStep && runTime.timeIndex() == 0
-     && CoNum > 2.220446049250313e-16
-    )
-    {
-        runTime.setDeltaT
-        (
-            min(maxCo*runTime.deltaTValue()/CoNum, min(runTime.deltaTValue(), maxDeltaT))
-        );
-    }
+    #include "initialDeltaT.H"
 
     autoPtr<rotatingVelocityFields> rotatingFields;
     autoPtr<volScalarField> MachRel;
@@ -95,13 +85,7 @@ int main(int argc, char *argv[])
 
             #include "massFluxCourantNo.H"
 
-            if (adjustTimeStep)
-            {
-                scalar maxDeltaFact = maxCo/(CoNum + 2.220446049250313e-16);
-                scalar deltaTFact = min(min(maxDeltaFact, 1.0 + 0.1*maxDeltaFact), 1.2);
-                runTime.setDeltaT(min(deltaTFact*runTime.deltaTValue(), maxDeltaT));
-            }
-            Info<< "deltaT = " << runTime.deltaTValue() << endl;
+            #include "adjustDeltaT.H"
 
             ++runTime;
 

@@ -56,23 +56,9 @@ int main(int argc, char *argv[])
     scalar meanCoNum = 0.0;
     #include "courantNo.H"
 
-    if
-    (
-        adjustTimeStep && runTime.timeIndex() == 0
-     && CoNum > 2.220446049250313e-16
-    )
-    {
-        runTime.setDeltaT
-        (
-            min(maxCo*runTime.deltaTValue()/CoNum, min(runTime.deltaTValue(), maxDeltaT))
-        );
-    }
+    #include "initialDeltaT.H"
 
-    autoPtr<rotatingVelocityFields> rotatingFields;
-    if (args.found(rotatingVelocityFields::optionName))
-    {
-        rotatingFields.reset(new rotatingVelocityFields(U, MRF));
-    }
+    #include "createRotatingVelocityFields.H"
 
     // The turbulence model's derived fields (nut and its wall functions) from the fields read
     turbulence->validate();
@@ -85,13 +71,7 @@ int main(int argc, char *argv[])
         #include "readTimeControls.H"
         #include "courantNo.H"
 
-        if (adjustTimeStep)
-        {
-            scalar maxDeltaFact = maxCo/(CoNum + 2.220446049250313e-16);
-            scalar deltaTFact = min(min(maxDeltaFact, 1.0 + 0.1*maxDeltaFact), 1.2);
-            runTime.setDeltaT(min(deltaTFact*runTime.deltaTValue(), maxDeltaT));
-        }
-        Info<< "deltaT = " << runTime.deltaTValue() << endl;
+        #include "adjustDeltaT.H"
 
         ++runTime;
 

@@ -10,11 +10,7 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(p, iF),
-    computed_(false),
-    UName_("U"),
-    phiName_("phi"),
-    p0_(p.size(), Zero),
+    totalInletFvPatchScalarField(p, iF),
     pInletCenter_(0)
 {}
 
@@ -26,11 +22,7 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     const dictionary& dict
 )
 :
-    fixedValueFvPatchScalarField(p, iF, dict, false),
-    computed_(false),
-    UName_(dict.lookupOrDefault<word>("U", "U")),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    p0_(p.size(), Zero),
+    totalInletFvPatchScalarField(p, iF, dict),
     pInletCenter_(dict.lookupOrDefault<scalar>("pInletCenter", 0))
 {
     if (!dict.found("pInletCenter"))
@@ -46,14 +38,7 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
             << exit(FatalError, 1);
     }
 
-    if (dict.found("value"))
-    {
-        fvPatchScalarField::operator=(scalarField("value", dict, p.size()));
-    }
-    else
-    {
-        fvPatchScalarField::operator=(p0_);
-    }
+    readValueOrTotal(dict);
 }
 
 
@@ -65,11 +50,7 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchScalarField(ptf, p, iF, mapper),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
-    p0_(ptf.p0_, mapper),
+    totalInletFvPatchScalarField(ptf, p, iF, mapper),
     pInletCenter_(ptf.pInletCenter_)
 {}
 
@@ -79,11 +60,7 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     const hydrostaticTotalPressureFvPatchScalarField& ptf
 )
 :
-    fixedValueFvPatchScalarField(ptf),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
-    p0_(ptf.p0_),
+    totalInletFvPatchScalarField(ptf),
     pInletCenter_(ptf.pInletCenter_)
 {}
 
@@ -94,31 +71,9 @@ Foam::hydrostaticTotalPressureFvPatchScalarField::hydrostaticTotalPressureFvPatc
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(ptf, iF),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
-    p0_(ptf.p0_),
+    totalInletFvPatchScalarField(ptf, iF),
     pInletCenter_(ptf.pInletCenter_)
 {}
-
-
-void Foam::hydrostaticTotalPressureFvPatchScalarField::autoMap(const fvPatchFieldMapper& m)
-{
-    fixedValueFvPatchScalarField::autoMap(m);
-    p0_.autoMap(m);
-}
-
-
-void Foam::hydrostaticTotalPressureFvPatchScalarField::rmap
-(
-    const fvPatchScalarField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchScalarField::rmap(ptf, addr);
-    p0_.rmap(refCast<const hydrostaticTotalPressureFvPatchScalarField>(ptf).p0_, addr);
-}
 
 
 void Foam::hydrostaticTotalPressureFvPatchScalarField::updateCoeffs()
@@ -145,17 +100,16 @@ void Foam::hydrostaticTotalPressureFvPatchScalarField::updateCoeffs(const vector
 
         forAll(Cf, facei)
         {
-            p0_[facei] = pInletCenter_ - (Cf[facei].z() - zc)*9.81;
+            total_[facei] = pInletCenter_ - (Cf[facei].z() - zc)*9.81;
         }
 
         Info<< "done" << endl;
         computed_ = true;
     }
 
-    const fvsPatchField<scalar>& phip =
-        patch().lookupPatchField<surfaceScalarField, scalar>(phiName_);
+    const fvsPatchField<scalar>& phip = patchFlux();
 
-    operator==(p0_ - 0.5*(1.0 - pos(phip))*magSqr(Up));
+    operator==(total_ - 0.5*(1.0 - pos(phip))*magSqr(Up));
 
     fixedValueFvPatchScalarField::updateCoeffs();
 }
@@ -164,8 +118,7 @@ void Foam::hydrostaticTotalPressureFvPatchScalarField::updateCoeffs(const vector
 void Foam::hydrostaticTotalPressureFvPatchScalarField::write(Ostream& os) const
 {
     fvPatchScalarField::write(os);
-    os.writeEntryIfDifferent<word>("U", "U", UName_);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
+    writeFieldNames(os);
     os.writeEntry("pInletCenter", pInletCenter_);
     writeEntry("value", os);
 }

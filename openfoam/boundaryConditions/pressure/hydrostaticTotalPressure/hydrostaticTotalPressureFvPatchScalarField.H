@@ -2,6 +2,7 @@
 #define hydrostaticTotalPressureFvPatchScalarField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "totalInletFvPatchScalarField.H"
 
 namespace Foam
 {
@@ -10,14 +11,10 @@ namespace Foam
 // inflow faces take off the dynamic pressure
 class hydrostaticTotalPressureFvPatchScalarField
 :
-    public fixedValueFvPatchScalarField
+    public totalInletFvPatchScalarField<fixedValueFvPatchScalarField>
 {
     // Private data
 
-        bool computed_;
-        word UName_;
-        word phiName_;
-        scalarField p0_;
         scalar pInletCenter_;
 
 public:
@@ -70,8 +67,6 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<scalar>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
 

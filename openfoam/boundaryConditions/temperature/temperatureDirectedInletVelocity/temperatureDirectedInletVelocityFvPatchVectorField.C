@@ -17,11 +17,9 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
+    directedInletVelocityFvPatchVectorField(p, iF),
     TName_("T"),
     T0_(p.size(), Zero),
-    inletDirection_(p.size(), Zero),
     cylindricalCS_(false),
     omega_(Zero)
 {}
@@ -35,14 +33,17 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF, dict, false),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhi, false),
     TName_(dict.lookupOrDefault<word>("T", "T")),
     T0_("T0", dict, p.size()),
-    inletDirection_("inletDirection", dict, p.size()),
-    cylindricalCS_(dict.get<Switch>("cylindricalCS")),
-    omega_(dict.get<vector>("omega"))
+    cylindricalCS_(false),
+    omega_(Zero)
 {
+    // Read in the order the entries have always been asked for
+    patchType() = dict.lookupOrDefault<word>("patchType", word::null);
+    inletDirection_ = vectorField("inletDirection", dict, p.size());
+    cylindricalCS_ = dict.get<Switch>("cylindricalCS");
+    omega_ = dict.get<vector>("omega");
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
 
@@ -56,11 +57,9 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     TName_(ptf.TName_),
     T0_(ptf.T0_, mapper),
-    inletDirection_(ptf.inletDirection_, mapper),
     cylindricalCS_(ptf.cylindricalCS_),
     omega_(ptf.omega_)
 {}
@@ -72,11 +71,9 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const temperatureDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
+    directedInletVelocityFvPatchVectorField(ptf),
     TName_(ptf.TName_),
     T0_(ptf.T0_),
-    inletDirection_(ptf.inletDirection_),
     cylindricalCS_(ptf.cylindricalCS_),
     omega_(ptf.omega_)
 {}
@@ -89,11 +86,9 @@ temperatureDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     TName_(ptf.TName_),
     T0_(ptf.T0_),
-    inletDirection_(ptf.inletDirection_),
     cylindricalCS_(ptf.cylindricalCS_),
     omega_(ptf.omega_)
 {}
@@ -104,9 +99,8 @@ void Foam::temperatureDirectedInletVelocityFvPatchVectorField::autoMap
     const fvPatchFieldMapper& m
 )
 {
-    fixedValueFvPatchVectorField::autoMap(m);
+    directedInletVelocityFvPatchVectorField::autoMap(m);
     T0_.autoMap(m);
-    inletDirection_.autoMap(m);
 }
 
 
@@ -116,13 +110,8 @@ void Foam::temperatureDirectedInletVelocityFvPatchVectorField::rmap
     const labelList& addr
 )
 {
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-
-    const temperatureDirectedInletVelocityFvPatchVectorField& tiptf =
-        refCast<const temperatureDirectedInletVelocityFvPatchVectorField>(ptf);
-
-    T0_.rmap(tiptf.T0_, addr);
-    inletDirection_.rmap(tiptf.inletDirection_, addr);
+    directedInletVelocityFvPatchVectorField::rmap(ptf, addr);
+    T0_.rmap(refCast<const temperatureDirectedInletVelocityFvPatchVectorField>(ptf).T0_, addr);
 }
 
 
@@ -161,8 +150,7 @@ void Foam::temperatureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         }
     }
 
-    const surfaceScalarField& phi =
-        db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
     const fvsPatchScalarField& phip = phi.boundaryField()[patch().index()];
 
     if (phi.dimensions() == dimVelocity*dimArea)
@@ -189,12 +177,7 @@ void Foam::temperatureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
     }
     else
     {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct"
-            << "\n    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
+        fatalOnPatch(FUNCTION_NAME, "dimensions of phi are not correct");
     }
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -211,15 +194,6 @@ void Foam::temperatureDirectedInletVelocityFvPatchVectorField::write(Ostream& os
     T0_.writeEntry("T0", os);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
-}
-
-
-void Foam::temperatureDirectedInletVelocityFvPatchVectorField::operator=
-(
-    const fvPatchField<vector>& pvf
-)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

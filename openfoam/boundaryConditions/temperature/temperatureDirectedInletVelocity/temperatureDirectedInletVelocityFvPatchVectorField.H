@@ -2,6 +2,7 @@
 #define temperatureDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
 #include "Switch.H"
 
 namespace Foam
@@ -12,14 +13,12 @@ namespace Foam
 // subtracted
 class temperatureDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
         word TName_;
         scalarField T0_;
-        vectorField inletDirection_;
         Switch cylindricalCS_;
         vector omega_;
 
@@ -86,10 +85,6 @@ public:
         virtual void rmap(const fvPatchVectorField&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-    // Member operators
-
-        virtual void operator=(const fvPatchField<vector>& pvf);
 };
 
 } // End namespace Foam

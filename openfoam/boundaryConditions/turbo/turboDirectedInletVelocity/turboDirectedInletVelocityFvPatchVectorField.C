@@ -10,13 +10,9 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    inletDirection_(p.size(), Zero),
-    rCoor_(),
-    circAng_(),
-    merAng_(),
-    magU_(),
-    directionComputed_(false)
+    directedInletVelocityFvPatchVectorField(p, iF),
+    angles_(),
+    magU_()
 {
     Info<< "Constructor no. 1 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -30,18 +26,13 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    inletDirection_("inletDirection", dict, p.size()),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng")),
-    magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU")),
-    directionComputed_(false)
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsNoNames, true),
+    angles_(dict),
+    magU_(dict.found("UMag") ? dict.get<scalarList>("UMag") : dict.get<scalarList>("magU"))
 {
     Info<< "Constructor no. 2 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     if (magU_.empty())
     {
         FatalIOErrorInFunction(dict)
@@ -60,13 +51,9 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    inletDirection_(ptf.inletDirection_, mapper),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
+    angles_(ptf.angles_),
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 3 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -78,13 +65,9 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const turboDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    inletDirection_(ptf.inletDirection_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    directedInletVelocityFvPatchVectorField(ptf),
+    angles_(ptf.angles_),
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 4 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
@@ -97,34 +80,21 @@ Foam::turboDirectedInletVelocityFvPatchVectorField::turboDirectedInletVelocityFv
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    inletDirection_(ptf.inletDirection_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    magU_(ptf.magU_),
-    directionComputed_(ptf.directionComputed_)
+    directedInletVelocityFvPatchVectorField(ptf, iF),
+    angles_(ptf.angles_),
+    magU_(ptf.magU_)
 {
     Info<< "Constructor no. 5 - turboDirectedInletVelocity - turboDirectedInletVelocityFvPatchVectorField::"
         << "turboDirectedInletVelocityFvPatchVectorField" << endl;
 }
 
 
-void Foam::turboDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+Foam::tmp<Foam::vectorField>
+Foam::turboDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
-}
-
-
-void Foam::turboDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    Info<< "rCoor_ = " << angles_.rCoor << endl;
+    Info<< "magU_ = " << magU_ << endl;
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -135,19 +105,7 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         return;
     }
 
-    if (!directionComputed_)
-    {
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-        Info<< "rCoor_ = " << rCoor_ << endl;
-        Info<< "magU_ = " << magU_ << endl;
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
+    updateDirection(FUNCTION_NAME);
     operator==(inletDirection_*magU_[0]);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -157,21 +115,13 @@ void Foam::turboDirectedInletVelocityFvPatchVectorField::updateCoeffs()
 void Foam::turboDirectedInletVelocityFvPatchVectorField::write(Ostream& os) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     if (magU_.size())
     {
         os.writeEntry("magU", magU_);
     }
     writeEntry("value", os);
-}
-
-
-void Foam::turboDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

@@ -2,6 +2,8 @@
 #define turboDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -9,16 +11,16 @@ namespace Foam
 // Inlet velocity of given magnitude along directions from angles tabulated over the radius
 class turboDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        vectorField inletDirection_;
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
+        inletAngleTable angles_;
         scalarList magU_;
-        bool directionComputed_;
+
+    // Private Member Functions
+
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -70,12 +72,8 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-        virtual void operator=(const fvPatchField<vector>&);
 
 };
 

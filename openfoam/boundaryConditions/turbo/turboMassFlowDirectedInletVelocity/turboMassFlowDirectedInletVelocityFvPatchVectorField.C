@@ -10,15 +10,9 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
+    directedInletVelocityFvPatchVectorField(p, iF),
     flowRate_(0),
-    rCoor_(),
-    circAng_(),
-    merAng_(),
-    directionComputed_(false)
+    angles_()
 {
 }
 
@@ -30,18 +24,11 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_("inletDirection", dict, p.size()),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
     flowRate_(dict.lookupOrDefault<scalar>("flowRate", 0)),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng")),
-    directionComputed_(false)
+    angles_(dict)
 {
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
 
@@ -54,15 +41,9 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    directionComputed_(ptf.directionComputed_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -72,15 +53,9 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const turboMassFlowDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    directionComputed_(ptf.directionComputed_)
+    angles_(ptf.angles_)
 {
 }
 
@@ -91,34 +66,30 @@ Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::turboMassFlowDirecte
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     flowRate_(ptf.flowRate_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    directionComputed_(ptf.directionComputed_)
+    angles_(ptf.angles_)
 {
 }
 
 
-void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
-{
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
-}
-
-
-void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::rmap
+void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::checkDirectionInputs
 (
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
+    const char* function
+) const
 {
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboMassFlowDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    if (flowRate_ == 0)
+    {
+        fatalOnPatch(function, "flowRate is not set or set to 0");
+    }
+}
+
+
+Foam::tmp<Foam::vectorField>
+Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
+{
+    Info<< "rCoor_ = " << angles_.rCoor << endl;
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -129,39 +100,10 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         return;
     }
 
-    if (!directionComputed_)
-    {
-        if (flowRate_ == 0)
-        {
-            FatalErrorInFunction
-                << "flowRate is not set or set to 0" << nl
-                << "    on patch " << patch().name()
-                << " of field " << internalField().name()
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-        Info<< "rCoor_ = " << rCoor_ << endl;
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    updateDirection(FUNCTION_NAME);
 
     vectorField Uin(uniformFlowVelocity(patch(), inletDirection_, flowRate_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    perFluxDensity(FUNCTION_NAME, Uin);
     operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -171,20 +113,11 @@ void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::updateCoeffs()
 void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::write(Ostream& os) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
-    os.writeEntryIfDifferent<word>("rho", "rho", rhoName_);
+    writeFluxNames(os);
     os.writeEntry("flowRate", flowRate_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
-}
-
-
-void Foam::turboMassFlowDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

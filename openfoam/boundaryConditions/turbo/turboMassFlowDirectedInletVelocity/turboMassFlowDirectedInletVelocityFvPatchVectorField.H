@@ -2,6 +2,8 @@
 #define turboMassFlowDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -10,18 +12,17 @@ namespace Foam
 // directions from angles tabulated over the radius
 class turboMassFlowDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
         scalar flowRate_;
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
-        bool directionComputed_;
+        inletAngleTable angles_;
+
+    // Private Member Functions
+
+        virtual void checkDirectionInputs(const char* function) const;
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -73,12 +74,8 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-        virtual void operator=(const fvPatchField<vector>&);
 
 };
 

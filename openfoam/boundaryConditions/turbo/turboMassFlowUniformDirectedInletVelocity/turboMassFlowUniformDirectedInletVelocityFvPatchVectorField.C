@@ -11,16 +11,9 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
+    directedInletVelocityFvPatchVectorField(p, iF),
     flowRate_(),
-    axis_(1, 0, 0),
-    origin_(Zero),
-    circAng_(0),
-    merAng_(0),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    angles_(vector(1, 0, 0)),
     dynamic_(false)
 {}
 
@@ -33,21 +26,13 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
     flowRate_(Function1<scalar>::New("flowRate", dict)),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero)),
-    circAng_(0),
-    merAng_(0),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    angles_(dict),
     dynamic_(dict.lookupOrDefault<bool>("dynamic", false))
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");
+    angles_.readAngles(dict);
 }
 
 
@@ -60,19 +45,15 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     flowRate_(ptf.flowRate_.clone()),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    // Recomputed at the next update, on the faces of the new patch
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
-{}
+{
+    // Recomputed at the next update, on the faces of the new patch
+    inletDirection_ = vectorField(p.size(), Zero);
+    directionComputed_ = false;
+}
 
 
 Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
@@ -81,18 +62,13 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const turboMassFlowUniformDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
+    directedInletVelocityFvPatchVectorField(ptf),
     flowRate_(ptf.flowRate_.valid() ? ptf.flowRate_.clone() : nullptr),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(false),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
-{}
+{
+    directionComputed_ = false;
+}
 
 
 Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
@@ -102,50 +78,38 @@ turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     flowRate_(ptf.flowRate_.valid() ? ptf.flowRate_.clone() : nullptr),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(false),
+    angles_(ptf.angles_),
     dynamic_(ptf.dynamic_)
-{}
+{
+    directionComputed_ = false;
+}
 
 
 void Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
 computeDirection()
 {
+    updateDirection(FUNCTION_NAME);
+}
+
+
+void Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
+checkDirectionInputs(const char* function) const
+{
     if (!flowRate_.valid())
     {
-        FatalErrorInFunction
-            << "flowRate is not set or set to 0" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
+        fatalOnPatch(function, "flowRate is not set or set to 0");
     }
-    if (mag(axis_) == 0)
-    {
-        FatalErrorInFunction
-            << "axis needs to be nonzero vector"
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    checkAxis(function, angles_.axis);
+}
 
-    Info<< "Computing inletVelocityDirection distribution on patch: "
-        << patch().name() << " ... ";
 
-    const vectorField& Cf = patchFaceCentres(patch());
-
-    inletDirection_ =
-        inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, true);
-    directionComputed_ = true;
-
-    Info<< "done" << endl;
+Foam::tmp<Foam::vectorField>
+Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::
+faceDirections(const char*) const
+{
+    return angles_.directions(patchFaceCentres(patch()), true);
 }
 
 
@@ -157,30 +121,18 @@ updateCoeffs()
         return;
     }
 
-    if (!directionComputed_)
-    {
-        computeDirection();
-    }
+    computeDirection();
 
     const scalar Q = flowRate_->value(db().time().timeOutputValue());
 
-    const surfaceScalarField& phi =
-        db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
     const fvsPatchField<scalar>& phip =
         patch().patchField<surfaceScalarField, scalar>(phi);
 
     if (!dynamic_)
     {
         vectorField Uin(uniformFlowVelocity(patch(), inletDirection_, Q));
-        if (!perDensity(patch(), phi, rhoName_, Uin))
-        {
-            FatalErrorInFunction
-                << "dimensions of phi are not correct" << nl
-                << "    on patch " << patch().name()
-                << " of field " << internalField().name()
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
+        perFluxDensity(FUNCTION_NAME, Uin);
         operator==(Uin);
     }
     else
@@ -223,13 +175,12 @@ void Foam::turboMassFlowUniformDirectedInletVelocityFvPatchVectorField::write
 ) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
-    os.writeEntryIfDifferent<word>("rho", "rho", rhoName_);
+    writeFluxNames(os);
     flowRate_->writeData(os);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
+    os.writeEntry("circAng", angles_.circAng);
+    os.writeEntry("merAng", angles_.merAng);
+    os.writeEntry("axis", angles_.axis);
+    os.writeEntry("origin", angles_.origin);
     os.writeEntry("dynamic", dynamic_);
     writeEntry("value", os);
 }

@@ -2,6 +2,8 @@
 #define turboMassFlowUniformDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAxisAngles.H"
 #include "Function1.H"
 
 namespace Foam
@@ -11,24 +13,19 @@ namespace Foam
 // meridional and circumferential angles about a machine axis
 class turboMassFlowUniformDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
         autoPtr<Function1<scalar>> flowRate_;
-        vector axis_;
-        point origin_;
-        scalar circAng_;
-        scalar merAng_;
-        vectorField inletDirection_;
-        bool directionComputed_;
+        inletAxisAngles angles_;
         bool dynamic_;
 
     // Private Member Functions
 
         void computeDirection();
+        virtual void checkDirectionInputs(const char* function) const;
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -91,6 +88,12 @@ public:
 
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
+
+        //- Assigns pvf as it stands
+        virtual void operator=(const fvPatchField<vector>& pvf)
+        {
+            fvPatchField<vector>::operator=(pvf);
+        }
 };
 
 } // End namespace Foam

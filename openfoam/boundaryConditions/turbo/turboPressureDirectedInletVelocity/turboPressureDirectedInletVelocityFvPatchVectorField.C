@@ -10,14 +10,8 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    directionComputed_(false),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
-    rCoor_(),
-    circAng_(),
-    merAng_()
+    directedInletVelocityFvPatchVectorField(p, iF),
+    angles_()
 {
 }
 
@@ -29,17 +23,10 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    directionComputed_(false),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_("inletDirection", dict, p.size()),
-    rCoor_(dict.get<scalarList>("rCoor")),
-    circAng_(dict.get<scalarList>("circAng")),
-    merAng_(dict.get<scalarList>("merAng"))
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
+    angles_(dict)
 {
-    checkRadialTable(dict, "rCoor", rCoor_, "circAng", circAng_.size());
-    checkRadialTable(dict, "rCoor", rCoor_, "merAng", merAng_.size());
+    angles_.check(dict);
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
 
@@ -52,14 +39,8 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    directionComputed_(ptf.directionComputed_),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
+    angles_(ptf.angles_)
 {
 }
 
@@ -69,14 +50,8 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const turboPressureDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    directionComputed_(ptf.directionComputed_),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    directedInletVelocityFvPatchVectorField(ptf),
+    angles_(ptf.angles_)
 {
 }
 
@@ -87,33 +62,16 @@ Foam::turboPressureDirectedInletVelocityFvPatchVectorField::turboPressureDirecte
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    directionComputed_(ptf.directionComputed_),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    rCoor_(ptf.rCoor_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_)
+    directedInletVelocityFvPatchVectorField(ptf, iF),
+    angles_(ptf.angles_)
 {
 }
 
 
-void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+Foam::tmp<Foam::vectorField>
+Foam::turboPressureDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
-}
-
-
-void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboPressureDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    return angles_.directions(patchFaceCentres(patch()));
 }
 
 
@@ -124,30 +82,10 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
         return;
     }
 
-    if (!directionComputed_)
-    {
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
+    updateDirection(FUNCTION_NAME);
 
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ = inletDirectionFromTable(Cf, rCoor_, circAng_, merAng_);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
-
-    vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    vectorField Uin(fluxVelocity(patch(), flux(), inletDirection_));
+    perFluxDensity(FUNCTION_NAME, Uin);
     operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -157,19 +95,10 @@ void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::updateCoeffs()
 void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::write(Ostream& os) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
-    os.writeEntryIfDifferent<word>("rho", "rho", rhoName_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
-    os.writeEntry("rCoor", rCoor_);
+    writeFluxNames(os);
+    angles_.write(os);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
-}
-
-
-void Foam::turboPressureDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

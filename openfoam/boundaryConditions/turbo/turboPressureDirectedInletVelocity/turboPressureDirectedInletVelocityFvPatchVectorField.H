@@ -2,6 +2,8 @@
 #define turboPressureDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAngleTable.H"
 
 namespace Foam
 {
@@ -9,17 +11,15 @@ namespace Foam
 // Pressure-driven inlet: directions from angles tabulated over the radius, speed from the face flux
 class turboPressureDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        bool directionComputed_;
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
-        scalarList rCoor_;
-        scalarList circAng_;
-        scalarList merAng_;
+        inletAngleTable angles_;
+
+    // Private Member Functions
+
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -71,12 +71,8 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-        virtual void operator=(const fvPatchField<vector>&);
 
 };
 

@@ -10,15 +10,8 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    mixedFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
-    circAng_(0),
-    merAng_(0),
-    axis_(Zero),
-    origin_(Zero)
+    directedInletVelocityFvPatchVectorField(p, iF),
+    angles_(vector(Zero))
 {
     refValue() = *this;
     refGrad() = Zero;
@@ -33,19 +26,11 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const dictionary& dict
 )
 :
-    mixedFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
-    circAng_(0),
-    merAng_(0),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero))
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
+    angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");
+    angles_.readAngles(dict);
     refValue() = *this;
     refGrad() = Zero;
     valueFraction() = 0.0;
@@ -60,15 +45,8 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const fvPatchFieldMapper& mapper
 )
 :
-    mixedFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
+    angles_(ptf.angles_)
 {}
 
 
@@ -77,15 +55,8 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField& ptf
 )
 :
-    mixedFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf),
+    angles_(ptf.angles_)
 {}
 
 
@@ -95,33 +66,24 @@ Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::turboPr
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    mixedFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf, iF),
+    angles_(ptf.angles_)
 {}
 
 
-void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::checkDirectionInputs
+(
+    const char* function
+) const
 {
-    mixedFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
+    checkAxis(function, angles_.axis);
 }
 
 
-void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
+Foam::tmp<Foam::vectorField>
+Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    mixedFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    return angles_.directions(patchFaceCentres(patch()), false);
 }
 
 
@@ -132,40 +94,13 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::up
         return;
     }
 
-    if (!directionComputed_)
-    {
-        if (mag(axis_) == 0)
-        {
-            FatalErrorInFunction
-                << "axis needs to be nonzero vector"
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
+    updateDirection(FUNCTION_NAME);
 
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ =
-            inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
     const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
 
     vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    perFluxDensity(FUNCTION_NAME, Uin);
     refValue() = Uin;
     valueFraction() = 1.0 - pos0(phip);
 
@@ -178,10 +113,7 @@ void Foam::turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField::wr
     fvPatchVectorField::write(os);
     os.writeEntry("phi", phiName_);
     os.writeEntry("rho", rhoName_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
+    angles_.write(os);
     writeEntry("value", os);
 }
 

@@ -2,6 +2,8 @@
 #define turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField_H
 
 #include "mixedFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAxisAngles.H"
 
 namespace Foam
 {
@@ -9,18 +11,16 @@ namespace Foam
 // Pressure-driven inlet-outlet: inflow faces as the uniform directed inlet, the others zero gradient
 class turboPressureUniformDirectedInletOutletVelocityFvPatchVectorField
 :
-    public mixedFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<mixedFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
-        bool directionComputed_;
-        scalar circAng_;
-        scalar merAng_;
-        vector axis_;
-        point origin_;
+        inletAxisAngles angles_;
+
+    // Private Member Functions
+
+        virtual void checkDirectionInputs(const char* function) const;
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -72,8 +72,6 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
 

@@ -10,15 +10,8 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
-    circAng_(0),
-    merAng_(0),
-    axis_(Zero),
-    origin_(Zero)
+    directedInletVelocityFvPatchVectorField(p, iF),
+    angles_(vector(Zero))
 {}
 
 
@@ -29,19 +22,12 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_(p.size(), Zero),
-    directionComputed_(false),
-    circAng_(0),
-    merAng_(0),
-    axis_(dict.get<vector>("axis")),
-    origin_(dict.lookupOrDefault<point>("origin", Zero))
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, false),
+    angles_(dict)
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
-    circAng_ = dict.get<scalar>("circAng");
-    merAng_ = dict.get<scalar>("merAng");}
+    angles_.readAngles(dict);
+}
 
 
 Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressureUniformDirectedInletVelocityFvPatchVectorField
@@ -52,15 +38,8 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
+    angles_(ptf.angles_)
 {}
 
 
@@ -69,15 +48,8 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const turboPressureUniformDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf),
+    angles_(ptf.angles_)
 {}
 
 
@@ -87,33 +59,24 @@ Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::turboPressure
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
-    directionComputed_(ptf.directionComputed_),
-    circAng_(ptf.circAng_),
-    merAng_(ptf.merAng_),
-    axis_(ptf.axis_),
-    origin_(ptf.origin_)
+    directedInletVelocityFvPatchVectorField(ptf, iF),
+    angles_(ptf.angles_)
 {}
 
 
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::autoMap(const fvPatchFieldMapper& m)
+void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::checkDirectionInputs
+(
+    const char* function
+) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
+    checkAxis(function, angles_.axis);
 }
 
 
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
+Foam::tmp<Foam::vectorField>
+Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::faceDirections(const char*) const
 {
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap(refCast<const turboPressureUniformDirectedInletVelocityFvPatchVectorField>(ptf).inletDirection_, addr);
+    return angles_.directions(patchFaceCentres(patch()), false);
 }
 
 
@@ -124,39 +87,12 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::updateCo
         return;
     }
 
-    if (!directionComputed_)
-    {
-        if (mag(axis_) == 0)
-        {
-            FatalErrorInFunction
-                << "axis needs to be nonzero vector"
-                << " in file " << internalField().objectPath()
-                << exit(FatalError);
-        }
+    updateDirection(FUNCTION_NAME);
 
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-
-        const vectorField& Cf = patchFaceCentres(patch());
-        inletDirection_ =
-            inletDirectionFromAxis(Cf, axis_, origin_, circAng_, merAng_, false);
-        directionComputed_ = true;
-
-        Info<< "done" << endl;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
 
     vectorField Uin(fluxVelocity(patch(), phi, inletDirection_));
-    if (!perDensity(patch(), phi, rhoName_, Uin))
-    {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct" << nl
-            << "    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
-    }
+    perFluxDensity(FUNCTION_NAME, Uin);
     operator==(Uin);
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -168,17 +104,8 @@ void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::write(Os
     fvPatchVectorField::write(os);
     os.writeEntry("phi", phiName_);
     os.writeEntry("rho", rhoName_);
-    os.writeEntry("axis", axis_);
-    os.writeEntry("origin", origin_);
-    os.writeEntry("circAng", circAng_);
-    os.writeEntry("merAng", merAng_);
+    angles_.write(os);
     writeEntry("value", os);
-}
-
-
-void Foam::turboPressureUniformDirectedInletVelocityFvPatchVectorField::operator=(const fvPatchField<vector>& pvf)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

@@ -2,6 +2,8 @@
 #define turboPressureUniformDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
+#include "inletAxisAngles.H"
 
 namespace Foam
 {
@@ -9,18 +11,16 @@ namespace Foam
 // Pressure-driven inlet: direction from one pair of angles about an axis, speed from the face flux
 class turboPressureUniformDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
-        bool directionComputed_;
-        scalar circAng_;
-        scalar merAng_;
-        vector axis_;
-        point origin_;
+        inletAxisAngles angles_;
+
+    // Private Member Functions
+
+        virtual void checkDirectionInputs(const char* function) const;
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -72,12 +72,8 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-        virtual void operator=(const fvPatchField<vector>&);
 
 };
 

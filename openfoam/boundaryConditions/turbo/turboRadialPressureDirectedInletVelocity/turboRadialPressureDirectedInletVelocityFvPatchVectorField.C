@@ -11,14 +11,10 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_("phi"),
-    rhoName_("rho"),
-    inletDirection_(p.size(), Zero),
+    directedInletVelocityFvPatchVectorField(p, iF),
     axis_(1, 0, 0),
     cofr_(Zero),
-    radAng_(90),
-    directionComputed_(false)
+    radAng_(90)
 {}
 
 
@@ -30,14 +26,10 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchVectorField(p, iF),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
-    rhoName_(dict.lookupOrDefault<word>("rho", "rho")),
-    inletDirection_("inletDirection", dict, p.size()),
+    directedInletVelocityFvPatchVectorField(p, iF, dict, readsPhiAndRho, true),
     axis_(dict.get<vector>("axis")),
     cofr_(dict.lookupOrDefault<point>("cofr", Zero)),
-    radAng_(dict.lookupOrDefault<scalar>("radAng", 90)),
-    directionComputed_(false)
+    radAng_(dict.lookupOrDefault<scalar>("radAng", 90))
 {
     fvPatchVectorField::operator=(vectorField("value", dict, p.size()));
 }
@@ -52,14 +44,10 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchVectorField(ptf, p, iF, mapper),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_, mapper),
+    directedInletVelocityFvPatchVectorField(ptf, p, iF, mapper),
     axis_(ptf.axis_),
     cofr_(ptf.cofr_),
-    radAng_(ptf.radAng_),
-    directionComputed_(ptf.directionComputed_)
+    radAng_(ptf.radAng_)
 {}
 
 
@@ -69,14 +57,10 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const turboRadialPressureDirectedInletVelocityFvPatchVectorField& ptf
 )
 :
-    fixedValueFvPatchVectorField(ptf),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf),
     axis_(ptf.axis_),
     cofr_(ptf.cofr_),
-    radAng_(ptf.radAng_),
-    directionComputed_(ptf.directionComputed_)
+    radAng_(ptf.radAng_)
 {}
 
 
@@ -87,40 +71,65 @@ turboRadialPressureDirectedInletVelocityFvPatchVectorField
     const DimensionedField<vector, volMesh>& iF
 )
 :
-    fixedValueFvPatchVectorField(ptf, iF),
-    phiName_(ptf.phiName_),
-    rhoName_(ptf.rhoName_),
-    inletDirection_(ptf.inletDirection_),
+    directedInletVelocityFvPatchVectorField(ptf, iF),
     axis_(ptf.axis_),
     cofr_(ptf.cofr_),
-    radAng_(ptf.radAng_),
-    directionComputed_(ptf.directionComputed_)
+    radAng_(ptf.radAng_)
 {}
 
 
-void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::autoMap
+Foam::tmp<Foam::vectorField>
+Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::faceDirections
 (
-    const fvPatchFieldMapper& m
-)
+    const char* function
+) const
 {
-    fixedValueFvPatchVectorField::autoMap(m);
-    inletDirection_.autoMap(m);
-}
+    Info<< "axis   = " << axis_ << endl;
+    Info<< "radAng = " << radAng_ << endl;
 
+    const vectorField& Cf = patchFaceCentres(patch());
+    tmp<vectorField> td(new vectorField(Cf.size()));
+    vectorField& d = td.ref();
 
-void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::rmap
-(
-    const fvPatchVectorField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchVectorField::rmap(ptf, addr);
-    inletDirection_.rmap
-    (
-        refCast<const turboRadialPressureDirectedInletVelocityFvPatchVectorField>(ptf)
-       .inletDirection_,
-        addr
-    );
+    const scalar pi = 3.141592653589793;
+    forAll(Cf, facei)
+    {
+        const vector& C = Cf[facei];
+        vector t(Zero);
+        if (axis_ == vector(1, 0, 0))
+        {
+            const scalar b = (90 - radAng_)*pi/180;
+            const scalar dy = cofr_.y() - C.y(), dz = cofr_.z() - C.z();
+            t = vector(0, dy*cos(b) - dz*sin(b), dy*sin(b) + dz*cos(b));
+        }
+        else if (axis_ == vector(0, 1, 0))
+        {
+            const scalar b = (90 - radAng_)*pi/180;
+            const scalar dx = cofr_.x() - C.x(), dz = cofr_.z() - C.z();
+            t = vector(dx*cos(b) - dz*sin(b), 0, dx*sin(b) + dz*cos(b));
+        }
+        else if (axis_ == vector(0, 0, 1))
+        {
+            const scalar g = radAng_*-pi/180;
+            const scalar dx = cofr_.x() - C.x(), dy = cofr_.y() - C.y();
+            t = vector(dx*cos(g) - dy*sin(g), dx*sin(g) + dy*cos(g), 0);
+        }
+        else
+        {
+            FatalError(function, __FILE__, __LINE__)
+                << "you set axis parameter to " << axis_ << endl
+                << "axis parameter has to be set to (1,0,0) or (0,1,0) or (0,0,1)"
+                << "\n    on patch " << patch().name()
+                << " of field " << internalField().name()
+                << " in file " << internalField().objectPath()
+                << exit(FatalError);
+        }
+        // A face on the line through cofr along the axis has no direction
+        const scalar l = mag(t);
+        d[facei] = l > 0 ? t/l : vector(Zero);
+    }
+
+    return td;
 }
 
 
@@ -131,58 +140,9 @@ void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::updateCoe
         return;
     }
 
-    if (!directionComputed_)
-    {
-        Info<< "Computing inletVelocityDirection distribution on patch: "
-            << patch().name() << " ... ";
-        Info<< "axis   = " << axis_ << endl;
-        Info<< "radAng = " << radAng_ << endl;
+    updateDirection(FUNCTION_NAME);
 
-        const vectorField& Cf = patchFaceCentres(patch());
-
-        const scalar pi = 3.141592653589793;
-        forAll(Cf, facei)
-        {
-            const vector& C = Cf[facei];
-            vector t(Zero);
-            if (axis_ == vector(1, 0, 0))
-            {
-                const scalar b = (90 - radAng_)*pi/180;
-                const scalar dy = cofr_.y() - C.y(), dz = cofr_.z() - C.z();
-                t = vector(0, dy*cos(b) - dz*sin(b), dy*sin(b) + dz*cos(b));
-            }
-            else if (axis_ == vector(0, 1, 0))
-            {
-                const scalar b = (90 - radAng_)*pi/180;
-                const scalar dx = cofr_.x() - C.x(), dz = cofr_.z() - C.z();
-                t = vector(dx*cos(b) - dz*sin(b), 0, dx*sin(b) + dz*cos(b));
-            }
-            else if (axis_ == vector(0, 0, 1))
-            {
-                const scalar g = radAng_*-pi/180;
-                const scalar dx = cofr_.x() - C.x(), dy = cofr_.y() - C.y();
-                t = vector(dx*cos(g) - dy*sin(g), dx*sin(g) + dy*cos(g), 0);
-            }
-            else
-            {
-                FatalErrorInFunction
-                    << "you set axis parameter to " << axis_ << endl
-                    << "axis parameter has to be set to (1,0,0) or (0,1,0) or (0,0,1)"
-                    << "\n    on patch " << patch().name()
-                    << " of field " << internalField().name()
-                    << " in file " << internalField().objectPath()
-                    << exit(FatalError);
-            }
-            // A face on the line through cofr along the axis has no direction
-            const scalar l = mag(t);
-            inletDirection_[facei] = l > 0 ? t/l : vector(Zero);
-        }
-
-        Info<< "done" << endl;
-        directionComputed_ = true;
-    }
-
-    const surfaceScalarField& phi = db().lookupObject<surfaceScalarField>(phiName_);
+    const surfaceScalarField& phi = flux();
     const fvsPatchField<scalar>& phip = patch().patchField<surfaceScalarField, scalar>(phi);
     const scalarField invNdA(inverseNormalArea(patch(), inletDirection_));
 
@@ -198,12 +158,7 @@ void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::updateCoe
     }
     else
     {
-        FatalErrorInFunction
-            << "dimensions of phi are not correct"
-            << "\n    on patch " << patch().name()
-            << " of field " << internalField().name()
-            << " in file " << internalField().objectPath()
-            << exit(FatalError);
+        fatalOnPatch(FUNCTION_NAME, "dimensions of phi are not correct");
     }
 
     fixedValueFvPatchVectorField::updateCoeffs();
@@ -216,22 +171,12 @@ void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::write
 ) const
 {
     fvPatchVectorField::write(os);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
-    os.writeEntryIfDifferent<word>("rho", "rho", rhoName_);
+    writeFluxNames(os);
     os.writeEntry("axis", axis_);
     os.writeEntry("cofr", cofr_);
     os.writeEntry("radAng", radAng_);
     inletDirection_.writeEntry("inletDirection", os);
     writeEntry("value", os);
-}
-
-
-void Foam::turboRadialPressureDirectedInletVelocityFvPatchVectorField::operator=
-(
-    const fvPatchField<vector>& pvf
-)
-{
-    fvPatchField<vector>::operator=(inletDirection_*(inletDirection_ & pvf));
 }
 
 

@@ -2,6 +2,7 @@
 #define turboRadialPressureDirectedInletVelocityFvPatchVectorField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "directedInletVelocityFvPatchVectorField.H"
 
 namespace Foam
 {
@@ -9,17 +10,17 @@ namespace Foam
 // Pressure-driven radial inlet: directions towards a centre in the plane normal to a coordinate axis
 class turboRadialPressureDirectedInletVelocityFvPatchVectorField
 :
-    public fixedValueFvPatchVectorField
+    public directedInletVelocityFvPatchVectorField<fixedValueFvPatchVectorField>
 {
     // Private data
 
-        word phiName_;
-        word rhoName_;
-        vectorField inletDirection_;
         vector axis_;
         point cofr_;
         scalar radAng_;
-        bool directionComputed_;
+
+    // Private Member Functions
+
+        virtual tmp<vectorField> faceDirections(const char* function) const;
 
 public:
 
@@ -71,12 +72,8 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<vector>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
-
-        virtual void operator=(const fvPatchField<vector>&);
 
 };
 

@@ -10,14 +10,10 @@ Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(p, iF),
-    computed_(false),
-    UName_("U"),
-    phiName_("phi"),
+    totalInletFvPatchScalarField(p, iF),
     rhoName_("none"),
     psiName_("thermo:psi"),
     gamma_(0),
-    p0_(p.size(), Zero),
     pTot0_(),
     rCoor_()
 {}
@@ -30,26 +26,15 @@ Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
     const dictionary& dict
 )
 :
-    fixedValueFvPatchScalarField(p, iF, dict, false),
-    computed_(false),
-    UName_(dict.lookupOrDefault<word>("U", "U")),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
+    totalInletFvPatchScalarField(p, iF, dict),
     rhoName_(dict.lookupOrDefault<word>("rho", "none")),
     psiName_(dict.lookupOrDefault<word>("psi", "thermo:psi")),
     gamma_(dict.get<scalar>("gamma")),
-    p0_(p.size(), Zero),
     pTot0_(dict.get<scalarList>("pTot0")),
     rCoor_(dict.get<scalarList>("rCoor"))
 {
     checkRadialTable(dict, "rCoor", rCoor_, "pTot0", pTot0_.size());
-    if (dict.found("value"))
-    {
-        fvPatchScalarField::operator=(scalarField("value", dict, p.size()));
-    }
-    else
-    {
-        fvPatchScalarField::operator=(p0_);
-    }
+    readValueOrTotal(dict);
 }
 
 
@@ -61,14 +46,10 @@ Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchScalarField(ptf, p, iF, mapper),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf, p, iF, mapper),
     rhoName_(ptf.rhoName_),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    p0_(ptf.p0_, mapper),
     pTot0_(ptf.pTot0_),
     rCoor_(ptf.rCoor_)
 {}
@@ -79,14 +60,10 @@ Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
     const turboTotalPressureFvPatchScalarField& ptf
 )
 :
-    fixedValueFvPatchScalarField(ptf),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf),
     rhoName_(ptf.rhoName_),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    p0_(ptf.p0_),
     pTot0_(ptf.pTot0_),
     rCoor_(ptf.rCoor_)
 {}
@@ -98,35 +75,13 @@ Foam::turboTotalPressureFvPatchScalarField::turboTotalPressureFvPatchScalarField
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(ptf, iF),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf, iF),
     rhoName_(ptf.rhoName_),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    p0_(ptf.p0_),
     pTot0_(ptf.pTot0_),
     rCoor_(ptf.rCoor_)
 {}
-
-
-void Foam::turboTotalPressureFvPatchScalarField::autoMap(const fvPatchFieldMapper& m)
-{
-    fixedValueFvPatchScalarField::autoMap(m);
-    p0_.autoMap(m);
-}
-
-
-void Foam::turboTotalPressureFvPatchScalarField::rmap
-(
-    const fvPatchScalarField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchScalarField::rmap(ptf, addr);
-    p0_.rmap(refCast<const turboTotalPressureFvPatchScalarField>(ptf).p0_, addr);
-}
 
 
 void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs()
@@ -146,26 +101,25 @@ void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs(const vectorField&
     {
         Info<< "Computing totalPressure distribution on patch: " << patch().name() << " ... ";
 
-        p0_ = radialTableValues(patchFaceCentres(patch()), rCoor_, pTot0_);
+        total_ = radialTableValues(patchFaceCentres(patch()), rCoor_, pTot0_);
 
         Info<< "done" << endl;
         computed_ = true;
     }
 
-    const fvsPatchField<scalar>& phip =
-        patch().lookupPatchField<surfaceScalarField, scalar>(phiName_);
+    const fvsPatchField<scalar>& phip = patchFlux();
     const scalarField w(1.0 - pos(phip));
     const scalarField U2(magSqr(Up));
 
     if (rhoName_ == "none" && psiName_ == "none")
     {
-        operator==(p0_ - 0.5*w*U2);
+        operator==(total_ - 0.5*w*U2);
     }
     else if (psiName_ == "none")
     {
         const fvPatchScalarField& rhop =
             patch().lookupPatchField<volScalarField, scalar>(rhoName_);
-        operator==(p0_ - 0.5*rhop*w*U2);
+        operator==(total_ - 0.5*rhop*w*U2);
     }
     else if (rhoName_ == "none")
     {
@@ -174,11 +128,11 @@ void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs(const vectorField&
         if (gamma_ > 1)
         {
             const scalar G = (gamma_ - 1)/gamma_;
-            operator==(p0_/pow(1.0 + 0.5*psip*G*w*U2, 1.0/G));
+            operator==(total_/pow(1.0 + 0.5*psip*G*w*U2, 1.0/G));
         }
         else
         {
-            operator==(p0_/(1.0 + 0.5*psip*w*U2));
+            operator==(total_/(1.0 + 0.5*psip*w*U2));
         }
     }
     else
@@ -202,8 +156,7 @@ void Foam::turboTotalPressureFvPatchScalarField::updateCoeffs(const vectorField&
 void Foam::turboTotalPressureFvPatchScalarField::write(Ostream& os) const
 {
     fvPatchScalarField::write(os);
-    os.writeEntryIfDifferent<word>("U", "U", UName_);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
+    writeFieldNames(os);
     os.writeEntryIfDifferent<word>("psi", "thermo:psi", psiName_);
     os.writeEntryIfDifferent<word>("rho", "none", rhoName_);
     os.writeEntry("gamma", gamma_);

@@ -2,6 +2,7 @@
 #define turboTotalPressureFvPatchScalarField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "totalInletFvPatchScalarField.H"
 
 namespace Foam
 {
@@ -9,17 +10,13 @@ namespace Foam
 // Total pressure tabulated over the radius about the x axis; inflow faces take off the dynamic pressure
 class turboTotalPressureFvPatchScalarField
 :
-    public fixedValueFvPatchScalarField
+    public totalInletFvPatchScalarField<fixedValueFvPatchScalarField>
 {
     // Private data
 
-        bool computed_;
-        word UName_;
-        word phiName_;
         word rhoName_;
         word psiName_;
         scalar gamma_;
-        scalarField p0_;
         scalarList pTot0_;
         scalarList rCoor_;
 
@@ -73,8 +70,6 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<scalar>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
 

@@ -10,13 +10,9 @@ Foam::turboTotalTemperatureFvPatchScalarField::turboTotalTemperatureFvPatchScala
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(p, iF),
-    computed_(false),
-    UName_("U"),
-    phiName_("phi"),
+    totalInletFvPatchScalarField(p, iF),
     psiName_("thermo:psi"),
     gamma_(0),
-    T0_(p.size(), Zero),
     TTot0_(1, Zero),
     rCoor_(1, Zero)
 {}
@@ -29,25 +25,14 @@ Foam::turboTotalTemperatureFvPatchScalarField::turboTotalTemperatureFvPatchScala
     const dictionary& dict
 )
 :
-    fixedValueFvPatchScalarField(p, iF, dict, false),
-    computed_(false),
-    UName_(dict.lookupOrDefault<word>("U", "U")),
-    phiName_(dict.lookupOrDefault<word>("phi", "phi")),
+    totalInletFvPatchScalarField(p, iF, dict),
     psiName_(dict.lookupOrDefault<word>("psi", "thermo:psi")),
     gamma_(dict.get<scalar>("gamma")),
-    T0_(p.size(), Zero),
     TTot0_(dict.get<scalarList>("TTot0")),
     rCoor_(dict.get<scalarList>("rCoor"))
 {
     checkRadialTable(dict, "rCoor", rCoor_, "TTot0", TTot0_.size());
-    if (dict.found("value"))
-    {
-        fvPatchScalarField::operator=(scalarField("value", dict, p.size()));
-    }
-    else
-    {
-        fvPatchScalarField::operator=(T0_);
-    }
+    readValueOrTotal(dict);
 }
 
 
@@ -59,13 +44,9 @@ Foam::turboTotalTemperatureFvPatchScalarField::turboTotalTemperatureFvPatchScala
     const fvPatchFieldMapper& mapper
 )
 :
-    fixedValueFvPatchScalarField(ptf, p, iF, mapper),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf, p, iF, mapper),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    T0_(ptf.T0_, mapper),
     TTot0_(ptf.TTot0_),
     rCoor_(ptf.rCoor_)
 {}
@@ -76,13 +57,9 @@ Foam::turboTotalTemperatureFvPatchScalarField::turboTotalTemperatureFvPatchScala
     const turboTotalTemperatureFvPatchScalarField& ptf
 )
 :
-    fixedValueFvPatchScalarField(ptf),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    T0_(ptf.T0_),
     TTot0_(ptf.TTot0_),
     rCoor_(ptf.rCoor_)
 {}
@@ -94,34 +71,12 @@ Foam::turboTotalTemperatureFvPatchScalarField::turboTotalTemperatureFvPatchScala
     const DimensionedField<scalar, volMesh>& iF
 )
 :
-    fixedValueFvPatchScalarField(ptf, iF),
-    computed_(ptf.computed_),
-    UName_(ptf.UName_),
-    phiName_(ptf.phiName_),
+    totalInletFvPatchScalarField(ptf, iF),
     psiName_(ptf.psiName_),
     gamma_(ptf.gamma_),
-    T0_(ptf.T0_),
     TTot0_(ptf.TTot0_),
     rCoor_(ptf.rCoor_)
 {}
-
-
-void Foam::turboTotalTemperatureFvPatchScalarField::autoMap(const fvPatchFieldMapper& m)
-{
-    fixedValueFvPatchScalarField::autoMap(m);
-    T0_.autoMap(m);
-}
-
-
-void Foam::turboTotalTemperatureFvPatchScalarField::rmap
-(
-    const fvPatchScalarField& ptf,
-    const labelList& addr
-)
-{
-    fixedValueFvPatchScalarField::rmap(ptf, addr);
-    T0_.rmap(refCast<const turboTotalTemperatureFvPatchScalarField>(ptf).T0_, addr);
-}
 
 
 void Foam::turboTotalTemperatureFvPatchScalarField::updateCoeffs()
@@ -135,14 +90,13 @@ void Foam::turboTotalTemperatureFvPatchScalarField::updateCoeffs()
     {
         Info<< "Computing totalTemperature distribution on patch: " << patch().name() << " ... ";
 
-        T0_ = radialTableValues(patchFaceCentres(patch()), rCoor_, TTot0_);
+        total_ = radialTableValues(patchFaceCentres(patch()), rCoor_, TTot0_);
 
         Info<< "done" << endl;
         computed_ = true;
     }
 
-    const fvsPatchField<scalar>& phip =
-        patch().lookupPatchField<surfaceScalarField, scalar>(phiName_);
+    const fvsPatchField<scalar>& phip = patchFlux();
     const scalarField w(1.0 - pos(phip));
     const fvPatchVectorField& Up =
         patch().lookupPatchField<volVectorField, vector>(UName_);
@@ -150,7 +104,7 @@ void Foam::turboTotalTemperatureFvPatchScalarField::updateCoeffs()
         patch().lookupPatchField<volScalarField, scalar>(psiName_);
     const scalar G = (gamma_ - 1)/gamma_;
 
-    operator==(T0_/(1.0 + 0.5*psip*G*w*magSqr(Up)));
+    operator==(total_/(1.0 + 0.5*psip*G*w*magSqr(Up)));
 
     fixedValueFvPatchScalarField::updateCoeffs();
 }
@@ -159,8 +113,7 @@ void Foam::turboTotalTemperatureFvPatchScalarField::updateCoeffs()
 void Foam::turboTotalTemperatureFvPatchScalarField::write(Ostream& os) const
 {
     fvPatchScalarField::write(os);
-    os.writeEntryIfDifferent<word>("U", "U", UName_);
-    os.writeEntryIfDifferent<word>("phi", "phi", phiName_);
+    writeFieldNames(os);
     os.writeEntryIfDifferent<word>("psi", "thermo:psi", psiName_);
     os.writeEntry("gamma", gamma_);
     writeEntry("value", os);

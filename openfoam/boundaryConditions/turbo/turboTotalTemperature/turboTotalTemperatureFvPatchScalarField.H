@@ -2,6 +2,7 @@
 #define turboTotalTemperatureFvPatchScalarField_H
 
 #include "fixedValueFvPatchFields.H"
+#include "totalInletFvPatchScalarField.H"
 
 namespace Foam
 {
@@ -9,16 +10,12 @@ namespace Foam
 // Total temperature tabulated over the radius about the x axis; static temperature on inflow faces
 class turboTotalTemperatureFvPatchScalarField
 :
-    public fixedValueFvPatchScalarField
+    public totalInletFvPatchScalarField<fixedValueFvPatchScalarField>
 {
     // Private data
 
-        bool computed_;
-        word UName_;
-        word phiName_;
         word psiName_;
         scalar gamma_;
-        scalarField T0_;
         scalarList TTot0_;
         scalarList rCoor_;
 
@@ -72,8 +69,6 @@ public:
 
     // Member functions
 
-        virtual void autoMap(const fvPatchFieldMapper&);
-        virtual void rmap(const fvPatchField<scalar>&, const labelList&);
         virtual void updateCoeffs();
         virtual void write(Ostream&) const;
 
