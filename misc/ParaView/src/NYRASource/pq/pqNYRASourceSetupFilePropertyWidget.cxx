@@ -130,14 +130,6 @@ void pqNYRASourceSetupFilePropertyWidget::setFileName(const QString& name)
   this->Edit->setText(name);
 }
 
-void pqNYRASourceSetupFilePropertyWidget::updateWidget(bool)
-{
-  if (!this->DefaultsPending)
-    return;
-  this->DefaultsPending = false;
-  QTimer::singleShot(0, this, [this] { this->loadDefaults(); });
-}
-
 void pqNYRASourceSetupFilePropertyWidget::openNYRAFile()
 {
   pqFileDialog dialog(nullptr, this, "Open file", QString(), "NYRA setup (*.nyra);;All files (*)");

@@ -1,6 +1,7 @@
 // The setup file of the case: loads a file into the panel's proxies, reloads it, saves the panel
 // into it or into a newly chosen one, and checks the setup; problems go to the output window and
-// the first error to its property in the panel. Without a file the panel holds the defaults.
+// the first error to its property in the panel. Without a file the panel keeps the values the
+// source was created with.
 #ifndef pqNYRASourceSetupFilePropertyWidget_h
 #define pqNYRASourceSetupFilePropertyWidget_h
 
@@ -30,7 +31,6 @@ public:
 
   QString getFileName() const;
   void setFileName(const QString& name);
-  void updateWidget(bool showingAdvancedProperties) override;
   void showProblems(Log log);
 
   // What the Load and Save As dialogs do once a file is chosen (tests call them directly).
@@ -56,6 +56,8 @@ public Q_SLOTS:
   void setupChanged();
   void queueSetupFileChanged();
   void setupFileChanged();
+  // Pushes the case-processing library's default set-up into the panel (pending values). Only on
+  // request: the library's defaults are not the source's, so building the panel never does it.
   void loadDefaults();
   void checkCase();
 
@@ -73,7 +75,6 @@ private:
   vtkSMProperty* Property;
   vtkSMProxy* Proxy;
   QString RememberedName;
-  bool DefaultsPending = true;
 };
 
 #endif

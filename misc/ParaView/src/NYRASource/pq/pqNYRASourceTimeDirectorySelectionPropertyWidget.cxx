@@ -38,13 +38,16 @@ pqNYRASourceTimeDirectorySelectionPropertyWidget::~pqNYRASourceTimeDirectorySele
 
 QString pqNYRASourceTimeDirectorySelectionPropertyWidget::currentText() const
 {
-  return this->Combo->currentIndex() < 0 ? QString::fromUtf8(nyra::post::NoTimeDirectory)
-                                         : this->Combo->currentText();
+  if (this->Combo->currentIndex() >= 0)
+    return this->Combo->currentText();
+  return this->Unlisted.isEmpty() ? QString::fromUtf8(nyra::post::NoTimeDirectory) : this->Unlisted;
 }
 
 void pqNYRASourceTimeDirectorySelectionPropertyWidget::setCurrentText(const QString& text)
 {
   this->Combo->setCurrentText(text);
+  if (this->Combo->findText(text) < 0)
+    this->Unlisted = text;
 }
 
 void pqNYRASourceTimeDirectorySelectionPropertyWidget::selectionChanged(const QString& text)
@@ -67,6 +70,9 @@ void pqNYRASourceTimeDirectorySelectionPropertyWidget::OpenFOAMCaseChanged()
   QStringList names;
   for (const std::string& t : times)
     names << QString::fromStdString(t);
+  // A list that loses its entries leaves no time chosen; an empty list keeps the value as it is.
+  if (this->Combo->count() > 0)
+    this->Unlisted = QString::fromUtf8(nyra::post::NoTimeDirectory);
   this->Combo->clear();
   this->Combo->addItems(names);
   this->Combo->setCurrentIndex(nyra::post::timeSelection(times, previous));

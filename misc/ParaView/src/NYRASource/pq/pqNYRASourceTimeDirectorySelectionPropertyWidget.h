@@ -7,6 +7,8 @@
 
 #include <pqPropertyWidget.h>
 
+#include <QString>
+
 class QComboBox;
 class QHBoxLayout;
 
@@ -35,6 +37,9 @@ private:
   QComboBox* Combo;
   vtkSMProperty* Property;
   vtkSMProperty* CaseProperty = nullptr;
+  // The value while the list has no current entry: the property's own until a listed directory
+  // was shown, "N/A" once the list lost its entries.
+  QString Unlisted;
 };
 
 #endif

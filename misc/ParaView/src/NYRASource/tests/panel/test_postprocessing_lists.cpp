@@ -132,12 +132,10 @@ TEST(PostProcessingLists, ReportSectionsFollowTypeAndConditions)
   auto panel = Harness::instance().createPanel(source);
   auto* widget = findWidget<pqNYRASourceReportSectionsPropertyWidget>(panel.get(), "ReportSections");
   ASSERT_NE(widget, nullptr);
-  // The default setup the panel loads names every fan section; that choice is kept as loaded,
-  // whatever the conditions, so that it comes back as written.
-  EXPECT_EQ(modelRows(widget->itemModel()).size(), 12);
-  EXPECT_EQ(widget->comboBox()->lineEdit()->text().count(','), 11);
-  // A change of type builds the list from the type's defaults and the conditions (the default
-  // setup is compressible; an incompressible model switches that off).
+  // A new source's sections are shown as the source holds them, and kept so.
+  EXPECT_EQ(widget->comboBox()->lineEdit()->text(), "Efficiency,Torque");
+  EXPECT_EQ(uncheckedString(proxy, "ReportSections"), "2\nEfficiency\nTorque");
+  // A change of type builds the list from the type's defaults and the conditions.
   setUnchecked(proxy, "PhysicalModel", 1);
   settle();
   ASSERT_EQ(uncheckedInt(proxy, "Compressible"), 0);

@@ -66,7 +66,10 @@ TEST(PostProcessingTables, EfficiencyAddStoresTheGroupLabelsAndSwitches)
   auto panel = Harness::instance().createPanel(source);
   auto* table = findWidget<pqNYRASourceEfficiencyTablePropertyWidget>(panel.get(), "Efficiencies");
   ASSERT_NE(table, nullptr);
-  // The panel starts from the default setup, which holds one efficiency probe.
+  // A new source holds no efficiency probe.
+  ASSERT_EQ(listSize(proxy, "Efficiencies"), 0u);
+  ASSERT_EQ(table->model()->rowCount(), 0);
+  table->addButton()->click();
   ASSERT_EQ(listSize(proxy, "Efficiencies"), 1u);
   ASSERT_EQ(table->model()->rowCount(), 1);
   table->addButton()->click();
