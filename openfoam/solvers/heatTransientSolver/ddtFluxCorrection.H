@@ -27,7 +27,8 @@ inline Foam::tmp<Foam::surfaceScalarField> ddtFluxCorrection
     {
         if
         (
-            U.boundaryField()[patchi].assignable()
+            !rhoU0bf[patchi].coupled()
+         && U.boundaryField()[patchi].assignable()
          && !isA<fixedFluxExtrapolatedPressureFvPatchScalarField>(p.boundaryField()[patchi])
         )
         {
