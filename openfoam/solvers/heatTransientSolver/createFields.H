@@ -58,5 +58,11 @@ if (compressible)
 const meanHeatCapacities heatCapacities(thermo);
 
 #include "createMRF.H"
+
+#include "correctStartFlux.H"
+
+// The mass flux phi in the absolute frame (phi is relative to the MRF zones)
+surfaceScalarField phiAbs("phiAbs", phi);
+MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
 #include "createRadiationModel.H"
 #include "createFvOptions.H"

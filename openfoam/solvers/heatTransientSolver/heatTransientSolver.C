@@ -27,6 +27,8 @@ Description
 #include "totalFields.H"
 #include "totalPressure.H"
 #include "listOptions.H"
+#include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
+#include "ddtFluxCorrection.H"
 
 int main(int argc, char *argv[])
 {

@@ -9,13 +9,18 @@
 
     const surfaceScalarField phig(-rhorAUf*ghf*fvc::snGrad(rho)*mesh.magSf());
 
+    // The time-derivative correction keeps the old flux where it differs from the flux of the old
+    // velocity (by the pressure-weighted interpolation of the step that made it, e.g. the steady
+    // point's): whatever it leaves out, the pressure must mend in one step, with a gradient that
+    // grows as 1/deltaT (p_rgh at its bounds in the first steps of 1e-6 s). So, unlike v1912's
+    // ddtCorr, it is applied in full, inside the MRF zones too (on the absolute old flux), with
+    // the diagonal before relaxation, and on a boundary against the old velocity that HbyA takes
+    // there; none where U is fixed.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
-        (
-            fvc::flux(rho*HbyA)
-          + MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, phi))
-        )
+        fvc::flux(rho*HbyA)
+      + fvc::interpolate(rho/AU)*ddtFluxCorrection(rho, U, phiAbs, p_rgh)
       + phig
     );
 
@@ -50,6 +55,8 @@
         if (pimple.finalNonOrthogonalIter())
         {
             phi = phiHbyA + p_rghEqn.flux();
+            phiAbs = phi;
+            MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
 
             p_rgh.relax();
 

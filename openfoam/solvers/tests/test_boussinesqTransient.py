@@ -3,8 +3,10 @@
 MRF rotor zone, a viscous Boussinesq liquid in the energy form the case writer writes
 (enthalpy without pressure work). heatSteadySolver converges it; heatTransientSolver then runs
 one revolution under the same conditions from the steady fields and the steady flux (relative
-to the MRF zone). The flow rate and the mean temperature stay within 1% of the steady ones and
-no cell reaches TMin or TMax."""
+to the MRF zone), once with a fixed step and once as the case writer starts a transient point
+(steps of 1e-6 s growing under a Courant limit, 30 under-relaxed outer iterations). The flow rate
+and the mean temperature stay within 1% of the steady ones and no cell reaches TMin or TMax nor
+the bounds of p_rgh."""
 
 import os
 import re
@@ -45,21 +47,30 @@ def thermo():
 SOLUTION = """
 solvers
 {
-    p_rgh { solver PCG; preconditioner DIC; tolerance 1e-12; relTol 0; }
-    p_rghFinal { $p_rgh; }
+    p_rgh { solver PCG; preconditioner DIC; tolerance 1e-5; relTol 0; }
+    p_rghFinal { $p_rgh; tolerance 1e-12; }
     "(U|h)" { solver PBiCGStab; preconditioner DILU; tolerance 1e-12; relTol 0; }
     "(U|h)Final" { $U; }
     "rho.*" { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0; }
 }
 SIMPLE { momentumPredictor yes; nNonOrthogonalCorrectors 0; }
-PIMPLE { momentumPredictor yes; nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
+PIMPLE { momentumPredictor yes; nOuterCorrectors %d; nCorrectors %d; nNonOrthogonalCorrectors 0; }
 relaxationFactors { fields { p_rgh %s; } equations { U %s; h %s; } }
 boundingCoeffs
 {
+    p_rghMin [1 -1 -2 0 0] 50000;
+    p_rghMax [1 -1 -2 0 0] 200000;
     TMin [0 0 0 1 0] %g;
     TMax [0 0 0 1 0] %g;
 }
 """
+
+# How a transient point is started: time step (fixed, or the case writer's first step of 1e-6 s
+# grown under a Courant limit), PIMPLE outer and inner iterations, relaxation of p_rgh, U and h.
+STARTS = {
+    "fixed step": dict(deltaT=DELTA_T, adjust=False, outer=1, inner=2, relax=("1", "1", "1")),
+    "case writer's": dict(deltaT=1e-6, adjust=True, outer=30, inner=1, relax=("0.5", "0.3", "0.2")),
+}
 
 FIELDS = {
     "0/U": ("volVectorField", "[0 1 -1 0 0 0 0]", "(0.05 0 0)",
@@ -127,14 +138,14 @@ class BoussinesqTransientTest(FoamTestCase):
         case.write("constant/thermophysicalProperties", thermo())
         case.write("constant/MRFProperties", MRF % OMEGA)
         case.write("system/fvSchemes", heat_schemes())
-        case.write("system/fvSolution", SOLUTION % ("0.7", "0.5", "0.5", T_MIN, T_MAX))
+        case.write("system/fvSolution", SOLUTION % ((1, 1, "0.7", "0.5", "0.5", T_MIN, T_MAX)))
         case.write("system/topoSetDict", TOPOSET)
         case.run("topoSet")
         case.set("system/controlDict", "writeInterval", "400")
         case.run("heatSteadySolver")
         return case
 
-    def transient_from(self, steady, name, with_phi):
+    def transient_from(self, steady, name, with_phi, start=STARTS["fixed step"]):
         """The steady case's mesh and its result at 400 as the transient start at 0."""
         root = os.path.join(self.tmp, name)
         shutil.copytree(steady.path("constant"), os.path.join(root, "constant"))
@@ -144,10 +155,14 @@ class BoussinesqTransientTest(FoamTestCase):
             shutil.copy(steady.path("400", field), os.path.join(root, "0", field))
         case = type(steady)(root)
         case.write("system/fvSchemes", heat_schemes("Euler"))
-        case.write("system/fvSolution", SOLUTION % ("1", "1", "1", T_MIN, T_MAX))
-        for key, value in (("endTime", "%g" % (STEPS * DELTA_T)), ("deltaT", "%g" % DELTA_T),
+        case.write("system/fvSolution", SOLUTION % ((start["outer"], start["inner"]) + start["relax"]
+                                                    + (T_MIN, T_MAX)))
+        for key, value in (("endTime", "%g" % (STEPS * DELTA_T)), ("deltaT", "%g" % start["deltaT"]),
                            ("writeInterval", "1")):
             case.set("system/controlDict", key, value)
+        if start["adjust"]:
+            for key, value in (("adjustTimeStep", "true"), ("maxCo", "20")):
+                case.set("system/controlDict", key, value)
         return case
 
     def test_transient_keeps_the_steady_point(self):
@@ -161,24 +176,38 @@ class BoussinesqTransientTest(FoamTestCase):
         self.assertGreater(flow0, 0)
         # Started from the steady fields with the steady flux, as the calculation run starts a
         # point: the flow rate of every step and the mean temperature stay at the steady ones
-        # (within 1% of the flow and of the temperature rise). A flux rebuilt from U instead
-        # misses the outlet flow by 14% in the first step and heats cells above the walls.
-        case = self.transient_from(steady, "transient", True)
-        rc, log = case.run("heatTransientSolver", check=False)
-        self.assertEqual(rc, 0, log[-4000:])
-        counts = re.findall(r"^region0 [he](?:Max|Min) bounded in (\d+) cells and (\d+) faces", log, re.M)
-        self.assertEqual(len(counts), 2 * STEPS)
-        self.assertEqual(set(counts), {("0", "0")}, "no cell or face clipped at TMin or TMax")
-        times = sorted((d for d in os.listdir(case.root) if re.match(r"^[0-9.e-]+$", d)
-                        and float(d) > 0), key=float)
-        self.assertEqual(len(times), STEPS)
-        for t in times:
-            T = scalars(case.read_internal(t, "T"), n)
-            self.assertLess(abs(sum(T) / n - mean_T0), 0.01 * rise, "mean T at %s" % t)
-            self.assertTrue(T_MIN < min(T) and max(T) < T_MAX, "T range at %s" % t)
-            flow = outlet_flow(case, t)
-            self.assertLess(abs(flow - flow0), 0.01 * flow0, "flow at %s" % t)
-
+        # (within 1% of the flow and of the temperature rise), and no cell reaches a bound. A flux
+        # rebuilt from U instead misses the outlet flow by 14% in the first step and heats cells
+        # above the walls; with v1912's time-derivative correction of the flux, the first steps of
+        # 1e-6 s drive p_rgh onto its bounds in most cells.
+        for label, start in STARTS.items():
+            with self.subTest(start=label):
+                case = self.transient_from(steady, "transient-" + label.split()[0].strip("'"), True,
+                                           start)
+                rc, log = case.run("heatTransientSolver", check=False)
+                self.assertEqual(rc, 0, log[-4000:])
+                # The steady flux keeps the residual of its last pressure solution; the point
+                # starts from it made divergence-free.
+                m = re.search(r"^Start flux made divergence-free: max \|div\(phi\)\| (\S+) -> (\S+)$", log, re.M)
+                self.assertIsNotNone(m, log[:4000])
+                self.assertLess(float(m.group(2)), 1e-3 * float(m.group(1)))
+                times = sorted((d for d in os.listdir(case.root) if re.match(r"^[0-9.e-]+$", d)
+                                and float(d) > 0), key=float)
+                self.assertEqual(len(times), len(re.findall(r"^Time = ", log, re.M)))
+                if not start["adjust"]:
+                    self.assertEqual(len(times), STEPS)
+                self.assertGreaterEqual(float(times[-1]), STEPS * DELTA_T * (1 - 1e-9))  # a revolution
+                counts = re.findall(r"^region0 (?:h|p_rgh)(?:Max|Min) bounded in (\d+) cells and (\d+) faces",
+                                    log, re.M)
+                self.assertEqual(len(counts), (2 + 2 * start["inner"]) * start["outer"] * len(times))
+                self.assertEqual(set(counts), {("0", "0")},
+                                 "no cell or face clipped at TMin, TMax or the bounds of p_rgh")
+                for t in times:
+                    T = scalars(case.read_internal(t, "T"), n)
+                    self.assertLess(abs(sum(T) / n - mean_T0), 0.01 * rise, "mean T at %s" % t)
+                    self.assertTrue(T_MIN < min(T) and max(T) < T_MAX, "T range at %s" % t)
+                    flow = outlet_flow(case, t)
+                    self.assertLess(abs(flow - flow0), 0.01 * flow0, "flow at %s" % t)
 
 if __name__ == "__main__":
     main()
