@@ -142,7 +142,9 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
                 Error(session) << "Invalid replacement pattern \"" << pattern << "\" in " << name;
             }
         }
-        const std::vector<int> numbers = lineNumbers(sources);
+        // stats on a table without records in range undefines its variables: they are tested first.
+    const std::string defined = "exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && ";
+    const std::vector<int> numbers = lineNumbers(sources);
         out << "plot \\\n";
         for (size_t j = 0; j < sources.size(); ++j) {
             const DataFile& source = sources[j];
@@ -247,7 +249,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "if (SPEEDLINE == ARG2) {\n"
                 << "    stats DATA_" << i + 1 << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y
                 << " nooutput\n"
-                << "    gxmax = (STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
+                << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
                 << "}\n";
     out << "ymin = NaN\nymax = NaN\n";
 
@@ -256,6 +258,8 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
     else if (timeMode) windowLine << "    window = " << timeWindow << '\n';
     else windowLine << "    window = " << iterationWindow << '\n';
 
+    // stats on a table without records in range undefines its variables: they are tested first.
+    const std::string defined = "exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && ";
     const std::vector<int> numbers = lineNumbers(sources);
     for (size_t i = 0; i < points.size(); ++i) {
         if (points[i].empty()) continue;
@@ -273,12 +277,12 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";
                 out << "    if (gxmax > xmin) {\n"
                     << "        " << stats
-                    << "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    << "        if (" << defined << "STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
                     << "            xmax = (xmax > STATS_max_x ? STATS_max_x : xmax)\n"
                     << "            xmin = (xmax > window ? xmax - window : xmin)\n"
                     << "        }\n"
                     << "        " << stats
-                    << "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    << "        if (" << defined << "STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
                     << "            ymin = (!(ymin == ymin) || STATS_min_y < ymin ? STATS_min_y : ymin)\n"
                     << "            ymax = (!(ymax == ymax) || STATS_max_y > ymax ? STATS_max_y : ymax)\n"
                     << "        }\n"

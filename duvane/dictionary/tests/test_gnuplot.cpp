@@ -277,7 +277,7 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
     for (const std::string id : {"1_1", "1_2", "2_1", "2_2"}) {
         const std::string y = id.back() == '1' ? "2" : "3";
         globals += "SPEEDLINE = " + id.substr(0, 1) + "\nif (SPEEDLINE == ARG2) {\n    stats DATA_" + id + " using 1:" +
-                   y + " nooutput\n    gxmax = (STATS_max_x > gxmax ? STATS_max_x : gxmax)\n}\n";
+                   y + " nooutput\n    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n}\n";
     }
     auto point = [](int p, const std::string& i, const std::string& xmin, const std::string& xmax) {
         std::string text = "\n    POINT = " + std::to_string(p) +
@@ -287,12 +287,14 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
             const std::string stats =
                 "        stats [xmin:xmax] DATA_" + i + "_" + j + " using 1:" + (j == "1" ? "2" : "3") + " nooutput\n";
             text += "    if (gxmax > xmin) {\n" + stats +
-                    "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    "        if (exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && STATS_min_x == STATS_min_x && "
+                    "STATS_max_x == STATS_max_x) {\n"
                     "            xmax = (xmax > STATS_max_x ? STATS_max_x : xmax)\n"
                     "            xmin = (xmax > window ? xmax - window : xmin)\n"
                     "        }\n" +
                     stats +
-                    "        if (STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
+                    "        if (exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && STATS_min_x == STATS_min_x && "
+                    "STATS_max_x == STATS_max_x) {\n"
                     "            ymin = (!(ymin == ymin) || STATS_min_y < ymin ? STATS_min_y : ymin)\n"
                     "            ymax = (!(ymax == ymax) || STATS_max_y > ymax ? STATS_max_y : ymax)\n"
                     "        }\n"
@@ -402,4 +404,44 @@ TEST_F(Gnuplot, QuotesAreDoubledAndCopiesKeepEverything)
     EXPECT_NE(copied.find("DATA_1_2 = 'b.csv'"), std::string::npos);
     // Everything before the data definitions is the prototype's.
     EXPECT_EQ(copied.substr(0, copied.find("SPEEDLINE = 1")), original.substr(0, original.find("SPEEDLINE = 1")));
+}
+
+// gnuplot's stats on a table without records in range undefines the STATS_ variables: an empty
+// table, one of a header only, or a point whose iterations have no records yet (a run being
+// watched) leaves out only what it lacks, and the chart is still drawn; with no records at all
+// only gnuplot's plot itself gives up.
+TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
+{
+    std::ostringstream csv;
+    for (int k = 0; k < 150; ++k) csv << k << ' ' << 1 + 0.5 * std::exp(-k / 30.0) << '\n';
+    write_file(dir / "data/values.csv", csv.str());
+    write_file(dir / "data/empty.csv", "");
+    write_file(dir / "data/header.csv", "# iteration value\n");
+
+    struct Row
+    {
+        const char* name;
+        std::vector<std::string> tables;
+        int ends;  // last iteration of the second point; beyond 149 it has no records yet
+        bool drawn;
+    };
+    for (const Row& row : {Row{"empty table", {"values", "empty"}, 149, true},
+                           Row{"header only", {"header", "values"}, 149, true},
+                           Row{"second point not started", {"values", "values"}, 299, true},
+                           Row{"no records at all", {"empty", "header"}, 299, false}}) {
+        SCOPED_TRACE(row.name);
+        AutoGnuplotFile file("figures/partial.gnuplot");
+        file.title = "Partial";
+        for (const std::string& table : row.tables)
+            file.add_data_source("'" + dir.path() + "/data/" + table + ".csv'", "1", "2", 2, table, false, -1);
+        file.set_iterations({{1, 2}}, {{0, row.ends - 99}}, {{99, row.ends}}, 20);
+        written(file, dir.path());
+        const std::string png = dir / "partial.png";
+        std::filesystem::remove(png);
+        std::string output;
+        const int status = render(dir / file.name, png, "1", output);
+        EXPECT_EQ(output.find("undefined"), std::string::npos) << output;
+        EXPECT_EQ(status == 0, row.drawn) << output;
+        EXPECT_EQ(isPng(png), row.drawn);
+    }
 }
