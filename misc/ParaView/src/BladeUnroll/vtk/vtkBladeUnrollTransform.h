@@ -6,6 +6,7 @@
 #include <vtkAbstractTransform.h>
 #include <vtkSmartPointer.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #ifndef __VTK_WRAP__
@@ -86,6 +87,9 @@ public:
   void InternalTransformDerivative(const double in[3], double out[3], double derivative[3][3]) override;
 
 #ifndef __VTK_WRAP__
+  // Maps count points given as x, y, z triples to out, each exactly as MapPoint maps it; the
+  // searches of several points run side by side.
+  void MapPoints(const double* in, double* out, std::size_t count, double tolerance) const;
   // Crossbar through (r, a) by bisection on the relative along position.
   void FindCrossbar(double r, double a, double& hr, double& ha, double& sr, double& sa, double& t,
     double tolerance, int maxIter) const;
@@ -125,9 +129,11 @@ protected:
   struct Crossbar
   {
     double hr, ha, sr, sa, len;
+    double l2;      // len squared
+    double sideRef; // side of the shroud's first node
     std::size_t hub, shroud; // segments of the hub and shroud points
   };
-  static constexpr int CrossbarLevels = 12;
+  static constexpr int CrossbarLevels = 16;
   std::vector<Crossbar> Crossbars;
   // The profiles the table was made for.
   const void* CrossbarHub = nullptr;
@@ -135,6 +141,14 @@ protected:
   std::size_t CrossbarHubSize = 0, CrossbarShroudSize = 0;
   double CrossbarHubLength = 0, CrossbarShroudLength = 0;
   const Crossbar* CrossbarTable() const;
+  // Radial and axial position of a point; its angle goes to angle.
+  void Cylindrical(const double in[3], double& r, double& a, double& angle) const;
+  // Relative along position and span of a point from its crossbar.
+  void FromCrossbar(double r, double a, double hr, double ha, double sr, double sa, double t, double out[3]) const;
+  // FindCrossbar for count <= SearchLanes points side by side, through the table.
+  static constexpr int SearchLanes = 8;
+  void FindCrossbars(const Crossbar* table, int count, const double* r, const double* a, double* hr, double* ha,
+    double* sr, double* sa, double* t, double tolerance, int maxIter) const;
 #endif
 
 private:
