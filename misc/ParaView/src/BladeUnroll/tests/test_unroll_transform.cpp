@@ -315,6 +315,14 @@ TEST(UnrollTransform, BatchedMappingGivesTheBitsOfMapPoint)
     for (double w : {0.0, 0.3, 0.5, 1.0})
       for (double off : {0.0, 1e-9, -1e-9, 1e-6, -1e-6})
         add(hr + w * (sr - hr) - off * (sa - ha), ha + w * (sa - ha) + off * (sr - hr), -0.5);
+    // About one tolerance away, where the test of the distance is close.
+    const double len = std::hypot(sr - hr, sa - ha);
+    for (double tolerance : {1e-5, 1e-8, 1e-12})
+      for (double f : {1 - 1e-5, 1 - 1e-9, 1 - 1e-13, 1.0, 1 + 1e-13, 1 + 1e-9, 1 + 1e-5})
+      {
+        const double off = tolerance * f / len;
+        add(hr + 0.4 * (sr - hr) - off * (sa - ha), ha + 0.4 * (sa - ha) + off * (sr - hr), -0.5);
+      }
   }
   add(std::nan(""), 0.5, 0.0);
 

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <map>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -149,6 +151,25 @@ inline __attribute__((always_inline)) std::size_t interpolatePolyLine(
   r = wl * p[lo].radial + wh * p[hi].radial;
   return lo;
 }
+// FindCrossbar's test of a point at |sideP| = q from a crossbar of squared length l2 (tolerance2 =
+// tolerance^2): whether it lies within the tolerance.
+inline bool nearCrossbar(double q, double l2, double tolerance, double tolerance2)
+{
+  // Clearly farther than the tolerance, in squares: q^2 >= tolerance^2 len^2 (1 + 1e-10) implies
+  // q >= bound * (1 + 1e-12) below whatever the roundings, in the range of normal numbers.
+  const double bound2 = tolerance2 * l2;
+  if (tolerance > 0 && l2 > 1e-280 && l2 < 1e280 && bound2 > 1e-280 && q * q >= bound2 * (1 + 1e-10))
+    return false;
+  const double len = std::sqrt(l2), bound = tolerance * len;
+  if (!(len > 0))
+    return 0.0 <= tolerance;
+  if (bound > 1e-290 && q <= bound * (1 - 1e-12))
+    return true;
+  if (bound > 1e-290 && q >= bound * (1 + 1e-12))
+    return false;
+  return q / len <= tolerance;
+}
+
 // interpolatePolyLine(p, x, first, last + 1, r, a) for the segments first to last of a profile
 // found for the ends of a bracket of x: on a single segment the same expressions without the
 // search, with the two divisions and the two weighted sums made pairwise.
@@ -313,6 +334,28 @@ void vtkBladeUnrollTransform::PrepareCrossbars()
     const V s0 = node(c.ShroudProfile.front());
     x.sideRef = (s0.a - x.ha) * (x.sr - x.hr) - (s0.r - x.hr) * (x.sa - x.ha);
   }
+  // Entries whose next one has its points on the same hub and shroud segments.
+  const auto& hub = c.HubProfile;
+  const auto& shroud = c.ShroudProfile;
+  std::map<std::pair<std::size_t, std::size_t>, int> pairs;
+  for (std::size_t m = 0; m < n; ++m)
+  {
+    Crossbar& x = this->Crossbars[m];
+    x.pair = -1;
+    if (m + 1 < n && x.hub == this->Crossbars[m + 1].hub && x.hub + 1 < hub.size() &&
+      x.shroud == this->Crossbars[m + 1].shroud && x.shroud + 1 < shroud.size())
+    {
+      auto found = pairs.emplace(std::make_pair(x.hub, x.shroud), int(pairs.size()));
+      x.pair = found.first->second;
+      if (found.second)
+      {
+        const NodeData &h0 = hub[x.hub], &h1 = hub[x.hub + 1], &s0 = shroud[x.shroud], &s1 = shroud[x.shroud + 1];
+        this->CrossbarPairs.push_back({{h0.length, s0.length}, {h1.length, s1.length},
+          {h1.length - h0.length, s1.length - s0.length}, {h0.axial, s0.axial}, {h0.radial, s0.radial},
+          {h1.axial, s1.axial}, {h1.radial, s1.radial}});
+      }
+    }
+  }
   this->CrossbarHub = c.HubProfile.data();
   this->CrossbarShroud = c.ShroudProfile.data();
   this->CrossbarHubSize = c.HubProfile.size();
@@ -325,6 +368,8 @@ void vtkBladeUnrollTransform::ReleaseCrossbars()
 {
   this->Crossbars.clear();
   this->Crossbars.shrink_to_fit();
+  this->CrossbarPairs.clear();
+  this->CrossbarPairs.shrink_to_fit();
   this->CrossbarHub = this->CrossbarShroud = nullptr;
 }
 
@@ -571,12 +616,16 @@ void vtkBladeUnrollTransform::MapPoints(const double* in, double* out, std::size
       this->MapPoint(in + 3 * i, out + 3 * i, tolerance);
     return;
   }
+  // The levels of the table point by point; the points not found there go on side by side.
   constexpr int K = SearchLanes;
-  double r[K], a[K], hr[K], ha[K], sr[K], sa[K], t[K];
+  const int maxIter = this->MaxIter;
+  const double scale = std::ldexp(1.0, CrossbarLevels);
+  const double tolerance2 = tolerance * tolerance;
+  double r[K], a[K], lo[K], hi[K], hr[K], ha[K], sr[K], sa[K], t[K];
   std::size_t at[K];
   int n = 0;
   auto flush = [&]() {
-    this->FindCrossbars(table, n, r, a, hr, ha, sr, sa, t, tolerance, this->MaxIter);
+    this->FindCrossbars(table, n, lo, hi, r, a, hr, ha, sr, sa, t, tolerance, maxIter);
     for (int k = 0; k < n; ++k)
       this->FromCrossbar(r[k], a[k], hr[k], ha[k], sr[k], sa[k], t[k], out + 3 * at[k]);
     n = 0;
@@ -587,8 +636,31 @@ void vtkBladeUnrollTransform::MapPoints(const double* in, double* out, std::size
     this->Cylindrical(in + 3 * i, pr, pa, out[3 * i]);
     if (this->SnapExternalPoints || this->InsideContour(pr, pa))
     {
+      double plo = 0, phi = 1;
+      bool found = false;
+      for (int level = 1; level <= CrossbarLevels; ++level)
+      {
+        const double tk = (plo + phi) * 0.5;
+        const Crossbar& x = table[std::size_t(std::int64_t(tk * scale))];
+        const double sideP = (pa - x.ha) * (x.sr - x.hr) - (pr - x.hr) * (x.sa - x.ha);
+        if ((sideP > 0) == (x.sideRef > 0))
+          phi = tk;
+        else
+          plo = tk;
+        if (nearCrossbar(std::fabs(sideP), x.l2, tolerance, tolerance2) || level >= maxIter - 1 ||
+          std::fabs(phi - plo) <= tolerance)
+        {
+          this->FromCrossbar(pr, pa, x.hr, x.ha, x.sr, x.sa, tk, out + 3 * i);
+          found = true;
+          break;
+        }
+      }
+      if (found)
+        continue;
       r[n] = pr;
       a[n] = pa;
+      lo[n] = plo;
+      hi[n] = phi;
       at[n] = i;
       if (++n == K)
         flush();
@@ -604,93 +676,96 @@ void vtkBladeUnrollTransform::MapPoints(const double* in, double* out, std::size
     flush();
 }
 
-void vtkBladeUnrollTransform::FindCrossbars(const Crossbar* table, int count, const double* r, const double* a,
-  double* hr, double* ha, double* sr, double* sa, double* t, double tolerance, int maxIter) const
+void vtkBladeUnrollTransform::FindCrossbars(const Crossbar* table, int count, const double* lo0, const double* hi0,
+  const double* r, const double* a, double* hr, double* ha, double* sr, double* sa, double* t, double tolerance,
+  int maxIter) const
 {
-  // The steps of FindCrossbar with a table for all points level by level, each step for all points
-  // in turn, so that the independent steps of different points overlap. A point found keeps
-  // being bisected with the others, its results kept from its last level.
+  // The steps of FindCrossbar past the table for all points level by level, each step for all
+  // points in turn, so that the independent steps of different points overlap.
   const auto& c = this->Contour->Contour();
   const auto& hub = c.HubProfile;
   const auto& shroud = c.ShroudProfile;
   const double hubLength = c.HubLength, shroudLength = c.ShroudLength;
   const double scale = std::ldexp(1.0, CrossbarLevels);
   const V s0 = node(shroud.front());
-  const bool squaredTest = tolerance > 0;
   const double tolerance2 = tolerance * tolerance;
+#ifdef __SSE2__
+  const SegmentPair* pairs = this->CrossbarPairs.data();
+  const __m128d lengths = _mm_set_pd(shroudLength, hubLength);
+  const __m128d fronts = _mm_set_pd(shroud.front().length, hub.front().length);
+  const __m128d backs = _mm_set_pd(shroud.back().length, hub.back().length);
+#endif
   constexpr int K = SearchLanes;
   double lo[K], hi[K], tk[K], hrk[K], hak[K], srk[K], sak[K], l2[K], sideRef[K];
   std::size_t m[K];
   bool done[K];
   for (int k = 0; k < K; ++k)
   {
-    lo[k] = 0;
-    hi[k] = 1;
+    lo[k] = k < count ? lo0[k] : 0;
+    hi[k] = k < count ? hi0[k] : 1;
     done[k] = k >= count;
   }
   int active = count;
-  for (int level = 1; active > 0; ++level)
+  for (int level = CrossbarLevels + 1; active > 0; ++level)
   {
     for (int k = 0; k < K; ++k)
     {
       tk[k] = (lo[k] + hi[k]) * 0.5;
-      m[k] = std::size_t(tk[k] * scale);
+      m[k] = std::size_t(std::int64_t(tk[k] * scale));
     }
-    if (level <= CrossbarLevels)
-      for (int k = 0; k < K; ++k)
-      {
-        const Crossbar& x0 = table[m[k]];
-        hrk[k] = x0.hr;
-        hak[k] = x0.ha;
-        srk[k] = x0.sr;
-        sak[k] = x0.sa;
-        l2[k] = x0.l2;
-        sideRef[k] = x0.sideRef;
-      }
-    else
+    for (int k = 0; k < K; ++k)
     {
-      for (int k = 0; k < K; ++k)
-        profilePoint(hub, tk[k] * hubLength, table[m[k]].hub, table[m[k] + 1].hub, hrk[k], hak[k]);
-      for (int k = 0; k < K; ++k)
-        profilePoint(shroud, tk[k] * shroudLength, table[m[k]].shroud, table[m[k] + 1].shroud, srk[k], sak[k]);
-      for (int k = 0; k < K; ++k)
+      if (done[k])
+        continue;
+      const Crossbar& x0 = table[m[k]];
+#ifdef __SSE2__
+      // Hub and shroud side by side where both points lie on the segments of a pair: the
+      // expressions of profilePoint, its tests included, each made for both.
+      if (x0.pair >= 0)
       {
-        const V d = V{srk[k], sak[k]} - V{hrk[k], hak[k]};
-        l2[k] = dot(d, d);
-        sideRef[k] = (s0.a - hak[k]) * (srk[k] - hrk[k]) - (s0.r - hrk[k]) * (sak[k] - hak[k]);
+        const SegmentPair& p = pairs[x0.pair];
+        const __m128d x = _mm_mul_pd(_mm_set1_pd(tk[k]), lengths);
+        const __m128d l0 = _mm_load_pd(p.l0), l1 = _mm_load_pd(p.l1);
+        const __m128d inside = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(x, fronts), _mm_cmplt_pd(x, backs)),
+          _mm_and_pd(_mm_cmple_pd(l0, x), _mm_cmplt_pd(x, l1)));
+        if (_mm_movemask_pd(inside) == 3)
+        {
+          const __m128d span = _mm_load_pd(p.span);
+          const __m128d wl = _mm_div_pd(_mm_sub_pd(l1, x), span), wh = _mm_div_pd(_mm_sub_pd(x, l0), span);
+          const __m128d av = _mm_add_pd(_mm_mul_pd(wl, _mm_load_pd(p.a0)), _mm_mul_pd(wh, _mm_load_pd(p.a1)));
+          const __m128d rv = _mm_add_pd(_mm_mul_pd(wl, _mm_load_pd(p.r0)), _mm_mul_pd(wh, _mm_load_pd(p.r1)));
+          hak[k] = _mm_cvtsd_f64(av);
+          sak[k] = _mm_cvtsd_f64(_mm_unpackhi_pd(av, av));
+          hrk[k] = _mm_cvtsd_f64(rv);
+          srk[k] = _mm_cvtsd_f64(_mm_unpackhi_pd(rv, rv));
+          continue;
+        }
       }
+#endif
+      const Crossbar& x1 = table[m[k] + 1];
+      profilePoint(hub, tk[k] * hubLength, x0.hub, x1.hub, hrk[k], hak[k]);
+      profilePoint(shroud, tk[k] * shroudLength, x0.shroud, x1.shroud, srk[k], sak[k]);
+    }
+    for (int k = 0; k < K; ++k)
+    {
+      if (done[k])
+        continue;
+      const V d = V{srk[k], sak[k]} - V{hrk[k], hak[k]};
+      l2[k] = dot(d, d);
+      sideRef[k] = (s0.a - hak[k]) * (srk[k] - hrk[k]) - (s0.r - hrk[k]) * (sak[k] - hak[k]);
     }
     // FindCrossbar's count of the steps left runs out after this level.
     const bool last = level >= maxIter - 1;
     for (int k = 0; k < K; ++k)
     {
-      const int at = k < count ? k : 0;
-      const double sideP = (a[at] - hak[k]) * (srk[k] - hrk[k]) - (r[at] - hrk[k]) * (sak[k] - hak[k]);
+      if (done[k])
+        continue;
+      const double sideP = (a[k] - hak[k]) * (srk[k] - hrk[k]) - (r[k] - hrk[k]) * (sak[k] - hak[k]);
       const bool same = (sideP > 0) == (sideRef[k] > 0);
       lo[k] = select(same, lo[k], tk[k]);
       hi[k] = select(same, tk[k], hi[k]);
-      if (done[k])
-        continue;
-      const double q = std::fabs(sideP);
-      bool near;
-      // Clearly farther than the tolerance, in squares: q^2 >= tolerance^2 len^2 (1 + 1e-10)
-      // implies q >= bound * (1 + 1e-12) below whatever the roundings, in the range of normal numbers.
-      const double bound2 = tolerance2 * l2[k];
-      if (squaredTest && l2[k] > 1e-280 && l2[k] < 1e280 && bound2 > 1e-280 && q * q >= bound2 * (1 + 1e-10))
-        near = false;
-      else
-      {
-        const double len = std::sqrt(l2[k]), bound = tolerance * len;
-        if (!(len > 0))
-          near = 0.0 <= tolerance;
-        else if (bound > 1e-290 && q <= bound * (1 - 1e-12))
-          near = true;
-        else if (bound > 1e-290 && q >= bound * (1 + 1e-12))
-          near = false;
-        else
-          near = q / len <= tolerance;
-      }
-      if (near || last || std::fabs(hi[k] - lo[k]) <= tolerance)
+      if (nearCrossbar(std::fabs(sideP), l2[k], tolerance, tolerance2) || last ||
+        std::fabs(hi[k] - lo[k]) <= tolerance)
       {
         done[k] = true;
         --active;

@@ -132,7 +132,16 @@ protected:
     double l2;      // len squared
     double sideRef; // side of the shroud's first node
     std::size_t hub, shroud; // segments of the hub and shroud points
+    // Pair of single hub and shroud segments between this and the next entry, -1 for none.
+    int pair;
   };
+  // Lengths at both ends, their differences and the nodes at both ends of a hub segment (first
+  // of each two) and a shroud segment (second).
+  struct alignas(16) SegmentPair
+  {
+    double l0[2], l1[2], span[2], a0[2], r0[2], a1[2], r1[2];
+  };
+  std::vector<SegmentPair> CrossbarPairs;
   static constexpr int CrossbarLevels = 16;
   std::vector<Crossbar> Crossbars;
   // The profiles the table was made for.
@@ -145,10 +154,11 @@ protected:
   void Cylindrical(const double in[3], double& r, double& a, double& angle) const;
   // Relative along position and span of a point from its crossbar.
   void FromCrossbar(double r, double a, double hr, double ha, double sr, double sa, double t, double out[3]) const;
-  // FindCrossbar for count <= SearchLanes points side by side, through the table.
+  // FindCrossbar past the levels of the table for count <= SearchLanes points side by side, from
+  // their intervals of the relative along position there.
   static constexpr int SearchLanes = 8;
-  void FindCrossbars(const Crossbar* table, int count, const double* r, const double* a, double* hr, double* ha,
-    double* sr, double* sa, double* t, double tolerance, int maxIter) const;
+  void FindCrossbars(const Crossbar* table, int count, const double* lo, const double* hi, const double* r,
+    const double* a, double* hr, double* ha, double* sr, double* sa, double* t, double tolerance, int maxIter) const;
 #endif
 
 private:
