@@ -108,14 +108,21 @@ public:
   void get(vtkIdType i, double v[3]) const
   {
     if (this->Doubles)
-      std::copy_n(this->Doubles + 3 * i, 3, v);
+      copy(this->Doubles + 3 * i, v);
     else if (this->Floats)
-      std::copy_n(this->Floats + 3 * i, 3, v);
+      copy(this->Floats + 3 * i, v);
     else
       this->Array->GetTuple(i, v);
   }
 
 private:
+  template <typename T>
+  static void copy(const T* x, double v[3])
+  {
+    v[0] = x[0];
+    v[1] = x[1];
+    v[2] = x[2];
+  }
   vtkDataArray* Array;
   const double* Doubles = nullptr;
   const float* Floats = nullptr;
@@ -492,13 +499,18 @@ int vtkBladeUnrollFilter::RequestData(
         n = ids->GetNumberOfIds();
         pts = ids->GetPointer(0);
       }
+      double x = 0, y = 0, z = 0;
       for (vtkIdType k = 0; k < n; ++k)
       {
         double p[3];
         points.get(pts[k], p);
-        for (int j = 0; j < 3; ++j)
-          c[j] += p[j] / double(n);
+        x += p[0] / double(n);
+        y += p[1] / double(n);
+        z += p[2] / double(n);
       }
+      c[0] = x;
+      c[1] = y;
+      c[2] = z;
     };
     struct Cell
     {
@@ -527,7 +539,6 @@ int vtkBladeUnrollFilter::RequestData(
         if (!finite)
           continue;
         double* c = &where[3 * n];
-        c[0] = c[1] = c[2] = 0;
         centroid(i, c);
         n += 1;
         for (std::size_t f = 0; f < fields.size(); ++f)
