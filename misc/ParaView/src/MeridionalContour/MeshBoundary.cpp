@@ -1,0 +1,432 @@
+// Boundary faces and edges of a volume mesh, bucketed by their smallest vertex id.
+#include "MeshBoundary.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include <vtkCellArray.h>
+#include <vtkCellType.h>
+#include <vtkDataSetSurfaceFilter.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkUnsignedCharArray.h>
+#include <vtkUnstructuredGrid.h>
+
+namespace meridional
+{
+namespace
+{
+using i32 = std::int32_t;
+
+// The faces of the linear 3D cells in the order and vertex order vtkDataSetSurfaceFilter hashes them.
+struct FaceTable
+{
+  int points;           // points of the cell
+  int faces;            // faces of the cell
+  int size[8];          // points of each face
+  int local[8][6];      // local point ids of each face
+};
+
+const FaceTable* faceTable(int type)
+{
+  static const FaceTable hex{8, 6, {4, 4, 4, 4, 4, 4},
+    {{0, 1, 5, 4}, {0, 3, 2, 1}, {0, 4, 7, 3}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 6, 7}}};
+  static const FaceTable voxel{8, 6, {4, 4, 4, 4, 4, 4},
+    {{0, 1, 5, 4}, {0, 2, 3, 1}, {0, 4, 6, 2}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 5, 7, 6}}};
+  static const FaceTable tetra{4, 4, {3, 3, 3, 3}, {{0, 1, 3}, {0, 2, 1}, {0, 3, 2}, {1, 2, 3}}};
+  static const FaceTable pyramid{5, 5, {4, 3, 3, 3, 3},
+    {{3, 2, 1, 0}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}};
+  static const FaceTable wedge{6, 5, {4, 4, 4, 3, 3},
+    {{0, 2, 5, 3}, {1, 0, 3, 4}, {2, 1, 4, 5}, {0, 1, 2}, {3, 5, 4}}};
+  static const FaceTable pentagonal{10, 7, {4, 4, 4, 4, 4, 5, 5},
+    {{0, 1, 6, 5}, {1, 2, 7, 6}, {2, 3, 8, 7}, {3, 4, 9, 8}, {4, 0, 5, 9}, {0, 1, 2, 3, 4},
+      {5, 6, 7, 8, 9}}};
+  static const FaceTable hexagonal{12, 8, {4, 4, 4, 4, 4, 4, 6, 6},
+    {{0, 1, 7, 6}, {1, 2, 8, 7}, {2, 3, 9, 8}, {3, 4, 10, 9}, {4, 5, 11, 10}, {5, 0, 6, 11},
+      {0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}};
+  switch (type)
+  {
+    case VTK_HEXAHEDRON:
+      return &hex;
+    case VTK_VOXEL:
+      return &voxel;
+    case VTK_TETRA:
+      return &tetra;
+    case VTK_PYRAMID:
+      return &pyramid;
+    case VTK_WEDGE:
+      return &wedge;
+    case VTK_PENTAGONAL_PRISM:
+      return &pentagonal;
+    case VTK_HEXAGONAL_PRISM:
+      return &hexagonal;
+    default:
+      return nullptr;
+  }
+}
+
+bool distinct(const vtkIdType* ids, vtkIdType n)
+{
+  for (vtkIdType i = 1; i < n; ++i)
+    for (vtkIdType j = 0; j < i; ++j)
+      if (ids[i] == ids[j])
+        return false;
+  return true;
+}
+
+// Calls face(n, ids) for each face that a 3D cell hashes, and twoD(n, ids) for a 2D cell (its
+// points as the surface lists them). False for a cell this code does not take.
+template <typename Face, typename TwoD>
+bool visitCell(vtkUnstructuredGrid* grid, vtkIdType cellId, int type, vtkIdType npts, const vtkIdType* pts,
+  Face&& face, TwoD&& twoD)
+{
+  vtkIdType ids[12];
+  if (const FaceTable* t = faceTable(type))
+  {
+    if (npts != t->points)
+      return false;
+    for (int f = 0; f < t->faces; ++f)
+    {
+      for (int k = 0; k < t->size[f]; ++k)
+        ids[k] = pts[t->local[f][k]];
+      if (!distinct(ids, t->size[f]))
+        return false;
+      face(vtkIdType(t->size[f]), ids);
+    }
+    return true;
+  }
+  switch (type)
+  {
+    case VTK_EMPTY_CELL:
+      return true;
+    case VTK_TRIANGLE:
+    case VTK_QUAD:
+    case VTK_POLYGON:
+      if (npts < 3 || (type == VTK_TRIANGLE && npts != 3) || (type == VTK_QUAD && npts != 4) ||
+        !distinct(pts, npts))
+        return false;
+      twoD(npts, pts);
+      return true;
+    case VTK_PIXEL:
+      if (npts != 4 || !distinct(pts, npts))
+        return false;
+      ids[0] = pts[0];
+      ids[1] = pts[1];
+      ids[2] = pts[3];
+      ids[3] = pts[2];
+      twoD(4, ids);
+      return true;
+    case VTK_POLYHEDRON:
+    {
+      vtkIdType nfaces = 0;
+      const vtkIdType* stream = nullptr;
+      grid->GetFaceStream(cellId, nfaces, stream);
+      if (!stream || nfaces <= 0)
+        return false;
+      for (vtkIdType f = 0; f < nfaces; ++f)
+      {
+        const vtkIdType n = *stream++;
+        if (n < 3 || !distinct(stream, n))
+          return false;
+        face(n, stream);
+        stream += n;
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A hashed face, kept in the bucket of its smallest vertex: the others in the face's own cycle
+// starting after the smallest. Triangles have d = -1; larger polygons point into the big list.
+struct Rec
+{
+  i32 b, c, d;
+};
+
+} // namespace
+
+MeshBoundary::MeshBoundary(vtkDataSet* volume)
+{
+  if (volume && Extract(volume))
+  {
+    Volume = volume;
+    return;
+  }
+  FaceOffsets.assign(1, 0);
+  FaceConn.clear();
+  Surf = vtkSmartPointer<vtkPolyData>::New();
+  if (volume)
+  {
+    vtkNew<vtkDataSetSurfaceFilter> filter;
+    filter->SetInputData(volume);
+    filter->Update();
+    Surf = filter->GetOutput();
+  }
+}
+
+MeshBoundary::~MeshBoundary() = default;
+
+bool MeshBoundary::Extract(vtkDataSet* volume)
+{
+  vtkUnstructuredGrid* grid = vtkUnstructuredGrid::SafeDownCast(volume);
+  if (!grid || grid->GetDataObjectType() != VTK_UNSTRUCTURED_GRID || !grid->GetPoints() || !grid->GetCells() ||
+    !grid->GetCellTypesArray())
+    return false;
+  const vtkIdType numPts = grid->GetNumberOfPoints(), numCells = grid->GetNumberOfCells();
+  if (numPts >= vtkIdType(std::numeric_limits<i32>::max()) || grid->GetPointGhostArray() ||
+    grid->GetCellGhostArray() || grid->CheckAttributes())
+    return false;
+  if (numCells == 0)
+    return true;
+  vtkCellArray* cells = grid->GetCells();
+  const unsigned char* types = grid->GetCellTypesArray()->GetPointer(0);
+  auto smallest = [](vtkIdType n, const vtkIdType* ids) {
+    vtkIdType m = 0;
+    for (vtkIdType i = 1; i < n; ++i)
+      if (ids[i] < ids[m])
+        m = i;
+    return m;
+  };
+
+  // Count the hashed faces per smallest vertex; the 2D cells go straight to the output.
+  std::vector<vtkIdType> off(std::size_t(numPts) + 1, 0);
+  std::size_t bigSize = 0;
+  bool taken = true;
+  for (vtkIdType c = 0; c < numCells && taken; ++c)
+  {
+    vtkIdType npts;
+    const vtkIdType* pts;
+    cells->GetCellAtId(c, npts, pts);
+    taken = visitCell(grid, c, types[c], npts, pts,
+      [&](vtkIdType n, const vtkIdType* ids) {
+        ++off[std::size_t(ids[smallest(n, ids)])];
+        if (n > 4)
+          bigSize += std::size_t(n) - 1;
+      },
+      [&](vtkIdType n, const vtkIdType* ids) {
+        FaceConn.insert(FaceConn.end(), ids, ids + n);
+        FaceOffsets.push_back(vtkIdType(FaceConn.size()));
+      });
+  }
+  if (!taken)
+    return false;
+  vtkIdType total = 0;
+  for (vtkIdType& o : off)
+  {
+    const vtkIdType n = o;
+    o = total;
+    total += n;
+  }
+
+  // Fill the buckets in cell order: off[v] then ends bucket v.
+  std::vector<Rec> recs(static_cast<std::size_t>(total));
+  std::vector<i32> big; // for each larger polygon: its size, then its points after the smallest
+  big.reserve(bigSize + bigSize / 4 + 1);
+  for (vtkIdType c = 0; c < numCells; ++c)
+  {
+    vtkIdType npts;
+    const vtkIdType* pts;
+    cells->GetCellAtId(c, npts, pts);
+    visitCell(grid, c, types[c], npts, pts,
+      [&](vtkIdType n, const vtkIdType* ids) {
+        const vtkIdType m = smallest(n, ids);
+        Rec& r = recs[std::size_t(off[std::size_t(ids[m])]++)];
+        auto at = [&](vtkIdType k) { return i32(ids[(m + k) % n]); };
+        if (n == 3)
+          r = {at(1), at(2), -1};
+        else if (n == 4)
+          r = {at(1), at(2), at(3)};
+        else
+        {
+          r = {-1 - i32(big.size()), 0, 0};
+          big.push_back(i32(n));
+          for (vtkIdType k = 1; k < n; ++k)
+            big.push_back(at(k));
+        }
+      },
+      [](vtkIdType, const vtkIdType*) {});
+  }
+
+  // A face is on the boundary when no other one in its bucket has its cycle, either way round.
+  auto size = [&](const Rec& r) { return r.b < 0 ? big[std::size_t(-1 - r.b)] : r.d < 0 ? 3 : 4; };
+  // The k-th point (1 <= k < n) of the face's cycle, read the way that puts the smaller neighbour first.
+  auto canonical = [&](const Rec& r, i32 n, i32 k) -> i32 {
+    if (n == 3)
+      return k == 1 ? std::min(r.b, r.c) : std::max(r.b, r.c);
+    if (n == 4)
+      return k == 1 ? std::min(r.b, r.d) : k == 2 ? r.c : std::max(r.b, r.d);
+    const i32* p = big.data() + (-1 - r.b) + 1;
+    return p[n - 2] < p[0] ? p[n - 1 - k] : p[k - 1];
+  };
+  auto less = [&](const Rec& x, const Rec& y) {
+    const i32 nx = size(x), ny = size(y);
+    if (nx != ny)
+      return nx < ny;
+    for (i32 k = 1; k < nx; ++k)
+    {
+      const i32 a = canonical(x, nx, k), b = canonical(y, nx, k);
+      if (a != b)
+        return a < b;
+    }
+    return false;
+  };
+  auto same = [&](const Rec& x, const Rec& y) { return !less(x, y) && !less(y, x); };
+  auto emit = [&](vtkIdType v, const Rec& r) {
+    FaceConn.push_back(v);
+    if (r.b >= 0)
+    {
+      FaceConn.push_back(r.b);
+      FaceConn.push_back(r.c);
+      if (r.d >= 0)
+        FaceConn.push_back(r.d);
+    }
+    else
+    {
+      const i32* p = big.data() + (-1 - r.b);
+      FaceConn.insert(FaceConn.end(), p + 1, p + p[0]);
+    }
+    FaceOffsets.push_back(vtkIdType(FaceConn.size()));
+  };
+  std::vector<std::size_t> order;
+  std::vector<char> single;
+  vtkIdType begin = 0;
+  for (vtkIdType v = 0; v < numPts; ++v)
+  {
+    const vtkIdType end = off[std::size_t(v)];
+    const std::size_t k = std::size_t(end - begin);
+    const Rec* bucket = recs.data() + begin;
+    begin = end;
+    if (k == 1)
+      emit(v, bucket[0]);
+    else if (k == 2)
+    {
+      if (!same(bucket[0], bucket[1]))
+      {
+        emit(v, bucket[0]);
+        emit(v, bucket[1]);
+      }
+    }
+    else if (k > 2)
+    {
+      order.resize(k);
+      std::iota(order.begin(), order.end(), std::size_t(0));
+      std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t x, std::size_t y) { return less(bucket[x], bucket[y]); });
+      single.assign(k, 0);
+      for (std::size_t i = 0; i < k;)
+      {
+        std::size_t j = i + 1;
+        while (j < k && same(bucket[order[i]], bucket[order[j]]))
+          ++j;
+        if (j == i + 1)
+          single[order[i]] = 1;
+        i = j;
+      }
+      for (std::size_t i = 0; i < k; ++i)
+        if (single[i])
+          emit(v, bucket[i]);
+    }
+  }
+  return true;
+}
+
+const std::vector<std::pair<std::int32_t, std::int32_t>>& MeshBoundary::Edges()
+{
+  if (EdgesDone || !Volume)
+    return EdgeList;
+  EdgesDone = true;
+  // Bucket the edges by their smaller point, then keep one of each.
+  const vtkIdType numPts = Volume->GetNumberOfPoints();
+  std::vector<vtkIdType> off(std::size_t(numPts) + 1, 0);
+  auto forEachEdge = [&](auto&& f) {
+    for (vtkIdType i = 0; i < NumberOfFaces(); ++i)
+    {
+      const vtkIdType n = FaceSize(i);
+      const vtkIdType* ids = Face(i);
+      for (vtkIdType k = 0; k < n; ++k)
+      {
+        const vtkIdType a = ids[k], b = ids[(k + 1) % n];
+        f(std::min(a, b), std::max(a, b));
+      }
+    }
+  };
+  forEachEdge([&](vtkIdType a, vtkIdType) { ++off[std::size_t(a)]; });
+  vtkIdType total = 0;
+  for (vtkIdType& o : off)
+  {
+    const vtkIdType n = o;
+    o = total;
+    total += n;
+  }
+  std::vector<i32> other(static_cast<std::size_t>(total));
+  forEachEdge([&](vtkIdType a, vtkIdType b) { other[std::size_t(off[std::size_t(a)]++)] = i32(b); });
+  vtkIdType begin = 0;
+  for (vtkIdType v = 0; v < numPts; ++v)
+  {
+    i32* first = other.data() + begin;
+    i32* last = other.data() + off[std::size_t(v)];
+    begin = off[std::size_t(v)];
+    if (first == last)
+      continue;
+    std::sort(first, last);
+    for (i32* p = first; p != last; ++p)
+      if (p == first || *p != p[-1])
+        EdgeList.emplace_back(i32(v), *p);
+  }
+  return EdgeList;
+}
+
+void MeshBoundary::GetPoint(vtkIdType id, double p[3]) const
+{
+  Volume->GetPoint(id, p);
+}
+
+void MeshBoundary::GetEdgePoint(vtkIdType id, double p[3]) const
+{
+  Volume->GetPoint(id, p);
+  for (int i = 0; i < 3; ++i)
+  {
+    // Through memory: GCC 12's SLP vectorizer drops the round trip of adjacent elements.
+    volatile float f = float(p[i]);
+    p[i] = double(f);
+  }
+}
+
+vtkPolyData* MeshBoundary::Surface()
+{
+  if (Surf)
+    return Surf;
+  // The filter's points come in the order the faces first use them, in the input's precision.
+  Surf = vtkSmartPointer<vtkPolyData>::New();
+  vtkNew<vtkPoints> points;
+  points->SetDataType(vtkPointSet::SafeDownCast(Volume)->GetPoints()->GetDataType());
+  std::vector<vtkIdType> map(std::size_t(Volume->GetNumberOfPoints()), -1);
+  vtkNew<vtkCellArray> polys;
+  polys->AllocateExact(NumberOfFaces(), vtkIdType(FaceConn.size()));
+  std::vector<vtkIdType> ids;
+  for (vtkIdType i = 0; i < NumberOfFaces(); ++i)
+  {
+    ids.assign(Face(i), Face(i) + FaceSize(i));
+    for (vtkIdType& id : ids)
+    {
+      vtkIdType& out = map[std::size_t(id)];
+      if (out < 0)
+      {
+        double p[3];
+        GetPoint(id, p);
+        out = points->InsertNextPoint(p);
+      }
+      id = out;
+    }
+    polys->InsertNextCell(vtkIdType(ids.size()), ids.data());
+  }
+  Surf->SetPoints(points);
+  Surf->SetPolys(polys);
+  return Surf;
+}
+
+} // namespace meridional
