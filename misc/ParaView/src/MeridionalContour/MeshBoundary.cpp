@@ -2,8 +2,12 @@
 #include "MeshBoundary.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <numeric>
+
+#include <sys/mman.h>
 
 #include <vtkCellArray.h>
 #include <vtkCellType.h>
@@ -29,42 +33,47 @@ struct FaceTable
   int local[8][6];      // local point ids of each face
 };
 
-const FaceTable* faceTable(int type)
+constexpr FaceTable hexFaces{8, 6, {4, 4, 4, 4, 4, 4},
+  {{0, 1, 5, 4}, {0, 3, 2, 1}, {0, 4, 7, 3}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 6, 7}}};
+constexpr FaceTable voxelFaces{8, 6, {4, 4, 4, 4, 4, 4},
+  {{0, 1, 5, 4}, {0, 2, 3, 1}, {0, 4, 6, 2}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 5, 7, 6}}};
+constexpr FaceTable tetraFaces{4, 4, {3, 3, 3, 3}, {{0, 1, 3}, {0, 2, 1}, {0, 3, 2}, {1, 2, 3}}};
+constexpr FaceTable pyramidFaces{5, 5, {4, 3, 3, 3, 3}, {{3, 2, 1, 0}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}};
+constexpr FaceTable wedgeFaces{6, 5, {4, 4, 4, 3, 3}, {{0, 2, 5, 3}, {1, 0, 3, 4}, {2, 1, 4, 5}, {0, 1, 2}, {3, 5, 4}}};
+constexpr FaceTable pentagonalFaces{10, 7, {4, 4, 4, 4, 4, 5, 5},
+  {{0, 1, 6, 5}, {1, 2, 7, 6}, {2, 3, 8, 7}, {3, 4, 9, 8}, {4, 0, 5, 9}, {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}}};
+constexpr FaceTable hexagonalFaces{12, 8, {4, 4, 4, 4, 4, 4, 6, 6},
+  {{0, 1, 7, 6}, {1, 2, 8, 7}, {2, 3, 9, 8}, {3, 4, 10, 9}, {4, 5, 11, 10}, {5, 0, 6, 11}, {0, 1, 2, 3, 4, 5},
+    {6, 7, 8, 9, 10, 11}}};
+
+// No point twice among the cell's (no early exit: these cells have few points).
+template <int N>
+bool distinctPoints(const vtkIdType* ids)
 {
-  static const FaceTable hex{8, 6, {4, 4, 4, 4, 4, 4},
-    {{0, 1, 5, 4}, {0, 3, 2, 1}, {0, 4, 7, 3}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 6, 7}}};
-  static const FaceTable voxel{8, 6, {4, 4, 4, 4, 4, 4},
-    {{0, 1, 5, 4}, {0, 2, 3, 1}, {0, 4, 6, 2}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 5, 7, 6}}};
-  static const FaceTable tetra{4, 4, {3, 3, 3, 3}, {{0, 1, 3}, {0, 2, 1}, {0, 3, 2}, {1, 2, 3}}};
-  static const FaceTable pyramid{5, 5, {4, 3, 3, 3, 3},
-    {{3, 2, 1, 0}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}};
-  static const FaceTable wedge{6, 5, {4, 4, 4, 3, 3},
-    {{0, 2, 5, 3}, {1, 0, 3, 4}, {2, 1, 4, 5}, {0, 1, 2}, {3, 5, 4}}};
-  static const FaceTable pentagonal{10, 7, {4, 4, 4, 4, 4, 5, 5},
-    {{0, 1, 6, 5}, {1, 2, 7, 6}, {2, 3, 8, 7}, {3, 4, 9, 8}, {4, 0, 5, 9}, {0, 1, 2, 3, 4},
-      {5, 6, 7, 8, 9}}};
-  static const FaceTable hexagonal{12, 8, {4, 4, 4, 4, 4, 4, 6, 6},
-    {{0, 1, 7, 6}, {1, 2, 8, 7}, {2, 3, 9, 8}, {3, 4, 10, 9}, {4, 5, 11, 10}, {5, 0, 6, 11},
-      {0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}};
-  switch (type)
+  bool repeated = false;
+#pragma GCC unroll 12
+  for (int i = 1; i < N; ++i)
+#pragma GCC unroll 12
+    for (int j = 0; j < i; ++j)
+      repeated |= ids[i] == ids[j];
+  return !repeated;
+}
+
+template <const FaceTable& T, bool Check, typename Face>
+bool visitFaces(vtkIdType npts, const vtkIdType* pts, Face&& face)
+{
+  if (Check && (npts != T.points || !distinctPoints<T.points>(pts)))
+    return false;
+  vtkIdType ids[6];
+#pragma GCC unroll 8
+  for (int f = 0; f < T.faces; ++f)
   {
-    case VTK_HEXAHEDRON:
-      return &hex;
-    case VTK_VOXEL:
-      return &voxel;
-    case VTK_TETRA:
-      return &tetra;
-    case VTK_PYRAMID:
-      return &pyramid;
-    case VTK_WEDGE:
-      return &wedge;
-    case VTK_PENTAGONAL_PRISM:
-      return &pentagonal;
-    case VTK_HEXAGONAL_PRISM:
-      return &hexagonal;
-    default:
-      return nullptr;
+#pragma GCC unroll 6
+    for (int k = 0; k < T.size[f]; ++k)
+      ids[k] = pts[T.local[f][k]];
+    face(vtkIdType(T.size[f]), ids);
   }
+  return true;
 }
 
 bool distinct(const vtkIdType* ids, vtkIdType n)
@@ -78,39 +87,39 @@ bool distinct(const vtkIdType* ids, vtkIdType n)
 
 // Calls face(n, ids) for each face that a 3D cell hashes, and twoD(n, ids) for a 2D cell (its
 // points as the surface lists them). False for a cell this code does not take.
-template <typename Face, typename TwoD>
+template <bool Check, typename Face, typename TwoD>
 bool visitCell(vtkUnstructuredGrid* grid, vtkIdType cellId, int type, vtkIdType npts, const vtkIdType* pts,
   Face&& face, TwoD&& twoD)
 {
-  vtkIdType ids[12];
-  if (const FaceTable* t = faceTable(type))
-  {
-    if (npts != t->points)
-      return false;
-    for (int f = 0; f < t->faces; ++f)
-    {
-      for (int k = 0; k < t->size[f]; ++k)
-        ids[k] = pts[t->local[f][k]];
-      if (!distinct(ids, t->size[f]))
-        return false;
-      face(vtkIdType(t->size[f]), ids);
-    }
-    return true;
-  }
+  vtkIdType ids[4];
   switch (type)
   {
+    case VTK_HEXAHEDRON:
+      return visitFaces<hexFaces, Check>(npts, pts, face);
+    case VTK_VOXEL:
+      return visitFaces<voxelFaces, Check>(npts, pts, face);
+    case VTK_TETRA:
+      return visitFaces<tetraFaces, Check>(npts, pts, face);
+    case VTK_PYRAMID:
+      return visitFaces<pyramidFaces, Check>(npts, pts, face);
+    case VTK_WEDGE:
+      return visitFaces<wedgeFaces, Check>(npts, pts, face);
+    case VTK_PENTAGONAL_PRISM:
+      return visitFaces<pentagonalFaces, Check>(npts, pts, face);
+    case VTK_HEXAGONAL_PRISM:
+      return visitFaces<hexagonalFaces, Check>(npts, pts, face);
     case VTK_EMPTY_CELL:
       return true;
     case VTK_TRIANGLE:
     case VTK_QUAD:
     case VTK_POLYGON:
-      if (npts < 3 || (type == VTK_TRIANGLE && npts != 3) || (type == VTK_QUAD && npts != 4) ||
-        !distinct(pts, npts))
+      if (Check &&
+        (npts < 3 || (type == VTK_TRIANGLE && npts != 3) || (type == VTK_QUAD && npts != 4) || !distinct(pts, npts)))
         return false;
       twoD(npts, pts);
       return true;
     case VTK_PIXEL:
-      if (npts != 4 || !distinct(pts, npts))
+      if (Check && (npts != 4 || !distinct(pts, npts)))
         return false;
       ids[0] = pts[0];
       ids[1] = pts[1];
@@ -123,12 +132,12 @@ bool visitCell(vtkUnstructuredGrid* grid, vtkIdType cellId, int type, vtkIdType 
       vtkIdType nfaces = 0;
       const vtkIdType* stream = nullptr;
       grid->GetFaceStream(cellId, nfaces, stream);
-      if (!stream || nfaces <= 0)
+      if (Check && (!stream || nfaces <= 0))
         return false;
       for (vtkIdType f = 0; f < nfaces; ++f)
       {
         const vtkIdType n = *stream++;
-        if (n < 3 || !distinct(stream, n))
+        if (Check && (n < 3 || !distinct(stream, n)))
           return false;
         face(n, stream);
         stream += n;
@@ -146,6 +155,20 @@ struct Rec
 {
   i32 b, c, d;
 };
+
+// Room for n records, uninitialised, in huge pages where the system gives them on request: the
+// records are written once in scattered order, and small pages would cost a fault each.
+Rec* newRecs(std::size_t n)
+{
+  constexpr std::size_t huge = std::size_t(1) << 21;
+  const std::size_t bytes = std::max<std::size_t>(huge, (n * sizeof(Rec) + huge - 1) & ~(huge - 1));
+  void* p = std::aligned_alloc(huge, bytes);
+#ifdef MADV_HUGEPAGE
+  if (p)
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<Rec*>(p);
+}
 
 } // namespace
 
@@ -183,9 +206,34 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
   if (numCells == 0)
     return true;
   vtkCellArray* cells = grid->GetCells();
+  if (cells->IsStorage64Bit())
+  {
+    static_assert(sizeof(vtkTypeInt64) == sizeof(vtkIdType), "64-bit ids");
+    const auto* offsets = reinterpret_cast<const vtkIdType*>(cells->GetOffsetsArray64()->GetPointer(0));
+    const auto* conn = reinterpret_cast<const vtkIdType*>(cells->GetConnectivityArray64()->GetPointer(0));
+    return Extract(grid, [=](vtkIdType c, vtkIdType& npts, const vtkIdType*& pts) {
+      npts = offsets[c + 1] - offsets[c];
+      pts = conn + offsets[c];
+    });
+  }
+  const vtkTypeInt32* offsets = cells->GetOffsetsArray32()->GetPointer(0);
+  const vtkTypeInt32* conn = cells->GetConnectivityArray32()->GetPointer(0);
+  std::vector<vtkIdType> buffer;
+  return Extract(grid, [&](vtkIdType c, vtkIdType& npts, const vtkIdType*& pts) {
+    npts = offsets[c + 1] - offsets[c];
+    buffer.assign(conn + offsets[c], conn + offsets[c + 1]);
+    pts = buffer.data();
+  });
+}
+
+template <typename CellAt>
+bool MeshBoundary::Extract(vtkUnstructuredGrid* grid, CellAt&& cellAt)
+{
+  const vtkIdType numPts = grid->GetNumberOfPoints(), numCells = grid->GetNumberOfCells();
   const unsigned char* types = grid->GetCellTypesArray()->GetPointer(0);
   auto smallest = [](vtkIdType n, const vtkIdType* ids) {
     vtkIdType m = 0;
+#pragma GCC unroll 6
     for (vtkIdType i = 1; i < n; ++i)
       if (ids[i] < ids[m])
         m = i;
@@ -195,25 +243,24 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
   // Count the hashed faces per smallest vertex; the 2D cells go straight to the output.
   std::vector<vtkIdType> off(std::size_t(numPts) + 1, 0);
   std::size_t bigSize = 0;
-  bool taken = true;
-  for (vtkIdType c = 0; c < numCells && taken; ++c)
+  for (vtkIdType c = 0; c < numCells; ++c)
   {
     vtkIdType npts;
     const vtkIdType* pts;
-    cells->GetCellAtId(c, npts, pts);
-    taken = visitCell(grid, c, types[c], npts, pts,
+    cellAt(c, npts, pts);
+    const bool taken = visitCell<true>(grid, c, types[c], npts, pts,
       [&](vtkIdType n, const vtkIdType* ids) {
         ++off[std::size_t(ids[smallest(n, ids)])];
         if (n > 4)
-          bigSize += std::size_t(n) - 1;
+          bigSize += std::size_t(n);
       },
       [&](vtkIdType n, const vtkIdType* ids) {
         FaceConn.insert(FaceConn.end(), ids, ids + n);
         FaceOffsets.push_back(vtkIdType(FaceConn.size()));
       });
+    if (!taken)
+      return false;
   }
-  if (!taken)
-    return false;
   vtkIdType total = 0;
   for (vtkIdType& o : off)
   {
@@ -223,19 +270,21 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
   }
 
   // Fill the buckets in cell order: off[v] then ends bucket v.
-  std::vector<Rec> recs(static_cast<std::size_t>(total));
+  std::unique_ptr<Rec[], void (*)(Rec*)> recs(newRecs(std::size_t(total)), [](Rec* p) { std::free(p); });
+  if (!recs)
+    return false;
   std::vector<i32> big; // for each larger polygon: its size, then its points after the smallest
-  big.reserve(bigSize + bigSize / 4 + 1);
+  big.reserve(bigSize);
   for (vtkIdType c = 0; c < numCells; ++c)
   {
     vtkIdType npts;
     const vtkIdType* pts;
-    cells->GetCellAtId(c, npts, pts);
-    visitCell(grid, c, types[c], npts, pts,
+    cellAt(c, npts, pts);
+    visitCell<false>(grid, c, types[c], npts, pts,
       [&](vtkIdType n, const vtkIdType* ids) {
         const vtkIdType m = smallest(n, ids);
         Rec& r = recs[std::size_t(off[std::size_t(ids[m])]++)];
-        auto at = [&](vtkIdType k) { return i32(ids[(m + k) % n]); };
+        auto at = [&](vtkIdType k) { return i32(ids[m + k < n ? m + k : m + k - n]); };
         if (n == 3)
           r = {at(1), at(2), -1};
         else if (n == 4)
@@ -252,29 +301,48 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
   }
 
   // A face is on the boundary when no other one in its bucket has its cycle, either way round.
-  auto size = [&](const Rec& r) { return r.b < 0 ? big[std::size_t(-1 - r.b)] : r.d < 0 ? 3 : 4; };
-  // The k-th point (1 <= k < n) of the face's cycle, read the way that puts the smaller neighbour first.
-  auto canonical = [&](const Rec& r, i32 n, i32 k) -> i32 {
-    if (n == 3)
-      return k == 1 ? std::min(r.b, r.c) : std::max(r.b, r.c);
-    if (n == 4)
-      return k == 1 ? std::min(r.b, r.d) : k == 2 ? r.c : std::max(r.b, r.d);
-    const i32* p = big.data() + (-1 - r.b) + 1;
-    return p[n - 2] < p[0] ? p[n - 1 - k] : p[k - 1];
+  // Triangles and quadrilaterals compare by a key of their cycle read from the smaller neighbour
+  // of the bucket's vertex; larger polygons (key x = -1) by their whole cycle read that way.
+  struct Key
+  {
+    i32 x, y, z;
   };
-  auto less = [&](const Rec& x, const Rec& y) {
-    const i32 nx = size(x), ny = size(y);
-    if (nx != ny)
-      return nx < ny;
-    for (i32 k = 1; k < nx; ++k)
+  auto keyOf = [&](const Rec& r) -> Key {
+    if (r.b < 0)
+      return {-1, -1 - r.b, big[std::size_t(-1 - r.b)]};
+    if (r.d < 0)
+      return {std::min(r.b, r.c), std::max(r.b, r.c), -1};
+    return {r.c, std::min(r.b, r.d), std::max(r.b, r.d)};
+  };
+  auto cycle = [&](const Key& k, i32 i) { // point i (1 <= i < n) of a larger polygon's cycle
+    const i32* p = big.data() + k.y + 1;
+    const i32 n = k.z;
+    return p[n - 2] < p[0] ? p[n - 1 - i] : p[i - 1];
+  };
+  auto compare = [&](const Key& p, const Key& q) { // <0, 0, >0
+    if (p.x >= 0 || q.x >= 0)
     {
-      const i32 a = canonical(x, nx, k), b = canonical(y, nx, k);
-      if (a != b)
-        return a < b;
+      if (p.x != q.x)
+        return p.x < q.x ? -1 : 1;
+      if (p.y != q.y)
+        return p.y < q.y ? -1 : 1;
+      return p.z == q.z ? 0 : p.z < q.z ? -1 : 1;
     }
-    return false;
+    if (p.z != q.z)
+      return p.z < q.z ? -1 : 1;
+    for (i32 i = 1; i < p.z; ++i)
+    {
+      const i32 a = cycle(p, i), b = cycle(q, i);
+      if (a != b)
+        return a < b ? -1 : 1;
+    }
+    return 0;
   };
-  auto same = [&](const Rec& x, const Rec& y) { return !less(x, y) && !less(y, x); };
+  auto equal = [&](const Key& p, const Key& q) -> bool {
+    if ((p.x & q.x) >= 0) // not both larger polygons
+      return (p.x == q.x) & (p.y == q.y) & (p.z == q.z);
+    return compare(p, q) == 0;
+  };
   auto emit = [&](vtkIdType v, const Rec& r) {
     FaceConn.push_back(v);
     if (r.b >= 0)
@@ -291,39 +359,53 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
     }
     FaceOffsets.push_back(vtkIdType(FaceConn.size()));
   };
-  std::vector<std::size_t> order;
+  constexpr std::size_t small = 16;
+  Key keys[small];
+  std::vector<std::pair<Key, std::size_t>> sorted;
   std::vector<char> single;
   vtkIdType begin = 0;
   for (vtkIdType v = 0; v < numPts; ++v)
   {
     const vtkIdType end = off[std::size_t(v)];
     const std::size_t k = std::size_t(end - begin);
-    const Rec* bucket = recs.data() + begin;
+    const Rec* bucket = recs.get() + begin;
     begin = end;
+    if (k == 0)
+      continue;
     if (k == 1)
       emit(v, bucket[0]);
-    else if (k == 2)
+    else if (k <= small)
     {
-      if (!same(bucket[0], bucket[1]))
-      {
-        emit(v, bucket[0]);
-        emit(v, bucket[1]);
-      }
+      for (std::size_t i = 0; i < k; ++i)
+        keys[i] = keyOf(bucket[i]);
+      unsigned matched = 0;
+      for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t j = i + 1; j < k; ++j)
+        {
+          const unsigned e = equal(keys[i], keys[j]);
+          matched |= (e << i) | (e << j);
+        }
+      for (std::size_t i = 0; i < k; ++i)
+        if (!(matched >> i & 1u))
+          emit(v, bucket[i]);
     }
-    else if (k > 2)
+    else
     {
-      order.resize(k);
-      std::iota(order.begin(), order.end(), std::size_t(0));
-      std::stable_sort(order.begin(), order.end(),
-        [&](std::size_t x, std::size_t y) { return less(bucket[x], bucket[y]); });
+      sorted.clear();
+      for (std::size_t i = 0; i < k; ++i)
+        sorted.emplace_back(keyOf(bucket[i]), i);
+      std::sort(sorted.begin(), sorted.end(), [&](const auto& p, const auto& q) {
+        const int c = compare(p.first, q.first);
+        return c != 0 ? c < 0 : p.second < q.second;
+      });
       single.assign(k, 0);
       for (std::size_t i = 0; i < k;)
       {
         std::size_t j = i + 1;
-        while (j < k && same(bucket[order[i]], bucket[order[j]]))
+        while (j < k && compare(sorted[i].first, sorted[j].first) == 0)
           ++j;
         if (j == i + 1)
-          single[order[i]] = 1;
+          single[sorted[i].second] = 1;
         i = j;
       }
       for (std::size_t i = 0; i < k; ++i)
@@ -349,7 +431,7 @@ const std::vector<std::pair<std::int32_t, std::int32_t>>& MeshBoundary::Edges()
       const vtkIdType* ids = Face(i);
       for (vtkIdType k = 0; k < n; ++k)
       {
-        const vtkIdType a = ids[k], b = ids[(k + 1) % n];
+        const vtkIdType a = ids[k], b = ids[k + 1 < n ? k + 1 : 0];
         f(std::min(a, b), std::max(a, b));
       }
     }

@@ -10,6 +10,7 @@
 
 class vtkDataSet;
 class vtkPolyData;
+class vtkUnstructuredGrid;
 
 namespace meridional
 {
@@ -48,6 +49,8 @@ public:
 
 private:
   bool Extract(vtkDataSet* volume);
+  template <typename CellAt>
+  bool Extract(vtkUnstructuredGrid* grid, CellAt&& cellAt);
 
   vtkDataSet* Volume = nullptr; // set when the faces were found here
   vtkSmartPointer<vtkPolyData> Surf;
