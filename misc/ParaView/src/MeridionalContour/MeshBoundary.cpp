@@ -416,25 +416,22 @@ bool MeshBoundary::Extract(vtkUnstructuredGrid* grid, CellAt&& cellAt)
   return true;
 }
 
-const std::vector<std::pair<std::int32_t, std::int32_t>>& MeshBoundary::Edges()
+namespace
 {
-  if (EdgesDone || !Volume)
-    return EdgeList;
-  EdgesDone = true;
-  // Bucket the edges by their smaller point, then keep one of each.
-  const vtkIdType numPts = Volume->GetNumberOfPoints();
+// The unique edges of polygons, as vtkExtractEdges keeps them (by point ids), bucketed by their
+// smaller point. forEachFace(f) calls f(n, ids) for each polygon.
+template <typename ForEachFace>
+void uniqueEdges(vtkIdType numPts, ForEachFace&& forEachFace, std::vector<std::pair<i32, i32>>& edges)
+{
   std::vector<vtkIdType> off(std::size_t(numPts) + 1, 0);
   auto forEachEdge = [&](auto&& f) {
-    for (vtkIdType i = 0; i < NumberOfFaces(); ++i)
-    {
-      const vtkIdType n = FaceSize(i);
-      const vtkIdType* ids = Face(i);
+    forEachFace([&](vtkIdType n, const vtkIdType* ids) {
       for (vtkIdType k = 0; k < n; ++k)
       {
         const vtkIdType a = ids[k], b = ids[k + 1 < n ? k + 1 : 0];
         f(std::min(a, b), std::max(a, b));
       }
-    }
+    });
   };
   forEachEdge([&](vtkIdType a, vtkIdType) { ++off[std::size_t(a)]; });
   vtkIdType total = 0;
@@ -457,9 +454,67 @@ const std::vector<std::pair<std::int32_t, std::int32_t>>& MeshBoundary::Edges()
     std::sort(first, last);
     for (i32* p = first; p != last; ++p)
       if (p == first || *p != p[-1])
-        EdgeList.emplace_back(i32(v), *p);
+        edges.emplace_back(i32(v), *p);
   }
+}
+} // namespace
+
+const std::vector<std::pair<std::int32_t, std::int32_t>>& MeshBoundary::Edges()
+{
+  if (EdgesDone || !Volume)
+    return EdgeList;
+  EdgesDone = true;
+  uniqueEdges(
+    Volume->GetNumberOfPoints(),
+    [&](auto&& f) {
+      for (vtkIdType i = 0; i < NumberOfFaces(); ++i)
+        f(FaceSize(i), Face(i));
+    },
+    EdgeList);
   return EdgeList;
+}
+
+bool MeshBoundary::PolygonEdges(vtkPolyData* surface, std::vector<std::pair<std::int32_t, std::int32_t>>& edges)
+{
+  // vtkExtractEdges finds no edge in vertices and lines, and splits strips its own way: those,
+  // and polygons of fewer than three points, stay with it.
+  edges.clear();
+  if (!surface || surface->GetNumberOfVerts() > 0 || surface->GetNumberOfLines() > 0 ||
+    surface->GetNumberOfStrips() > 0 || surface->GetNumberOfPoints() >= vtkIdType(std::numeric_limits<i32>::max()))
+    return false;
+  vtkCellArray* polys = surface->GetPolys();
+  const vtkIdType numPolys = polys ? polys->GetNumberOfCells() : 0;
+  if (numPolys == 0 || surface->GetNumberOfPoints() == 0)
+    return true;
+  vtkIdType npts;
+  const vtkIdType* pts;
+  for (vtkIdType c = 0; c < numPolys; ++c)
+  {
+    polys->GetCellAtId(c, npts, pts);
+    if (npts < 3)
+      return false;
+  }
+  uniqueEdges(
+    surface->GetNumberOfPoints(),
+    [&](auto&& f) {
+      for (vtkIdType c = 0; c < numPolys; ++c)
+      {
+        polys->GetCellAtId(c, npts, pts);
+        f(npts, pts);
+      }
+    },
+    edges);
+  return true;
+}
+
+void MeshBoundary::SinglePrecision(double p[3])
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    // Through memory: GCC 12's SLP vectorizer drops the round trip of adjacent elements.
+    volatile float f = float(p[i]);
+    p[i] = double(f);
+  }
 }
 
 void MeshBoundary::GetPoint(vtkIdType id, double p[3]) const
@@ -470,12 +525,7 @@ void MeshBoundary::GetPoint(vtkIdType id, double p[3]) const
 void MeshBoundary::GetEdgePoint(vtkIdType id, double p[3]) const
 {
   Volume->GetPoint(id, p);
-  for (int i = 0; i < 3; ++i)
-  {
-    // Through memory: GCC 12's SLP vectorizer drops the round trip of adjacent elements.
-    volatile float f = float(p[i]);
-    p[i] = double(f);
-  }
+  SinglePrecision(p);
 }
 
 vtkPolyData* MeshBoundary::Surface()

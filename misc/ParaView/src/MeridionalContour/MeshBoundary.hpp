@@ -47,6 +47,12 @@ public:
   void GetPoint(vtkIdType id, double p[3]) const;
   void GetEdgePoint(vtkIdType id, double p[3]) const;
 
+  // The unique edges of a surface of polygons alone, as vtkExtractEdges finds them; false when
+  // the surface has other cells or a polygon of fewer than three points.
+  static bool PolygonEdges(vtkPolyData* surface, std::vector<std::pair<std::int32_t, std::int32_t>>& edges);
+  // A point as vtkExtractEdges's output holds it: in single precision.
+  static void SinglePrecision(double p[3]);
+
 private:
   bool Extract(vtkDataSet* volume);
   template <typename CellAt>

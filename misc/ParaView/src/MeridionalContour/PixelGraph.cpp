@@ -76,27 +76,49 @@ void MeridionalContour::ProjectLineToSamplingMesh(char flags, Bitmap& bitmap, u6
 u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface,
   Bitmap& bitmap, double r0, double a0, double dr, double da, u64 nx, u64 ny) const
 {
-  vtkNew<vtkExtractEdges> edges;
-  edges->SetInputData(surface);
-  edges->Update();
-  vtkPolyData* lines = edges->GetOutput();
-  log(cat("Patch has ", lines->GetNumberOfLines(), " lines."));
   auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
   auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
   u64 count = 0;
-  vtkCellArray* cells = lines->GetLines();
-  vtkNew<vtkIdList> ids;
-  for (cells->InitTraversal(); cells->GetNextCell(ids);)
-  {
-    if (ids->GetNumberOfIds() < 2)
-      continue;
-    double p1[3], p2[3], r1, a1, r2, a2;
-    lines->GetPoint(ids->GetId(0), p1);
-    lines->GetPoint(ids->GetId(1), p2);
+  auto draw = [&](double p1[3], double p2[3]) {
+    double r1, a1, r2, a2;
     Meridional(p1, r1, a1);
     Meridional(p2, r2, a2);
     ProjectLineToSamplingMesh(
       flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
+  };
+  // The segments' pixels do not depend on the order of the segments nor on their direction.
+  std::vector<std::pair<std::int32_t, std::int32_t>> own;
+  if (MeshBoundary::PolygonEdges(surface, own))
+  {
+    log(cat("Patch has ", own.size(), " lines."));
+    for (const auto& [i, j] : own)
+    {
+      double p1[3], p2[3];
+      surface->GetPoint(i, p1);
+      surface->GetPoint(j, p2);
+      MeshBoundary::SinglePrecision(p1);
+      MeshBoundary::SinglePrecision(p2);
+      draw(p1, p2);
+    }
+  }
+  else
+  {
+    vtkNew<vtkExtractEdges> edges;
+    edges->SetInputData(surface);
+    edges->Update();
+    vtkPolyData* lines = edges->GetOutput();
+    log(cat("Patch has ", lines->GetNumberOfLines(), " lines."));
+    vtkCellArray* cells = lines->GetLines();
+    vtkNew<vtkIdList> ids;
+    for (cells->InitTraversal(); cells->GetNextCell(ids);)
+    {
+      if (ids->GetNumberOfIds() < 2)
+        continue;
+      double p1[3], p2[3];
+      lines->GetPoint(ids->GetId(0), p1);
+      lines->GetPoint(ids->GetId(1), p2);
+      draw(p1, p2);
+    }
   }
   if (Opts.closeAlongAxis && surface->GetNumberOfCells() > 0 && MayCrossAxis(surface))
     CloseAlongAxis(flags, surface, bitmap, r0, a0, dr, da, nx, ny, count);
@@ -109,7 +131,6 @@ u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& b
 {
   if (!boundary.Own())
     return ProjectBoundaryToSamplingMesh(flags, boundary.Surface(), bitmap, r0, a0, dr, da, nx, ny);
-  // The segments' pixels do not depend on the order of the segments nor on their direction.
   const auto& edges = boundary.Edges();
   log(cat("Patch has ", edges.size(), " lines."));
   auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };

@@ -20,6 +20,7 @@
 #include <vtkUnstructuredGrid.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -295,6 +296,11 @@ const std::vector<Fixture>& fixtures()
     {"2D cells", annulusWithWalls},
     {"solid cylinder around the axis", [] { return passages::annulus(0.0, 1.0, 0.0, 2.0, 24, 3, 4); }},
     {"block across the axis", blockAcrossTheAxis},
+    {"32-bit cell storage", [] {
+       auto g = passages::annulus(1.0, 2.0, 0.0, 1.0, 24, 3, 4);
+       g->GetCells()->ConvertTo32BitStorage();
+       return g;
+     }},
   };
   return all;
 }
@@ -316,6 +322,28 @@ std::vector<Segment> sorted(std::vector<Segment> s)
       std::rotate(e.begin(), e.begin() + 3, e.end());
   std::sort(s.begin(), s.end());
   return s;
+}
+
+vtkSmartPointer<vtkPolyData> vtkEdges(vtkPolyData* surface)
+{
+  vtkNew<vtkExtractEdges> edges;
+  edges->SetInputData(surface);
+  edges->Update();
+  return edges->GetOutput();
+}
+
+std::vector<Segment> segments(vtkPolyData* lines)
+{
+  std::vector<Segment> all;
+  vtkNew<vtkIdList> ids;
+  for (lines->GetLines()->InitTraversal(); lines->GetLines()->GetNextCell(ids);)
+  {
+    Segment s;
+    lines->GetPoint(ids->GetId(0), s.data());
+    lines->GetPoint(ids->GetId(1), s.data() + 3);
+    all.push_back(s);
+  }
+  return sorted(all);
 }
 
 // A grid over the boundary's box, with a margin as ExtractPatchProfiles sets it.
@@ -380,12 +408,9 @@ TEST(MeshBoundary, FacesPointsAndEdgesAreThoseOfTheVtkFilters)
     }
 
     // The edges are vtkExtractEdges's lines, end points in its single precision.
-    vtkNew<vtkExtractEdges> edges;
-    edges->SetInputData(expected);
-    edges->Update();
-    vtkPolyData* lines = edges->GetOutput();
+    auto lines = vtkEdges(expected);
     ASSERT_EQ(vtkIdType(boundary.Edges().size()), lines->GetNumberOfLines());
-    std::vector<Segment> mine, theirs;
+    std::vector<Segment> mine;
     for (const auto& [i, j] : boundary.Edges())
     {
       Segment s;
@@ -393,21 +418,15 @@ TEST(MeshBoundary, FacesPointsAndEdgesAreThoseOfTheVtkFilters)
       boundary.GetEdgePoint(j, s.data() + 3);
       mine.push_back(s);
     }
-    vtkCellArray* cells = lines->GetLines();
-    for (cells->InitTraversal(); cells->GetNextCell(a);)
-    {
-      Segment s;
-      lines->GetPoint(a->GetId(0), s.data());
-      lines->GetPoint(a->GetId(1), s.data() + 3);
-      theirs.push_back(s);
-    }
-    EXPECT_TRUE(sorted(mine) == sorted(theirs));
+    EXPECT_TRUE(sorted(mine) == segments(lines));
   }
 }
 
 TEST(MeshBoundary, BitmapsAreThoseOfTheVtkFilters)
 {
-  for (const ContourOptions& options : {ContourOptions::unroll(), ContourOptions::circMean()})
+  ContourOptions noClosure = ContourOptions::circMean();
+  noClosure.closeAlongAxis = false;
+  for (const ContourOptions& options : {ContourOptions::unroll(), ContourOptions::circMean(), noClosure})
     for (const Fixture& f : fixtures())
     {
       SCOPED_TRACE(f.name);
@@ -415,20 +434,88 @@ TEST(MeshBoundary, BitmapsAreThoseOfTheVtkFilters)
       MeridionalContour c(options);
       auto surface = vtkSurface(grid);
       const Sampling s = samplingOf(c, surface, 60);
+      // vtkExtractEdges's lines drawn one by one.
+      auto lines = vtkEdges(surface);
+      Bitmap drawn(s.nx * s.ny, 0);
+      u64 n0 = 0;
+      vtkNew<vtkIdList> ids;
+      for (lines->GetLines()->InitTraversal(); lines->GetLines()->GetNextCell(ids);)
+      {
+        double p[3], q[3], r1, a1, r2, a2;
+        lines->GetPoint(ids->GetId(0), p);
+        lines->GetPoint(ids->GetId(1), q);
+        c.Meridional(p, r1, a1);
+        c.Meridional(q, r2, a2);
+        auto col = [&](double r) { return std::int64_t(std::floor((r - s.r0) / s.dr)); };
+        auto row = [&](double a) { return std::int64_t(std::floor((a - s.a0) / s.da)); };
+        c.ProjectLineToSamplingMesh(MeshBit, drawn, s.nx, s.ny, col(r1), row(a1), col(r2), row(a2), n0);
+      }
       MeshBoundary boundary(grid);
       ASSERT_TRUE(boundary.Own());
-      Bitmap expected(s.nx * s.ny, 0), mine(s.nx * s.ny, 0);
+      Bitmap fromSurface(s.nx * s.ny, 0), fromBoundary(s.nx * s.ny, 0);
       testing::internal::CaptureStdout();
-      const u64 n1 = c.ProjectBoundaryToSamplingMesh(MeshBit, surface, expected, s.r0, s.a0, s.dr, s.da, s.nx, s.ny);
+      const u64 n1 = c.ProjectBoundaryToSamplingMesh(MeshBit, surface, fromSurface, s.r0, s.a0, s.dr, s.da, s.nx, s.ny);
       const std::string log1 = testing::internal::GetCapturedStdout();
       testing::internal::CaptureStdout();
-      const u64 n2 = c.ProjectBoundaryToSamplingMesh(MeshBit, boundary, mine, s.r0, s.a0, s.dr, s.da, s.nx, s.ny);
+      const u64 n2 = c.ProjectBoundaryToSamplingMesh(MeshBit, boundary, fromBoundary, s.r0, s.a0, s.dr, s.da, s.nx, s.ny);
       const std::string log2 = testing::internal::GetCapturedStdout();
-      EXPECT_GT(n1, 0u);
+      EXPECT_GT(n0, 0u);
       EXPECT_EQ(n1, n2);
-      EXPECT_TRUE(expected == mine);
+      EXPECT_TRUE(fromSurface == fromBoundary);
       EXPECT_EQ(log1, log2);
+      EXPECT_NE(log2.find("Patch has " + std::to_string(lines->GetNumberOfLines()) + " lines."), std::string::npos);
+      if (!options.closeAlongAxis)
+      {
+        EXPECT_EQ(n0, n2);
+        EXPECT_TRUE(drawn == fromBoundary);
+      }
     }
+}
+
+TEST(MeshBoundary, PolygonEdgesAreThoseOfVtkExtractEdges)
+{
+  std::vector<std::pair<std::string, vtkSmartPointer<vtkPolyData>>> surfaces = {
+    {"hub wall", passages::cylinder(1.0, 0.0, 1.0)}, {"disc", passages::disc(0.5, 1.0, 0.3)}};
+  for (const Fixture& f : fixtures())
+    surfaces.emplace_back(f.name, vtkSurface(f.make()));
+  for (const auto& [name, surface] : surfaces)
+  {
+    SCOPED_TRACE(name);
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+    ASSERT_TRUE(MeshBoundary::PolygonEdges(surface, edges));
+    auto lines = vtkEdges(surface);
+    ASSERT_EQ(vtkIdType(edges.size()), lines->GetNumberOfLines());
+    std::vector<Segment> mine;
+    for (const auto& [i, j] : edges)
+    {
+      Segment s;
+      surface->GetPoint(i, s.data());
+      surface->GetPoint(j, s.data() + 3);
+      MeshBoundary::SinglePrecision(s.data());
+      MeshBoundary::SinglePrecision(s.data() + 3);
+      mine.push_back(s);
+    }
+    EXPECT_TRUE(sorted(mine) == segments(lines));
+  }
+  // Vertices, lines, strips and polygons of two points are left to vtkExtractEdges.
+  auto withCells = [](const char* kind) {
+    auto poly = vtkSmartPointer<vtkPolyData>::New();
+    poly->DeepCopy(passages::cylinder(1.0, 0.0, 1.0));
+    vtkNew<vtkCellArray> extra;
+    const vtkIdType ids[3] = {0, 1, 37};
+    extra->InsertNextCell(std::string(kind) == "strip" ? 3 : 2, ids);
+    if (std::string(kind) == "line")
+      poly->SetLines(extra);
+    else if (std::string(kind) == "strip")
+      poly->SetStrips(extra);
+    else
+      poly->GetPolys()->InsertNextCell(2, ids);
+    return poly;
+  };
+  std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+  EXPECT_FALSE(MeshBoundary::PolygonEdges(passages::pointsOnly(passages::cylinder(1.0, 0.0, 1.0)), edges));
+  for (const char* kind : {"line", "strip", "two-point polygon"})
+    EXPECT_FALSE(MeshBoundary::PolygonEdges(withCells(kind), edges)) << kind;
 }
 
 TEST(MeshBoundary, ContoursAreThoseOfTheVtkFilters)
