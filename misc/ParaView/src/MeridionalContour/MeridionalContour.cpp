@@ -245,17 +245,16 @@ bool MeridionalContour::ExtractPatchProfiles(
       if (!boundary->Own())
         box = boxOf(boundary->Surface());
       else
-        for (vtkIdType f = 0; f < boundary->NumberOfFaces(); ++f)
-          for (vtkIdType k = 0; k < boundary->FaceSize(f); ++k)
-          {
-            double p[3], r, a;
-            boundary->GetPoint(boundary->Face(f)[k], p);
-            Meridional(p, r, a);
-            box.rmin = std::min(box.rmin, r);
-            box.rmax = std::max(box.rmax, r);
-            box.amin = std::min(box.amin, a);
-            box.amax = std::max(box.amax, a);
-          }
+        for (vtkIdType id : boundary->Points())
+        {
+          double p[3], r, a;
+          boundary->GetPoint(id, p);
+          Meridional(p, r, a);
+          box.rmin = std::min(box.rmin, r);
+          box.rmax = std::max(box.rmax, r);
+          box.amin = std::min(box.amin, a);
+          box.amax = std::max(box.amax, a);
+        }
     }
     if (box.empty())
     {

@@ -528,6 +528,21 @@ void MeshBoundary::GetEdgePoint(vtkIdType id, double p[3]) const
   SinglePrecision(p);
 }
 
+const std::vector<vtkIdType>& MeshBoundary::Points()
+{
+  if (PointsDone || !Volume)
+    return PointList;
+  PointsDone = true;
+  std::vector<char> seen(std::size_t(Volume->GetNumberOfPoints()), 0);
+  for (vtkIdType id : FaceConn)
+    if (!seen[std::size_t(id)])
+    {
+      seen[std::size_t(id)] = 1;
+      PointList.push_back(id);
+    }
+  return PointList;
+}
+
 vtkPolyData* MeshBoundary::Surface()
 {
   if (Surf)

@@ -39,6 +39,9 @@ public:
   vtkIdType FaceSize(vtkIdType i) const { return FaceOffsets[std::size_t(i) + 1] - FaceOffsets[std::size_t(i)]; }
   const vtkIdType* Face(vtkIdType i) const { return FaceConn.data() + FaceOffsets[std::size_t(i)]; }
 
+  // The faces' points, each once, in the order the faces first use them. Own() only.
+  const std::vector<vtkIdType>& Points();
+
   // Unique edges of the faces, as volume point ids, the smaller first. Own() only.
   const std::vector<std::pair<std::int32_t, std::int32_t>>& Edges();
 
@@ -62,6 +65,8 @@ private:
   vtkSmartPointer<vtkPolyData> Surf;
   std::vector<vtkIdType> FaceOffsets{0};
   std::vector<vtkIdType> FaceConn;
+  std::vector<vtkIdType> PointList;
+  bool PointsDone = false;
   std::vector<std::pair<std::int32_t, std::int32_t>> EdgeList;
   bool EdgesDone = false;
 };

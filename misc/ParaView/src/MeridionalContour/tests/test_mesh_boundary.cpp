@@ -396,6 +396,14 @@ TEST(MeshBoundary, FacesPointsAndEdgesAreThoseOfTheVtkFilters)
       expected->GetPoint(i, q);
       ASSERT_TRUE(p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) << "point " << i;
     }
+    ASSERT_EQ(vtkIdType(boundary.Points().size()), expected->GetNumberOfPoints());
+    for (std::size_t i = 0; i < boundary.Points().size(); ++i)
+    {
+      double p[3], q[3];
+      boundary.GetPoint(boundary.Points()[i], p);
+      expected->GetPoint(vtkIdType(i), q);
+      ASSERT_TRUE(p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) << "point " << i;
+    }
     ASSERT_EQ(surface->GetNumberOfCells(), expected->GetNumberOfCells());
     vtkNew<vtkIdList> a, b;
     for (vtkIdType c = 0; c < surface->GetNumberOfCells(); ++c)
