@@ -261,6 +261,8 @@ bool MeshBoundary::Extract(vtkUnstructuredGrid* grid, CellAt&& cellAt)
     if (!taken)
       return false;
   }
+  if (bigSize >= std::size_t(std::numeric_limits<i32>::max()))
+    return false;
   vtkIdType total = 0;
   for (vtkIdType& o : off)
   {
