@@ -380,13 +380,15 @@ bool MeshBoundary::Extract(vtkUnstructuredGrid* grid, CellAt&& cellAt)
     {
       for (std::size_t i = 0; i < k; ++i)
         keys[i] = keyOf(bucket[i]);
+      // A face already matched has had all its equals marked with the earlier one.
       unsigned matched = 0;
-      for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = i + 1; j < k; ++j)
-        {
-          const unsigned e = equal(keys[i], keys[j]);
-          matched |= (e << i) | (e << j);
-        }
+      for (std::size_t i = 0; i + 1 < k; ++i)
+        if (!(matched >> i & 1u))
+          for (std::size_t j = i + 1; j < k; ++j)
+          {
+            const unsigned e = equal(keys[i], keys[j]);
+            matched |= (e << i) | (e << j);
+          }
       for (std::size_t i = 0; i < k; ++i)
         if (!(matched >> i & 1u))
           emit(v, bucket[i]);
