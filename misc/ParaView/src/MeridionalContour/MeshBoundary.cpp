@@ -201,9 +201,9 @@ bool MeshBoundary::Extract(vtkDataSet* volume)
     return false;
   const vtkIdType numPts = grid->GetNumberOfPoints(), numCells = grid->GetNumberOfCells();
   if (numPts >= vtkIdType(std::numeric_limits<i32>::max()) || grid->GetPointGhostArray() ||
-    grid->GetCellGhostArray() || grid->CheckAttributes())
+    grid->GetCellGhostArray())
     return false;
-  if (numCells == 0)
+  if (numCells == 0 || grid->CheckAttributes()) // the filter returns no surface either
     return true;
   vtkCellArray* cells = grid->GetCells();
   if (cells->IsStorage64Bit())

@@ -11,6 +11,7 @@
 #include <vtkDataSetSurfaceFilter.h>
 #include <vtkDataSetTriangleFilter.h>
 #include <vtkDelaunay3D.h>
+#include <vtkDoubleArray.h>
 #include <vtkExtractEdges.h>
 #include <vtkIdList.h>
 #include <vtkNew.h>
@@ -606,10 +607,21 @@ TEST(MeshBoundary, InputsLeftToTheVtkFilters)
     EXPECT_EQ(boundary.Surface()->GetNumberOfCells(), expected->GetNumberOfCells());
     EXPECT_EQ(boundary.Surface()->GetNumberOfPoints(), expected->GetNumberOfPoints());
   }
+  // Arrays that do not fit the mesh: no surface, as from the filter.
+  auto misfit = Grid::New();
+  misfit->DeepCopy(hexes);
+  vtkNew<vtkDoubleArray> shortArray;
+  shortArray->SetName("short");
+  shortArray->SetNumberOfTuples(3);
+  misfit->GetCellData()->AddArray(shortArray);
+  MeshBoundary none(misfit);
+  EXPECT_TRUE(none.Own());
+  EXPECT_EQ(none.NumberOfFaces(), 0);
+  EXPECT_EQ(vtkSurface(misfit)->GetNumberOfCells(), 0);
   // An empty grid has no boundary either way.
   auto empty = Grid::New();
-  vtkNew<vtkPoints> none;
-  empty->SetPoints(none);
+  vtkNew<vtkPoints> noPoints;
+  empty->SetPoints(noPoints);
   MeshBoundary nothing(empty);
   EXPECT_EQ(nothing.NumberOfFaces(), 0);
 }
