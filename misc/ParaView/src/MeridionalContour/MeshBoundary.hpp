@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <vtkSmartPointer.h>
@@ -17,9 +18,9 @@ namespace meridional
 
 // Unstructured grids of linear cells (tetrahedra, hexahedra, wedges, pyramids, voxels, prisms,
 // polyhedra and 2D cells) are handled in one pass over the cells: a face of a 3D cell lies on the
-// boundary when no other face has the same vertices in the same cycle; 2D cells are faces of
-// their own. The faces come in the filter's order and vertex order, so that Surface() rebuilds
-// its very output. Any other input (other data sets, vertices and lines, non-linear cells, ghost
+// boundary when no other face has the same vertices in the same cycle, either way round; 2D cells
+// are faces of their own. The faces come in the filter's order and vertex order, so that
+// Surface() rebuilds its very output (the axis closure's line test depends on that order). Any other input (other data sets, vertices and lines, non-linear cells, ghost
 // arrays, faces with a repeated vertex) is given to the VTK filters.
 class MeshBoundary
 {
