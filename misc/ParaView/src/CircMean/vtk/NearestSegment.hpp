@@ -3,14 +3,46 @@
 #ifndef CircMean_NearestSegment_hpp
 #define CircMean_NearestSegment_hpp
 
-#include <vtkLine.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace circmean
 {
+// vtkLine::DistanceToLine(x, p1, p2, t, closest) without t and closest: the same operations in the
+// same order, so the same value to the last bit.
+inline double SegmentDistance2(const double x[3], const double p1[3], const double p2[3])
+{
+  double p21[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  const double num = p21[0] * (x[0] - p1[0]) + p21[1] * (x[1] - p1[1]) + p21[2] * (x[2] - p1[2]);
+  const double* closest;
+  if (num == 0.0)
+    closest = p1;
+  else
+  {
+    const double denom = p21[0] * p21[0] + p21[1] * p21[1] + p21[2] * p21[2];
+    double tolerance = 1.e-05 * num; // VTK_TOL
+    if (tolerance < 0.0)
+      tolerance = -tolerance;
+    double t;
+    if (denom < tolerance)
+      closest = num > 0 ? p2 : p1;
+    else if ((t = num / denom) < 0.0)
+      closest = p1;
+    else if (t > 1.0)
+      closest = p2;
+    else
+    {
+      closest = p21;
+      p21[0] = p1[0] + t * p21[0];
+      p21[1] = p1[1] + t * p21[1];
+      p21[2] = p1[2] + t * p21[2];
+    }
+  }
+  return (closest[0] - x[0]) * (closest[0] - x[0]) + (closest[1] - x[1]) * (closest[1] - x[1]) +
+    (closest[2] - x[2]) * (closest[2] - x[2]);
+}
+
 class NearestSegment
 {
 public:
@@ -43,10 +75,9 @@ public:
   // DistanceToLine of x from one side.
   double SideDistance(const double x[3], long long side) const
   {
-    double t, closest[3];
     const double* p1 = this->Points + 3 * side;
     const double* p2 = this->Points + 3 * ((side + 1) % this->Count);
-    return vtkLine::DistanceToLine(x, p1, p2, t, closest);
+    return SegmentDistance2(x, p1, p2);
   }
 
   // The side of the last SquaredDistance that beat its start, or -1.
