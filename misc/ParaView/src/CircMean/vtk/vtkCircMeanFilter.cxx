@@ -20,6 +20,7 @@
 #include <vtkInformationVector.h>
 #include <vtkLine.h>
 #include <vtkMath.h>
+#include <vtkMathUtilities.h>
 #include <vtkMatrix4x4.h>
 #include <vtkMergePoints.h>
 #include <vtkNew.h>
@@ -34,11 +35,14 @@
 #include <vtkTransformPolyDataFilter.h>
 #include <vtkTypeInt32Array.h>
 #include <vtkTypeInt64Array.h>
+#include <vtkTypeTraits.h>
 #include <vtkUnstructuredGrid.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -281,6 +285,150 @@ private:
   std::vector<double> Marks;
 };
 
+// The bounds of the points as vtkPoints::GetBounds has them (vtkDataArray::ComputeScalarRange of
+// its data), read straight from a float or double array; false for any other.
+template <typename T>
+bool blockBounds(vtkDataArray* data, double bounds[6])
+{
+  auto* a = vtkAOSDataArrayTemplate<T>::FastDownCast(data);
+  if (!a || a->GetNumberOfComponents() != 3)
+    return false;
+  T range[6];
+  for (int k = 0; k < 3; ++k)
+  {
+    range[2 * k] = vtkTypeTraits<T>::Max();
+    range[2 * k + 1] = vtkTypeTraits<T>::Min();
+  }
+  const T* p = a->GetPointer(0);
+  const vtkIdType n = a->GetNumberOfTuples();
+  for (vtkIdType i = 0; i < n; ++i, p += 3)
+    for (int k = 0; k < 3; ++k)
+      vtkMathUtilities::UpdateRange(range[2 * k], range[2 * k + 1], p[k]);
+  for (int k = 0; k < 6; ++k)
+    bounds[k] = double(range[k]);
+  return true;
+}
+
+void pointBounds(vtkPointSet* data, double bounds[6])
+{
+  vtkDataArray* points = data->GetPoints()->GetData();
+  if (!blockBounds<float>(points, bounds) && !blockBounds<double>(points, bounds))
+    data->GetBounds(bounds);
+}
+
+// out->CopyData(in, from, to) where out's arrays were allocated from in's one for one, in order
+// (every array of in is copied): arrays of one type in one block are copied as memory. False,
+// with nothing copied, where the arrays do not pair up so.
+bool copyTuples(vtkDataSetAttributes* in, vtkDataSetAttributes* out, vtkIdList* from, vtkIdList* to)
+{
+  const int n = in->GetNumberOfArrays();
+  if (out->GetNumberOfArrays() != n || from->GetNumberOfIds() != to->GetNumberOfIds())
+    return false;
+  for (int i = 0; i < n; ++i)
+  {
+    vtkAbstractArray* a = in->GetAbstractArray(i);
+    vtkAbstractArray* b = out->GetAbstractArray(i);
+    if (!a || !b || a->GetArrayType() != vtkAbstractArray::AoSDataArrayTemplate ||
+      b->GetArrayType() != vtkAbstractArray::AoSDataArrayTemplate || a->GetDataType() != b->GetDataType() ||
+      a->GetNumberOfComponents() != b->GetNumberOfComponents() || !a->GetName() || !b->GetName() ||
+      std::strcmp(a->GetName(), b->GetName()) != 0)
+      return false;
+    for (int j = 0; j < i; ++j)
+      if (std::strcmp(in->GetAbstractArray(j)->GetName(), a->GetName()) == 0)
+        return false;
+  }
+  const vtkIdType count = from->GetNumberOfIds();
+  if (count == 0)
+    return true;
+  const vtkIdType* f = from->GetPointer(0);
+  const vtkIdType* t = to->GetPointer(0);
+  const vtkIdType last = *std::max_element(t, t + count);
+  for (int i = 0; i < n; ++i)
+  {
+    vtkAbstractArray* a = in->GetAbstractArray(i);
+    vtkAbstractArray* b = out->GetAbstractArray(i);
+    if (b->GetNumberOfTuples() <= last)
+      b->SetNumberOfTuples(last + 1);
+    const std::size_t size = std::size_t(a->GetDataTypeSize()) * std::size_t(a->GetNumberOfComponents());
+    const char* source = static_cast<const char*>(a->GetVoidPointer(0));
+    char* target = static_cast<char*>(b->GetVoidPointer(0));
+    for (vtkIdType k = 0; k < count; ++k)
+      std::memcpy(target + std::size_t(t[k]) * size, source + std::size_t(f[k]) * size, size);
+  }
+  return true;
+}
+
+// vtkMergePoints' merging, point for point: a point merges with the point of its bucket inserted
+// before it whose stored coordinates equal it (as floats for float points), else it is added. The
+// buckets are chains of ids in flat arrays in place of one vtkIdList each. Only InsertUniquePoint
+// keeps them, which is all that cells' Clip uses.
+class FlatMergePoints : public vtkMergePoints
+{
+public:
+  static FlatMergePoints* New();
+  vtkTypeMacro(FlatMergePoints, vtkMergePoints);
+
+  int InitPointInsertion(vtkPoints* newPts, const double bounds[6], vtkIdType estNumPts) override
+  {
+    const int ok = this->Superclass::InitPointInsertion(newPts, bounds, estNumPts);
+    this->First.assign(std::size_t(this->NumberOfBuckets), -1);
+    this->Last.assign(std::size_t(this->NumberOfBuckets), -1);
+    this->Next.clear();
+    this->Next.reserve(std::size_t(std::max<vtkIdType>(estNumPts, 0)));
+    return ok;
+  }
+
+  int InsertUniquePoint(const double x[3], vtkIdType& id) override
+  {
+    const std::size_t bucket = std::size_t(this->GetBucketIndex(x));
+    vtkDataArray* data = this->Points->GetData();
+    if (data->GetDataType() == VTK_FLOAT)
+    {
+      const float f[3] = {static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2])};
+      const float* stored = static_cast<vtkFloatArray*>(data)->GetPointer(0);
+      for (vtkIdType p = this->First[bucket]; p >= 0; p = this->Next[std::size_t(p)])
+      {
+        const float* pt = stored + 3 * p;
+        if (f[0] == pt[0] && f[1] == pt[1] && f[2] == pt[2])
+        {
+          id = p;
+          return 0;
+        }
+      }
+    }
+    else
+      for (vtkIdType p = this->First[bucket]; p >= 0; p = this->Next[std::size_t(p)])
+      {
+        const double* pt = data->GetTuple(p);
+        if (x[0] == pt[0] && x[1] == pt[1] && x[2] == pt[2])
+        {
+          id = p;
+          return 0;
+        }
+      }
+    id = this->InsertionPointId++;
+    this->Points->InsertPoint(id, x);
+    if (this->Next.size() == std::size_t(id))
+      this->Next.push_back(-1);
+    else if (this->Next.size() < std::size_t(id))
+      this->Next.resize(std::size_t(id) + 1, -1);
+    if (this->Last[bucket] >= 0)
+      this->Next[std::size_t(this->Last[bucket])] = id;
+    else
+      this->First[bucket] = id;
+    this->Last[bucket] = id;
+    return 1;
+  }
+
+protected:
+  FlatMergePoints() = default;
+  ~FlatMergePoints() override = default;
+
+private:
+  std::vector<vtkIdType> First, Last, Next; // per bucket its first and last point, per point the next
+};
+vtkStandardNewMacro(FlatMergePoints);
+
 // The part of the slice where its active point scalars are above 0, point for point and cell for
 // cell as vtkClipPolyData makes it: every cell goes through its own Clip, but a quad wholly inside
 // is copied and one wholly outside skipped without it.
@@ -302,22 +450,25 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
     out->ShallowCopy(clip->GetOutput());
     return out;
   }
+  double bounds[6];
+  pointBounds(slice, bounds);
   vtkNew<vtkPoints> newPoints;
   newPoints->SetDataType(slice->GetPoints()->GetDataType());
-  newPoints->Allocate(nPoints / 2, nPoints / 2);
+  // Room for every point, cell and copy: what is not used is never touched.
+  newPoints->Allocate(nPoints, nPoints / 2);
   // Exact merging as vtkClipPolyData's default locator does, with buckets of a few points: its
   // automatic division grows them with the square of the resolution on a flat slice.
-  vtkNew<vtkMergePoints> locator;
+  vtkNew<FlatMergePoints> locator;
   locator->AutomaticOff();
   const int divisions = std::max(1, int(std::sqrt(double(nPoints) / 4)));
   locator->SetDivisions(divisions, divisions, 1);
-  locator->InitPointInsertion(newPoints, slice->GetBounds(), nPoints);
+  locator->InitPointInsertion(newPoints, bounds, nPoints);
   vtkNew<vtkPointData> outPD;
   vtkNew<vtkCellData> outCD;
-  outPD->InterpolateAllocate(inPD, nPoints / 2, nPoints / 2);
-  outCD->CopyAllocate(inCD, nCells / 2, nCells / 2);
+  outPD->InterpolateAllocate(inPD, nPoints, nPoints / 2);
+  outCD->CopyAllocate(inCD, nCells, nCells / 2);
   vtkNew<vtkCellArray> newPolys;
-  newPolys->AllocateEstimate(nCells / 2, 4);
+  newPolys->AllocateEstimate(nCells, 4);
 
   vtkSmartPointer<vtkDataArray> cellScalars = vtkSmartPointer<vtkDataArray>::Take(scalars->NewInstance());
   cellScalars->SetNumberOfComponents(scalars->GetNumberOfComponents());
@@ -325,8 +476,26 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
   vtkNew<vtkGenericCell> cell;
   vtkCellArray* polys = slice->GetPolys();
   vtkNew<vtkIdList> scratch;
+  // The cells' point ids straight from the arrays where they are stored as vtkIdType.
+  const vtkIdType *offsets = nullptr, *connectivity = nullptr;
+  if (std::is_same<vtkTypeInt64, vtkIdType>::value && polys->IsStorage64Bit())
+  {
+    offsets = reinterpret_cast<const vtkIdType*>(polys->GetOffsetsArray64()->GetPointer(0));
+    connectivity = reinterpret_cast<const vtkIdType*>(polys->GetConnectivityArray64()->GetPointer(0));
+  }
   // Copies of whole quads, made at the end in one go: point and cell data from -> to.
   vtkNew<vtkIdList> pointsFrom, pointsTo, cellsFrom, cellsTo;
+  pointsFrom->Allocate(nPoints);
+  pointsTo->Allocate(nPoints);
+  cellsFrom->Allocate(nCells);
+  cellsTo->Allocate(nCells);
+  // Whole quads go straight into the arrays of the new cells where those hold vtkIdType.
+  vtkTypeInt64Array *newOffsets = nullptr, *newConnectivity = nullptr;
+  if (std::is_same<vtkTypeInt64, vtkIdType>::value && newPolys->IsStorage64Bit())
+  {
+    newOffsets = newPolys->GetOffsetsArray64();
+    newConnectivity = newPolys->GetConnectivityArray64();
+  }
   // The locator's answer for the points of whole quads: one point always merges to the same id.
   std::vector<vtkIdType> merged(static_cast<std::size_t>(nPoints), -1);
   vtkIdType nCellsOut = 0;
@@ -336,7 +505,13 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
       {
         vtkIdType np;
         const vtkIdType* pts;
-        polys->GetCellAtId(c, np, pts, scratch);
+        if (offsets)
+        {
+          np = offsets[c + 1] - offsets[c];
+          pts = connectivity + offsets[c];
+        }
+        else
+          polys->GetCellAtId(c, np, pts, scratch);
         if (np == 4)
         {
           int above = 0, below = 0;
@@ -365,21 +540,33 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
               }
               ids[k] = id;
             }
-            newPolys->InsertNextCell(4, ids);
+            if (newOffsets)
+            {
+              const vtkIdType size = newConnectivity->GetNumberOfValues();
+              newOffsets->InsertNextValue(size + 4);
+              std::copy(ids, ids + 4, newConnectivity->WritePointer(size, 4));
+            }
+            else
+              newPolys->InsertNextCell(4, ids);
             cellsFrom->InsertNextId(c);
             cellsTo->InsertNextId(nCellsOut++);
             continue;
           }
         }
-        slice->GetCell(c, cell);
+        // slice->GetCell(c, cell) without the cell map it would build first: the slice has polys only.
+        cell->SetCellType(np == 3 ? VTK_TRIANGLE : np == 4 ? VTK_QUAD : VTK_POLYGON);
+        polys->GetCellAtId(c, cell->PointIds);
+        slice->GetPoints()->GetPoints(cell->PointIds, cell->Points);
         scalars->GetTuples(cell->GetPointIds(), cellScalars);
         cell->Clip(0, cellScalars, locator, newPolys, inPD, outPD, inCD, c, outCD, 0);
         nCellsOut = newPolys->GetNumberOfCells();
       }
     });
   });
-  outPD->CopyData(inPD, pointsFrom, pointsTo);
-  outCD->CopyData(inCD, cellsFrom, cellsTo);
+  if (!copyTuples(inPD, outPD, pointsFrom, pointsTo))
+    outPD->CopyData(inPD, pointsFrom, pointsTo);
+  if (!copyTuples(inCD, outCD, cellsFrom, cellsTo))
+    outCD->CopyData(inCD, cellsFrom, cellsTo);
   out->SetPoints(newPoints);
   out->SetPolys(newPolys);
   out->GetPointData()->ShallowCopy(outPD);
