@@ -852,3 +852,44 @@ TEST(CircMeanFilter, PlacementIsTheTransformOfThePlaneSlice)
     expectSamePolyData(outputs[1], expected, c.what);
   }
 }
+
+TEST(CircMeanFilter, PointBoundsAreThoseOfThePoints)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case
+  {
+    const char* what;
+    std::vector<std::array<double, 3>> points;
+  };
+  std::vector<std::array<double, 3>> many;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> u(-3, 5);
+  for (int n = 0; n < 100000; ++n)
+    many.push_back({u(random), u(random) * 1e-3, n % 3 ? 0.0 : u(random)});
+  const Case cases[] = {
+    {"one point", {{0.5, -2, 0}}},
+    {"many", many},
+    {"NaN left out", {{nan, 1, 2}, {3, nan, 4}, {5, 6, nan}, {-1, 0.25, 7}}},
+    {"infinities", {{-inf, 1, 0}, {2, inf, 0}, {3, 4, 0}}},
+    {"beyond the type's limits in VTK", {{3e38, -3e38, 1e300}, {2e38, 1, 1e301}}},
+    {"all NaN in one component", {{nan, 1, 0}, {nan, 2, 0}}},
+    {"negative zeros", {{-0.0, -0.0, -1}, {-0.0, -0.0, -2}}},
+  };
+  for (const Case& c : cases)
+    for (int type : {VTK_FLOAT, VTK_DOUBLE, VTK_INT})
+    {
+      vtkNew<vtkPoints> a, b;
+      for (vtkPoints* p : {a.Get(), b.Get()})
+      {
+        p->SetDataType(type);
+        for (const auto& x : c.points)
+          p->InsertNextPoint(x.data());
+      }
+      double expected[6], bounds[6];
+      a->GetBounds(expected);
+      circmean::PointBounds(b, bounds);
+      for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(sameBits(bounds[k], expected[k])) << c.what << ", type " << type << ", bound " << k << ": "
+                                                      << bounds[k] << " vs " << expected[k];
+    }
+}

@@ -1,11 +1,14 @@
-// vtkMergePoints with the same answers from InsertUniquePoint, its buckets kept in flat arrays.
+// vtkMergePoints with the same answers from InsertUniquePoint, its buckets kept in flat arrays,
+// and the bounds of points it is given.
 #ifndef CircMean_FlatMergePoints_hpp
 #define CircMean_FlatMergePoints_hpp
 
+#include <vtkAOSDataArrayTemplate.h>
 #include <vtkDataArray.h>
 #include <vtkFloatArray.h>
 #include <vtkMergePoints.h>
 #include <vtkPoints.h>
+#include <vtkTypeTraits.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -87,6 +90,42 @@ protected:
 private:
   std::vector<vtkIdType> First, Last, Next; // per bucket its first and last point, per point the next
 };
+// The bounds of the points as vtkPoints::GetBounds has them (vtkDataArray::ComputeScalarRange of
+// its data), read straight from a float or double array; false for any other.
+template <typename T>
+bool BlockBounds(vtkDataArray* data, double bounds[6])
+{
+  auto* a = vtkAOSDataArrayTemplate<T>::FastDownCast(data);
+  if (!a || a->GetNumberOfComponents() != 3 || a->GetNumberOfTuples() == 0)
+    return false;
+  T range[6];
+  for (int k = 0; k < 3; ++k)
+  {
+    range[2 * k] = vtkTypeTraits<T>::Max();
+    range[2 * k + 1] = vtkTypeTraits<T>::Min();
+  }
+  // vtkMathUtilities::UpdateRange from such a start is the smallest and the largest value apart,
+  // NaN left out: the comparisons below are false for it.
+  const T* p = a->GetPointer(0);
+  const vtkIdType n = a->GetNumberOfTuples();
+  for (vtkIdType i = 0; i < n; ++i, p += 3)
+    for (int k = 0; k < 3; ++k)
+    {
+      range[2 * k] = p[k] < range[2 * k] ? p[k] : range[2 * k];
+      range[2 * k + 1] = range[2 * k + 1] < p[k] ? p[k] : range[2 * k + 1];
+    }
+  for (int k = 0; k < 6; ++k)
+    bounds[k] = double(range[k]);
+  return true;
+}
+
+// points->GetBounds(bounds), without its pass over the points in threads for float and double.
+inline void PointBounds(vtkPoints* points, double bounds[6])
+{
+  vtkDataArray* data = points->GetData();
+  if (!BlockBounds<float>(data, bounds) && !BlockBounds<double>(data, bounds))
+    points->GetBounds(bounds);
+}
 } // namespace circmean
 
 #endif

@@ -57,6 +57,7 @@ public:
     for (long long e = 0; e < n; ++e)
       sides[static_cast<std::size_t>(e)] = e;
     this->Order.reserve(sides.size());
+    this->Ends.reserve(6 * sides.size());
     this->Build(sides, 0, sides.size());
   }
 
@@ -119,10 +120,18 @@ private:
     }
     const int index = int(this->Nodes.size());
     this->Nodes.push_back(node);
-    if (last - first <= 8)
+    if (last - first <= 4)
     {
       this->Nodes[std::size_t(index)].first = this->Order.size();
-      this->Order.insert(this->Order.end(), sides.begin() + long(first), sides.begin() + long(last));
+      for (std::size_t i = first; i < last; ++i)
+      {
+        const long long e = sides[i];
+        this->Order.push_back(e);
+        const double* p1 = this->Points + 3 * e;
+        const double* p2 = this->Points + 3 * ((e + 1) % this->Count);
+        this->Ends.insert(this->Ends.end(), p1, p1 + 3);
+        this->Ends.insert(this->Ends.end(), p2, p2 + 3);
+      }
       this->Nodes[std::size_t(index)].last = this->Order.size();
       return index;
     }
@@ -162,7 +171,8 @@ private:
     {
       for (std::size_t i = node.first; i < node.last; ++i)
       {
-        const double d2 = this->SideDistance(x, this->Order[i]);
+        const double* ends = this->Ends.data() + 6 * i;
+        const double d2 = SegmentDistance2(x, ends, ends + 3);
         if (d2 < best)
         {
           best = d2;
@@ -187,6 +197,7 @@ private:
   long long Count;
   std::vector<Node> Nodes;
   std::vector<long long> Order;
+  std::vector<double> Ends; // per entry of Order its side's two points, one after the other
   mutable long long Best = -1;
 };
 } // namespace circmean

@@ -21,7 +21,6 @@
 #include <vtkInformationVector.h>
 #include <vtkLine.h>
 #include <vtkMath.h>
-#include <vtkMathUtilities.h>
 #include <vtkMatrix4x4.h>
 #include <vtkMergePoints.h>
 #include <vtkNew.h>
@@ -36,7 +35,6 @@
 #include <vtkTransformPolyDataFilter.h>
 #include <vtkTypeInt32Array.h>
 #include <vtkTypeInt64Array.h>
-#include <vtkTypeTraits.h>
 #include <vtkUnstructuredGrid.h>
 
 #include <algorithm>
@@ -45,6 +43,7 @@
 #include <cstring>
 #include <type_traits>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +147,8 @@ void cellRectangles(vtkDataSet* mesh, const Points& point, const double A[3], co
   std::vector<std::array<double, 3>> radials;
   const vtkIdType nCells = mesh->GetNumberOfCells();
   const double r0 = plane.r0, a0 = plane.a0, dR = plane.dR, dA = plane.dA;
+  const double a0x = A[0], a1x = A[1], a2x = A[2], o0 = O[0], o1 = O[1], o2 = O[2];
+  const double inf = std::numeric_limits<double>::infinity();
   const vtkIdType lastI = plane.nR - 2, lastJ = plane.nA - 2;
   rectangles.assign(static_cast<std::size_t>(nCells), Rectangle{});
   radialUnit.assign(3 * std::size_t(nCells), 0.0);
@@ -166,27 +167,45 @@ void cellRectangles(vtkDataSet* mesh, const Points& point, const double A[3], co
     }
     if (np == 0)
       continue;
-    double lr = 1e30, hr = -1e30, la = 1e30, ha = -1e30, centre[3] = {0, 0, 0};
+    // The loop of cross(A, d), norm(...) and dot(A, d) written out on scalars; the radii are
+    // compared squared, the root of the smallest and largest taken after: the root is monotone
+    // and rounded exactly, so these are the smallest and largest roots.
+    double ls = inf, hs = -inf, la = 1e30, ha = -1e30, cx = 0, cy = 0, cz = 0;
+    // p / np is p * (1 / np) to the last bit where 1 / np is exact, as for 8, 4 or 2 points.
+    const double n = double(np), inverse = 1.0 / n;
+    const bool exactInverse = (np & (np - 1)) == 0;
     radials.resize(std::size_t(np));
     for (vtkIdType k = 0; k < np; ++k)
     {
       const vtkIdType id = cellPoints[k];
-      const double p[3] = {point(id, 0), point(id, 1), point(id, 2)};
-      double d[3], x[3];
-      for (int i = 0; i < 3; ++i)
+      const double px = point(id, 0), py = point(id, 1), pz = point(id, 2);
+      const double dx = px - o0, dy = py - o1, dz = pz - o2;
+      if (exactInverse)
       {
-        d[i] = p[i] - O[i];
-        centre[i] += p[i] / double(np);
+        cx += px * inverse;
+        cy += py * inverse;
+        cz += pz * inverse;
       }
-      const double a = dot(A, d);
-      cross(A, d, x);
-      const double r = norm(x);
-      lr = std::min(lr, r);
-      hr = std::max(hr, r);
+      else
+      {
+        cx += px / n;
+        cy += py / n;
+        cz += pz / n;
+      }
+      const double a = a0x * dx + a1x * dy + a2x * dz;
+      const double x0 = a1x * dz - a2x * dy, x1 = a2x * dx - a0x * dz, x2 = a0x * dy - a1x * dx;
+      const double s2 = x0 * x0 + x1 * x1 + x2 * x2;
+      ls = s2 < ls ? s2 : ls;
+      hs = hs < s2 ? s2 : hs;
       la = std::min(la, a);
       ha = std::max(ha, a);
-      cross(x, A, radials[std::size_t(k)].data());
+      double* w = radials[std::size_t(k)].data();
+      w[0] = x1 * a2x - x2 * a1x;
+      w[1] = x2 * a0x - x0 * a2x;
+      w[2] = x0 * a1x - x1 * a0x;
     }
+    const double lr = std::min(1e30, std::sqrt(ls)), hr = std::max(-1e30, std::sqrt(hs));
+    const double centre[3] = {cx, cy, cz};
     double dc[3] = {centre[0] - O[0], centre[1] - O[1], centre[2] - O[2]}, x[3], u[3];
     cross(A, dc, x);
     cross(x, A, u);
@@ -286,64 +305,38 @@ private:
   std::vector<double> Marks;
 };
 
-// The bounds of the points as vtkPoints::GetBounds has them (vtkDataArray::ComputeScalarRange of
-// its data), read straight from a float or double array; false for any other.
-template <typename T>
-bool blockBounds(vtkDataArray* data, double bounds[6])
+// Tuple copies from -> to between the arrays of two data: pairs are visited by forEach(f), which
+// calls f(from, to) for each; last is the largest to.
+template <typename ForEach>
+void copyTuples(vtkDataSetAttributes* in, vtkDataSetAttributes* out, vtkIdType last, const ForEach& forEach)
 {
-  auto* a = vtkAOSDataArrayTemplate<T>::FastDownCast(data);
-  if (!a || a->GetNumberOfComponents() != 3)
-    return false;
-  T range[6];
-  for (int k = 0; k < 3; ++k)
-  {
-    range[2 * k] = vtkTypeTraits<T>::Max();
-    range[2 * k + 1] = vtkTypeTraits<T>::Min();
-  }
-  const T* p = a->GetPointer(0);
-  const vtkIdType n = a->GetNumberOfTuples();
-  for (vtkIdType i = 0; i < n; ++i, p += 3)
-    for (int k = 0; k < 3; ++k)
-      vtkMathUtilities::UpdateRange(range[2 * k], range[2 * k + 1], p[k]);
-  for (int k = 0; k < 6; ++k)
-    bounds[k] = double(range[k]);
-  return true;
-}
-
-void pointBounds(vtkPointSet* data, double bounds[6])
-{
-  vtkDataArray* points = data->GetPoints()->GetData();
-  if (!blockBounds<float>(points, bounds) && !blockBounds<double>(points, bounds))
-    data->GetBounds(bounds);
-}
-
-// out->CopyData(in, from, to) where out's arrays were allocated from in's one for one, in order
-// (every array of in is copied): arrays of one type in one block are copied as memory. False,
-// with nothing copied, where the arrays do not pair up so.
-bool copyTuples(vtkDataSetAttributes* in, vtkDataSetAttributes* out, vtkIdList* from, vtkIdList* to)
-{
+  // Where out's arrays were allocated from in's one for one, in order (every array of in is
+  // copied), arrays of one type in one block are copied as memory; else by CopyData.
   const int n = in->GetNumberOfArrays();
-  if (out->GetNumberOfArrays() != n || from->GetNumberOfIds() != to->GetNumberOfIds())
-    return false;
-  for (int i = 0; i < n; ++i)
+  bool blocks = out->GetNumberOfArrays() == n;
+  for (int i = 0; i < n && blocks; ++i)
   {
     vtkAbstractArray* a = in->GetAbstractArray(i);
     vtkAbstractArray* b = out->GetAbstractArray(i);
-    if (!a || !b || a->GetArrayType() != vtkAbstractArray::AoSDataArrayTemplate ||
-      b->GetArrayType() != vtkAbstractArray::AoSDataArrayTemplate || a->GetDataType() != b->GetDataType() ||
-      a->GetNumberOfComponents() != b->GetNumberOfComponents() || !a->GetName() || !b->GetName() ||
-      std::strcmp(a->GetName(), b->GetName()) != 0)
-      return false;
-    for (int j = 0; j < i; ++j)
-      if (std::strcmp(in->GetAbstractArray(j)->GetName(), a->GetName()) == 0)
-        return false;
+    blocks = a && b && a->GetArrayType() == vtkAbstractArray::AoSDataArrayTemplate &&
+      b->GetArrayType() == vtkAbstractArray::AoSDataArrayTemplate && a->GetDataType() == b->GetDataType() &&
+      a->GetNumberOfComponents() == b->GetNumberOfComponents() && a->GetName() && b->GetName() &&
+      std::strcmp(a->GetName(), b->GetName()) == 0;
+    for (int j = 0; j < i && blocks; ++j)
+      blocks = std::strcmp(in->GetAbstractArray(j)->GetName(), a->GetName()) != 0;
   }
-  const vtkIdType count = from->GetNumberOfIds();
-  if (count == 0)
-    return true;
-  const vtkIdType* f = from->GetPointer(0);
-  const vtkIdType* t = to->GetPointer(0);
-  const vtkIdType last = *std::max_element(t, t + count);
+  if (!blocks)
+  {
+    vtkNew<vtkIdList> from, to;
+    forEach([&](vtkIdType f, vtkIdType t) {
+      from->InsertNextId(f);
+      to->InsertNextId(t);
+    });
+    out->CopyData(in, from, to);
+    return;
+  }
+  if (last < 0)
+    return;
   for (int i = 0; i < n; ++i)
   {
     vtkAbstractArray* a = in->GetAbstractArray(i);
@@ -353,10 +346,10 @@ bool copyTuples(vtkDataSetAttributes* in, vtkDataSetAttributes* out, vtkIdList* 
     const std::size_t size = std::size_t(a->GetDataTypeSize()) * std::size_t(a->GetNumberOfComponents());
     const char* source = static_cast<const char*>(a->GetVoidPointer(0));
     char* target = static_cast<char*>(b->GetVoidPointer(0));
-    for (vtkIdType k = 0; k < count; ++k)
-      std::memcpy(target + std::size_t(t[k]) * size, source + std::size_t(f[k]) * size, size);
+    forEach([&](vtkIdType f, vtkIdType t) {
+      std::memcpy(target + std::size_t(t) * size, source + std::size_t(f) * size, size);
+    });
   }
-  return true;
 }
 
 // The part of the slice where its active point scalars are above 0, point for point and cell for
@@ -381,7 +374,7 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
     return out;
   }
   double bounds[6];
-  pointBounds(slice, bounds);
+  circmean::PointBounds(slice->GetPoints(), bounds);
   vtkNew<vtkPoints> newPoints;
   newPoints->SetDataType(slice->GetPoints()->GetDataType());
   // Room for every point, cell and copy: what is not used is never touched.
@@ -413,12 +406,12 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
     offsets = reinterpret_cast<const vtkIdType*>(polys->GetOffsetsArray64()->GetPointer(0));
     connectivity = reinterpret_cast<const vtkIdType*>(polys->GetConnectivityArray64()->GetPointer(0));
   }
-  // Copies of whole quads, made at the end in one go: point and cell data from -> to.
-  vtkNew<vtkIdList> pointsFrom, pointsTo, cellsFrom, cellsTo;
-  pointsFrom->Allocate(nPoints);
-  pointsTo->Allocate(nPoints);
-  cellsFrom->Allocate(nCells);
-  cellsTo->Allocate(nCells);
+  // Copies of whole quads' cell data, made at the end in one go: runs of count cells from -> to.
+  struct Run
+  {
+    vtkIdType from, to, count;
+  };
+  std::vector<Run> cellRuns;
   // Whole quads go straight into the arrays of the new cells where those hold vtkIdType.
   vtkTypeInt64Array *newOffsets = nullptr, *newConnectivity = nullptr;
   if (std::is_same<vtkTypeInt64, vtkIdType>::value && newPolys->IsStorage64Bit())
@@ -426,8 +419,11 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
     newOffsets = newPolys->GetOffsetsArray64();
     newConnectivity = newPolys->GetConnectivityArray64();
   }
-  // The locator's answer for the points of whole quads: one point always merges to the same id.
+  // The locator's answer for the points of whole quads, as one point always merges to the same
+  // id: the id of a point added by them, whose point data they copy at the end, or -2 - id of one
+  // that merged with a point there before; -1 for none yet.
   std::vector<vtkIdType> merged(static_cast<std::size_t>(nPoints), -1);
+  vtkIdType lastAdded = -1;
   vtkIdType nCellsOut = 0;
   withValues(scalars, [&](const auto& scalar) {
     withValues(slice->GetPoints()->GetData(), [&](const auto& point) {
@@ -458,17 +454,20 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
             vtkIdType ids[4];
             for (vtkIdType k = 0; k < 4; ++k)
             {
-              vtkIdType& id = merged[std::size_t(pts[k])];
-              if (id < 0)
+              vtkIdType& known = merged[std::size_t(pts[k])];
+              if (known == -1)
               {
                 const double x[3] = {point(pts[k], 0), point(pts[k], 1), point(pts[k], 2)};
+                vtkIdType id;
                 if (locator->InsertUniquePoint(x, id))
                 {
-                  pointsFrom->InsertNextId(pts[k]);
-                  pointsTo->InsertNextId(id);
+                  known = id;
+                  lastAdded = std::max(lastAdded, id);
                 }
+                else
+                  known = -2 - id;
               }
-              ids[k] = id;
+              ids[k] = known >= 0 ? known : -2 - known;
             }
             if (newOffsets)
             {
@@ -478,8 +477,12 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
             }
             else
               newPolys->InsertNextCell(4, ids);
-            cellsFrom->InsertNextId(c);
-            cellsTo->InsertNextId(nCellsOut++);
+            if (!cellRuns.empty() && cellRuns.back().from + cellRuns.back().count == c &&
+              cellRuns.back().to + cellRuns.back().count == nCellsOut)
+              ++cellRuns.back().count;
+            else
+              cellRuns.push_back(Run{c, nCellsOut, 1});
+            ++nCellsOut;
             continue;
           }
         }
@@ -493,10 +496,17 @@ vtkSmartPointer<vtkPolyData> clipBySurfaceDistance(vtkPolyData* slice)
       }
     });
   });
-  if (!copyTuples(inPD, outPD, pointsFrom, pointsTo))
-    outPD->CopyData(inPD, pointsFrom, pointsTo);
-  if (!copyTuples(inCD, outCD, cellsFrom, cellsTo))
-    outCD->CopyData(inCD, cellsFrom, cellsTo);
+  copyTuples(inPD, outPD, lastAdded, [&](const auto& copy) {
+    for (vtkIdType p = 0; p < nPoints; ++p)
+      if (merged[std::size_t(p)] >= 0)
+        copy(p, merged[std::size_t(p)]);
+  });
+  copyTuples(inCD, outCD, cellRuns.empty() ? -1 : cellRuns.back().to + cellRuns.back().count - 1,
+    [&](const auto& copy) {
+      for (const Run& run : cellRuns)
+        for (vtkIdType k = 0; k < run.count; ++k)
+          copy(run.from + k, run.to + k);
+    });
   out->SetPoints(newPoints);
   out->SetPolys(newPolys);
   out->GetPointData()->ShallowCopy(outPD);
