@@ -620,6 +620,8 @@ TEST(CircMeanFilter, ContourCutOfConcaveContoursMatchesAPlainClip)
       const std::string what = std::string(c.what) + (doublePoints ? ", double points" : ", float points");
       vtkSmartPointer<vtkPolyData> slice = vtkSmartPointer<vtkPolyData>::New();
       slice->DeepCopy(doublePoints ? withDoublePoints(floatSlice).Get() : floatSlice.Get());
+      if (doublePoints)
+        ASSERT_TRUE(slice->GetPolys()->ConvertTo32BitStorage()); // cells read through GetCellAtId
       const long long n = static_cast<long long>(c.corners.size());
       std::vector<double> points;
       for (const auto& p : c.corners)
@@ -663,7 +665,8 @@ TEST(CircMeanFilter, ContourCutOfConcaveContoursMatchesAPlainClip)
 namespace
 {
 // An annulus from the axis out (cells around it) about the axis through origin, with cell arrays
-// of several types; with soa its points and arrays are not blocks of one array of structures.
+// of several types; with soa its points and arrays are not blocks of one array of structures and
+// its cells are stored as 32-bit ids.
 vtkSmartPointer<vtkUnstructuredGrid> tiltedCylinder(const double axis[3], const double origin[3], bool soa)
 {
   auto grid = passages::annulus(0.0, 1.0, 0.0, 1.0, 24, 4, 5);
@@ -699,6 +702,8 @@ vtkSmartPointer<vtkUnstructuredGrid> tiltedCylinder(const double axis[3], const 
   }
   points->SetData(xyz);
   grid->SetPoints(points);
+  if (soa)
+    grid->GetCells()->ConvertTo32BitStorage(); // cells read through GetCellPoints
   // U and p as doubles, V as floats, n as ints; all but U of the soa kind with soa.
   vtkCellData* cd = grid->GetCellData();
   vtkSmartPointer<vtkDataArray> v, p, n;

@@ -144,6 +144,14 @@ void cellRectangles(vtkDataSet* mesh, const Points& point, const double A[3], co
 {
   vtkUnstructuredGrid* grid = vtkUnstructuredGrid::SafeDownCast(mesh);
   vtkNew<vtkIdList> ids;
+  // The cells' point ids straight from the arrays where they are stored as vtkIdType.
+  const vtkIdType *offsets = nullptr, *connectivity = nullptr;
+  vtkCellArray* cells = grid ? grid->GetCells() : nullptr;
+  if (std::is_same<vtkTypeInt64, vtkIdType>::value && cells && cells->IsStorage64Bit())
+  {
+    offsets = reinterpret_cast<const vtkIdType*>(cells->GetOffsetsArray64()->GetPointer(0));
+    connectivity = reinterpret_cast<const vtkIdType*>(cells->GetConnectivityArray64()->GetPointer(0));
+  }
   std::vector<std::array<double, 3>> radials;
   const vtkIdType nCells = mesh->GetNumberOfCells();
   const double r0 = plane.r0, a0 = plane.a0, dR = plane.dR, dA = plane.dA;
@@ -157,7 +165,12 @@ void cellRectangles(vtkDataSet* mesh, const Points& point, const double A[3], co
     Rectangle& box = rectangles[std::size_t(c)];
     vtkIdType np;
     const vtkIdType* cellPoints;
-    if (grid)
+    if (offsets)
+    {
+      np = offsets[c + 1] - offsets[c];
+      cellPoints = connectivity + offsets[c];
+    }
+    else if (grid)
       grid->GetCellPoints(c, np, cellPoints, ids);
     else
     {
