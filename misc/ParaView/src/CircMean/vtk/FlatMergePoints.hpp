@@ -34,6 +34,8 @@ public:
   int InitPointInsertion(vtkPoints* newPts, const double bounds[6], vtkIdType estNumPts) override
   {
     const int ok = this->Superclass::InitPointInsertion(newPts, bounds, estNumPts);
+    if (!ok)
+      return ok;
     this->First.assign(std::size_t(this->NumberOfBuckets), -1);
     this->Last.assign(std::size_t(this->NumberOfBuckets), -1);
     this->Next.clear();
