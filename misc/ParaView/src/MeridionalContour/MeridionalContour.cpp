@@ -1,10 +1,11 @@
 // The extraction flow: sampling grid, patch and volume paths, polylines and the contour corners.
 #include "ContourSupport.hpp"
+#include "MeshBoundary.hpp"
 
 #include <fstream>
+#include <memory>
 
 #include <vtkDataSet.h>
-#include <vtkDataSetSurfaceFilter.h>
 #include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -216,7 +217,7 @@ bool MeridionalContour::ExtractPatchProfiles(
     return b;
   };
   Box box;
-  vtkSmartPointer<vtkPolyData> surface;
+  std::unique_ptr<MeshBoundary> boundary;
   if (patchPath)
   {
     const Box h = boxOf(hub), s = boxOf(shroud);
@@ -240,12 +241,21 @@ bool MeridionalContour::ExtractPatchProfiles(
     log("Extracting boundary of the volume mesh.");
     if (volume)
     {
-      vtkNew<vtkDataSetSurfaceFilter> surfaceFilter;
-      surfaceFilter->SetInputData(volume);
-      surfaceFilter->Update();
-      surface = surfaceFilter->GetOutput();
+      boundary = std::make_unique<MeshBoundary>(volume);
+      if (!boundary->Own())
+        box = boxOf(boundary->Surface());
+      else
+        for (vtkIdType id : boundary->Points())
+        {
+          double p[3], r, a;
+          boundary->GetPoint(id, p);
+          Meridional(p, r, a);
+          box.rmin = std::min(box.rmin, r);
+          box.rmax = std::max(box.rmax, r);
+          box.amin = std::min(box.amin, a);
+          box.amax = std::max(box.amax, a);
+        }
     }
-    box = boxOf(surface);
     if (box.empty())
     {
       Error("Unable to retrieve volume mesh bounding box");
@@ -286,7 +296,7 @@ bool MeridionalContour::ExtractPatchProfiles(
   }
   else
   {
-    if (!VolumePath(surface, resolution, clipRadius, r0, a0, dr, da, nx, ny, full))
+    if (!VolumePath(*boundary, resolution, clipRadius, r0, a0, dr, da, nx, ny, full))
       return false;
     FullContour = full;
     const auto hubSaved = HubProfile;
@@ -507,11 +517,11 @@ bool MeridionalContour::PatchPath(vtkPolyData* hub, vtkPolyData* shroud, int res
   return true;
 }
 
-bool MeridionalContour::VolumePath(vtkPolyData* surface, int resolution, double clipRadius, double r0,
+bool MeridionalContour::VolumePath(MeshBoundary& boundary, int resolution, double clipRadius, double r0,
   double a0, double dr, double da, u64 nx, u64 ny, std::vector<NodeData>& full)
 {
   Bitmap bitmap(nx * ny, 0);
-  const u64 drawn = ProjectBoundaryToSamplingMesh(MeshBit, surface, bitmap, r0, a0, dr, da, nx, ny);
+  const u64 drawn = ProjectBoundaryToSamplingMesh(MeshBit, boundary, bitmap, r0, a0, dr, da, nx, ny);
   if (drawn == 0)
   {
     Error("The boundary of the volume mesh draws no pixel of the sampling grid.");

@@ -17,6 +17,7 @@ class vtkPolygon;
 namespace meridional
 {
 
+class MeshBoundary;
 using u64 = std::uint64_t;
 using Bitmap = std::vector<char>;
 
@@ -104,8 +105,11 @@ public:
     std::int64_t row1, std::int64_t col2, std::int64_t row2, u64& count) const;
   u64 ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0,
     double a0, double dr, double da, u64 nx, u64 ny) const;
+  u64 ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& boundary, Bitmap& bitmap, double r0,
+    double a0, double dr, double da, u64 nx, u64 ny) const;
   // Whether the axis may cross a face of the surface; false only when no face comes near it.
   bool MayCrossAxis(vtkPolyData* surface) const;
+  bool MayCrossAxis(const MeshBoundary& boundary) const;
   static u64 GetRectNeighbours(u64 col, u64 row, u64 nx, u64 ny, u64* result);
   void plot(const char* fileName, const Bitmap& bitmap, u64 nx, u64 ny) const;
   void ConstructContourGraph(char flags, Graph& graph, const Bitmap& bitmap, u64 nx, u64 ny, bool all,
@@ -134,7 +138,10 @@ private:
     double rmin, double amin, double amax, double r0, double a0, double dr, double da, u64 nx,
     u64 ny, std::vector<NodeData>& full, std::vector<NodeData>& hubP,
     std::vector<NodeData>& shroudP);
-  bool VolumePath(vtkPolyData* surface, int resolution, double clipRadius, double r0, double a0,
+  // Faces that the axis crosses are joined to the axis column.
+  void CloseAlongAxis(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0, double a0, double dr,
+    double da, u64 nx, u64 ny, u64& count) const;
+  bool VolumePath(MeshBoundary& boundary, int resolution, double clipRadius, double r0, double a0,
     double dr, double da, u64 nx, u64 ny, std::vector<NodeData>& full);
 
   ContourOptions Opts;

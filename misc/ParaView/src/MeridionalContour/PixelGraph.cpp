@@ -1,5 +1,6 @@
 // Bitmap drawing and pixel-graph operations of the meridional contour.
 #include "ContourSupport.hpp"
+#include "MeshBoundary.hpp"
 
 #include <deque>
 #include <fstream>
@@ -75,108 +76,181 @@ void MeridionalContour::ProjectLineToSamplingMesh(char flags, Bitmap& bitmap, u6
 u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface,
   Bitmap& bitmap, double r0, double a0, double dr, double da, u64 nx, u64 ny) const
 {
-  vtkNew<vtkExtractEdges> edges;
-  edges->SetInputData(surface);
-  edges->Update();
-  vtkPolyData* lines = edges->GetOutput();
-  log(cat("Patch has ", lines->GetNumberOfLines(), " lines."));
   auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
   auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
   u64 count = 0;
-  vtkCellArray* cells = lines->GetLines();
-  vtkNew<vtkIdList> ids;
-  for (cells->InitTraversal(); cells->GetNextCell(ids);)
+  auto draw = [&](double p1[3], double p2[3]) {
+    double r1, a1, r2, a2;
+    Meridional(p1, r1, a1);
+    Meridional(p2, r2, a2);
+    ProjectLineToSamplingMesh(
+      flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
+  };
+  // The segments' pixels do not depend on the order of the segments nor on their direction.
+  std::vector<std::pair<std::int32_t, std::int32_t>> own;
+  if (MeshBoundary::PolygonEdges(surface, own))
   {
-    if (ids->GetNumberOfIds() < 2)
-      continue;
+    log(cat("Patch has ", own.size(), " lines."));
+    for (const auto& [i, j] : own)
+    {
+      double p1[3], p2[3];
+      surface->GetPoint(i, p1);
+      surface->GetPoint(j, p2);
+      MeshBoundary::SinglePrecision(p1);
+      MeshBoundary::SinglePrecision(p2);
+      draw(p1, p2);
+    }
+  }
+  else
+  {
+    vtkNew<vtkExtractEdges> edges;
+    edges->SetInputData(surface);
+    edges->Update();
+    vtkPolyData* lines = edges->GetOutput();
+    log(cat("Patch has ", lines->GetNumberOfLines(), " lines."));
+    vtkCellArray* cells = lines->GetLines();
+    vtkNew<vtkIdList> ids;
+    for (cells->InitTraversal(); cells->GetNextCell(ids);)
+    {
+      if (ids->GetNumberOfIds() < 2)
+        continue;
+      double p1[3], p2[3];
+      lines->GetPoint(ids->GetId(0), p1);
+      lines->GetPoint(ids->GetId(1), p2);
+      draw(p1, p2);
+    }
+  }
+  if (Opts.closeAlongAxis && surface->GetNumberOfCells() > 0 && MayCrossAxis(surface))
+    CloseAlongAxis(flags, surface, bitmap, r0, a0, dr, da, nx, ny, count);
+  log(cat("Patch projection has ", count, " faces."));
+  return count;
+}
+
+u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& boundary, Bitmap& bitmap,
+  double r0, double a0, double dr, double da, u64 nx, u64 ny) const
+{
+  if (!boundary.Own())
+    return ProjectBoundaryToSamplingMesh(flags, boundary.Surface(), bitmap, r0, a0, dr, da, nx, ny);
+  const auto& edges = boundary.Edges();
+  log(cat("Patch has ", edges.size(), " lines."));
+  auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
+  auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
+  u64 count = 0;
+  for (const auto& [i, j] : edges)
+  {
     double p1[3], p2[3], r1, a1, r2, a2;
-    lines->GetPoint(ids->GetId(0), p1);
-    lines->GetPoint(ids->GetId(1), p2);
+    boundary.GetEdgePoint(i, p1);
+    boundary.GetEdgePoint(j, p2);
     Meridional(p1, r1, a1);
     Meridional(p2, r2, a2);
     ProjectLineToSamplingMesh(
       flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
   }
-  if (Opts.closeAlongAxis && surface->GetNumberOfCells() > 0 && MayCrossAxis(surface))
-  {
-    // Faces that the axis crosses are joined to the axis column.
-    const double s = a0 - double(ny) * da, e = a0 + 2.0 * double(ny) * da;
-    double q1[3], q2[3];
-    for (int i = 0; i < 3; ++i)
-    {
-      q1[i] = Origin[i] + s * Axis[i];
-      q2[i] = Origin[i] + e * Axis[i];
-    }
-    vtkNew<vtkOBBTree> tree;
-    tree->SetDataSet(surface);
-    tree->BuildLocator();
-    vtkNew<vtkPoints> hits;
-    vtkNew<vtkIdList> hitCells;
-    tree->IntersectWithLine(q1, q2, hits, hitCells);
-    const vtkIdType n = std::min(hits->GetNumberOfPoints(), hitCells->GetNumberOfIds());
-    for (vtkIdType j = 0; j < n; ++j)
-    {
-      vtkNew<vtkIdList> pts;
-      surface->GetCellPoints(hitCells->GetId(j), pts);
-      double rMax = 0, aMax = 0;
-      bool found = false;
-      for (vtkIdType k = 0; k < pts->GetNumberOfIds(); ++k)
-      {
-        double p[3], r, a;
-        surface->GetPoint(pts->GetId(k), p);
-        Meridional(p, r, a);
-        if (r > rMax)
-        {
-          rMax = r;
-          aMax = a;
-          found = true;
-        }
-      }
-      if (!found)
-        continue; // a face lying on the axis adds nothing
-      double hit[3], rj, aj;
-      hits->GetPoint(j, hit);
-      Meridional(hit, rj, aj);
-      ProjectLineToSamplingMesh(flags, bitmap, nx, ny, std::max<std::int64_t>(1, pixelCol(rMax)),
-        pixelRow(aMax), std::max<std::int64_t>(1, pixelCol(0.0)), pixelRow(aj), count);
-    }
-  }
+  if (Opts.closeAlongAxis && boundary.NumberOfFaces() > 0 && MayCrossAxis(boundary))
+    CloseAlongAxis(flags, boundary.Surface(), bitmap, r0, a0, dr, da, nx, ny, count);
   log(cat("Patch projection has ", count, " faces."));
   return count;
 }
 
+void MeridionalContour::CloseAlongAxis(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0, double a0,
+  double dr, double da, u64 nx, u64 ny, u64& count) const
+{
+  auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
+  auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
+  // Faces that the axis crosses are joined to the axis column.
+  const double s = a0 - double(ny) * da, e = a0 + 2.0 * double(ny) * da;
+  double q1[3], q2[3];
+  for (int i = 0; i < 3; ++i)
+  {
+    q1[i] = Origin[i] + s * Axis[i];
+    q2[i] = Origin[i] + e * Axis[i];
+  }
+  vtkNew<vtkOBBTree> tree;
+  tree->SetDataSet(surface);
+  tree->BuildLocator();
+  vtkNew<vtkPoints> hits;
+  vtkNew<vtkIdList> hitCells;
+  tree->IntersectWithLine(q1, q2, hits, hitCells);
+  const vtkIdType n = std::min(hits->GetNumberOfPoints(), hitCells->GetNumberOfIds());
+  for (vtkIdType j = 0; j < n; ++j)
+  {
+    vtkNew<vtkIdList> pts;
+    surface->GetCellPoints(hitCells->GetId(j), pts);
+    double rMax = 0, aMax = 0;
+    bool found = false;
+    for (vtkIdType k = 0; k < pts->GetNumberOfIds(); ++k)
+    {
+      double p[3], r, a;
+      surface->GetPoint(pts->GetId(k), p);
+      Meridional(p, r, a);
+      if (r > rMax)
+      {
+        rMax = r;
+        aMax = a;
+        found = true;
+      }
+    }
+    if (!found)
+      continue; // a face lying on the axis adds nothing
+    double hit[3], rj, aj;
+    hits->GetPoint(j, hit);
+    Meridional(hit, rj, aj);
+    ProjectLineToSamplingMesh(flags, bitmap, nx, ny, std::max<std::int64_t>(1, pixelCol(rMax)),
+      pixelRow(aMax), std::max<std::int64_t>(1, pixelCol(0.0)), pixelRow(aj), count);
+  }
+}
+
+namespace
+{
+// A face meets the axis only if the axis lies within the face's shadow on a plane normal to it:
+// in each component, the vertices' offsets from the axis (turned a quarter about it) must span
+// zero. The span is widened by a tenth of the face's size for the line test's tolerance.
+template <typename GetPoint>
+bool faceMayMeetAxis(const double origin[3], const double axis[3], vtkIdType n, const vtkIdType* ids, GetPoint&& get)
+{
+  double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+  for (vtkIdType k = 0; k < n; ++k)
+  {
+    double p[3];
+    get(ids[k], p);
+    const double d[3] = {p[0] - origin[0], p[1] - origin[1], p[2] - origin[2]};
+    const double o[3] = {axis[1] * d[2] - axis[2] * d[1], axis[2] * d[0] - axis[0] * d[2],
+      axis[0] * d[1] - axis[1] * d[0]};
+    for (int i = 0; i < 3; ++i)
+    {
+      lo[i] = std::min(lo[i], o[i]);
+      hi[i] = std::max(hi[i], o[i]);
+    }
+  }
+  const double size = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 0.0});
+  const double margin = 0.1 * size + 1e-12 * std::max({std::fabs(lo[0]), std::fabs(lo[1]), std::fabs(lo[2]),
+                                                   std::fabs(hi[0]), std::fabs(hi[1]), std::fabs(hi[2])});
+  bool spans = true;
+  for (int i = 0; i < 3; ++i)
+    spans = spans && lo[i] - margin <= 0 && hi[i] + margin >= 0;
+  return spans;
+}
+} // namespace
+
 bool MeridionalContour::MayCrossAxis(vtkPolyData* surface) const
 {
-  // A face meets the axis only if the axis lies within the face's shadow on a plane normal to
-  // it: in each component, the vertices' offsets from the axis (turned a quarter about it) must
-  // span zero. The span is widened by a tenth of the face's size for the line test's tolerance.
   vtkNew<vtkIdList> pts;
   for (vtkIdType c = 0; c < surface->GetNumberOfCells(); ++c)
   {
     surface->GetCellPoints(c, pts);
-    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
-    for (vtkIdType k = 0; k < pts->GetNumberOfIds(); ++k)
-    {
-      double p[3];
-      surface->GetPoint(pts->GetId(k), p);
-      const double d[3] = {p[0] - Origin[0], p[1] - Origin[1], p[2] - Origin[2]};
-      const double o[3] = {Axis[1] * d[2] - Axis[2] * d[1], Axis[2] * d[0] - Axis[0] * d[2],
-        Axis[0] * d[1] - Axis[1] * d[0]};
-      for (int i = 0; i < 3; ++i)
-      {
-        lo[i] = std::min(lo[i], o[i]);
-        hi[i] = std::max(hi[i], o[i]);
-      }
-    }
-    const double size = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 0.0});
-    const double margin = 0.1 * size + 1e-12 * std::max({std::fabs(lo[0]), std::fabs(lo[1]), std::fabs(lo[2]),
-                                                     std::fabs(hi[0]), std::fabs(hi[1]), std::fabs(hi[2])});
-    bool spans = true;
-    for (int i = 0; i < 3; ++i)
-      spans = spans && lo[i] - margin <= 0 && hi[i] + margin >= 0;
-    if (spans)
+    if (faceMayMeetAxis(Origin, Axis, pts->GetNumberOfIds(), pts->GetPointer(0),
+          [&](vtkIdType id, double p[3]) { surface->GetPoint(id, p); }))
       return true;
   }
+  return false;
+}
+
+bool MeridionalContour::MayCrossAxis(const MeshBoundary& boundary) const
+{
+  for (vtkIdType f = 0; f < boundary.NumberOfFaces(); ++f)
+    if (faceMayMeetAxis(Origin, Axis, boundary.FaceSize(f), boundary.Face(f),
+          [&](vtkIdType id, double p[3]) { boundary.GetPoint(id, p); }))
+      return true;
   return false;
 }
 

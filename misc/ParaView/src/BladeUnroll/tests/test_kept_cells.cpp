@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <vtkCellArray.h>
 #include <vtkCellData.h>
 #include <vtkDoubleArray.h>
 #include <vtkFloatArray.h>
@@ -102,13 +103,19 @@ void expectSameGrid(vtkUnstructuredGrid* a, vtkUnstructuredGrid* b)
 
 TEST(KeptCells, SameAsACellSelection)
 {
-  const std::vector<std::vector<vtkIdType>> cases = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 2, 5, 11}, {4}, {3, 4, 5}, {}};
-  for (const auto& kept : cases)
-  {
-    SCOPED_TRACE(kept.size());
-    auto direct = grid(), selected = grid();
-    bladeunroll::keepCells(direct, kept);
-    bladeunroll::keepCellsBySelection(selected, kept);
-    expectSameGrid(direct, selected);
-  }
+  const std::vector<std::vector<vtkIdType>> cases = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 2, 5, 11}, {4},
+    {3, 4, 5}, {}, {1, 2, 3, 7, 8, 10, 11}};
+  // Cells stored with 64-bit and with 32-bit ids.
+  for (bool narrow : {false, true})
+    for (const auto& kept : cases)
+    {
+      SCOPED_TRACE(kept.size());
+      SCOPED_TRACE(narrow);
+      auto direct = grid(), selected = grid();
+      if (narrow)
+        ASSERT_TRUE(direct->GetCells()->ConvertTo32BitStorage());
+      bladeunroll::keepCells(direct, kept);
+      bladeunroll::keepCellsBySelection(selected, kept);
+      expectSameGrid(direct, selected);
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using meridional::NodeData;
@@ -258,5 +259,133 @@ TEST(UnrollTransform, TabulatedCrossbarsMapExactlyAsTheSearch)
       EXPECT_EQ(q[k], r[k]);
     c.ShroudProfile = profile(0.6, -0.08, 1000);
     c.ShroudLength = c.ShroudProfile.back().length;
+  }
+}
+
+TEST(UnrollTransform, BatchedMappingGivesTheBitsOfMapPoint)
+{
+  // Curved profiles of unequal node counts with a repeated node; points inside, outside, on the
+  // nodes, on tabulated crossbars and a hair beside them.
+  vtkNew<vtkBladeUnrollTransform> t;
+  meridional::MeridionalContour& c = t->GetContour()->Contour();
+  auto profile = [](double r0, double bulge, int nodes, int repeated) {
+    std::vector<NodeData> p;
+    double length = 0;
+    for (int i = 0; i < nodes; ++i)
+    {
+      const double s = double(i) / double(nodes - 1);
+      NodeData n{s + 0.1 * s * s, r0 + bulge * std::sin(pi * s), 0};
+      if (i > 0)
+        length += std::hypot(n.radial - p.back().radial, n.axial - p.back().axial);
+      n.length = length;
+      p.push_back(n);
+      if (i == repeated)
+        p.push_back(n);
+    }
+    return p;
+  };
+  c.HubProfile = profile(0.2, 0.05, 7, 3);
+  c.ShroudProfile = profile(0.6, -0.08, 300, 100);
+  c.HubLength = c.HubProfile.back().length;
+  c.ShroudLength = c.ShroudProfile.back().length;
+  c.FullContour = c.HubProfile;
+  c.FullContour.insert(c.FullContour.end(), c.ShroudProfile.rbegin(), c.ShroudProfile.rend());
+  c.ContourPolygon = vtkSmartPointer<vtkPolygon>::New();
+  vtkPoints* polygon = c.ContourPolygon->GetPoints();
+  polygon->SetDataTypeToDouble();
+  for (const NodeData& n : c.FullContour)
+    polygon->InsertNextPoint(n.radial, n.axial, 0);
+  polygon->GetBounds(c.ContourBounds);
+
+  std::vector<double> points;
+  auto add = [&](double r, double a, double angle) {
+    points.insert(points.end(), {r * std::cos(angle), r * std::sin(angle), a});
+  };
+  for (int i = 0; i <= 40; ++i)
+    for (int j = 0; j <= 30; ++j)
+      add(0.15 + 0.5 * j / 30.0, -0.1 + 1.3 * i / 40.0, 0.37 * i - 0.11 * j);
+  for (const auto* p : {&c.HubProfile, &c.ShroudProfile})
+    for (const NodeData& n : *p)
+      add(n.radial, n.axial, 1.0);
+  for (double s : {0.5, 0.25, 0.125, 1.0 / 65536, 3.0 / 65536, 1 - 1.0 / 65536})
+  {
+    double hr, ha, sr, sa;
+    t->InterpolatePolyLine(c.HubProfile, s * c.HubLength, hr, ha);
+    t->InterpolatePolyLine(c.ShroudProfile, s * c.ShroudLength, sr, sa);
+    for (double w : {0.0, 0.3, 0.5, 1.0})
+      for (double off : {0.0, 1e-9, -1e-9, 1e-6, -1e-6})
+        add(hr + w * (sr - hr) - off * (sa - ha), ha + w * (sa - ha) + off * (sr - hr), -0.5);
+    // About one tolerance away, where the test of the distance is close.
+    const double len = std::hypot(sr - hr, sa - ha);
+    for (double tolerance : {1e-5, 1e-8, 1e-12})
+      for (double f : {1 - 1e-5, 1 - 1e-9, 1 - 1e-13, 1.0, 1 + 1e-13, 1 + 1e-9, 1 + 1e-5})
+      {
+        const double off = tolerance * f / len;
+        add(hr + 0.4 * (sr - hr) - off * (sa - ha), ha + 0.4 * (sa - ha) + off * (sr - hr), -0.5);
+      }
+  }
+  add(std::nan(""), 0.5, 0.0);
+
+  struct Setting
+  {
+    int snap, normalize, maxIter;
+  };
+  for (const Setting& s : {Setting{1, 1, 100}, Setting{0, 1, 100}, Setting{1, 0, 100}, Setting{1, 1, 9}})
+    for (double tolerance : {1e-5, 1e-8, 1e-12})
+    {
+      t->SetSnapExternalPoints(s.snap);
+      t->SetNormalize(s.normalize);
+      t->SetMaxIter(s.maxIter);
+      const std::size_t n = points.size() / 3;
+      std::vector<double> searched(points.size()), single(points.size()), batched(points.size());
+      t->ReleaseCrossbars();
+      for (std::size_t i = 0; i < n; ++i)
+        t->MapPoint(&points[3 * i], &searched[3 * i], tolerance);
+      t->PrepareCrossbars();
+      for (std::size_t i = 0; i < n; ++i)
+        t->MapPoint(&points[3 * i], &single[3 * i], tolerance);
+      // Batches of every size up to well over the lanes side by side.
+      for (std::size_t first = 0, size = 0; first < n; first += size)
+      {
+        size = std::min(n - first, first % 23);
+        t->MapPoints(&points[3 * first], &batched[3 * first], size, tolerance);
+        if (size == 0)
+          size = 1, t->MapPoints(&points[3 * first], &batched[3 * first], 1, tolerance);
+      }
+      for (std::size_t i = 0; i < points.size(); ++i)
+      {
+        ASSERT_EQ(std::memcmp(&searched[i], &single[i], sizeof(double)), 0)
+          << "tolerance " << tolerance << ", snap " << s.snap << ", point " << i / 3 << ", component " << i % 3;
+        ASSERT_EQ(std::memcmp(&batched[i], &single[i], sizeof(double)), 0)
+          << "tolerance " << tolerance << ", snap " << s.snap << ", normalize " << s.normalize << ", maxIter "
+          << s.maxIter << ", point " << i / 3 << ", component " << i % 3;
+      }
+    }
+}
+
+TEST(UnrollTransform, PointTransformMapsAsMapPoint)
+{
+  // TransformPoints maps in batches; float and double points alike.
+  vtkNew<vtkBladeUnrollTransform> t;
+  straightPassage(t, 1.5);
+  t->PrepareCrossbars();
+  for (int type : {VTK_DOUBLE, VTK_FLOAT})
+  {
+    vtkNew<vtkPoints> in, out;
+    in->SetDataType(type);
+    for (int i = 0; i < 1000; ++i)
+      in->InsertNextPoint(0.3 + 0.2 * std::sin(i), 0.1 * std::cos(3 * i), 1.2 * (i % 37) / 36.0 - 0.1);
+    out->SetDataType(type);
+    t->TransformPoints(in, out);
+    ASSERT_EQ(out->GetNumberOfPoints(), 1000);
+    for (vtkIdType i = 0; i < 1000; ++i)
+    {
+      double p[3], q[3], got[3];
+      in->GetPoint(i, p);
+      t->MapPoint(p, q, t->GetTolerance());
+      out->GetPoint(i, got);
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(got[k], type == VTK_FLOAT ? double(float(q[k])) : q[k]) << "type " << type << ", point " << i;
+    }
   }
 }

@@ -6,6 +6,7 @@
 #include "KeptCells.hpp"
 #include "vtkBladeUnrollTransform.h"
 
+#include <vtkAOSDataArrayTemplate.h>
 #include <vtkCell.h>
 #include <vtkCellArray.h>
 #include <vtkCellData.h>
@@ -89,6 +90,43 @@ double length(const double v[3])
 {
   return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
+
+// Tuples of a 3-component array, read directly where it holds doubles or floats.
+class Tuples
+{
+public:
+  explicit Tuples(vtkDataArray* array)
+    : Array(array)
+  {
+    if (array->GetNumberOfComponents() != 3 || array->GetNumberOfTuples() == 0)
+      return;
+    if (auto* d = vtkAOSDataArrayTemplate<double>::FastDownCast(array))
+      this->Doubles = d->GetPointer(0);
+    else if (auto* f = vtkAOSDataArrayTemplate<float>::FastDownCast(array))
+      this->Floats = f->GetPointer(0);
+  }
+  void get(vtkIdType i, double v[3]) const
+  {
+    if (this->Doubles)
+      copy(this->Doubles + 3 * i, v);
+    else if (this->Floats)
+      copy(this->Floats + 3 * i, v);
+    else
+      this->Array->GetTuple(i, v);
+  }
+
+private:
+  template <typename T>
+  static void copy(const T* x, double v[3])
+  {
+    v[0] = x[0];
+    v[1] = x[1];
+    v[2] = x[2];
+  }
+  vtkDataArray* Array;
+  const double* Doubles = nullptr;
+  const float* Floats = nullptr;
+};
 
 // The transformed, stream and LIC vectors of one cell field.
 struct FieldArrays
@@ -368,36 +406,63 @@ int vtkBladeUnrollFilter::RequestData(
   T->TransformPoints(inPts, newPts);
   T->ProgressOwner = nullptr;
 
-  // Probes of length e along a vector, mapped with a search tolerance far below e.
+  // Probes of length e along a vector, mapped with a search tolerance far below e. The points of
+  // a batch of vectors (their positions and probes) are mapped together.
   const double e = 10 * this->Tolerance;
   const double fine = this->Tolerance / 1000;
-  auto mapped = [&](const double p[3], double q[3]) { T->MapPoint(p, q, fine); };
-  auto probe = [&](const double c[3], const double cMapped[3], const double v[3], double d[3]) {
+  auto probePoint = [&](const double c[3], const double v[3], double* p) {
     const double len = length(v);
-    double p[3] = {c[0] + v[0] * e / len, c[1] + v[1] * e / len, c[2] + v[2] * e / len}, q[3];
-    mapped(p, q);
+    p[0] = c[0] + v[0] * e / len;
+    p[1] = c[1] + v[1] * e / len;
+    p[2] = c[2] + v[2] * e / len;
+  };
+  auto difference = [](const double* q, const double* cMapped, double d[3]) {
     for (int i = 0; i < 3; ++i)
       d[i] = q[i] - cMapped[i];
   };
+  constexpr vtkIdType batch = 128;
+  std::vector<double> where(3 * 3 * batch), mappedWhere(3 * 3 * batch);
+  const Tuples points(inPts->GetData());
   if (newVectors)
   {
     newVectors->SetNumberOfTuples(nPoints);
-    for (vtkIdType i = 0; i < nPoints; ++i)
+    const Tuples vectors(inVectors);
+    float* outVectors = newVectors->GetPointer(0);
+    double v[batch][3], len[batch];
+    for (vtkIdType first = 0; first < nPoints; first += batch)
     {
-      double v[3], c[3], cm[3], d[3], out[3] = {0, 0, 0};
-      inVectors->GetTuple(i, v);
-      inPts->GetPoint(i, c);
-      const double len = length(v);
-      if (std::isfinite(len) && len > 0)
+      const vtkIdType count = std::min(batch, nPoints - first);
+      std::size_t n = 0;
+      for (vtkIdType k = 0; k < count; ++k)
       {
-        mapped(c, cm);
-        probe(c, cm, v, d);
-        const double dl = length(d);
-        if (dl > 0)
-          for (int k = 0; k < 3; ++k)
-            out[k] = d[k] / dl * len;
+        vectors.get(first + k, v[k]);
+        len[k] = length(v[k]);
+        if (std::isfinite(len[k]) && len[k] > 0)
+        {
+          double* c = &where[3 * n];
+          points.get(first + k, c);
+          probePoint(c, v[k], c + 3);
+          n += 2;
+        }
       }
-      newVectors->SetTuple(i, out);
+      T->MapPoints(where.data(), mappedWhere.data(), n, fine);
+      n = 0;
+      for (vtkIdType k = 0; k < count; ++k)
+      {
+        double out[3] = {0, 0, 0};
+        if (std::isfinite(len[k]) && len[k] > 0)
+        {
+          double d[3];
+          difference(&mappedWhere[3 * n + 3], &mappedWhere[3 * n], d);
+          n += 2;
+          const double dl = length(d);
+          if (dl > 0)
+            for (int j = 0; j < 3; ++j)
+              out[j] = d[j] / dl * len[k];
+        }
+        for (int j = 0; j < 3; ++j)
+          outVectors[3 * (first + k) + j] = static_cast<float>(out[j]);
+      }
     }
   }
   this->UpdateProgress(0.5);
@@ -412,56 +477,122 @@ int vtkBladeUnrollFilter::RequestData(
       f.stream = vectorArray(f.name + "Stream", nCells);
       f.lic = vectorArray(f.name + "LIC", nCells);
     }
-    vtkNew<vtkIdList> ids;
-    const vtkIdType progressStep = std::max<vtkIdType>(1, nCells / 100);
-    for (vtkIdType i = 0; i < nCells; ++i)
+    // A field's values go to row 0 for U, 1 for URel.
+    std::vector<Tuples> inputs;
+    std::vector<int> rows;
+    for (const FieldArrays& f : fields)
     {
-      if ((i + 1) % progressStep == 0 || i + 1 == nCells)
-        this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
-      double vals[2][3] = {{0, 0, 0}, {0, 0, 0}};
-      for (const FieldArrays& f : fields)
-        f.input->GetTuple(i, vals[f.name == "U" ? 0 : 1]);
-      bool finite = true;
-      for (const auto& v : vals)
-        for (double x : v)
-          finite = finite && std::isfinite(x);
-      double c[3] = {0, 0, 0}, cm[3];
-      if (finite)
+      inputs.emplace_back(f.input);
+      rows.push_back(f.name == "U" ? 0 : 1);
+    }
+    vtkUnstructuredGrid* grid = vtkUnstructuredGrid::SafeDownCast(volume);
+    vtkNew<vtkIdList> ids;
+    // Centroid of a cell, its points added in their order.
+    auto centroid = [&](vtkIdType i, double c[3]) {
+      vtkIdType n;
+      const vtkIdType* pts;
+      if (grid)
+        grid->GetCellPoints(i, n, pts, ids);
+      else
       {
         volume->GetCellPoints(i, ids);
-        const vtkIdType n = ids->GetNumberOfIds();
-        for (vtkIdType k = 0; k < n; ++k)
-        {
-          double p[3];
-          volume->GetPoint(ids->GetId(k), p);
-          for (int j = 0; j < 3; ++j)
-            c[j] += p[j] / double(n);
-        }
-        mapped(c, cm);
+        n = ids->GetNumberOfIds();
+        pts = ids->GetPointer(0);
       }
-      for (const FieldArrays& f : fields)
+      double x = 0, y = 0, z = 0;
+      for (vtkIdType k = 0; k < n; ++k)
       {
-        const double* v = vals[f.name == "U" ? 0 : 1];
-        double t[3] = {0, 0, 0}, s[3] = {0, 0, 0}, l[3] = {0, 0, 0};
-        const double len = length(v);
-        if (finite && len > 0)
+        double p[3];
+        points.get(pts[k], p);
+        x += p[0] / double(n);
+        y += p[1] / double(n);
+        z += p[2] / double(n);
+      }
+      c[0] = x;
+      c[1] = y;
+      c[2] = z;
+    };
+    struct Cell
+    {
+      double vals[2][3];
+      bool finite;
+    };
+    std::vector<Cell> cells(batch);
+    const vtkIdType progressStep = std::max<vtkIdType>(1, nCells / 100);
+    for (vtkIdType first = 0; first < nCells; first += batch)
+    {
+      const vtkIdType count = std::min(batch, nCells - first);
+      std::size_t n = 0;
+      for (vtkIdType k = 0; k < count; ++k)
+      {
+        Cell& cell = cells[std::size_t(k)];
+        const vtkIdType i = first + k;
+        cell.vals[0][0] = cell.vals[0][1] = cell.vals[0][2] = 0;
+        cell.vals[1][0] = cell.vals[1][1] = cell.vals[1][2] = 0;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+          inputs[f].get(i, cell.vals[rows[f]]);
+        bool finite = true;
+        for (const auto& v : cell.vals)
+          for (double x : v)
+            finite = finite && std::isfinite(x);
+        cell.finite = finite;
+        if (!finite)
+          continue;
+        double* c = &where[3 * n];
+        centroid(i, c);
+        n += 1;
+        for (std::size_t f = 0; f < fields.size(); ++f)
         {
-          double d[3];
-          probe(c, cm, v, d);
-          const double dl = length(d);
-          for (int k = 0; k < 3; ++k)
+          const double* v = cell.vals[rows[f]];
+          if (length(v) > 0)
           {
-            t[k] = dl > 0 ? d[k] / dl * len : 0;
-            s[k] = d[k] * len / e;
+            probePoint(c, v, &where[3 * n]);
+            n += 1;
           }
-          const double sl = length(s), tl = length(t);
-          if (sl > 0)
-            for (int k = 0; k < 3; ++k)
-              l[k] = s[k] * tl / sl;
         }
-        f.vec->SetTuple(i, t);
-        f.stream->SetTuple(i, s);
-        f.lic->SetTuple(i, l);
+      }
+      T->MapPoints(where.data(), mappedWhere.data(), n, fine);
+      n = 0;
+      for (vtkIdType k = 0; k < count; ++k)
+      {
+        const vtkIdType i = first + k;
+        if ((i + 1) % progressStep == 0 || i + 1 == nCells)
+          this->UpdateProgress(0.5 + 0.3 * double(i + 1) / double(nCells));
+        const Cell& cell = cells[std::size_t(k)];
+        const double* cm = cell.finite ? &mappedWhere[3 * n] : nullptr;
+        if (cell.finite)
+          n += 1;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+        {
+          const double* v = cell.vals[rows[f]];
+          double t[3] = {0, 0, 0}, s[3] = {0, 0, 0}, l[3] = {0, 0, 0};
+          const double len = length(v);
+          if (cell.finite && len > 0)
+          {
+            double d[3];
+            difference(&mappedWhere[3 * n], cm, d);
+            n += 1;
+            const double dl = length(d);
+            for (int j = 0; j < 3; ++j)
+            {
+              t[j] = dl > 0 ? d[j] / dl * len : 0;
+              s[j] = d[j] * len / e;
+            }
+            const double sl = length(s), tl = length(t);
+            if (sl > 0)
+              for (int j = 0; j < 3; ++j)
+                l[j] = s[j] * tl / sl;
+          }
+          float* vec = fields[f].vec->GetPointer(3 * i);
+          float* stream = fields[f].stream->GetPointer(3 * i);
+          float* lic = fields[f].lic->GetPointer(3 * i);
+          for (int j = 0; j < 3; ++j)
+          {
+            vec[j] = static_cast<float>(t[j]);
+            stream[j] = static_cast<float>(s[j]);
+            lic[j] = static_cast<float>(l[j]);
+          }
+        }
       }
     }
   }
@@ -497,6 +628,7 @@ int vtkBladeUnrollFilter::RequestData(
     vtkCellArray* cells = output->GetCells();
     const bool polyhedra = output->GetFaces() != nullptr;
     vtkNew<vtkIdList> ids;
+    const Tuples mappedPoints(newPts->GetData());
     for (vtkIdType i = 0; i < nOut; ++i)
     {
       vtkIdType np;
@@ -505,7 +637,9 @@ int vtkBladeUnrollFilter::RequestData(
       double lo = 1e15, hi = -1e15;
       for (vtkIdType k = 0; k < np; ++k)
       {
-        const double angle = newPts->GetPoint(pts[k])[0];
+        double p[3];
+        mappedPoints.get(pts[k], p);
+        const double angle = p[0];
         lo = std::min(lo, angle);
         hi = std::max(hi, angle);
       }

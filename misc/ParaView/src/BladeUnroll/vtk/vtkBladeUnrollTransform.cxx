@@ -2,6 +2,7 @@
 
 #include "vtkBladeUnrollContour.h"
 
+#include <vtkAOSDataArrayTemplate.h>
 #include <vtkAlgorithm.h>
 #include <vtkDataArray.h>
 #include <vtkDataSet.h>
@@ -12,7 +13,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <map>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 vtkStandardNewMacro(vtkBladeUnrollTransform);
 
@@ -86,9 +96,22 @@ double tauOf(V p, V base, V dir)
   return l2 > 0 ? dot(p - base, dir) / l2 : 0.0;
 }
 
+// x where c holds, else y, without a branch: the bisection goes either way as often.
+double select(bool c, double x, double y)
+{
+  std::uint64_t bx, by;
+  std::memcpy(&bx, &x, sizeof bx);
+  std::memcpy(&by, &y, sizeof by);
+  const std::uint64_t mask = std::uint64_t(0) - std::uint64_t(c);
+  const std::uint64_t b = (bx & mask) | (by & ~mask);
+  double r;
+  std::memcpy(&r, &b, sizeof r);
+  return r;
+}
+
 // Point of a profile at arc length x, searched between the nodes lo and hi when they bracket it.
 // The segment found is the one whose start is the last node not beyond x, whatever the bracket.
-std::size_t interpolatePolyLine(
+inline __attribute__((always_inline)) std::size_t interpolatePolyLine(
   const std::vector<NodeData>& p, double x, std::size_t lo, std::size_t hi, double& r, double& a)
 {
   if (p.empty())
@@ -128,6 +151,56 @@ std::size_t interpolatePolyLine(
   r = wl * p[lo].radial + wh * p[hi].radial;
   return lo;
 }
+// FindCrossbar's test of a point at |sideP| = q from a crossbar of squared length l2 (tolerance2 =
+// tolerance^2): whether it lies within the tolerance.
+inline bool nearCrossbar(double q, double l2, double tolerance, double tolerance2)
+{
+  // Clearly farther than the tolerance, in squares: q^2 >= tolerance^2 len^2 (1 + 1e-10) implies
+  // q >= bound * (1 + 1e-12) below whatever the roundings, in the range of normal numbers.
+  const double bound2 = tolerance2 * l2;
+  if (tolerance > 0 && l2 > 1e-280 && l2 < 1e280 && bound2 > 1e-280 && q * q >= bound2 * (1 + 1e-10))
+    return false;
+  const double len = std::sqrt(l2), bound = tolerance * len;
+  if (!(len > 0))
+    return 0.0 <= tolerance;
+  if (bound > 1e-290 && q <= bound * (1 - 1e-12))
+    return true;
+  if (bound > 1e-290 && q >= bound * (1 + 1e-12))
+    return false;
+  return q / len <= tolerance;
+}
+
+// interpolatePolyLine(p, x, first, last + 1, r, a) for the segments first to last of a profile
+// found for the ends of a bracket of x: on a single segment the same expressions without the
+// search, with the two divisions and the two weighted sums made pairwise.
+inline __attribute__((always_inline)) void profilePoint(
+  const std::vector<NodeData>& p, double x, std::size_t first, std::size_t last, double& r, double& a)
+{
+  const std::size_t n = p.size();
+  if (first == last && first + 1 < n && !(x <= p.front().length) && !(x >= p.back().length) &&
+    p[first].length <= x && x < p[first + 1].length)
+  {
+    const NodeData& n0 = p[first];
+    const NodeData& n1 = p[first + 1];
+    const double span = n1.length - n0.length;
+#ifdef __SSE2__
+    // Lanes (axial, radial) of a node; the weights (wl, wh) as one division.
+    const __m128d w = _mm_div_pd(_mm_set_pd(x - n0.length, n1.length - x), _mm_set1_pd(span));
+    const __m128d v = _mm_add_pd(_mm_mul_pd(_mm_unpacklo_pd(w, w), _mm_loadu_pd(&n0.axial)),
+      _mm_mul_pd(_mm_unpackhi_pd(w, w), _mm_loadu_pd(&n1.axial)));
+    a = _mm_cvtsd_f64(v);
+    r = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+#else
+    const double wl = (n1.length - x) / span, wh = (x - n0.length) / span;
+    a = wl * n0.axial + wh * n1.axial;
+    r = wl * n0.radial + wh * n1.radial;
+#endif
+  }
+  else
+    interpolatePolyLine(p, x, first, last + 1, r, a);
+}
+static_assert(offsetof(NodeData, radial) == offsetof(NodeData, axial) + sizeof(double),
+  "profilePoint loads the axial and radial parts of a node together");
 } // namespace
 
 vtkBladeUnrollTransform::vtkBladeUnrollTransform()
@@ -255,7 +328,33 @@ void vtkBladeUnrollTransform::PrepareCrossbars()
     const double t = std::ldexp(double(m), -CrossbarLevels);
     x.hub = InterpolatePolyLine(c.HubProfile, t * c.HubLength, x.hr, x.ha);
     x.shroud = InterpolatePolyLine(c.ShroudProfile, t * c.ShroudLength, x.sr, x.sa);
-    x.len = norm(V{x.sr, x.sa} - V{x.hr, x.ha});
+    const V d = V{x.sr, x.sa} - V{x.hr, x.ha};
+    x.l2 = dot(d, d);
+    x.len = std::sqrt(x.l2);
+    const V s0 = node(c.ShroudProfile.front());
+    x.sideRef = (s0.a - x.ha) * (x.sr - x.hr) - (s0.r - x.hr) * (x.sa - x.ha);
+  }
+  // Entries whose next one has its points on the same hub and shroud segments.
+  const auto& hub = c.HubProfile;
+  const auto& shroud = c.ShroudProfile;
+  std::map<std::pair<std::size_t, std::size_t>, int> pairs;
+  for (std::size_t m = 0; m < n; ++m)
+  {
+    Crossbar& x = this->Crossbars[m];
+    x.pair = -1;
+    if (m + 1 < n && x.hub == this->Crossbars[m + 1].hub && x.hub + 1 < hub.size() &&
+      x.shroud == this->Crossbars[m + 1].shroud && x.shroud + 1 < shroud.size())
+    {
+      auto found = pairs.emplace(std::make_pair(x.hub, x.shroud), int(pairs.size()));
+      x.pair = found.first->second;
+      if (found.second)
+      {
+        const NodeData &h0 = hub[x.hub], &h1 = hub[x.hub + 1], &s0 = shroud[x.shroud], &s1 = shroud[x.shroud + 1];
+        this->CrossbarPairs.push_back({{h0.length, s0.length}, {h1.length, s1.length},
+          {h1.length - h0.length, s1.length - s0.length}, {h0.axial, s0.axial}, {h0.radial, s0.radial},
+          {h1.axial, s1.axial}, {h1.radial, s1.radial}});
+      }
+    }
   }
   this->CrossbarHub = c.HubProfile.data();
   this->CrossbarShroud = c.ShroudProfile.data();
@@ -269,6 +368,8 @@ void vtkBladeUnrollTransform::ReleaseCrossbars()
 {
   this->Crossbars.clear();
   this->Crossbars.shrink_to_fit();
+  this->CrossbarPairs.clear();
+  this->CrossbarPairs.shrink_to_fit();
   this->CrossbarHub = this->CrossbarShroud = nullptr;
 }
 
@@ -461,17 +562,34 @@ void vtkBladeUnrollTransform::InternalTransformPoint(const double in[3], double 
   this->MapPoint(in, out, this->Tolerance);
 }
 
-void vtkBladeUnrollTransform::MapPoint(const double in[3], double out[3], double tolerance) const
+void vtkBladeUnrollTransform::Cylindrical(const double in[3], double& r, double& a, double& angle) const
 {
   const double* A = this->Axis;
   const double* B = this->Break;
   const double d[3] = {in[0] - this->Origin[0], in[1] - this->Origin[1], in[2] - this->Origin[2]};
-  const double a = A[0] * d[0] + A[1] * d[1] + A[2] * d[2];
+  a = A[0] * d[0] + A[1] * d[1] + A[2] * d[2];
   const double c[3] = {A[1] * d[2] - A[2] * d[1], A[2] * d[0] - A[0] * d[2], A[0] * d[1] - A[1] * d[0]};
-  const double r = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  r = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
   const double AxB[3] = {A[1] * B[2] - A[2] * B[1], A[2] * B[0] - A[0] * B[2], A[0] * B[1] - A[1] * B[0]};
-  out[0] = std::atan2(-(AxB[0] * d[0] + AxB[1] * d[1] + AxB[2] * d[2]), -(B[0] * d[0] + B[1] * d[1] + B[2] * d[2]));
+  angle = std::atan2(-(AxB[0] * d[0] + AxB[1] * d[1] + AxB[2] * d[2]), -(B[0] * d[0] + B[1] * d[1] + B[2] * d[2]));
+}
 
+void vtkBladeUnrollTransform::FromCrossbar(
+  double r, double a, double hr, double ha, double sr, double sa, double t, double out[3]) const
+{
+  const auto& contour = this->Contour->Contour();
+  const double l2 = (sa - ha) * (sa - ha) + (sr - hr) * (sr - hr);
+  const double z = ((a - ha) * (sa - ha) + (r - hr) * (sr - hr)) / l2;
+  out[1] = t;
+  out[2] = z;
+  if (!this->Normalize)
+    out[1] = (z * contour.ShroudLength + (1 - z) * contour.HubLength) * t / contour.HubLength;
+}
+
+void vtkBladeUnrollTransform::MapPoint(const double in[3], double out[3], double tolerance) const
+{
+  double r, a;
+  this->Cylindrical(in, r, a, out[0]);
   const auto& contour = this->Contour->Contour();
   double hr = 0, ha = 0, sr = 0, sa = 0, t = 0;
   if (contour.HubProfile.size() < 2 || contour.ShroudProfile.size() < 2)
@@ -483,12 +601,182 @@ void vtkBladeUnrollTransform::MapPoint(const double in[3], double out[3], double
     this->FindCrossbar(r, a, hr, ha, sr, sa, t, tolerance, this->MaxIter);
   else
     this->ExtendedCrossbar(r, a, hr, ha, sr, sa, t);
-  const double l2 = (sa - ha) * (sa - ha) + (sr - hr) * (sr - hr);
-  const double z = ((a - ha) * (sa - ha) + (r - hr) * (sr - hr)) / l2;
-  out[1] = t;
-  out[2] = z;
-  if (!this->Normalize)
-    out[1] = (z * contour.ShroudLength + (1 - z) * contour.HubLength) * t / contour.HubLength;
+  this->FromCrossbar(r, a, hr, ha, sr, sa, t, out);
+}
+
+void vtkBladeUnrollTransform::MapPoints(const double* in, double* out, std::size_t count, double tolerance) const
+{
+  const auto& contour = this->Contour->Contour();
+  const Crossbar* table = this->CrossbarTable();
+  // Without a table, or where FindCrossbar would not search, the points are mapped one by one.
+  if (!table || this->MaxIter <= 1 || !(tolerance < 1) || contour.HubProfile.size() < 2 ||
+    contour.ShroudProfile.size() < 2)
+  {
+    for (std::size_t i = 0; i < count; ++i)
+      this->MapPoint(in + 3 * i, out + 3 * i, tolerance);
+    return;
+  }
+  // The levels of the table point by point; the points not found there go on side by side.
+  constexpr int K = SearchLanes;
+  const int maxIter = this->MaxIter;
+  const double scale = std::ldexp(1.0, CrossbarLevels);
+  const double tolerance2 = tolerance * tolerance;
+  double r[K], a[K], lo[K], hi[K], hr[K], ha[K], sr[K], sa[K], t[K];
+  std::size_t at[K];
+  int n = 0;
+  auto flush = [&]() {
+    this->FindCrossbars(table, n, lo, hi, r, a, hr, ha, sr, sa, t, tolerance, maxIter);
+    for (int k = 0; k < n; ++k)
+      this->FromCrossbar(r[k], a[k], hr[k], ha[k], sr[k], sa[k], t[k], out + 3 * at[k]);
+    n = 0;
+  };
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    double pr, pa;
+    this->Cylindrical(in + 3 * i, pr, pa, out[3 * i]);
+    if (this->SnapExternalPoints || this->InsideContour(pr, pa))
+    {
+      double plo = 0, phi = 1;
+      bool found = false;
+      for (int level = 1; level <= CrossbarLevels; ++level)
+      {
+        const double tk = (plo + phi) * 0.5;
+        const Crossbar& x = table[std::size_t(std::int64_t(tk * scale))];
+        const double sideP = (pa - x.ha) * (x.sr - x.hr) - (pr - x.hr) * (x.sa - x.ha);
+        if ((sideP > 0) == (x.sideRef > 0))
+          phi = tk;
+        else
+          plo = tk;
+        if (nearCrossbar(std::fabs(sideP), x.l2, tolerance, tolerance2) || level >= maxIter - 1 ||
+          std::fabs(phi - plo) <= tolerance)
+        {
+          this->FromCrossbar(pr, pa, x.hr, x.ha, x.sr, x.sa, tk, out + 3 * i);
+          found = true;
+          break;
+        }
+      }
+      if (found)
+        continue;
+      r[n] = pr;
+      a[n] = pa;
+      lo[n] = plo;
+      hi[n] = phi;
+      at[n] = i;
+      if (++n == K)
+        flush();
+    }
+    else
+    {
+      double phr = 0, pha = 0, psr = 0, psa = 0, pt = 0;
+      this->ExtendedCrossbar(pr, pa, phr, pha, psr, psa, pt);
+      this->FromCrossbar(pr, pa, phr, pha, psr, psa, pt, out + 3 * i);
+    }
+  }
+  if (n > 0)
+    flush();
+}
+
+void vtkBladeUnrollTransform::FindCrossbars(const Crossbar* table, int count, const double* lo0, const double* hi0,
+  const double* r, const double* a, double* hr, double* ha, double* sr, double* sa, double* t, double tolerance,
+  int maxIter) const
+{
+  // The steps of FindCrossbar past the table for all points level by level, each step for all
+  // points in turn, so that the independent steps of different points overlap.
+  const auto& c = this->Contour->Contour();
+  const auto& hub = c.HubProfile;
+  const auto& shroud = c.ShroudProfile;
+  const double hubLength = c.HubLength, shroudLength = c.ShroudLength;
+  const double scale = std::ldexp(1.0, CrossbarLevels);
+  const V s0 = node(shroud.front());
+  const double tolerance2 = tolerance * tolerance;
+#ifdef __SSE2__
+  const SegmentPair* pairs = this->CrossbarPairs.data();
+  const __m128d lengths = _mm_set_pd(shroudLength, hubLength);
+  const __m128d fronts = _mm_set_pd(shroud.front().length, hub.front().length);
+  const __m128d backs = _mm_set_pd(shroud.back().length, hub.back().length);
+#endif
+  constexpr int K = SearchLanes;
+  double lo[K], hi[K], tk[K], hrk[K], hak[K], srk[K], sak[K], l2[K], sideRef[K];
+  std::size_t m[K];
+  bool done[K];
+  for (int k = 0; k < K; ++k)
+  {
+    lo[k] = k < count ? lo0[k] : 0;
+    hi[k] = k < count ? hi0[k] : 1;
+    done[k] = k >= count;
+  }
+  int active = count;
+  for (int level = CrossbarLevels + 1; active > 0; ++level)
+  {
+    for (int k = 0; k < K; ++k)
+    {
+      tk[k] = (lo[k] + hi[k]) * 0.5;
+      m[k] = std::size_t(std::int64_t(tk[k] * scale));
+    }
+    for (int k = 0; k < K; ++k)
+    {
+      if (done[k])
+        continue;
+      const Crossbar& x0 = table[m[k]];
+#ifdef __SSE2__
+      // Hub and shroud side by side where both points lie on the segments of a pair: the
+      // expressions of profilePoint, its tests included, each made for both.
+      if (x0.pair >= 0)
+      {
+        const SegmentPair& p = pairs[x0.pair];
+        const __m128d x = _mm_mul_pd(_mm_set1_pd(tk[k]), lengths);
+        const __m128d l0 = _mm_load_pd(p.l0), l1 = _mm_load_pd(p.l1);
+        const __m128d inside = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(x, fronts), _mm_cmplt_pd(x, backs)),
+          _mm_and_pd(_mm_cmple_pd(l0, x), _mm_cmplt_pd(x, l1)));
+        if (_mm_movemask_pd(inside) == 3)
+        {
+          const __m128d span = _mm_load_pd(p.span);
+          const __m128d wl = _mm_div_pd(_mm_sub_pd(l1, x), span), wh = _mm_div_pd(_mm_sub_pd(x, l0), span);
+          const __m128d av = _mm_add_pd(_mm_mul_pd(wl, _mm_load_pd(p.a0)), _mm_mul_pd(wh, _mm_load_pd(p.a1)));
+          const __m128d rv = _mm_add_pd(_mm_mul_pd(wl, _mm_load_pd(p.r0)), _mm_mul_pd(wh, _mm_load_pd(p.r1)));
+          hak[k] = _mm_cvtsd_f64(av);
+          sak[k] = _mm_cvtsd_f64(_mm_unpackhi_pd(av, av));
+          hrk[k] = _mm_cvtsd_f64(rv);
+          srk[k] = _mm_cvtsd_f64(_mm_unpackhi_pd(rv, rv));
+          continue;
+        }
+      }
+#endif
+      const Crossbar& x1 = table[m[k] + 1];
+      profilePoint(hub, tk[k] * hubLength, x0.hub, x1.hub, hrk[k], hak[k]);
+      profilePoint(shroud, tk[k] * shroudLength, x0.shroud, x1.shroud, srk[k], sak[k]);
+    }
+    for (int k = 0; k < K; ++k)
+    {
+      if (done[k])
+        continue;
+      const V d = V{srk[k], sak[k]} - V{hrk[k], hak[k]};
+      l2[k] = dot(d, d);
+      sideRef[k] = (s0.a - hak[k]) * (srk[k] - hrk[k]) - (s0.r - hrk[k]) * (sak[k] - hak[k]);
+    }
+    // FindCrossbar's count of the steps left runs out after this level.
+    const bool last = level >= maxIter - 1;
+    for (int k = 0; k < K; ++k)
+    {
+      if (done[k])
+        continue;
+      const double sideP = (a[k] - hak[k]) * (srk[k] - hrk[k]) - (r[k] - hrk[k]) * (sak[k] - hak[k]);
+      const bool same = (sideP > 0) == (sideRef[k] > 0);
+      lo[k] = select(same, lo[k], tk[k]);
+      hi[k] = select(same, tk[k], hi[k]);
+      if (nearCrossbar(std::fabs(sideP), l2[k], tolerance, tolerance2) || last ||
+        std::fabs(hi[k] - lo[k]) <= tolerance)
+      {
+        done[k] = true;
+        --active;
+        t[k] = tk[k];
+        hr[k] = hrk[k];
+        ha[k] = hak[k];
+        sr[k] = srk[k];
+        sa[k] = sak[k];
+      }
+    }
+  }
 }
 
 void vtkBladeUnrollTransform::InternalTransformPoint(const float in[3], float out[3])
@@ -532,13 +820,33 @@ void vtkBladeUnrollTransform::TransformPoints(vtkPoints* inPts, vtkPoints* outPt
   outPts->GetData()->SetNumberOfComponents(3);
   outPts->SetNumberOfPoints(n);
   outPts->Modified();
-  for (vtkIdType i = 0; i < n; ++i)
+  // Mapped in batches, each point as InternalTransformPoint maps it.
+  constexpr vtkIdType batch = 256;
+  double p[3 * batch], q[3 * batch];
+  auto* inDouble = vtkAOSDataArrayTemplate<double>::FastDownCast(inPts->GetData());
+  auto* inFloat = vtkAOSDataArrayTemplate<float>::FastDownCast(inPts->GetData());
+  auto* outDouble = vtkAOSDataArrayTemplate<double>::FastDownCast(outPts->GetData());
+  auto* outFloat = vtkAOSDataArrayTemplate<float>::FastDownCast(outPts->GetData());
+  for (vtkIdType first = 0; first < n; first += batch)
   {
-    double p[3], q[3];
-    inPts->GetPoint(i, p);
-    this->InternalTransformPoint(p, q);
-    outPts->SetPoint(i, q);
-    this->AdvanceProgress(std::uint64_t(n));
+    const vtkIdType count = std::min(batch, n - first);
+    if (inDouble)
+      std::copy_n(inDouble->GetPointer(3 * first), 3 * count, p);
+    else if (inFloat)
+      std::copy_n(inFloat->GetPointer(3 * first), 3 * count, p);
+    else
+      for (vtkIdType k = 0; k < count; ++k)
+        inPts->GetPoint(first + k, p + 3 * k);
+    this->MapPoints(p, q, std::size_t(count), this->Tolerance);
+    if (outDouble)
+      std::copy_n(q, 3 * count, outDouble->GetPointer(3 * first));
+    else if (outFloat)
+      std::transform(q, q + 3 * count, outFloat->GetPointer(3 * first), [](double x) { return float(x); });
+    else
+      for (vtkIdType k = 0; k < count; ++k)
+        outPts->SetPoint(first + k, q + 3 * k);
+    for (vtkIdType k = 0; k < count; ++k)
+      this->AdvanceProgress(std::uint64_t(n));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vtkAbstractTransform.h>
 #include <vtkSmartPointer.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #ifndef __VTK_WRAP__
@@ -86,6 +87,9 @@ public:
   void InternalTransformDerivative(const double in[3], double out[3], double derivative[3][3]) override;
 
 #ifndef __VTK_WRAP__
+  // Maps count points given as x, y, z triples to out, each exactly as MapPoint maps it; the
+  // searches of several points run side by side.
+  void MapPoints(const double* in, double* out, std::size_t count, double tolerance) const;
   // Crossbar through (r, a) by bisection on the relative along position.
   void FindCrossbar(double r, double a, double& hr, double& ha, double& sr, double& sa, double& t,
     double tolerance, int maxIter) const;
@@ -125,9 +129,20 @@ protected:
   struct Crossbar
   {
     double hr, ha, sr, sa, len;
+    double l2;      // len squared
+    double sideRef; // side of the shroud's first node
     std::size_t hub, shroud; // segments of the hub and shroud points
+    // Pair of single hub and shroud segments between this and the next entry, -1 for none.
+    int pair;
   };
-  static constexpr int CrossbarLevels = 12;
+  // Lengths at both ends, their differences and the nodes at both ends of a hub segment (first
+  // of each two) and a shroud segment (second).
+  struct alignas(16) SegmentPair
+  {
+    double l0[2], l1[2], span[2], a0[2], r0[2], a1[2], r1[2];
+  };
+  std::vector<SegmentPair> CrossbarPairs;
+  static constexpr int CrossbarLevels = 16;
   std::vector<Crossbar> Crossbars;
   // The profiles the table was made for.
   const void* CrossbarHub = nullptr;
@@ -135,6 +150,15 @@ protected:
   std::size_t CrossbarHubSize = 0, CrossbarShroudSize = 0;
   double CrossbarHubLength = 0, CrossbarShroudLength = 0;
   const Crossbar* CrossbarTable() const;
+  // Radial and axial position of a point; its angle goes to angle.
+  void Cylindrical(const double in[3], double& r, double& a, double& angle) const;
+  // Relative along position and span of a point from its crossbar.
+  void FromCrossbar(double r, double a, double hr, double ha, double sr, double sa, double t, double out[3]) const;
+  // FindCrossbar past the levels of the table for count <= SearchLanes points side by side, from
+  // their intervals of the relative along position there.
+  static constexpr int SearchLanes = 8;
+  void FindCrossbars(const Crossbar* table, int count, const double* lo, const double* hi, const double* r,
+    const double* a, double* hr, double* ha, double* sr, double* sa, double* t, double tolerance, int maxIter) const;
 #endif
 
 private:

@@ -3,14 +3,46 @@
 #ifndef CircMean_NearestSegment_hpp
 #define CircMean_NearestSegment_hpp
 
-#include <vtkLine.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace circmean
 {
+// vtkLine::DistanceToLine(x, p1, p2, t, closest) without t and closest: the same operations in the
+// same order, so the same value to the last bit.
+inline double SegmentDistance2(const double x[3], const double p1[3], const double p2[3])
+{
+  double p21[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  const double num = p21[0] * (x[0] - p1[0]) + p21[1] * (x[1] - p1[1]) + p21[2] * (x[2] - p1[2]);
+  const double* closest;
+  if (num == 0.0)
+    closest = p1;
+  else
+  {
+    const double denom = p21[0] * p21[0] + p21[1] * p21[1] + p21[2] * p21[2];
+    double tolerance = 1.e-05 * num; // VTK_TOL
+    if (tolerance < 0.0)
+      tolerance = -tolerance;
+    double t;
+    if (denom < tolerance)
+      closest = num > 0 ? p2 : p1;
+    else if ((t = num / denom) < 0.0)
+      closest = p1;
+    else if (t > 1.0)
+      closest = p2;
+    else
+    {
+      closest = p21;
+      p21[0] = p1[0] + t * p21[0];
+      p21[1] = p1[1] + t * p21[1];
+      p21[2] = p1[2] + t * p21[2];
+    }
+  }
+  return (closest[0] - x[0]) * (closest[0] - x[0]) + (closest[1] - x[1]) * (closest[1] - x[1]) +
+    (closest[2] - x[2]) * (closest[2] - x[2]);
+}
+
 class NearestSegment
 {
 public:
@@ -25,6 +57,7 @@ public:
     for (long long e = 0; e < n; ++e)
       sides[static_cast<std::size_t>(e)] = e;
     this->Order.reserve(sides.size());
+    this->Ends.reserve(6 * sides.size());
     this->Build(sides, 0, sides.size());
   }
 
@@ -43,10 +76,9 @@ public:
   // DistanceToLine of x from one side.
   double SideDistance(const double x[3], long long side) const
   {
-    double t, closest[3];
     const double* p1 = this->Points + 3 * side;
     const double* p2 = this->Points + 3 * ((side + 1) % this->Count);
-    return vtkLine::DistanceToLine(x, p1, p2, t, closest);
+    return SegmentDistance2(x, p1, p2);
   }
 
   // The side of the last SquaredDistance that beat its start, or -1.
@@ -88,10 +120,18 @@ private:
     }
     const int index = int(this->Nodes.size());
     this->Nodes.push_back(node);
-    if (last - first <= 8)
+    if (last - first <= 4)
     {
       this->Nodes[std::size_t(index)].first = this->Order.size();
-      this->Order.insert(this->Order.end(), sides.begin() + long(first), sides.begin() + long(last));
+      for (std::size_t i = first; i < last; ++i)
+      {
+        const long long e = sides[i];
+        this->Order.push_back(e);
+        const double* p1 = this->Points + 3 * e;
+        const double* p2 = this->Points + 3 * ((e + 1) % this->Count);
+        this->Ends.insert(this->Ends.end(), p1, p1 + 3);
+        this->Ends.insert(this->Ends.end(), p2, p2 + 3);
+      }
       this->Nodes[std::size_t(index)].last = this->Order.size();
       return index;
     }
@@ -131,7 +171,8 @@ private:
     {
       for (std::size_t i = node.first; i < node.last; ++i)
       {
-        const double d2 = this->SideDistance(x, this->Order[i]);
+        const double* ends = this->Ends.data() + 6 * i;
+        const double d2 = SegmentDistance2(x, ends, ends + 3);
         if (d2 < best)
         {
           best = d2;
@@ -156,6 +197,7 @@ private:
   long long Count;
   std::vector<Node> Nodes;
   std::vector<long long> Order;
+  std::vector<double> Ends; // per entry of Order its side's two points, one after the other
   mutable long long Best = -1;
 };
 } // namespace circmean

@@ -7,6 +7,7 @@
 #include <vtkSmartPointer.h>
 
 class vtkPolyData;
+class vtkRectilinearGrid;
 
 class VTKCIRCMEAN_EXPORT vtkCircMeanFilter : public vtkPolyDataAlgorithm
 {
@@ -33,6 +34,10 @@ public:
 #ifndef __VTK_WRAP__
   // The part of the slice inside the polygon of n (radial, axial, 0) points; consumes polygon.
   vtkSmartPointer<vtkPolyData> ClipPolyDataByContourXY(vtkPolyData* slice, double* bounds, long long n, double* polygon);
+
+  // What vtkRectilinearGridGeometryFilter makes of the plane: for a grid of nx x ny x 1 points
+  // without point or cell data its points and quads are made here directly.
+  static vtkSmartPointer<vtkPolyData> SliceOfPlane(vtkRectilinearGrid* plane);
 #endif
 
 protected:
