@@ -35,6 +35,7 @@
 #include <vtkUnstructuredGrid.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -480,10 +481,12 @@ int vtkBladeUnrollFilter::RequestData(
     // A field's values go to row 0 for U, 1 for URel.
     std::vector<Tuples> inputs;
     std::vector<int> rows;
+    std::vector<std::array<float*, 3>> outputs;
     for (const FieldArrays& f : fields)
     {
       inputs.emplace_back(f.input);
       rows.push_back(f.name == "U" ? 0 : 1);
+      outputs.push_back({f.vec->GetPointer(0), f.stream->GetPointer(0), f.lic->GetPointer(0)});
     }
     vtkUnstructuredGrid* grid = vtkUnstructuredGrid::SafeDownCast(volume);
     vtkNew<vtkIdList> ids;
@@ -583,9 +586,9 @@ int vtkBladeUnrollFilter::RequestData(
               for (int j = 0; j < 3; ++j)
                 l[j] = s[j] * tl / sl;
           }
-          float* vec = fields[f].vec->GetPointer(3 * i);
-          float* stream = fields[f].stream->GetPointer(3 * i);
-          float* lic = fields[f].lic->GetPointer(3 * i);
+          float* vec = outputs[f][0] + 3 * i;
+          float* stream = outputs[f][1] + 3 * i;
+          float* lic = outputs[f][2] + 3 * i;
           for (int j = 0; j < 3; ++j)
           {
             vec[j] = static_cast<float>(t[j]);
