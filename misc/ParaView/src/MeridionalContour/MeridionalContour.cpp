@@ -187,6 +187,13 @@ struct Box
 {
   double rmin = 1e30, rmax = -1e30, amin = 1e30, amax = -1e30;
   bool empty() const { return rmax < rmin; }
+  void add(double r, double a)
+  {
+    rmin = std::min(rmin, r);
+    rmax = std::max(rmax, r);
+    amin = std::min(amin, a);
+    amax = std::max(amax, a);
+  }
 };
 } // namespace
 
@@ -209,10 +216,7 @@ bool MeridionalContour::ExtractPatchProfiles(
       double p[3], r, a;
       data->GetPoint(i, p);
       Meridional(p, r, a);
-      b.rmin = std::min(b.rmin, r);
-      b.rmax = std::max(b.rmax, r);
-      b.amin = std::min(b.amin, a);
-      b.amax = std::max(b.amax, a);
+      b.add(r, a);
     }
     return b;
   };
@@ -250,10 +254,7 @@ bool MeridionalContour::ExtractPatchProfiles(
           double p[3], r, a;
           boundary->GetPoint(id, p);
           Meridional(p, r, a);
-          box.rmin = std::min(box.rmin, r);
-          box.rmax = std::max(box.rmax, r);
-          box.amin = std::min(box.amin, a);
-          box.amax = std::max(box.amax, a);
+          box.add(r, a);
         }
     }
     if (box.empty())

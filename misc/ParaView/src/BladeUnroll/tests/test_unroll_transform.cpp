@@ -201,25 +201,33 @@ TEST(UnrollTransform, NoSearchWithoutIterationsOrTolerance)
   }
 }
 
+namespace
+{
+// A curved profile of the given node count (node `repeated` twice), with its arc lengths.
+std::vector<NodeData> profile(double r0, double bulge, int nodes, int repeated = -1)
+{
+  std::vector<NodeData> p;
+  double length = 0;
+  for (int i = 0; i < nodes; ++i)
+  {
+    const double s = double(i) / double(nodes - 1);
+    NodeData n{s + 0.1 * s * s, r0 + bulge * std::sin(pi * s), 0};
+    if (i > 0)
+      length += std::hypot(n.radial - p.back().radial, n.axial - p.back().axial);
+    n.length = length;
+    p.push_back(n);
+    if (i == repeated)
+      p.push_back(n);
+  }
+  return p;
+}
+} // namespace
+
 TEST(UnrollTransform, TabulatedCrossbarsMapExactlyAsTheSearch)
 {
   // Curved hub and shroud of unequal node counts, so that crossbars turn along the passage.
   vtkNew<vtkBladeUnrollTransform> t;
   meridional::MeridionalContour& c = t->GetContour()->Contour();
-  auto profile = [](double r0, double bulge, int nodes) {
-    std::vector<NodeData> p;
-    double length = 0;
-    for (int i = 0; i < nodes; ++i)
-    {
-      const double s = double(i) / double(nodes - 1);
-      NodeData n{s + 0.1 * s * s, r0 + bulge * std::sin(pi * s), 0};
-      if (i > 0)
-        length += std::hypot(n.radial - p.back().radial, n.axial - p.back().axial);
-      n.length = length;
-      p.push_back(n);
-    }
-    return p;
-  };
   c.HubProfile = profile(0.2, 0.05, 337);
   c.ShroudProfile = profile(0.6, -0.08, 1000);
   c.HubLength = c.HubProfile.back().length;
@@ -268,22 +276,6 @@ TEST(UnrollTransform, BatchedMappingGivesTheBitsOfMapPoint)
   // nodes, on tabulated crossbars and a hair beside them.
   vtkNew<vtkBladeUnrollTransform> t;
   meridional::MeridionalContour& c = t->GetContour()->Contour();
-  auto profile = [](double r0, double bulge, int nodes, int repeated) {
-    std::vector<NodeData> p;
-    double length = 0;
-    for (int i = 0; i < nodes; ++i)
-    {
-      const double s = double(i) / double(nodes - 1);
-      NodeData n{s + 0.1 * s * s, r0 + bulge * std::sin(pi * s), 0};
-      if (i > 0)
-        length += std::hypot(n.radial - p.back().radial, n.axial - p.back().axial);
-      n.length = length;
-      p.push_back(n);
-      if (i == repeated)
-        p.push_back(n);
-    }
-    return p;
-  };
   c.HubProfile = profile(0.2, 0.05, 7, 3);
   c.ShroudProfile = profile(0.6, -0.08, 300, 100);
   c.HubLength = c.HubProfile.back().length;
