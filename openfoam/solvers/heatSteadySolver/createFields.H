@@ -7,19 +7,7 @@ setRefCell(p, p_rgh, simple.dict(), pRefCell, pRefValue);
 
 mesh.setFluxRequired(p_rgh.name());
 
-Info<< "    Adding to pTot\n" << endl;
-volScalarField pTot
-(
-    IOobject
-    (
-        "pTot",
-        runTime.timeName(),
-        mesh,
-        IOobject::NO_READ,
-        IOobject::AUTO_WRITE
-    ),
-    p
-);
+#include "createTotalPressureField.H"
 
 autoPtr<volScalarField> TTot;
 autoPtr<volScalarField> MachAbs;

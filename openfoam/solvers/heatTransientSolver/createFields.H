@@ -25,19 +25,7 @@ volScalarField dpdt
     dimensionedScalar(p.dimensions()/dimTime, Zero)
 );
 
-Info<< "    Adding to pTot\n" << endl;
-volScalarField pTot
-(
-    IOobject
-    (
-        "pTot",
-        runTime.timeName(),
-        mesh,
-        IOobject::NO_READ,
-        IOobject::AUTO_WRITE
-    ),
-    p
-);
+#include "createTotalPressureField.H"
 
 autoPtr<volScalarField> TTot;
 autoPtr<volScalarField> MachAbs;

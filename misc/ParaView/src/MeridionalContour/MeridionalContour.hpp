@@ -103,6 +103,9 @@ public:
   // Bitmap and graph operations.
   void ProjectLineToSamplingMesh(char flags, Bitmap& bitmap, u64 nx, u64 ny, std::int64_t col1,
     std::int64_t row1, std::int64_t col2, std::int64_t row2, u64& count) const;
+  // Draws the meridional projection of the segment p1-p2.
+  void ProjectSegmentToSamplingMesh(char flags, Bitmap& bitmap, const double p1[3], const double p2[3],
+    double r0, double a0, double dr, double da, u64 nx, u64 ny, u64& count) const;
   u64 ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0,
     double a0, double dr, double da, u64 nx, u64 ny) const;
   u64 ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& boundary, Bitmap& bitmap, double r0,

@@ -73,18 +73,21 @@ void MeridionalContour::ProjectLineToSamplingMesh(char flags, Bitmap& bitmap, u6
   }
 }
 
+namespace
+{
+// Column or row of the sampling grid that holds coordinate x.
+std::int64_t pixelIndex(double x, double origin, double step)
+{
+  return static_cast<std::int64_t>(std::floor((x - origin) / step));
+}
+} // namespace
+
 u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, vtkPolyData* surface,
   Bitmap& bitmap, double r0, double a0, double dr, double da, u64 nx, u64 ny) const
 {
-  auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
-  auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
   u64 count = 0;
-  auto draw = [&](double p1[3], double p2[3]) {
-    double r1, a1, r2, a2;
-    Meridional(p1, r1, a1);
-    Meridional(p2, r2, a2);
-    ProjectLineToSamplingMesh(
-      flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
+  auto draw = [&](const double p1[3], const double p2[3]) {
+    ProjectSegmentToSamplingMesh(flags, bitmap, p1, p2, r0, a0, dr, da, nx, ny, count);
   };
   // The segments' pixels do not depend on the order of the segments nor on their direction.
   std::vector<std::pair<std::int32_t, std::int32_t>> own;
@@ -133,18 +136,13 @@ u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& b
     return ProjectBoundaryToSamplingMesh(flags, boundary.Surface(), bitmap, r0, a0, dr, da, nx, ny);
   const auto& edges = boundary.Edges();
   log(cat("Patch has ", edges.size(), " lines."));
-  auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
-  auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
   u64 count = 0;
   for (const auto& [i, j] : edges)
   {
-    double p1[3], p2[3], r1, a1, r2, a2;
+    double p1[3], p2[3];
     boundary.GetEdgePoint(i, p1);
     boundary.GetEdgePoint(j, p2);
-    Meridional(p1, r1, a1);
-    Meridional(p2, r2, a2);
-    ProjectLineToSamplingMesh(
-      flags, bitmap, nx, ny, pixelCol(r1), pixelRow(a1), pixelCol(r2), pixelRow(a2), count);
+    ProjectSegmentToSamplingMesh(flags, bitmap, p1, p2, r0, a0, dr, da, nx, ny, count);
   }
   if (Opts.closeAlongAxis && boundary.NumberOfFaces() > 0 && MayCrossAxis(boundary))
     CloseAlongAxis(flags, boundary.Surface(), bitmap, r0, a0, dr, da, nx, ny, count);
@@ -152,11 +150,21 @@ u64 MeridionalContour::ProjectBoundaryToSamplingMesh(char flags, MeshBoundary& b
   return count;
 }
 
+void MeridionalContour::ProjectSegmentToSamplingMesh(char flags, Bitmap& bitmap, const double p1[3],
+  const double p2[3], double r0, double a0, double dr, double da, u64 nx, u64 ny, u64& count) const
+{
+  double r1, a1, r2, a2;
+  Meridional(p1, r1, a1);
+  Meridional(p2, r2, a2);
+  ProjectLineToSamplingMesh(flags, bitmap, nx, ny, pixelIndex(r1, r0, dr), pixelIndex(a1, a0, da),
+    pixelIndex(r2, r0, dr), pixelIndex(a2, a0, da), count);
+}
+
 void MeridionalContour::CloseAlongAxis(char flags, vtkPolyData* surface, Bitmap& bitmap, double r0, double a0,
   double dr, double da, u64 nx, u64 ny, u64& count) const
 {
-  auto pixelCol = [&](double r) { return static_cast<std::int64_t>(std::floor((r - r0) / dr)); };
-  auto pixelRow = [&](double a) { return static_cast<std::int64_t>(std::floor((a - a0) / da)); };
+  auto pixelCol = [&](double r) { return pixelIndex(r, r0, dr); };
+  auto pixelRow = [&](double a) { return pixelIndex(a, a0, da); };
   // Faces that the axis crosses are joined to the axis column.
   const double s = a0 - double(ny) * da, e = a0 + 2.0 * double(ny) * da;
   double q1[3], q2[3];

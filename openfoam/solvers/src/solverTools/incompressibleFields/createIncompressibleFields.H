@@ -32,19 +32,7 @@ volScalarField p
 
 #include "createGravityFields.H"
 
-Info<< "    Adding to pTot\n" << endl;
-volScalarField pTot
-(
-    IOobject
-    (
-        "pTot",
-        runTime.timeName(),
-        mesh,
-        IOobject::NO_READ,
-        IOobject::AUTO_WRITE
-    ),
-    p
-);
+#include "createTotalPressureField.H"
 
 Info<< "    Adding to transport\n" << endl;
 singlePhaseTransportModel laminarTransport(U, phi);
