@@ -17,7 +17,12 @@ paraview --dr --plugin-search-paths="$build/lib/plugins/NYRASource" --plugins=NY
 pv=$!
 for _ in $(seq 60); do [ -f "$work/ready" ] && break; sleep 1; done
 sleep 2
-window=$(xdotool search --onlyvisible --name ParaView | head -1)
+# A search can fail when another window goes while it runs: it is tried again.
+for _ in $(seq 10); do
+  window=$(xdotool search --onlyvisible --name ParaView 2> /dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 1
+done
 xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1000
 sleep 2
 # Sources menu, its last entry (the category), the category's first entry; then Apply.

@@ -21,19 +21,38 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 1; settle; }
 
 # ParaView started without a script on the example's setup file (opened as a data file), its
 # window placed at 1600x1200 once it has laid it out (it sizes it itself while it starts).
+# A visible window named ParaView that still exists, or nothing.
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name ParaView 2> /dev/null); do
+    xdotool getwindowgeometry "$w" > /dev/null 2>&1 && { echo "$w"; return; }
+  done
+}
+
 start_paraview() {
   cd "$work"
   paraview --dr "$work/fan/axialFan.nyra" > "$work/paraview.log" 2>&1 &
   pv=$!
-  for _ in $(seq 120); do xdotool search --onlyvisible --name ParaView > /dev/null 2>&1 && break; sleep 1; done
-  window=$(xdotool search --onlyvisible --name ParaView | head -1)
+  # xdotool's search fails when another window goes while it runs (ParaView opens and closes
+  # some as it starts): the window is looked up again until one is there, and before each resize.
+  window=
+  for _ in $(seq 120); do
+    window=$(main_window)
+    [ -n "$window" ] && break
+    sleep 1
+  done
   [ -n "$window" ] || fail "no ParaView window"
   settle
   for _ in $(seq 10); do
-    xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200
-    sleep 2
-    settle
-    xdotool getwindowgeometry "$window" | grep -q "Geometry: 1600x1200" && break
+    window=$(main_window)
+    if [ -n "$window" ]; then
+      xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200 2> /dev/null
+      sleep 2
+      settle
+      xdotool getwindowgeometry "$window" 2> /dev/null | grep -q "Geometry: 1600x1200" && break
+    else
+      sleep 1
+    fi
   done
 }
 
