@@ -141,6 +141,43 @@ std::string environment_text(const std::map<std::string, std::string>& env)
     return text + ";";
 }
 
+// The absolute name of the directory a child runs in (workDir, or the caller's own when empty), for
+// its PWD: OpenFOAM's programs take the case path from PWD and warn when it is missing or holds "."
+// or ".." components. "." components are dropped; with ".." the physical name is taken, since a
+// symbolic link before it would make the plain one name another directory. Empty when unknown.
+std::string working_directory_name(const std::string& workDir)
+{
+    std::string base;
+    if (workDir.empty() || workDir[0] != '/') {
+        char* here = ::getcwd(nullptr, 0);
+        if (!here) return "";
+        base = here;
+        std::free(here);
+        if (!workDir.empty()) base += "/" + workDir;
+    } else {
+        base = workDir;
+    }
+    std::string name;
+    bool dotted = false;
+    for (size_t start = 0; start <= base.size();) {
+        size_t end = base.find('/', start);
+        if (end == std::string::npos) end = base.size();
+        const std::string part = base.substr(start, end - start);
+        if (part == "..") {
+            dotted = true;
+            name.erase(name.empty() ? 0 : name.rfind('/'));
+        } else if (!part.empty() && part != ".") name += "/" + part;
+        start = end + 1;
+    }
+    if (name.empty()) name = "/";
+    if (!dotted) return name;
+    char* resolved = ::realpath(base.c_str(), nullptr);
+    if (!resolved) return name;
+    name = resolved;
+    std::free(resolved);
+    return name;
+}
+
 void close_fd(int& fd)
 {
     if (fd >= 0) ::close(fd);
@@ -523,7 +560,10 @@ bool execute(void* session, long long& process, long long group, std::string com
         return false;
     }
 
-    // Everything the child needs is built before the fork.
+    // Everything the child needs is built before the fork. The child's PWD names the directory it
+    // runs in, never the caller's.
+    const std::string pwd = working_directory_name(workDir);
+    if (!pwd.empty()) env["PWD"] = pwd;
     std::vector<std::string> envStrings;
     for (const auto& [name, value] : env) envStrings.push_back(name + "=" + value);
     std::vector<char*> argv, envp;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <filesystem>
 #include <future>
+#include <regex>
 #include <thread>
 
 #include <sys/stat.h>
@@ -104,6 +105,7 @@ TEST(Process, ArgumentsArriveUnchanged)
     }
 }
 
+// The map, and PWD naming the directory the child runs in.
 TEST(Process, EnvironmentIsExactlyTheMap)
 {
     struct Case
@@ -113,15 +115,68 @@ TEST(Process, EnvironmentIsExactlyTheMap)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"/usr/bin/env", {{"B", "x y"}, {"A", "1=2"}, {"EMPTY", ""}}, "A=1=2\nB=x y\nEMPTY=\n"},
-        {"/usr/bin/env", {}, ""},
+        {"/usr/bin/env", {{"B", "x y"}, {"A", "1=2"}, {"EMPTY", ""}}, "A=1=2\nB=x y\nEMPTY=\nPWD=@\n"},
+        {"/usr/bin/env", {}, "PWD=@\n"},
         // A relative command looks PATH up, which the child then has, empty.
-        {"env", {}, "PATH=\n"},
+        {"env", {}, "PATH=\nPWD=@\n"},
+        // The caller's PWD is not the child's.
+        {"/usr/bin/env", {{"PWD", "/elsewhere"}}, "PWD=@\n"},
     };
     for (const auto& c : cases) {
         ChildRun run;
         ASSERT_TRUE(run(c.command, {}, c.env)) << c.command;
-        EXPECT_EQ(read_file(run.out), c.expected) << c.command;
+        const std::string dir = std::filesystem::path(run.dir.path()).lexically_normal().string();
+        const std::string expected = std::regex_replace(c.expected, std::regex("@"), dir);
+        EXPECT_EQ(read_file(run.out), expected) << c.command;
+    }
+}
+
+// PWD is an absolute name of the child's own directory without "." or ".." components, whatever
+// form the working directory is given in; through a symbolic link the link's name is kept unless
+// ".." follows it. OpenFOAM's programs then take it without a warning.
+TEST(Process, ChildPwdNamesItsWorkingDirectory)
+{
+    ScratchDir scratch("duvane-pwd");
+    const std::string root = std::filesystem::path(scratch.path()).lexically_normal().string();
+    std::filesystem::create_directories(root + "/real/sub");
+    std::filesystem::create_directory_symlink(root + "/real/sub", root + "/link");
+    const std::string here = std::filesystem::current_path().string();
+    const std::string fromHere = std::filesystem::relative(root + "/real", here).string();
+    struct Case
+    {
+        std::string workDir, pwd;
+    };
+    const std::vector<Case> cases = {
+        {root + "/real", root + "/real"},
+        {root + "/real/", root + "/real"},
+        {root + "//real/./sub/.", root + "/real/sub"},
+        {root + "/link", root + "/link"},
+        {root + "/link/..", root + "/real"},
+        {root + "/real/sub/../sub", root + "/real/sub"},
+        {fromHere, root + "/real"},
+        {"", here},
+    };
+    const std::string script =
+        "import os, sys; p = os.environ.get('PWD', ''); "
+        "sys.stdout.write(p + ('' if os.path.samefile(p, '.') else ' is not the cwd'))";
+    for (const auto& c : cases) {
+        ChildRun run;
+        EXPECT_TRUE(os::execute(&run.session, run.process, 0, python, {"-c", script}, {}, c.workDir, run.log, "",
+                                run.out, run.err, true, nullptr, nullptr))
+            << c.workDir << read_file(run.err);
+        EXPECT_EQ(read_file(run.out), c.pwd) << c.workDir;
+    }
+
+    if (!std::filesystem::exists("/usr/bin/foamDictionary")) return;
+    write_file(root + "/real/controlDict", "FoamFile { format ascii; class dictionary; object controlDict; }\nx 1;\n");
+    for (const std::string dir : {root + "/real", root + "/link/../"}) {
+        ChildRun run;
+        EXPECT_TRUE(os::execute(&run.session, run.process, 0, "/usr/bin/foamDictionary", {"-entry", "x", "controlDict"},
+                                {{"WM_PROJECT_DIR", "/usr/share/openfoam"}}, dir, run.log, "", run.out, run.err, true,
+                                nullptr, nullptr))
+            << read_file(run.log);
+        EXPECT_EQ(read_file(run.log).find("PWD"), std::string::npos) << read_file(run.log);
+        EXPECT_TRUE(std::regex_search(read_file(run.out), std::regex("^x +1;"))) << read_file(run.out);
     }
 }
 
