@@ -1,5 +1,9 @@
 /*---------------------------------------------------------------------------*\
-    OpenFOAM's scotch decomposition method (v1912's own scotchDecomp.C), with
+Class
+    Foam::scotchDecomp
+
+Description
+    OpenFOAM's scotch decomposition method, v1912's own scotchDecomp.C, with
     every mapping made in a deterministic Scotch context.
 
     Debian's libscotch 7 maps a graph on several threads; the order in which
@@ -7,6 +11,7 @@
     SCOTCH_randomReset alone does not prevent. A context with the
     deterministic and fixed-seed options gives the same partition on every run
     and whatever the number of cores.
+
 \*---------------------------------------------------------------------------*/
 
 #include "scotch.h"
