@@ -137,7 +137,7 @@ TEST(Process, EnvironmentIsExactlyTheMap)
 TEST(Process, ChildPwdNamesItsWorkingDirectory)
 {
     ScratchDir scratch("duvane-pwd");
-    const std::string root = std::filesystem::path(scratch.path()).lexically_normal().string();
+    const std::string root = std::filesystem::canonical(scratch.path()).string();
     std::filesystem::create_directories(root + "/real/sub");
     std::filesystem::create_directory_symlink(root + "/real/sub", root + "/link");
     const std::string here = std::filesystem::current_path().string();
