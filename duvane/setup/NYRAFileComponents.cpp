@@ -154,6 +154,14 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         required(format("%d_cylindricalBackgroundMeshWarp", n), cylinder.warp, log, 1, 0.0);
         required(format("%d_cylindricalBackgroundMeshGrading", n), cylinder.grading, log, 2,
                  std::array<double, 2>{0, 0});
+        // Radii not above 0 are taken from the geometry; those given must grow outwards.
+        const vec3& r = cylinder.radii;
+        if ((r[0] > 0 && r[1] > 0 && r[0] >= r[1]) || (r[1] > 0 && r[2] > 0 && r[1] >= r[2]) ||
+            (r[0] > 0 && r[2] > 0 && r[0] >= r[2]))
+            NYRAInputLog(log, 'E', regionInfo + "CylindricalBackgroundMeshRadii")
+                << "The cylindrical background mesh radii of component #" << n << " (keyword \""
+                << format("%d_cylindricalBackgroundMeshRadii", n)
+                << "\") must grow from the inner prism outwards, found " << r[0] << " " << r[1] << " " << r[2] << ".";
         // A missing grading has its own error already.
         const std::string gradingKey = format("%d_cylindricalBackgroundMeshGrading", n);
         if (find(gradingKey))

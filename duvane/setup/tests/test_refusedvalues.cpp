@@ -115,6 +115,12 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
           {"2_cylindricalBackgroundMeshGrading", "1 0"}},
          "The cylindrical background mesh grading of component #2 (keyword \"2_cylindricalBackgroundMeshGrading\") "
          "must be positive, found 0."},
+        {{{"2_cylindricalBackgroundMesh", "yes"},
+          {"2_cylindricalBackgroundMeshWarp", "0"},
+          {"2_cylindricalBackgroundMeshRadii", "0.1 0.08 -1"},
+          {"2_cylindricalBackgroundMeshGrading", "1 1"}},
+         "The cylindrical background mesh radii of component #2 (keyword \"2_cylindricalBackgroundMeshRadii\") must "
+         "grow from the inner prism outwards, found 0.1 0.08 -1."},
         {{{"2_blade-refinementSurfaces", "-1 3"}},
          "The surface refinement level of the blade patches of component #2 (keyword \"2_blade-refinementSurfaces\") "
          "must be at least 0, found -1."},
@@ -220,10 +226,18 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
 TEST(RefusedValues, TheExampleStudyAndUnsetValuesWrite)
 {
     // "nan" is how the setup writer writes a value left to the fluid: it reads as not given.
-    // A heat-transfer transient that keeps the rotor in its frame writes.
+    // A heat-transfer transient that keeps the rotor in its frame writes, and so do radii taken
+    // from the geometry (not above 0), ignored gaps and the gap refinement "none" (-1).
     for (const SetupChanges& changes :
          {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}, {"dynamicViscosity", "nan"}},
-          heatTransfer("semi")}) {
+          heatTransfer("semi"),
+          SetupChanges{{"2_cylindricalBackgroundMesh", "yes"},
+                       {"2_cylindricalBackgroundMeshWarp", "0"},
+                       {"2_cylindricalBackgroundMeshRadii", "0.02 0.08 -1"},
+                       {"2_cylindricalBackgroundMeshGrading", "1 1.2"},
+                       {"2_bladeCap-clearance", "-1"},
+                       {"2_patch-blade-gapRefinementLevel", "-1"},
+                       {"2_numberOfPeriodicSegments", "1"}}}) {
         ScratchDir dir("refused");
         std::string output;
         EXPECT_EQ(writeCase(dir, writeSetup(dir, changes), output), 0) << output;
