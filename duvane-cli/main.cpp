@@ -127,7 +127,8 @@ int main(int argc, char** argv)
     if (duva_keep_path(session, setupFile) != 0) fail("Initialization failed.\n");
 
     if (write || mesh || calc || report) {
-        if (duva_setup_from_file(session, setupFile, nullptr, 0x20) != 0) fail("Setup FAILED!\n");
+        // 0x40: a file that describes no case (empty, no setup, no "type") is refused, not written.
+        if (duva_setup_from_file(session, setupFile, nullptr, 0x20 | 0x40) != 0) fail("Setup FAILED!\n");
         say("Case successfully set up.\n");
     }
     if (write) {

@@ -4,6 +4,7 @@ The program and the preloaded test case class come from the environment (DUVANE,
 """
 import os
 import pty
+import random
 import re
 import shutil
 import signal
@@ -157,6 +158,82 @@ class Writing(TempDir):
         result = run(["-setup", "s.nyra", "-dir", "c", "-mesh"], self.dir)
         self.assertEqual(result.returncode, 1)
         self.assertIn("\nMesh creation FAILED!\n\n", result.stdout)
+
+
+class Refusals(TempDir):
+    """Inputs that are no case: a clear error and exit code 1, nothing written beside them."""
+
+    def setUp(self):
+        super().setUp()
+        self.tmp = tempfile.mkdtemp(prefix="duvane-cli-tmp-")
+        self.addCleanup(shutil.rmtree, self.tmp, True)
+        self.env = dict(os.environ, TMPDIR=self.tmp)
+
+    def refused(self, args, messages, failed):
+        before, logs = snapshot(self.dir), duva_logs(self.tmp)
+        # Random bytes of a setup may come back in a message: read as replacement characters.
+        result = subprocess.run([DUVANE] + args, cwd=self.dir, env=self.env, capture_output=True, text=True,
+                                errors="replace", timeout=120, stdin=subprocess.DEVNULL)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        for message in messages:
+            self.assertIn(message, result.stdout)
+        self.assertIn("\n" + failed + "\n", result.stdout)
+        self.assertNotIn("successfully written", result.stdout)
+        self.assertEqual(snapshot(self.dir), before, "nothing is written or removed")
+        self.assertEqual(duva_logs(self.tmp), logs)
+
+    def test_files_that_are_no_setup_are_not_written_as_a_case(self):
+        noise = random.Random(51).randbytes(4096).replace(b"type", b"tipe")
+        table = [
+            ("empty.nyra", b""),
+            ("noise.nyra", noise),
+            ("notype.nyra", b"numberOfRegions 1\n1_componentName duct\n1_filePath geometry\n"),
+            ("nyra.nyra", b"class nyra\n"),
+        ]
+        for name, content in table:
+            with open(os.path.join(self.dir, name), "wb") as f:
+                f.write(content)
+            path = os.path.join(os.path.realpath(self.dir), name)
+            for steps in (["-write"], ["-allrun"], ["-mesh"]):
+                with self.subTest(setup=name, steps=steps):
+                    self.refused(["-setup", name, "-dir", "c"] + steps,
+                                 ["Error: The setup file \"%s\" is not a case setup: it has no keyword \"type\".\n" % path],
+                                 "Setup FAILED!")
+
+    def test_an_empty_case_directory_is_refused_for_every_action(self):
+        copy_example(self, self.dir)
+        table = [
+            (["-write"], "Write FAILED!"),
+            (["-allrun"], "Write FAILED!"),
+            (["-mesh"], "Mesh creation FAILED!"),
+            (["-calc"], "Calculation FAILED!"),
+            (["-lightReport"], "Report creation FAILED!"),
+            (["-report"], "Report creation FAILED!"),
+            (["-clean"], "Cleaning FAILED!"),
+        ]
+        for steps, failed in table:
+            with self.subTest(steps=steps):
+                self.refused(["-setup", "axialFan.nyra", "-dir", ""] + steps, ["Error: Invalid directory!\n"], failed)
+
+    def test_impossible_component_numbers_are_refused_naming_keyword_and_component(self):
+        copy_example(self, self.dir)
+        text = read(os.path.join(self.dir, "axialFan.nyra"))
+        table = [
+            ("1_numberOfPeriodicSegments", "-3", "The number of periodic segments of component #1 (keyword "
+             "\"1_numberOfPeriodicSegments\") must be at least 1, found -3."),
+            ("2_numberOfPeriodicSegments", "0", "The number of periodic segments of component #2 (keyword "
+             "\"2_numberOfPeriodicSegments\") must be at least 1, found 0."),
+        ]
+        for keyword, value, message in table:
+            with self.subTest(keyword=keyword, value=value):
+                changed, replaced = re.subn(r"\n%s [^\n]*" % keyword, "\n%s %s" % (keyword, value), text)
+                self.assertEqual(replaced, 1)
+                self.write("bad.nyra", changed)
+                self.refused(["-setup", "bad.nyra", "-dir", "c", "-write"], ["Error: " + message + "\n"],
+                             "Setup FAILED!")
+        # The example as it stands writes its case.
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-write"], self.dir, env=self.env)
+        self.assertEqual(result.returncode, 0, result.stdout)
 
 
 def process_groups_alive(group):
@@ -370,6 +447,15 @@ def duva_logs(directory):
     return sorted(name for name in os.listdir(directory) if name.startswith("duva-") and name.endswith(".log"))
 
 
+def copy_example(test, directory):
+    """The example study's setup and geometry in directory."""
+    example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "axialFan")
+    shutil.copy(os.path.join(example, "axialFan.nyra"), directory)
+    made = subprocess.run([sys.executable, os.path.join(example, "make-geometry.py"), directory], cwd=directory,
+                          capture_output=True, text=True, timeout=60)
+    test.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+
+
 @unittest.skipUnless(SLEEPER, "the test case class library is not given")
 class Safety(TempDir):
     def test_a_case_in_use_is_refused_until_its_holder_dies(self):
@@ -476,11 +562,7 @@ class Safety(TempDir):
         self.assertEqual(duva_logs(tmp), [])
 
     def copy_example(self):
-        example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "axialFan")
-        shutil.copy(os.path.join(example, "axialFan.nyra"), self.dir)
-        made = subprocess.run([sys.executable, os.path.join(example, "make-geometry.py"), self.dir], cwd=self.dir,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+        copy_example(self, self.dir)
 
     def test_clean_of_the_example_written_in_place_keeps_setup_and_geometry(self):
         self.copy_example()
@@ -557,6 +639,23 @@ class Safety(TempDir):
                     pass
         return found
 
+    def test_user_script_writes_into_a_non_ascii_case_under_the_c_locale(self):
+        self.write("hook.py", "with open(CaseDirectory.decode() + 'm.txt', 'w') as f:\n    f.write('ok')\n")
+        self.write("s.nyra", "class sleeper\nuserDefinedFunctions hook.py afterWrite\n")
+        env = dict(os.environ, LD_PRELOAD=SLEEPER, LANG="C", LC_ALL="C")
+        env.pop("PYTHONUTF8", None)
+        env.pop("PYTHONIOENCODING", None)
+        result = run(["-setup", "s.nyra", "-dir", "c\u00e4", "-write"], self.dir, env=env)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertNotIn("UnicodeEncodeError", result.stdout + result.stderr)
+        self.assertEqual(read(os.path.join(self.dir, "c\u00e4", "m.txt")), "ok")
+
+
+# Mounting a small file system needs root: a group of its own, so that its skip hides no other test.
+class FullDisk(TempDir):
+    def copy_example(self):
+        copy_example(self, self.dir)
+
     def test_write_on_a_full_disk_says_why_once_and_leaves_no_empty_file(self):
         self.copy_example()
         def empty_files(case):
@@ -610,19 +709,14 @@ class Safety(TempDir):
         finally:
             subprocess.run(["umount", disk])
 
-    def test_user_script_writes_into_a_non_ascii_case_under_the_c_locale(self):
-        self.write("hook.py", "with open(CaseDirectory.decode() + 'm.txt', 'w') as f:\n    f.write('ok')\n")
-        self.write("s.nyra", "class sleeper\nuserDefinedFunctions hook.py afterWrite\n")
-        env = dict(os.environ, LD_PRELOAD=SLEEPER, LANG="C", LC_ALL="C")
-        env.pop("PYTHONUTF8", None)
-        env.pop("PYTHONIOENCODING", None)
-        result = run(["-setup", "s.nyra", "-dir", "c\u00e4", "-write"], self.dir, env=env)
-        self.assertEqual(result.returncode, 0, result.stdout)
-        self.assertNotIn("UnicodeEncodeError", result.stdout + result.stderr)
-        self.assertEqual(read(os.path.join(self.dir, "c\u00e4", "m.txt")), "ok")
 
+# CTest's SKIP_RETURN_CODE: a group with a skipped test and no failure shows as skipped, not passed.
+SKIPPED = 77
 
 if __name__ == "__main__":
     if not DUVANE:
         sys.exit("DUVANE must name the program to test")
-    unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2)
+    result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
+    if not result.wasSuccessful() or result.testsRun == 0:
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped else 0)

@@ -160,6 +160,20 @@ int claim_directory(const std::string& path, std::string& reason)
     return -1;
 }
 
+bool readable_file(const std::string& path, std::string& reason)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular) reason = "not a regular file";
+    return regular;
+}
+
 bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason)
 {
     text.clear();

@@ -31,6 +31,8 @@ int claim_directory(const std::string& path, std::string& reason);
 // is refused unread. False with reason ("not a regular file", "larger than ...", the system's text).
 bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text,
                        std::string& reason);
+// True when path is a regular file this process can open for reading; else false with reason.
+bool readable_file(const std::string& path, std::string& reason);
 // Writes text as the whole file (parents created). A failure is reported once with the system's
 // reason, and a regular file left incomplete is removed.
 bool init_file(void* session, std::string path, std::string text);

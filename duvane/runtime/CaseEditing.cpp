@@ -337,6 +337,11 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             return 1;
         }
         const std::string base = baseDir ? baseDir : ".";
+        // An empty name would write the case into the base directory itself.
+        if (*dirName && !**dirName) {
+            Error(session) << "Invalid directory!";
+            return 1;
+        }
         std::string caseDir;
         if (*dirName) {
             caseDir = os::is_absolute(*dirName) ? std::string(*dirName) : join(base, *dirName);

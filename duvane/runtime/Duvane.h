@@ -21,7 +21,9 @@ DUVANE_API int duva_close(void);
 DUVANE_API DuvaneCase* duva_new_session(void);
 DUVANE_API int duva_close_session(DuvaneCase* session);
 
-/* Setup, execution and completion. flags: 0x04 mesh, 0x08 calculate, 0x10 report, 0x20 caller's thread */
+/* Setup, execution and completion. flags: 0x04 mesh, 0x08 calculate, 0x10 report, 0x20 caller's thread;
+ * of a setup also 0x40: a setup that describes no case (a nyra setup without "type") is refused;
+ * of an execution 0x10 | 0x40: a merge of the report pages that extra lists (";"-separated). */
 DUVANE_API int duva_setup_from_string(DuvaneCase* session, const char* text, const char* dir, int* job, int flags);
 DUVANE_API int duva_setup_from_file(DuvaneCase* session, const char* path, int* job, int flags);
 DUVANE_API int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* foamRoot, int flags,

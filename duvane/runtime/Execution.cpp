@@ -1,5 +1,6 @@
 // Setup, execution and completion.
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <sstream>
 
@@ -78,13 +79,22 @@ int setup_from_text(DuvaneCase* session, const std::string& text, const std::str
     const std::string normalised = os::fix_newlines(text);
     std::string name;
     {
+        auto reader = std::make_unique<DUVA::Inputfile>(session);
+        reader->sessionLog(reader->readTokensFromString(normalised));
+        name = reader->type();
+        // The case class nyra writes a case only for a setup with a machine type; without it the
+        // routine does nothing, which a caller that asks for a case must not take for success.
+        if ((flags & SetupNeedsCase) && name == "nyra" && !reader->find("type")) {
+            if (file.empty())
+                Error(session) << "The setup is not a case setup: it has no keyword \"type\".";
+            else
+                Error(session) << "The setup file \"" << file << "\" is not a case setup: it has no keyword \"type\".";
+            return 1;
+        }
         std::lock_guard<std::recursive_mutex> guard(session->filesLock);
         session->setupFile = file;
         session->setupDirectory = directory;
-        auto reader = std::make_unique<DUVA::Inputfile>(session);
         session->setup = reader.get();
-        reader->sessionLog(reader->readTokensFromString(normalised));
-        name = reader->type();
         reader->name = "setup-" + name + ".nyra";
         reader->value = normalised;
         session->files[reader->name] = std::move(reader);
@@ -170,6 +180,20 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             return 1;
         }
         const std::string given = interface::text(dir);
+        // An empty directory would be the working directory, beside whatever the user keeps there.
+        if (given.empty()) {
+            Error(session) << "Invalid directory!";
+            return 1;
+        }
+        // A merged report goes into a folder of its own, made when it is not there yet.
+        if ((flags & ExecReport) && (flags & ExecMerge) && !os::path_exists(given)) {
+            std::error_code ec;
+            std::filesystem::create_directories(given, ec);
+            if (ec) {
+                Error(session) << "Failed to create the report folder \"" << given << "\": " << ec.message() << ".";
+                return 1;
+            }
+        }
         std::string absolute;
         if (!os::abs_path(session, given, absolute)) {
             Error(session) << "Unable to expand path \"" << given << "\".";

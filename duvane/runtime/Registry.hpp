@@ -15,6 +15,8 @@ using CommandRoutine = int (*)(DuvaneCase& session, int job, std::string dir, st
 // Execution flags.
 // A report request with ExecMerge is a merge of the reports that extra lists.
 enum ExecFlags { ExecMesh = 0x04, ExecCalc = 0x08, ExecReport = 0x10, ExecSync = 0x20, ExecMerge = 0x40 };
+// Setup flags: ExecSync as above; SetupNeedsCase refuses a setup that describes no case.
+enum SetupFlags { SetupNeedsCase = 0x40 };
 
 // Each sets the routine of name (replacing an earlier one) and returns it.
 SetupRoutine RegisterSetupRoutine(std::string name, SetupRoutine routine);

@@ -100,6 +100,14 @@ public:
     vec3 searchablePlateOrigin(unsigned face) const;
     vec3 searchablePlateSpan(unsigned face) const;
 
+    // A per-component number that no mesh can take: false, with the error "The <what> of component
+    // #<n> (keyword "<keyword>") must be at least <least>, found <value>." at location.
+    static bool atLeast(Log& log, const std::string& location, const std::string& what, int n,
+                        const std::string& keyword, double value, double least);
+    // As atLeast, for a number that must be greater than 0 ("must be positive").
+    static bool positive(Log& log, const std::string& location, const std::string& what, int n,
+                         const std::string& keyword, double value);
+
     // Mesh parameter sections of component (0-based); the per-component lists are sized by the caller.
     void readCastellatedMeshParameters(Log& log, int component);
     void readSnapMeshParameters(Log& log, int component);

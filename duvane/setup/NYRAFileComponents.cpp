@@ -61,7 +61,10 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     if (n == 1 && boundingBox && component.componentName != "bounding-box")
         NYRAInputLog(log, 'E', "RegionInfoList[0]/RegionName")
             << "The bounding box is enabled, so the name of the first component must be \"bounding-box\".";
-    optional(format("%d_numberOfPeriodicSegments", n), component.numberOfPeriodicSegments, log, 1.0);
+    const std::string segmentsKey = format("%d_numberOfPeriodicSegments", n);
+    optional(segmentsKey, component.numberOfPeriodicSegments, log, 1.0);
+    atLeast(log, regionInfo + "NumberOfPeriodicSegments", "number of periodic segments", n, segmentsKey,
+            component.numberOfPeriodicSegments, 1);
 
     bool rotatingRegion = false;
     optional(format("%d_rotatingRegion", n), rotatingRegion, log, false);
@@ -151,6 +154,21 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
         required(format("%d_cylindricalBackgroundMeshWarp", n), cylinder.warp, log, 1, 0.0);
         required(format("%d_cylindricalBackgroundMeshGrading", n), cylinder.grading, log, 2,
                  std::array<double, 2>{0, 0});
+        // Radii not above 0 are taken from the geometry; those given must grow outwards.
+        const vec3& r = cylinder.radii;
+        if ((r[0] > 0 && r[1] > 0 && r[0] >= r[1]) || (r[1] > 0 && r[2] > 0 && r[1] >= r[2]) ||
+            (r[0] > 0 && r[2] > 0 && r[0] >= r[2]))
+            NYRAInputLog(log, 'E', regionInfo + "CylindricalBackgroundMeshRadii")
+                << "The cylindrical background mesh radii of component #" << n << " (keyword \""
+                << format("%d_cylindricalBackgroundMeshRadii", n)
+                << "\") must grow from the inner prism outwards, found " << r[0] << " " << r[1] << " " << r[2] << ".";
+        // A missing grading has its own error already.
+        const std::string gradingKey = format("%d_cylindricalBackgroundMeshGrading", n);
+        if (find(gradingKey))
+            for (double grading : cylinder.grading)
+                if (!positive(log, regionInfo + "CylindricalBackgroundMeshGrading", "cylindrical background mesh grading",
+                              n, gradingKey, grading))
+                    break;
     } else {
         optional(format("%d_cylindricalBackgroundMeshRadii", n), cylinder.radii, log, vec3{0, 0, 0});
         optional(format("%d_cylindricalBackgroundMeshWarp", n), cylinder.warp, log, 0.0);

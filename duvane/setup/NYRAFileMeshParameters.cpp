@@ -28,8 +28,14 @@ void NYRAFile::readCastellatedMeshParameters(Log& log, int component)
     optional(format("%d_castellate-maxLocalCells", n), p.maxLocalCells, log, 10000000);
     optional(format("%d_castellate-minRefinementCells", n), p.minRefinementCells, log, 10);
     optional(format("%d_castellate-maxLoadUnbalance", n), p.maxLoadUnbalance, log, 0.1);
-    optional(format("%d_castellate-nCellsBetweenLevels", n), p.nCellsBetweenLevels, log, 1);
-    optional(format("%d_castellate-featureEdgesLevel", n), p.featureEdgesLevel, log, 0);
+    const std::string between = format("%d_castellate-nCellsBetweenLevels", n);
+    optional(between, p.nCellsBetweenLevels, log, 1);
+    atLeast(log, format("CastellatedMeshParameters[%d]/CellsBetweenLevels", n), "number of cells between levels", n,
+            between, p.nCellsBetweenLevels, 1);
+    const std::string featureLevel = format("%d_castellate-featureEdgesLevel", n);
+    optional(featureLevel, p.featureEdgesLevel, log, 0);
+    atLeast(log, format("CastellatedMeshParameters[%d]/FeatureEdgesLevel", n), "feature edge refinement level", n,
+            featureLevel, p.featureEdgesLevel, 0);
     optional(format("%d_castellate-resolveFeatureAngle", n), p.resolveFeatureAngle, log, 30.0);
     optional(format("%d_castellate-defaultRefinement", n), p.defaultRefinement, log, std::array<int, 2>{-1, -1});
 }
@@ -57,7 +63,10 @@ void NYRAFile::readLayerMeshParameters(Log& log, int component)
     const int n = component + 1;
     optional(format("%d_addLayers", n), c.addLayers, log, false);
     optional(format("%d_layers-relativeSizes", n), c.relativeSizes, log, true);
-    optional(format("%d_layers-expansionRatio", n), c.expansionRatio, log, 1.2);
+    const std::string ratio = format("%d_layers-expansionRatio", n);
+    optional(ratio, c.expansionRatio, log, 1.2);
+    if (c.addLayers)
+        positive(log, format("RegionInfoList[%d]/ExpansionRatio", n), "layer expansion ratio", n, ratio, c.expansionRatio);
 
     // The older form gives only the final layer's thickness.
     optional(format("%d_layers-finalLayerThickness", n), c.layerThickness, log, 0.0);
@@ -92,7 +101,10 @@ void NYRAFile::readLayerMeshParameters(Log& log, int component)
     optional(format("%d_layers-minMedialAxisAngle", n), p.minMedialAxisAngle, log, 90.0);
     optional(format("%d_layers-nBufferCellsNoExtrude", n), p.nBufferCellsNoExtrude, log, 0);
     optional(format("%d_layers-nLayerIter", n), p.nLayerIter, log, 50);
-    optional(format("%d_layers-defaultWall-nSurfaceLayers", n), p.defaultWallSurfaceLayers, log, 0);
+    const std::string wallLayers = format("%d_layers-defaultWall-nSurfaceLayers", n);
+    optional(wallLayers, p.defaultWallSurfaceLayers, log, 0);
+    atLeast(log, format("LayerMeshParameters[%d]/DefaultLayers", n), "number of wall layers", n, wallLayers,
+            p.defaultWallSurfaceLayers, 0);
 }
 
 void NYRAFile::readMeshQualityParameters(Log& log, int component)
@@ -160,15 +172,21 @@ void NYRAFile::readRefinementRegions(Log& log, int component)
         case 2:
             optional(key + "sphere-centre", region.sphereCentre, log, vec3{0, 0, 0});
             optional(key + "sphere-radius", region.radius, log, 1.0);
+            positive(log, where + "RefinementSphereRadius", format("radius of refinement region #%d", r), n,
+                     key + "sphere-radius", region.radius);
             break;
         default:
             optional(key + "cylinder-point1", region.point1, log, vec3{0, 0, 0});
             optional(key + "cylinder-point2", region.point2, log, vec3{1, 1, 1});
             optional(key + "cylinder-radius", region.radius, log, 1.0);
+            positive(log, where + "RefinementCylinderRadius", format("radius of refinement region #%d", r), n,
+                     key + "cylinder-radius", region.radius);
             break;
         }
 
         optional(key + "level", region.level, log, 1);
+        atLeast(log, where + "RefinementRegionLevel", format("refinement level of refinement region #%d", r), n,
+                key + "level", region.level, 0);
 
         optional(key + "mode", modeText, log, std::string(modeText));
         if (modeText == "outside")

@@ -52,9 +52,18 @@ void NYRAFile::readComponentPatches(Log& log, int i)
             }
         }
         int layers = 0;
-        if (properties & wallLike)
-            optional(format("%d_%s-surfaceLayers", n, type), layers, log,
-                     layerMeshParameters[i].defaultWallSurfaceLayers);
+        if (properties & wallLike) {
+            const std::string key = format("%d_%s-surfaceLayers", n, type);
+            optional(key, layers, log, layerMeshParameters[i].defaultWallSurfaceLayers);
+            if (find(key))
+                atLeast(log, patchesLocation, "number of surface layers of the " + type + " patches", n, key, layers, 0);
+        }
+        // Levels below 0 refine nothing: snappyHexMesh cannot take them.
+        const auto checkLevels = [&](const std::string& key, const std::array<int, 2>& given, const std::string& what) {
+            if (!find(key)) return;
+            for (int level : given)
+                if (!atLeast(log, patchesLocation, what, n, key, level, 0)) break;
+        };
 
         auto append = [&](const std::string& name, const std::string& partner, int linked, int planes,
                           const std::array<int, 2>& refinement) {
@@ -93,7 +102,9 @@ void NYRAFile::readComponentPatches(Log& log, int i)
                     planes = mixingPlanes(a, b, planes);
                 }
                 std::array<int, 2> refinement = levels;
-                optional(format("%d_%d_%s-refinementSurfaces", n, m, type), refinement, log, levels);
+                const std::string key = format("%d_%d_%s-refinementSurfaces", n, m, type);
+                optional(key, refinement, log, levels);
+                checkLevels(key, refinement, "surface refinement level of the " + type + " patches");
                 for (const std::string& name : names) append(name, "", m - 1, planes, refinement);
             }
             continue;
@@ -106,7 +117,9 @@ void NYRAFile::readComponentPatches(Log& log, int i)
         std::vector<std::string> names;
         optional(format("%d_%s", n, type), names, log, std::vector<std::string>());
         std::array<int, 2> refinement = levels;
-        optional(format("%d_%s-refinementSurfaces", n, type), refinement, log, levels);
+        const std::string refinementKey = format("%d_%s-refinementSurfaces", n, type);
+        optional(refinementKey, refinement, log, levels);
+        checkLevels(refinementKey, refinement, "surface refinement level of the " + type + " patches");
         const bool paired = properties & sliding;
         if (paired && names.size() % 2 != 0)
             NYRAInputLog(log, 'E', "")
@@ -131,10 +144,21 @@ void NYRAFile::readComponentPatches(Log& log, int i)
     for (Component::Patch& patch : component.patches) {
         const int properties = PatchProperties[patch.patchType];
         std::array<int, 2> levels = patch.refinementLevel;
-        optional(format("%d_patch-%s-refinementSurfaces", n, patch.name), levels, log, patch.refinementLevel);
+        const std::string levelsKey = format("%d_patch-%s-refinementSurfaces", n, patch.name);
+        optional(levelsKey, levels, log, patch.refinementLevel);
+        if (find(levelsKey))
+            for (int level : levels)
+                if (!atLeast(log, patchesLocation, "surface refinement level of patch \"" + patch.name + "\"", n,
+                             levelsKey, level, 0))
+                    break;
         double layers = patch.surfaceLayers;
-        if (properties & wallLike)
-            optional(format("%d_patch-%s-surfaceLayers", n, patch.name), layers, log, layers);
+        if (properties & wallLike) {
+            const std::string layersKey = format("%d_patch-%s-surfaceLayers", n, patch.name);
+            optional(layersKey, layers, log, layers);
+            if (find(layersKey))
+                atLeast(log, patchesLocation, "number of surface layers of patch \"" + patch.name + "\"", n, layersKey,
+                        layers, 0);
+        }
         if (levels != patch.refinementLevel || layers != static_cast<double>(patch.surfaceLayers)) {
             patch.settingsByType = false;
             patch.refinementLevel = levels;
@@ -164,7 +188,11 @@ void NYRAFile::readComponentPatches(Log& log, int i)
                                                   << gapLevel << ", this may cause problems with meshing\n";
         }
 
-        optional(format("%d_patch-%s-gapRefinementLevel", n, patch.name), patch.gapRefinementLevel, log, -1);
+        const std::string gapKey = format("%d_patch-%s-gapRefinementLevel", n, patch.name);
+        optional(gapKey, patch.gapRefinementLevel, log, -1);
+        // -1 is "no gap refinement"; below it is no level.
+        atLeast(log, patchesLocation, "gap refinement level of patch \"" + patch.name + "\"", n, gapKey,
+                patch.gapRefinementLevel, -1);
         if (patch.gapRefinementLevel != -1) {
             if (patch.gapRefinementLevel < patch.refinementLevel[0])
                 NYRAInputLog(log, 'E', patchesLocation)

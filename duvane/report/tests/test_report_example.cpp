@@ -366,10 +366,10 @@ TEST(ReportRoutine, AReportKindAboveOneIsRefusedWithoutTheMergeFlag)
     const std::string merged = c.dir + "/merged";
     std::filesystem::create_directories(merged);
     char list[] = ";";
-    EXPECT_EQ(duva_exec_case(session, nullptr, merged.c_str(), nullptr, 0x70, list), 0);
+    EXPECT_EQ(duva_exec_case(session, nullptr, merged.c_str(), nullptr, 0x70, list), 1);
     bool merge = false;
     for (const auto& message : testsupport::drain(*session))
-        merge = merge || message.second == " * merging individual report data";
+        merge = merge || message.second == "No report page to merge: the list of pages is empty.";
     EXPECT_TRUE(merge);
     EXPECT_FALSE(std::filesystem::exists(c.dir + "/postProcessing")) << "a merge reads no case";
     duva_close_session(session);

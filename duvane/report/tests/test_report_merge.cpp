@@ -53,6 +53,7 @@ std::string makeReport(const std::string& folder, const std::string& data,
     write_file(folder + "/images/screenshot.png", "png");
     write_file(folder + "/images/efficiency-1.png", "png");
     std::filesystem::create_directories(folder + "/images/nested");
+    write_file(folder + "/case.html", "<html><body>case</body></html>\n");
     return folder + "/case.html";
 }
 
@@ -73,7 +74,10 @@ struct Merge
     int run(const std::string& list)
     {
         // On the job's thread, so that the progress record can be read once the merge has ended.
-        if (duva_exec_case(session, &job, merged.c_str(), "", 0x50, const_cast<char*>(list.c_str())) != 0) return -1;
+        if (duva_exec_case(session, &job, merged.c_str(), "", 0x50, const_cast<char*>(list.c_str())) != 0) {
+            messages = testsupport::drain(*session);
+            return -1;
+        }
         for (int i = 0; i < 6000 && duva_check_completition(session, job) == 1; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         char record[128] = {0};
@@ -212,7 +216,7 @@ TEST(ReportMerge, AnEmptyOrMissingTableLeavesOnlyItsOwnSeriesOut)
     }
 }
 
-TEST(ReportMerge, TheSameReportTwiceAndAnEmptyList)
+TEST(ReportMerge, TheSameReportTwiceGivesTwoCases)
 {
     if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
     Merge m;
@@ -231,18 +235,6 @@ TEST(ReportMerge, TheSameReportTwiceAndAnEmptyList)
     EXPECT_EQ(count(data, "<efficiencyAvg>20</efficiencyAvg>"), 2u);
     EXPECT_TRUE(m.exists("report1/images/efficiency-1.png"));
     EXPECT_TRUE(m.exists("report2/images/efficiency-1.png"));
-
-    Merge e;
-    ASSERT_EQ(e.run(";"), 0);
-    EXPECT_EQ(e.total, 5);
-    EXPECT_EQ(e.done, 5);
-    const std::string empty = e.file("data/merged-data.xml");
-    EXPECT_EQ(empty.find("<case"), std::string::npos) << empty;
-    EXPECT_TRUE(std::regex_search(empty, std::regex("<nyra\\s*/>|<nyra>\\s*</nyra>"))) << empty;
-    EXPECT_FALSE(e.exists("report1"));
-    // The chart script of no case is its head only.
-    EXPECT_EQ(e.file("data/report-gnuplot.gp").find("do for"), std::string::npos);
-    EXPECT_NE(e.file("data/report-gnuplot.gp").find("WIDTH = 1.0 * ARG2"), std::string::npos);
 }
 
 // A folder with a blank, an apostrophe, an ampersand, "%" and a backquote merges, and no command in it runs.
@@ -290,18 +282,72 @@ TEST(ReportMerge, APathWithAControlCharacterIsRefused)
     EXPECT_FALSE(m.exists("data"));
 }
 
-// A report whose data file does not load keeps its name and folder only.
-TEST(ReportMerge, AReportWithoutDataFileHasNameAndFolderOnly)
+// Lists that name no readable report: each bad page is named, the merge fails and writes nothing into
+// the merged report folder, whose earlier page stays as it was.
+TEST(ReportMerge, AListWithoutReadablePagesFailsNamingEachAndWritesNothing)
+{
+    Merge m;
+    const std::string one = makeReport(m.page("r1"), "fan-report-data.xml");
+    const std::string noData = makeReport(m.page("r2"), "fan-report-data.xml");
+    std::filesystem::remove(m.page("r2/data/report-data.xml"));
+    const std::string locked = makeReport(m.page("r3"), "fan-report-data.xml");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool root = testsupport::run_command("test \"$(id -u)\" -eq 0") == 0;
+    write_file(m.merged + "/merged-report.html", "earlier merge\n");
+    const std::string missing = m.page("missing/case.html");
+    struct Row
+    {
+        std::string list;
+        std::vector<std::string> errors;  // the last is the merge's own
+    };
+    const std::string none = "No report merged.";
+    std::vector<Row> rows = {
+        {"", {"No report page to merge: the list of pages is empty."}},
+        {";;", {"No report page to merge: the list of pages is empty."}},
+        {missing, {"The report page \"" + missing + "\" does not exist.", none}},
+        {one + ";" + missing + ";" + m.page("r1"),
+         {"The report page \"" + missing + "\" does not exist.",
+          "The report page \"" + m.page("r1") + "\" cannot be read: not a regular file.", none}},
+        {noData + ";" + one,
+         {"The report page \"" + noData + "\" has no readable report data \"" + m.page("r2/data/report-data.xml") +
+              "\": No such file or directory.",
+          none}},
+    };
+    // Root reads a file without permissions.
+    if (!root)
+        rows.push_back({locked, {"The report page \"" + locked + "\" cannot be read: Permission denied.", none}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.list);
+        EXPECT_EQ(m.run(row.list), 1);
+        std::vector<std::string> errors;
+        for (const auto& message : m.messages)
+            if (message.first == 3) errors.push_back(message.second);
+        EXPECT_EQ(errors, row.errors) << joined(m.messages);
+        EXPECT_FALSE(m.said(1, " * merging individual report data")) << joined(m.messages);
+        EXPECT_FALSE(m.exists("data")) << "nothing is written";
+        EXPECT_FALSE(m.exists("report1"));
+        EXPECT_EQ(m.file("merged-report.html"), "earlier merge\n");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+// The merged report folder and its parents are made when they are not there yet.
+TEST(ReportMerge, AMergeIntoAFolderThatDoesNotExistMakesIt)
 {
     if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
     Merge m;
     const std::string one = makeReport(m.page("r1"), "fan-report-data.xml");
-    ASSERT_EQ(m.run(one + ";" + m.page("missing/case.html")), 0);
-    const std::string data = m.file("data/merged-data.xml");
-    const size_t second = data.find("<reportName>REPORT2</reportName>");
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(data.find("<caseName>", second), std::string::npos);
+    m.merged = m.page("new/merged");
+    ASSERT_FALSE(std::filesystem::exists(m.merged));
+    ASSERT_EQ(m.run(one), 0) << joined(m.messages);
     EXPECT_TRUE(m.exists("merged-report.html"));
+    EXPECT_NE(m.file("data/merged-data.xml").find("<caseName>fan</caseName>"), std::string::npos);
+
+    // A folder that cannot be made is refused with the reason.
+    write_file(m.page("plain"), "a file\n");
+    m.merged = m.page("plain/merged");
+    EXPECT_EQ(m.run(one), -1);
+    EXPECT_TRUE(m.said(3, "Failed to create the report folder \"" + m.merged + "\": Not a directory.")) << joined(m.messages);
 }
 
 TEST(ReportMerge, AFailingGnuplotKeepsPageAndScriptAndCopiesNothing)

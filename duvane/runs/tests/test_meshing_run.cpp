@@ -217,7 +217,7 @@ TEST(MeshingRun, CellCountsKeepOtherComponents)
 TEST(MeshingRun, ExternalMeshIsWrittenAndChecked)
 {
     MeshingCase mc(Changes{{"2_meshPath", "rotor.msh"}});
-    if (mc.setup->components[1].meshPath.empty()) GTEST_SKIP() << "the setup model does not keep 2_meshPath";
+    ASSERT_FALSE(mc.setup->components[1].meshPath.empty()) << "the setup model keeps 2_meshPath";
     mc.addFile("meshFactory/component2/constant/polyMesh/boundary", "external\n");
     ASSERT_EQ(mc.run(), 0);
     EXPECT_EQ(read_file(mc.dir + "meshFactory/component2/constant/polyMesh/boundary"), "external\n");

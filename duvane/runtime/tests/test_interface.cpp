@@ -479,3 +479,49 @@ TEST_F(Jobs, CleanKeepsWhatTheCaseWroteHoweverTheDirectoryIsSpelled)
                                                    {3, "File \"nowhere/case-files.txt\" does not exist. Cannot "
                                                        "clean."}}));
 }
+
+// A caller that asks for a case (0x40) is refused a nyra setup without "type", which sets up
+// nothing; without the flag such a setup succeeds as before (the report comparison sets up "class nyra").
+TEST_F(WriteCase, ASetupThatDescribesNoCaseIsRefusedWhenACaseIsAskedFor)
+{
+    for (const char* text : {"", "class nyra\n", "numberOfRegions 1\n1_componentName duct\n", "\x01\xff\x7f ; {"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(duva_setup_from_string(session, text, "", nullptr, 0x60), 1);
+        const auto refused = drain(session);
+        ASSERT_FALSE(refused.empty());
+        EXPECT_EQ(refused.back(), Message(3, "The setup is not a case setup: it has no keyword \"type\"."));
+        EXPECT_EQ(duva_setup_from_string(session, text, "", nullptr, 0x20), 0);
+        drain(session);
+    }
+    ScratchDir dir;
+    write_file(dir / "empty.nyra", "");
+    const std::string path = dir / "empty.nyra";
+    EXPECT_EQ(duva_setup_from_file(session, path.c_str(), nullptr, 0x60), 1);
+    const auto messages = drain(session);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(),
+              Message(3, "The setup file \"" + fs::canonical(path).string() + "\" is not a case setup: it has no keyword \"type\"."));
+    // Classes other than nyra keep their own rules.
+    EXPECT_EQ(duva_setup_from_string(session, "class empty\n", "", nullptr, 0x60), 0);
+}
+
+// An empty case directory never means the working directory.
+TEST_F(WriteCase, AnEmptyCaseDirectoryIsRefused)
+{
+    ScratchDir dir;
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path());
+    ASSERT_EQ(duva_setup_from_string(session, "class nyra\n", "", nullptr, 0x20), 0);
+    int job = 7;
+    EXPECT_EQ(duva_exec_case(session, &job, "", nullptr, 0x30, nullptr), 1);
+    EXPECT_EQ(duva_exec_case(session, &job, "", nullptr, 0x50, const_cast<char*>("a.html")), 1);
+    ASSERT_EQ(duva_setup_from_string(session, "class empty\n", "", nullptr, 0x20), 0);
+    char empty[] = "";
+    char* name = empty;
+    EXPECT_EQ(duva_write_case(session, ".", &name), 1);
+    EXPECT_EQ(name, empty);
+    fs::current_path(cwd);
+    EXPECT_EQ(drain(session), (std::vector<Message>{{3, "Invalid directory!"}, {3, "Invalid directory!"},
+                                                   {3, "Invalid directory!"}}));
+    EXPECT_TRUE(fs::is_empty(dir.path())) << "nothing written into the working directory";
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -148,12 +149,20 @@ TEST(CaseLog, MovesKeepEveryLine)
         Info(session) << "line 1";
         session.reset_log(first.path());
         Info(session) << "line 2";
-        // A placement with and without the trailing separator within one second keeps the name.
-        const std::string placed = session.log_path();
-        session.reset_log(first.path() + "/");
-        if (session.log_path() != placed) {
-            EXPECT_EQ(std::filesystem::path(session.log_path()).parent_path(), std::filesystem::path(first.path()));
+        // A placement with and without the trailing separator within one second keeps the name:
+        // tried again until both placements fall into one second of the clock the name is made from.
+        bool sameSecond = false;
+        for (int attempt = 0; attempt < 20 && !sameSecond; ++attempt) {
+            const std::time_t before = std::time(nullptr);
+            session.reset_log(first.path());
+            const std::string placed = session.log_path();
+            session.reset_log(first.path() + "/");
+            if (std::time(nullptr) != before) continue;
+            sameSecond = true;
+            EXPECT_EQ(session.log_path(), placed);
         }
+        EXPECT_TRUE(sameSecond) << "no two placements within one second";
+        EXPECT_EQ(std::filesystem::path(session.log_path()).parent_path(), std::filesystem::path(first.path()));
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         session.reset_log(second.path());
         Info(session) << "line 3";

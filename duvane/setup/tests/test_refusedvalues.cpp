@@ -102,6 +102,60 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
          "'propeller' and 'windTurbine' simulation types. (keyword \"2_wheelDiameter\")"},
         {{{"1_wheelDiameter", "-0.3"}},
          "The wheel diameter of component #1 (keyword \"1_wheelDiameter\") must be positive, found -0.3."},
+        // Per-component numbers that no mesh can take.
+        {{{"1_numberOfPeriodicSegments", "-3"}},
+         "The number of periodic segments of component #1 (keyword \"1_numberOfPeriodicSegments\") must be at least "
+         "1, found -3."},
+        {{{"2_numberOfPeriodicSegments", "0.5"}},
+         "The number of periodic segments of component #2 (keyword \"2_numberOfPeriodicSegments\") must be at least "
+         "1, found 0.5."},
+        {{{"2_cylindricalBackgroundMesh", "yes"},
+          {"2_cylindricalBackgroundMeshWarp", "0"},
+          {"2_cylindricalBackgroundMeshRadii", "-1 -1 -1"},
+          {"2_cylindricalBackgroundMeshGrading", "1 0"}},
+         "The cylindrical background mesh grading of component #2 (keyword \"2_cylindricalBackgroundMeshGrading\") "
+         "must be positive, found 0."},
+        {{{"2_cylindricalBackgroundMesh", "yes"},
+          {"2_cylindricalBackgroundMeshWarp", "0"},
+          {"2_cylindricalBackgroundMeshRadii", "0.1 0.08 -1"},
+          {"2_cylindricalBackgroundMeshGrading", "1 1"}},
+         "The cylindrical background mesh radii of component #2 (keyword \"2_cylindricalBackgroundMeshRadii\") must "
+         "grow from the inner prism outwards, found 0.1 0.08 -1."},
+        {{{"2_blade-refinementSurfaces", "-1 3"}},
+         "The surface refinement level of the blade patches of component #2 (keyword \"2_blade-refinementSurfaces\") "
+         "must be at least 0, found -1."},
+        {{{"2_patch-blade-refinementSurfaces", "2 -4"}},
+         "The surface refinement level of patch \"blade\" of component #2 (keyword "
+         "\"2_patch-blade-refinementSurfaces\") must be at least 0, found -4."},
+        {{{"2_patch-blade-gapRefinementLevel", "-2"}},
+         "The gap refinement level of patch \"blade\" of component #2 (keyword \"2_patch-blade-gapRefinementLevel\") "
+         "must be at least -1, found -2."},
+        {{{"2_patch-blade-surfaceLayers", "-2"}},
+         "The number of surface layers of patch \"blade\" of component #2 (keyword \"2_patch-blade-surfaceLayers\") "
+         "must be at least 0, found -2."},
+        {{{"1_layers-defaultWall-nSurfaceLayers", "-1"}},
+         "The number of wall layers of component #1 (keyword \"1_layers-defaultWall-nSurfaceLayers\") must be at least "
+         "0, found -1."},
+        {{{"2_castellate-nCellsBetweenLevels", "0"}},
+         "The number of cells between levels of component #2 (keyword \"2_castellate-nCellsBetweenLevels\") must be "
+         "at least 1, found 0."},
+        {{{"1_castellate-featureEdgesLevel", "-1"}},
+         "The feature edge refinement level of component #1 (keyword \"1_castellate-featureEdgesLevel\") must be at "
+         "least 0, found -1."},
+        {{{"2_addLayers", "yes"}, {"2_layers-expansionRatio", "0"}},
+         "The layer expansion ratio of component #2 (keyword \"2_layers-expansionRatio\") must be positive, found 0."},
+        {{{"1_numberOfRefinementRegions", "1"},
+          {"1_refinementRegion-1_type", "sphere"},
+          {"1_refinementRegion-1_sphere-radius", "0"},
+          {"1_refinementRegion-1_mode", "inside"}},
+         "The radius of refinement region #1 of component #1 (keyword \"1_refinementRegion-1_sphere-radius\") must be "
+         "positive, found 0."},
+        {{{"1_numberOfRefinementRegions", "1"},
+          {"1_refinementRegion-1_type", "box"},
+          {"1_refinementRegion-1_level", "-2"},
+          {"1_refinementRegion-1_mode", "inside"}},
+         "The refinement level of refinement region #1 of component #1 (keyword \"1_refinementRegion-1_level\") must be "
+         "at least 0, found -2."},
         // Iteration counts.
         {{{"1_iterations", "-100 500"}},
          "Point #1 of speedline 1 has -100 iterations (keyword \"1_iterations\"); every point needs at least 1."},
@@ -172,10 +226,18 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
 TEST(RefusedValues, TheExampleStudyAndUnsetValuesWrite)
 {
     // "nan" is how the setup writer writes a value left to the fluid: it reads as not given.
-    // A heat-transfer transient that keeps the rotor in its frame writes.
+    // A heat-transfer transient that keeps the rotor in its frame writes, and so do radii taken
+    // from the geometry (not above 0), ignored gaps and the gap refinement "none" (-1).
     for (const SetupChanges& changes :
          {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}, {"dynamicViscosity", "nan"}},
-          heatTransfer("semi")}) {
+          heatTransfer("semi"),
+          SetupChanges{{"2_cylindricalBackgroundMesh", "yes"},
+                       {"2_cylindricalBackgroundMeshWarp", "0"},
+                       {"2_cylindricalBackgroundMeshRadii", "0.02 0.08 -1"},
+                       {"2_cylindricalBackgroundMeshGrading", "1 1.2"},
+                       {"2_bladeCap-clearance", "-1"},
+                       {"2_patch-blade-gapRefinementLevel", "-1"},
+                       {"2_numberOfPeriodicSegments", "1"}}}) {
         ScratchDir dir("refused");
         std::string output;
         EXPECT_EQ(writeCase(dir, writeSetup(dir, changes), output), 0) << output;

@@ -12,7 +12,7 @@ import shutil
 import subprocess
 
 from bccase import main
-from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env
+from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env, require_built
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples",
                        "axialFan")
@@ -21,9 +21,7 @@ EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 class MixingExample(FoamTestCase):
     def setUp(self):
         super().setUp()
-        for prog in ("Duvane", "incSteadySolver", "gridUnion", "meshStage"):
-            if not os.path.exists(os.path.join(FOAM_BIN, prog)):
-                self.skipTest(prog + " not built")
+        require_built(self, "Duvane", "incSteadySolver", "gridUnion", "meshStage")
 
     def study(self, processors, setup=None):
         work = os.path.join(self.tmp, "study%d%s" % (processors, "c" if setup else ""))
@@ -83,8 +81,7 @@ class MixingExample(FoamTestCase):
 
     def test_compressible(self):
         # The compressible variant of the example on compSteadySolver: mass flows in kg/s.
-        if not os.path.exists(os.path.join(FOAM_BIN, "compSteadySolver")):
-            self.skipTest("compSteadySolver not built")
+        require_built(self, "compSteadySolver")
         case = self.study(1, os.path.join(EXAMPLE, "..", "..", "openfoam", "solvers", "tests",
                                           "fixtures", "axialFan-compressible.nyra"))
         self.check(case, 1, solver="compSteadySolver", least=0.4)

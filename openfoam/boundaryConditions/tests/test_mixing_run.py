@@ -5,10 +5,8 @@ outlet side): the flow crosses the interface conserved, the duct's interface pre
 rotor side's band mean, checkMesh and renumberMesh take the mesh, and 2 ranks give the serial
 face values."""
 
-import os
-
 from bccase import main
-from foamcase import dat_table
+from foamcase import dat_table, require_built
 from mixingcase import IN, OUT, MixingTestCase, interface_entries
 
 FUNCTIONS = """
@@ -30,9 +28,7 @@ FLUX = """
 class MixingRun(MixingTestCase):
     def setUp(self):
         super().setUp()
-        if not os.path.exists(os.path.join(os.environ.get("DUVANE_FOAM_BIN", ""),
-                                           "incSteadySolver")):
-            self.skipTest("incSteadySolver not built")
+        require_built(self, "incSteadySolver")
 
     def machine(self, name="case", endTime=40, n=(4, 4, 6), planes=2):
         case = self.annulus(name=name, n=n,

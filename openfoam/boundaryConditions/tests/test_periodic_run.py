@@ -160,8 +160,8 @@ relaxationFactors { equations { U 0.9; k 0.7; omega 0.7; } fields { p 1; } }
                 ("pimpleFoam", False, "PBiCGStab")]
         for solver, ras, p_solver in runs:
             with self.subTest(solver=solver, p=p_solver):
-                if not shutil.which(program(solver)):
-                    self.skipTest(solver + " not built")
+                # The project's solvers are built, OpenFOAM's installed: a missing one is a failure.
+                self.assertTrue(shutil.which(program(solver)), solver + " is neither built nor installed")
                 case = self.duct(solver, name=solver + "_" + p_solver, p_solver=p_solver,
                                  turbulence=ras)
                 steady = solver in ("simpleFoam", "incSteadySolver")

@@ -2,10 +2,8 @@
 """A real solver run on a duct: turbomachinery mass-flow inlet and fixed-mean outlet pressure,
 checked with OpenFOAM's own surfaceFieldValue at every write."""
 
-import os
-
 from bccase import LIBS, BcTestCase, main
-from foamcase import dat_table
+from foamcase import dat_table, require_built
 
 FUNCTIONS = """
 functions
@@ -93,9 +91,7 @@ relaxationFactors { equations { U 0.9; } fields { p 1; } }
         self.check(case, "simpleFoam")
 
     def test_incSteadySolver(self):
-        if not os.path.exists(os.path.join(os.environ.get("DUVANE_FOAM_BIN", ""),
-                                           "incSteadySolver")):
-            self.skipTest("incSteadySolver not built")
+        require_built(self, "incSteadySolver")
         case = self.duct("incSteadySolver")
         self.check(case, "incSteadySolver")
 

@@ -14,7 +14,7 @@ import shutil
 import subprocess
 
 from bccase import main
-from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env
+from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env, require_built
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples",
                        "axialFan")
@@ -66,9 +66,7 @@ def sector_setup(text, mixing, transient, processors, points=1):
 class SectorExample(FoamTestCase):
     def setUp(self):
         super().setUp()
-        for prog in ("Duvane", "incSteadySolver", "gridUnion", "meshStage"):
-            if not os.path.exists(os.path.join(FOAM_BIN, prog)):
-                self.skipTest(prog + " not built")
+        require_built(self, "Duvane", "incSteadySolver", "gridUnion", "meshStage")
 
     def study(self, name, mixing, transient=False, processors=1, setup=None):
         work = os.path.join(self.tmp, name)
@@ -152,8 +150,7 @@ class SectorExample(FoamTestCase):
 
     def test_compressible(self):
         # The compressible variant on compSteadySolver with mixing planes: 0.6 kg/s at the first point.
-        if not os.path.exists(os.path.join(FOAM_BIN, "compSteadySolver")):
-            self.skipTest("compSteadySolver not built")
+        require_built(self, "compSteadySolver")
         setup = os.path.join(EXAMPLE, "..", "..", "openfoam", "solvers", "tests", "fixtures",
                              "axialFan-compressible.nyra")
         case = self.study("compressible", mixing=True, setup=setup)

@@ -6,6 +6,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -213,5 +214,19 @@ def solver_lines(log):
     return [l for l in log.splitlines() if "Solving for" in l]
 
 
+def require_built(test, *programs):
+    """Fails test for a program of the project's build that is missing: the build makes every one."""
+    missing = [p for p in programs if not os.path.exists(os.path.join(FOAM_BIN, p))]
+    if missing:
+        test.fail("not built: %s (looked for in %r)" % (", ".join(missing), FOAM_BIN))
+
+
+# CTest's SKIP_RETURN_CODE: a script with a skipped test and no failure shows as skipped, not passed.
+SKIPPED = 77
+
+
 def main():
-    unittest.main(verbosity=2)
+    result = unittest.main(verbosity=2, exit=False).result
+    if not result.wasSuccessful() or result.testsRun == 0:
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped else 0)

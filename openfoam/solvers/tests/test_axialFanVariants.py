@@ -8,7 +8,6 @@ import os
 import re
 import shutil
 import subprocess
-import unittest
 
 from foamcase import FoamTestCase, foam_env, main
 
@@ -48,8 +47,8 @@ class AxialFanVariants(FoamTestCase):
             values = [float(v) for v in row.replace(",", " ").split()]
             self.assertTrue(all(math.isfinite(v) for v in values), row)
 
-    @unittest.skipUnless(os.path.exists(DUVANE), "Duvane is not built")
     def test_variants(self):
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
         geometry = os.path.join(ROOT, "examples", "axialFan", "geometry")
         shutil.copytree(geometry, os.path.join(self.tmp, "geometry"))
         for fixture, processors, mode, steady, transient, extra in VARIANTS:

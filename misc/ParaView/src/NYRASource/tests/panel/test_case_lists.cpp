@@ -53,8 +53,7 @@ TEST(CaseLists, WallLayers)
   vtkSMProxy* proxy = proxyOf(source);
   auto panel = Harness::instance().createPanel(source);
   vtkSMProxy* wall = listProxy(proxy, "WallBC", 0);
-  if (!wall)
-    GTEST_SKIP() << "no wall condition in the default setup";
+  ASSERT_NE(wall, nullptr) << "the default setup has a wall condition";
   auto* widget = findWidget<pqNYRASourceWallLayersPropertyWidget>(panel.get(), "WallLayers");
   ASSERT_NE(widget, nullptr);
   widget->addLayer();

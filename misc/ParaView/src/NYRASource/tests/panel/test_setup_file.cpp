@@ -196,6 +196,46 @@ TEST_F(SetupFile, CheckOfAValidSetupIsOk)
   EXPECT_FALSE(capture.has("error", ""));
 }
 
+// Impossible component numbers, edited in the panel, fail the check with their keyword and component.
+TEST_F(SetupFile, ImpossibleComponentNumbersFailTheCheck)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  const struct
+  {
+    unsigned int component;
+    const char* property;
+    double value;
+    const char* error;
+  } rows[] = {
+    { 0, "NumberOfPeriodicSegments", -3,
+      "The number of periodic segments of component #1 (keyword \"1_numberOfPeriodicSegments\") must be at least 1, "
+      "found -3." },
+    { 1, "NumberOfPeriodicSegments", 0,
+      "The number of periodic segments of component #2 (keyword \"2_numberOfPeriodicSegments\") must be at least 1, "
+      "found 0." },
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.error);
+    vtkSMProxy* component = listProxy(proxy, "RegionInfoList", row.component);
+    ASSERT_TRUE(component);
+    setUnchecked(component, row.property, row.value);
+    settle(50);
+    Capture capture;
+    widget->checkCase();
+    EXPECT_TRUE(capture.has("error", row.error));
+    EXPECT_FALSE(capture.has("text", "Case setup OK!"));
+    setUnchecked(component, row.property, 1.0);
+    settle(50);
+  }
+  Capture capture;
+  widget->checkCase();
+  EXPECT_TRUE(capture.has("text", "Case setup OK!"));
+}
+
 TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
 {
   const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";

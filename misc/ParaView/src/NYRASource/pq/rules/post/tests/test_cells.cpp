@@ -23,8 +23,9 @@ TEST(PostProcessingCells, NumbersIgnoreTheLocale)
 {
   const char* before = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = before ? before : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-    GTEST_SKIP() << "no German locale";
+  // scripts/install-deps.sh generates the locale: without it the test would prove nothing.
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+    << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh generates it)";
   EXPECT_EQ(numberText(0.5), "0.5");
   EXPECT_DOUBLE_EQ(cellNumber("0.5"), 0.5);
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -1,5 +1,5 @@
-// A picture of the POST-PROCESSING section with every list filled from a setup, for review:
-// written when NYRA_PANEL_PICTURE names the PNG file (run under xvfb-run with QT_QPA_PLATFORM=xcb).
+// A picture of the POST-PROCESSING section with every list filled from a setup, for review: a tool,
+// not a test, run by post-processing-picture.sh; NYRA_PANEL_PICTURE names the PNG file it writes.
 #include "NYRAPanelHarness.h"
 
 #include "NYRADefaults.h"
@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 TEST(PostProcessingPicture, EveryListFilled)
 {
   const char* picture = std::getenv("NYRA_PANEL_PICTURE");
-  if (!picture)
-    GTEST_SKIP() << "NYRA_PANEL_PICTURE not set";
+  ASSERT_NE(picture, nullptr) << "NYRA_PANEL_PICTURE must name the PNG file to write";
   const fs::path file = fs::path(sourceRoot()) / "misc/ParaView/src/NYRASource/tests/panel/fixtures/every-list.nyra";
   NYRASourceSetup model;
   model.readFromFile(file.string());
