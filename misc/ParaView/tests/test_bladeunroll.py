@@ -99,6 +99,12 @@ for removal in (1, 0):
         worst = max(abs(math.sqrt(sum(v * v for v in a.GetTuple3(i))) - magnitude)
                     for i in range(data.GetNumberOfCells()))
         near(worst, 0, 1e-5, "%s: |%s| = %g, worst" % (what, n, magnitude))
+        # The transformed vector, not the input's: the LIC vector has its direction.
+        lic = cd.GetArray(n + "LIC")
+        if lic is not None:
+            worst = max(max(abs(x - y) for x, y in zip(a.GetTuple3(i), lic.GetTuple3(i)))
+                        for i in range(data.GetNumberOfCells()))
+            near(worst, 0, 1e-5, "%s: %sLIC = %s, worst" % (what, n, n))
 
 # 100 segments; the break removal off keeps every cell.
 data, c = run(Unwrapmesh=[1], Hub=[2], Shroud=[3], Resolution=100, Removesplitcells=0)
