@@ -44,7 +44,7 @@ else:
     env["LD_LIBRARY_PATH"] = os.pathsep.join(
         p for p in (os.path.join(bindir, "..", "lib", "openfoam"), env.get("LD_LIBRARY_PATH")) if p)
     run = subprocess.run([duvane, "-setup", "axialFan.nyra", "-dir", "case", "-write", "-exec"], cwd=fan,
-                         env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=1500)
+                         env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=1300)
     if run.returncode != 0 or "Calculation successfully done." not in run.stdout:
         check(False, "Duvane -write -exec: " + run.stdout[-3000:])
         finish()
