@@ -1,7 +1,8 @@
 """Annulus fixture of the filter tests: r 1..2, z 0..1, hexahedra sharing the seam points.
 
 Point arrays "theta", "r", "z"; cell arrays U = (-sin t, cos t, 1) and p = 2 + cos t with t the
-angle of the cell centre; quad blocks hub (r = r1) and shroud (r = r2)."""
+angle of the cell centre (with urel also URel = (0, 0, 2)); quad blocks hub (r = r1) and shroud
+(r = r2)."""
 import math
 
 from vtkmodules.vtkCommonCore import vtkDoubleArray, vtkPoints
@@ -27,7 +28,7 @@ def _point_arrays(grid, coords):
         grid.GetPointData().AddArray(a)
 
 
-def make_annulus(nt=36, nr=4, nz=5, r1=1.0, r2=2.0, z1=0.0, z2=1.0, dz=0.0):
+def make_annulus(nt=36, nr=4, nz=5, r1=1.0, r2=2.0, z1=0.0, z2=1.0, dz=0.0, urel=False):
     """Returns (volume, hub, shroud) unstructured grids; dz moves everything along z."""
     coords = []
     pts = vtkPoints()
@@ -74,6 +75,13 @@ def make_annulus(nt=36, nr=4, nz=5, r1=1.0, r2=2.0, z1=0.0, z2=1.0, dz=0.0):
         p.InsertNextValue(2 + math.cos(t))
     volume.GetCellData().AddArray(u)
     volume.GetCellData().AddArray(p)
+    if urel:
+        w = vtkDoubleArray()
+        w.SetName("URel")
+        w.SetNumberOfComponents(3)
+        for c in range(volume.GetNumberOfCells()):
+            w.InsertNextTuple3(0.0, 0.0, 2.0)
+        volume.GetCellData().AddArray(w)
 
     def wall(j):
         quads = [[pid(i, j, k), pid(i + 1, j, k), pid(i + 1, j, k + 1), pid(i, j, k + 1)]

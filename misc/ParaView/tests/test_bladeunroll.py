@@ -15,8 +15,8 @@ vtm = annulus.write(os.path.join(work, "annulus.vtm"))
 reader = XMLMultiBlockDataReader(FileName=[vtm])
 
 
-def run(**props):
-    f = BladeUnroll(Input=reader)
+def run(source=reader, **props):
+    f = BladeUnroll(Input=source)
     for k, v in props.items():
         setattr(f, k, v)
     with Captured() as c:
@@ -79,6 +79,32 @@ again, c = run(Unwrapmesh=[1], Hub=[2], Shroud=[3], Break=[1, 0.1, 0.7], Axis=[0
 check(again.GetNumberOfCells() == 700, "Axis (0, 0, 2), Break (1, 0.1, 0.7): 700 cells")
 worst = max(max(abs(a - b) for a, b in zip(again.GetPoint(i), data.GetPoint(i))) for i in range(data.GetNumberOfPoints()))
 near(worst, 0, 1e-9, "Axis (0, 0, 2), Break (1, 0.1, 0.7): same points, worst")
+
+# With URel beside U every field array comes out, whichever ends as the active vectors: U and URel
+# transformed (magnitudes kept), their Stream and LIC arrays, p, with and without split-cell removal.
+with_urel = XMLMultiBlockDataReader(FileName=[annulus.write(os.path.join(work, "urel.vtm"), urel=True)])
+for removal in (1, 0):
+    what = "URel present, split-cell removal %d" % removal
+    data, c = run(with_urel, Unwrapmesh=[1], Hub=[2], Shroud=[3], Removesplitcells=removal)
+    cd = data.GetCellData()
+    names = sorted(cd.GetArrayName(i) for i in range(cd.GetNumberOfArrays()))
+    for n in ("U", "UStream", "ULIC", "URel", "URelStream", "URelLIC", "p"):
+        check(n in names, "%s: cell array %s in %s" % (what, n, names))
+    check(cd.GetVectors() is not None and cd.GetVectors().GetName() == "URel", what + ": URel the active vectors")
+    check(data.GetNumberOfCells() == (700 if removal else 720), what + ": %d cells" % data.GetNumberOfCells())
+    for n, magnitude in (("U", math.sqrt(2)), ("URel", 2.0)):
+        a = cd.GetArray(n)
+        if a is None:
+            continue
+        worst = max(abs(math.sqrt(sum(v * v for v in a.GetTuple3(i))) - magnitude)
+                    for i in range(data.GetNumberOfCells()))
+        near(worst, 0, 1e-5, "%s: |%s| = %g, worst" % (what, n, magnitude))
+        # The transformed vector, not the input's: the LIC vector has its direction.
+        lic = cd.GetArray(n + "LIC")
+        if lic is not None:
+            worst = max(max(abs(x - y) for x, y in zip(a.GetTuple3(i), lic.GetTuple3(i)))
+                        for i in range(data.GetNumberOfCells()))
+            near(worst, 0, 1e-5, "%s: %sLIC = %s, worst" % (what, n, n))
 
 # 100 segments; the break removal off keeps every cell.
 data, c = run(Unwrapmesh=[1], Hub=[2], Shroud=[3], Resolution=100, Removesplitcells=0)

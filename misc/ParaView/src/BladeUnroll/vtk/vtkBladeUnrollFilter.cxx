@@ -146,14 +146,18 @@ vtkSmartPointer<vtkFloatArray> vectorArray(const std::string& name, vtkIdType n)
   return a;
 }
 
+// Each transformed array takes the place of the passed array of its name; the last field's ends as
+// the active vectors. Made active by name: SetVectors would remove the array active before it.
 void addFieldArrays(vtkCellData* data, const std::vector<FieldArrays>& fields)
 {
   for (const FieldArrays& f : fields)
   {
-    data->SetVectors(f.vec);
+    data->AddArray(f.vec);
     data->AddArray(f.stream);
     data->AddArray(f.lic);
   }
+  if (!fields.empty())
+    data->SetActiveVectors(fields.back().name.c_str());
 }
 
 } // namespace

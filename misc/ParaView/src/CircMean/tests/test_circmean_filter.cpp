@@ -135,6 +135,57 @@ TEST(CircMeanFilter, PlacementFollowsAxisAndOrigin)
   }
 }
 
+// Faces of the slice that no cell reached (cut faces just outside the mesh, inside the contour)
+// get 0 / 0 in every average, whatever rounding remainder the running sums of values that
+// differ from cell to cell leave there: never an infinity.
+TEST(CircMeanFilter, FacesWithoutWeightAreNotANumber)
+{
+  for (int resolution : {120, 173, 250})
+  {
+    auto grid = passages::annulus(0.3, 0.7, -0.1, 0.5, 48, 7, 9);
+    vtkNew<vtkDoubleArray> p, u;
+    p->SetName("p");
+    u->SetName("U");
+    u->SetNumberOfComponents(3);
+    for (vtkIdType c = 0; c < grid->GetNumberOfCells(); ++c)
+    {
+      const double x = double(c);
+      p->InsertNextValue(1.0e5 + 3.7e3 * std::sin(0.37 * x));
+      u->InsertNextTuple3(12.3 * std::cos(0.11 * x), 0.7 + std::sin(1.3 * x) / 3, 9.1 * std::sin(0.05 * x));
+    }
+    grid->GetCellData()->AddArray(p);
+    grid->GetCellData()->AddArray(u);
+    vtkNew<vtkCircMeanFilter> f;
+    f->SetResolution(resolution);
+    vtkSmartPointer<vtkPolyData> out = mean(grid, f);
+    vtkCellData* cd = out->GetCellData();
+    vtkDataArray* w = cd->GetArray("weight");
+    ASSERT_TRUE(w && cd->GetArray("p") && cd->GetArray("U") && cd->GetArray("magU")) << resolution;
+    int empty = 0;
+    for (vtkIdType i = 0; i < out->GetNumberOfCells(); ++i)
+    {
+      const bool none = w->GetTuple1(i) == 0;
+      empty += none ? 1 : 0;
+      for (const char* name : {"p", "magU", "U"})
+      {
+        vtkDataArray* a = cd->GetArray(name);
+        for (int k = 0; k < a->GetNumberOfComponents(); ++k)
+        {
+          const double v = a->GetComponent(i, k);
+          // Placed, the (radial, axial, 0) of U is turned: every component carries the not a number.
+          if (none)
+            EXPECT_TRUE(std::isnan(v)) << name << "[" << k << "] of face " << i << " without weight is " << v
+                                       << ", resolution " << resolution;
+          else
+            EXPECT_TRUE(std::isfinite(v)) << name << "[" << k << "] of face " << i << " is " << v
+                                          << ", resolution " << resolution;
+        }
+      }
+    }
+    EXPECT_GT(empty, 0) << "faces without weight in the slice, resolution " << resolution;
+  }
+}
+
 TEST(CircMeanFilter, ClipsAndRefusals)
 {
   auto grid = passages::annulus(1.0, 2.0, 0.0, 1.0);

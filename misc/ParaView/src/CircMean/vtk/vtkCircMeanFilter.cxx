@@ -308,7 +308,15 @@ public:
       {
         const std::size_t f = i + j * (row - 1);
         const float sum = float(marks[i + j * row]);
-        out[f * nc + std::size_t(k)] = weight ? float(double(sum) / double(weight[f])) : sum;
+        if (!weight)
+          out[f * nc + std::size_t(k)] = sum;
+        else
+        {
+          // The counts sum up exactly, the values may leave a rounding remainder on a face no cell
+          // reached: its sum is 0, and 0 / 0 gives it not a number rather than an infinity.
+          const double w = double(weight[f]);
+          out[f * nc + std::size_t(k)] = float((w == 0 ? 0.0 : double(sum)) / w);
+        }
       }
   }
 
