@@ -93,7 +93,7 @@ TEST_F(PatchTable, RowsOfAnStlDirectory)
   EXPECT_EQ(column(4), (QStringList{ "?", "?", "?" }));
   EXPECT_EQ(column(5), (QStringList{ "?", "?", "?" }));
   EXPECT_EQ(column(6), (QStringList{ "0", "0", "0" }));
-  EXPECT_EQ(column(7), (QStringList{ "?", "?", "?" }));
+  EXPECT_EQ(column(7), (QStringList{ "", "", "" })) << "no mixing planes off interfaces";
   EXPECT_EQ(column(8), (QStringList{ "-", "-", "-" }));
   for (int r = 0; r < 3; ++r)
     EXPECT_EQ(table->model()->item(r, 3)->checkState(), Qt::Checked);
@@ -321,14 +321,18 @@ TEST_F(PatchTable, TypedPathIsReadWhenTheTypingPausesOrAtApply)
   for (auto* group : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel.get()))
     group->expandGroup();
   QLineEdit* edit = nullptr;
-  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
-    for (QWidget* w = candidate; w; w = w->parentWidget())
+  // The path's text field: the line edit of its browse-button widget.
+  for (auto* field : panel->findChildren<pqPropertyWidget*>("STLDirectory"))
+  {
+    auto* candidate = field->findChild<QLineEdit*>();
+    for (QWidget* w = field; w && candidate; w = w->parentWidget())
       if (auto* record = qobject_cast<pqProxyWidget*>(w))
       {
         if (record->proxy() == component)
           edit = candidate;
         break;
       }
+  }
   ASSERT_TRUE(edit);
   settle(20);
   panel->activateWindow();
