@@ -111,6 +111,29 @@ TEST_F(PatchTable, RowsOfAnStlDirectory)
   EXPECT_EQ(table->model()->item(row("hub"), 1)->text(), "hub");
 }
 
+TEST_F(PatchTable, MixingPlaneCountsShowOnInterfacesAndTheHeadersExplainTheColumns)
+{
+  loadStl();
+  setUnchecked(patch("Inlet"), "PatchType", 20);
+  setUnchecked(patch("hub"), "PatchType", 9);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "0") << "an interface without a facing count";
+  EXPECT_EQ(table->model()->item(row("hub"), 7)->text(), "") << "a hub has no mixing planes";
+  EXPECT_EQ(table->model()->item(row("blade"), 7)->text(), "");
+  EXPECT_EQ(uncheckedInt(patch("hub"), "PatchMxp"), -1);
+  setUnchecked(patch("Inlet"), "PatchMxp", 2);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "2");
+  // Back to a wall: the count goes and the cell empties.
+  setUnchecked(patch("Inlet"), "PatchType", 7);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "");
+  EXPECT_EQ(uncheckedInt(patch("Inlet"), "PatchMxp"), -1);
+  for (int c = 0; c < 9; ++c)
+    EXPECT_GT(table->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().size(), 20) << c;
+  EXPECT_TRUE(table->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString().contains("mixing planes"));
+}
+
 TEST_F(PatchTable, ExternalMeshHidesTheStlColumns)
 {
   loadStl();
