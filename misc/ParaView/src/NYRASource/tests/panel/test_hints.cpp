@@ -3,6 +3,7 @@
 // names them, units beside the wall fields and the panel's search.
 #include "NYRAPanelHarness.h"
 
+#include "pqNYRASourceBoundingBox3DWidget.h"
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceSliderWithCheckBoxPropertyWidget.h"
 
@@ -12,6 +13,8 @@
 #include <pqPropertiesPanel.h>
 #include <pqSearchBox.h>
 
+#include <vtkSMNewWidgetRepresentationProxy.h>
+#include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 
 #include <QApplication>
@@ -278,6 +281,9 @@ TEST(Hints, SettingsThatNameTheirChoicesOfferThemAndKeepTheStoredWords)
   EXPECT_FALSE(shown(panel.get(), "DeltaT"));
   choose(panel.get(), "FlowDirection", "Minus Y axis");
   EXPECT_EQ(uncheckedInt(proxy, "FlowDirection"), 3);
+  auto* preview = findWidget<pqNYRASourceBoundingBox3DWidget>(panel.get(), "BoundingBox3DWidget");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(vtkSMPropertyHelper(preview->widgetProxy(), "FlowDirection").GetAsInt(), 3) << "the box's arrows follow";
   choose(panel.get(), "FluidName", "water");
   EXPECT_EQ(uncheckedString(proxy, "FluidName"), "water");
   EXPECT_EQ(uncheckedString(proxy, "ReferenceDensity").substr(0, 3), "998") << "the water defaults follow";
