@@ -182,9 +182,12 @@ DOMAINS = {
 
 # The fixed choices the settings name: codes with their panel texts, or the words stored.
 DOMAINS.update({
+    # The three time managements a case is set up with, and semiAMI (6), which a setup file may
+    # hold: offered too, so that a setup read with it keeps its word through Apply.
     "Transient": ("EnumerationDomain", "transient", [
         ("Steady state", "0"), ("Steady state, then transient with real mesh motion", "5"),
-        ("Steady state, then transient on a static mesh with MRF", "10")], None),
+        ("Steady state, then transient on a static mesh with MRF", "10"),
+        ("Steady state, then transient with AMI (semiAMI, from setup files)", "6")], None),
     "FlowDirection": ("EnumerationDomain", "direction", [
         ("Plus X axis", "0"), ("Minus X axis", "1"), ("Plus Y axis", "2"), ("Minus Y axis", "3"),
         ("Plus Z axis", "4"), ("Minus Z axis", "5")], None),

@@ -264,7 +264,7 @@ BC = {1: "Fixed pressure", 2: "Fixed mean pressure", 3: "Total pressure", 4: "Ma
 # Property -> the choices it offers: (text, code) pairs, or the words stored.
 CHOICES = {
     ("NYRASourceBase", "Type"): "compressor fan propeller pump stator virtualTunnel turbine hydroTurbine windTurbine".split(),
-    ("NYRASourceBase", "Transient"): [(None, "0"), (None, "5"), (None, "10")],
+    ("NYRASourceBase", "Transient"): [(None, "0"), (None, "5"), (None, "10"), (None, "6")],
     ("NYRASourceBase", "PhysicalModel"): [("Incompressible", "1"), ("Compressible", "2"), ("Heat Transfer", "3")],
     ("NYRASourceBase", "EquationOfState"): ["perfectGas", "Boussinesq"],
     ("NYRASourceBase", "FluidName"): ["air", "water", "custom"],

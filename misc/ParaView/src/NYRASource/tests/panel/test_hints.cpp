@@ -261,7 +261,8 @@ TEST(Hints, SettingsThatNameTheirChoicesOfferThemAndKeepTheStoredWords)
     QStringList entries;
   };
   for (const Case& c : { Case{ "Transient", { "Steady state", "Steady state, then transient with real mesh motion",
-                                                "Steady state, then transient on a static mesh with MRF" } },
+                                                "Steady state, then transient on a static mesh with MRF",
+                                                "Steady state, then transient with AMI (semiAMI, from setup files)" } },
          Case{ "FlowDirection", { "Plus X axis", "Minus X axis", "Plus Y axis", "Minus Y axis", "Plus Z axis",
                                   "Minus Z axis" } },
          Case{ "FluidName", { "air", "water", "custom" } }, Case{ "EquationOfState", { "perfectGas", "Boussinesq" } },
@@ -274,6 +275,13 @@ TEST(Hints, SettingsThatNameTheirChoicesOfferThemAndKeepTheStoredWords)
   // The choice stores the code or word the setup keeps, and its rules follow.
   choose(panel.get(), "Transient", "Steady state, then transient on a static mesh with MRF");
   EXPECT_EQ(uncheckedInt(proxy, "Transient"), 10);
+  EXPECT_TRUE(shown(panel.get(), "TransientTimes"));
+  // A word the panel does not offer, as a setup file may hold it (semiAMI), stays as it is.
+  setUnchecked(proxy, "Transient", 6);
+  settle();
+  panel->apply();
+  settle();
+  EXPECT_EQ(appliedInt(proxy, "Transient"), 6);
   EXPECT_TRUE(shown(panel.get(), "TransientTimes"));
   choose(panel.get(), "TimeStep", "Adaptive (Co)");
   EXPECT_EQ(uncheckedInt(proxy, "TimeStep"), 2);
