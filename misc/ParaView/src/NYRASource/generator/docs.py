@@ -270,3 +270,204 @@ RECORDS = {
         "ErrorReduction": ("n_quality-errorReduction", "Amount to scale back the displacement at error points."),
     },
 }
+
+# The record lists of the setup source.
+SOURCE.update({
+    "PassiveScalar": ("numberOfPassiveScalars", "Passive scalars transported with the flow, one tab each: name, diffusivity type and coefficients."),
+    "ReferenceFrames": ("numberOfReferenceFrames", "Reference frames, one tab each: name, axis, origin and rotation speed per speedline."),
+    "RegionInfoList": ("numberOfRegions", "Components of the machine, one tab each: geometry, patches, reference frame and meshing settings."),
+    "STLManipulationParameters": (None, "STL pre-processing of each component: feature edges and surface hook-up."),
+    "CastellatedMeshParameters": (None, "Castellation settings of snappyHexMesh for each component."),
+    "SnapMeshParameters": (None, "Snapping settings of snappyHexMesh for each component."),
+    "MeshQualityParameters": (None, "Mesh quality limits of snappyHexMesh for each component."),
+    "LayerMeshParameters": (None, "Boundary layer settings of snappyHexMesh for each component."),
+    "Scripts": ("userDefinedFunctions", "User-defined functions: scripts run at chosen points of a case run."),
+    "InletBC": (None, "Inlet conditions, one tab each: patches, condition type and values per speedline and point."),
+    "OutletBC": (None, "Outlet conditions, one tab each: patches, condition type and values per speedline and point."),
+    "WallBC": (None, "Thermal wall conditions, one tab each (compressible and heat-transfer cases)."),
+    "InterfaceCondition": (None, "Interface conditions, one tab each: a pressure jump over chosen interfaces."),
+    "InitialConditions": (None, "Initial conditions, one tab per speedline: entered values or the results of another calculation."),
+    "AdditionalDataFiles": ("additionalGraphDataFiles", "Data files whose columns the report draws into its charts."),
+    "Efficiencies": ("numberOfEfficiencyProbes", "Efficiency probes: inlet, torque and outlet patches of each efficiency the report computes."),
+    "Forces": ("numberOfForcesProbes", "Forces probes: patches, directions and reference values of each force and moment the report computes."),
+    "BladeToBladeViews": ("numberOfBladeToBladeViews", "Blade-to-blade views of the report: components, hub and shroud patches, field and span heights."),
+    "CircMeans": ("numberOfCircMeans", "Circumferential means of the report: components and field."),
+    "SurfaceSamples": ("numberOfSurfaceSamples", "Surface samples: patches and fields written on them."),
+    "Probes": ("numberOfProbes", "Point probes: location and fields sampled there."),
+})
+
+# What the number n of a record's keyword counts, where it is not the component's.
+NUMBERS = {
+    "InletBoundaryCondition": "the inlet condition's number", "OutletBoundaryCondition": "the outlet condition's number",
+    "WallBoundaryCondition": "the wall condition's number", "InterfaceCondition": "the interface condition's number",
+    "InitialCondition": "the speedline's number", "PassiveScalar": "the passive scalar's number",
+    "EfficiencyProbe": "the probe's number", "ForcesProbe": "the probe's number", "Probe": "the probe's number",
+    "BladeToBladeView": "the view's number", "CircMean": "the mean's number", "SurfaceSample": "the sample's number",
+}
+
+_CSV = (" per speedline and operating point; a point may take its values over time from a CSV table"
+        " (its keyword followed by -p_csv, p the point's number).")
+_TOTAL = " The total flow through the whole %s, also for a machine with a periodic %s."
+_OPENING = " of the backflow through an opening."
+
+
+def _bc(kind):
+    """The entries that inlet and outlet conditions share; kind is inlet or outlet."""
+    key = "n_%sBoundaryCondition-" % kind
+    return {
+        "MassFlowRate": (key + "i_massFlowRate", "Mass flow rate" + _CSV + _TOTAL % (kind, kind)),
+        "VolumetricFlowRate": (key + "i_volumetricFlowRate", "Volumetric flow rate" + _CSV + _TOTAL % (kind, kind)),
+        "FixedVelocity": (key + "i_fixedVelocity", "Fixed velocity (x, y, z) in m/s" + _CSV),
+        "FanPressureFile": (key + "fanPressureFile", "File of the fan curve of the fan pressure condition."),
+        "FanPressureP0": (key + "fanPressureP0", "Base pressure p0 of the fan pressure condition."),
+    }
+
+
+RECORDS.update({
+    "InletBoundaryCondition": dict(_bc("inlet"), **{
+        "AssignToInletPatches": ("n_inletBoundaryCondition-patches", "Patches of the inlet, each written as the component's number, a colon and the patch name."),
+        "InletBCType": ("n_inletBoundaryCondition-type", "Type of the inlet condition: mass flow rate, directed mass flow rate, volumetric flow rate, directed volumetric flow rate, total pressure, fixed velocity, velocity profile, fan pressure (stator cases) or opening."),
+        "TotalPressure": ("n_inletBoundaryCondition-i_totalPressure", "Total pressure at the inlet" + _CSV),
+        "VelocityProfileFile": ("n_inletBoundaryCondition-velocityProfileFile", "CSV file of the inlet's velocity profile."),
+        "VelocityProfileDirection": ("n_inletBoundaryCondition-velocityProfileDirection", "Direction (x, y, z) of the velocity profile."),
+        "InletTempBCType": ("n_inletBoundaryCondition-temperatureBCType", "Temperature condition of the inlet: total temperature or fixed temperature."),
+        "TotalTemperature": ("n_inletBoundaryCondition-i_totalTemperature", "Total temperature at the inlet" + _CSV),
+        "FixedTemperature": ("n_inletBoundaryCondition-i_fixedTemperature", "Static temperature at the inlet" + _CSV),
+        "MeridionalAngle": ("n_inletBoundaryCondition-i_meridionalAngle", "Meridional angle of the inflow per speedline, degrees: the angle between the inlet direction (against the flow) and the oriented rotation axis; 90 lies in the plane perpendicular to the axis, 0 along the axis, 180 against it."),
+        "CircumferentialAngle": ("n_inletBoundaryCondition-i_circumferentialAngle", "Circumferential angle of the inflow per speedline, degrees: the angle between the inlet direction and the plane of the rotation axis and the radius; 0 is straight inflow, +90 and -90 tangential, the sign by the right-hand rule about the axis."),
+        "TurbulentEnergyIntensity": ("n_inletBoundaryCondition-turbulentEnergyIntensity", "Turbulent intensity of the inflow as a fraction (0.05 is 5 %)."),
+        "TurbulentKineticEnergy": ("n_inletBoundaryCondition-turbulentKineticEnergy", "Turbulent kinetic energy k of the inflow, m^2/s^2."),
+        "TurbulentDissipation": ("n_inletBoundaryCondition-turbulentDissipation", "Turbulent dissipation epsilon of the inflow, m^2/s^3."),
+        "TurbulentDissipationRate": ("n_inletBoundaryCondition-turbulentDissipationRate", "Specific dissipation rate omega of the inflow, 1/s."),
+        "TurbulentEddyViscosity": ("n_inletBoundaryCondition-turbulentEddyViscosity", "Spalart-Allmaras variable nuTilda of the inflow, m^2/s."),
+        "TurbulentLengthScale": ("n_inletBoundaryCondition-turbulentLengthScale", "Turbulent length scale of the inflow."),
+        "TurbulentViscosityRatio": ("n_inletBoundaryCondition-turbulentViscosityRatio", "Ratio of the turbulent to the molecular viscosity of the inflow."),
+        "HydraulicDiameter": ("n_inletBoundaryCondition-hydraulicDiameter", "Hydraulic diameter of the inlet, from which the turbulent length scale is derived."),
+        "ReferenceVelocity": ("n_inletBoundaryCondition-referenceVelocity", "Reference velocity from which the inlet turbulence is derived."),
+        "InletPassiveScalars": ("n_inletBoundaryCondition-i_passiveScalar-k", "Inlet value of every passive scalar per speedline and operating point."),
+    }),
+    "OutletBoundaryCondition": dict(_bc("outlet"), **{
+        "AssignToOutletPatches": ("n_outletBoundaryCondition-patches", "Patches of the outlet, each written as the component's number, a colon and the patch name."),
+        "OutletBCType": ("n_outletBoundaryCondition-type", "Type of the outlet condition: fixed pressure, fixed mean pressure, outlet vent, mass flow rate, volumetric flow rate, fixed velocity, fan pressure (stator cases) or opening."),
+        "FixedPressure": ("n_outletBoundaryCondition-i_fixedPressure", "Static pressure at the outlet" + _CSV),
+        "TotalPressure": ("n_outletBoundaryCondition-i_totalPressure", "Total pressure of the backflow through an opening" + _CSV),
+        "OutletVentResistance": ("n_outletBoundaryCondition-i_outletVentResistance", "Resistance coefficient of the outlet vent" + _CSV),
+        "OutletVentP0": ("n_outletBoundaryCondition-outletVentP0", "Base pressure p0 behind the outlet vent."),
+        "OutletVentRelaxation": ("n_outletBoundaryCondition-outletVentRelaxation", "Relaxation factor of the outlet vent's pressure."),
+        "OutletVentMaxPressure": ("n_outletBoundaryCondition-outletVentMaxPressure", "Upper limit of the outlet vent's pressure."),
+        "TotalTemperature": ("n_outletBoundaryCondition-i_totalTemperature", "Total temperature of the backflow through an opening" + _CSV),
+        "TurbulentKineticEnergy": ("n_outletBoundaryCondition-turbulentKineticEnergy", "Turbulent kinetic energy k, m^2/s^2," + _OPENING),
+        "TurbulentDissipation": ("n_outletBoundaryCondition-turbulentDissipation", "Turbulent dissipation epsilon, m^2/s^3," + _OPENING),
+        "TurbulentDissipationRate": ("n_outletBoundaryCondition-turbulentDissipationRate", "Specific dissipation rate omega, 1/s," + _OPENING),
+        "TurbulentEddyViscosity": ("n_outletBoundaryCondition-turbulentEddyViscosity", "Spalart-Allmaras variable nuTilda, m^2/s," + _OPENING),
+    }),
+    "WallBoundaryCondition": {
+        "AssignToWallPatches": ("n_wallBoundaryCondition-patches", "Wall patches of the condition, each written as the component's number, a colon and the patch name."),
+        "TemperatureBCType": ("n_wallBoundaryCondition-temperatureBCType", "Thermal condition of the walls: adiabatic, fixed temperature, fixed power, fixed heat flux or fixed heat transfer coefficient."),
+        "FixedTemperature": ("n_wallBoundaryCondition-i_fixedTemperature", "Temperature of the walls" + _CSV),
+        "AmbientTemperature": ("n_wallBoundaryCondition-i_ambientTemperature", "Ambient temperature beyond the wall layers, towards which the heat is transferred," + _CSV[:-1] + "."),
+        "Power": ("n_wallBoundaryCondition-power", "Heat power through the wall patches."),
+        "HeatFlux": ("n_wallBoundaryCondition-heatFlux", "Heat flux through the walls."),
+        "HeatTransferCoeff": ("n_wallBoundaryCondition-heatTransferCoeff", "Heat transfer coefficient towards the ambient temperature."),
+        "WallLayers": ("n_wallBoundaryCondition-thicknessLayers", "Layers of the wall, each a thickness in m and a thermal conductivity in W/(m K) (keyword n_wallBoundaryCondition-kappaLayers)."),
+    },
+    "InterfaceCondition": {
+        "InterfaceConditionType": ("n_interfaceCondition-type", "Type of the interface condition: pressure jump."),
+        "PressureJump": ("n_interfaceCondition-i_pressureJump", "Pressure jump over the interfaces" + _CSV),
+        "Interfaces": ("n_interfaceCondition-interfaces", "Interfaces of the condition, each the two patches (component number:patch name) separated by |."),
+    },
+    "InitialCondition": {
+        "InitialConditionsSource": (None, "Source of the initial fields: manual (enter uniform values for all fields) or mapped (initialise from the results of another calculation)."),
+        "InitialConditionsCase": ("n_initialConditionsCase", "Case directory of a finished OpenFOAM calculation whose fields initialise the speedline."),
+        "InitialConditionsTime": ("n_initialConditionsTime", "Time directory of that case whose fields are taken."),
+        "InitialPressure": ("n_initialPressure", "Uniform initial pressure."),
+        "InitialVelocity": ("n_initialVelocity", "Uniform initial velocity (x, y, z), m/s."),
+        "InitialTemperature": ("n_initialTemperature", "Uniform initial temperature."),
+        "InitialTurbulentEnergy": ("n_initialTurbulentEnergy", "Initial turbulent kinetic energy k, m^2/s^2."),
+        "InitialTurbulentDissipation": ("n_initialTurbulentDissipation", "Initial turbulent dissipation epsilon, m^2/s^3."),
+        "InitialTurbulentDissipationRate": ("n_initialTurbulentDissipationRate", "Initial specific dissipation rate omega, 1/s."),
+        "InitialTurbulentEddyViscosity": ("n_initialTurbulentEddyViscosity", "Initial Spalart-Allmaras variable nuTilda, m^2/s."),
+        "InitialPassiveScalars": ("n_initialPassiveScalar-k", "Initial value of every passive scalar."),
+    },
+    "PassiveScalar": {
+        "DiffusivityType": ("n_passiveScalar-diffusivityType", "Diffusivity of the scalar: constant (with D) or turbulent (with alphaD and alphaDt; not for laminar flow)."),
+        "Field": ("n_passiveScalar-name", "Name of the scalar's field."),
+        "D": ("n_passiveScalar-diffusivity", "Constant diffusivity D of the scalar, m^2/s."),
+        "AlphaD": ("n_passiveScalar-alphaD", "Factor alphaD of the molecular part of a turbulent diffusivity."),
+        "AlphaDt": ("n_passiveScalar-alphaDt", "Factor alphaDt of the turbulent part of a turbulent diffusivity."),
+    },
+    "UserDefinedFunction": {
+        "Script": ("userDefinedFunctions", "Script of the function, written relative to the setup's directory."),
+        "ExecutionPoints": ("userDefinedFunctions", "Points of a case run at which the script runs: afterWrite, beforeMeshing, afterMeshing, beforeCalculation, afterCalculation, beforeReport, afterReport, beforeEverySpeedline, afterEverySpeedline, beforeTransient (comma-separated)."),
+    },
+    "EfficiencyProbe": {
+        "InletPatches": ("n_efficiencyProbe-inletPatches", "Inlet patches of the efficiency (default: the inlets of the first component)."),
+        "TorquePatches": ("n_efficiencyProbe-torquePatches", "Patches whose torque enters the efficiency (default: the blades in rotating components)."),
+        "OutletPatches": ("n_efficiencyProbe-outletPatches", "Outlet patches of the efficiency (default: the outlets of the last component)."),
+        "ConvergenceCheck": ("n_efficiencyProbe-convergenceCheck", "The efficiency takes part in the convergence check."),
+        "FluxWeighted": ("n_efficiencyProbe-fluxWeighted", "Average the inlet and outlet values weighted by the flux (else by the area)."),
+        "Monitored": ("n_efficiencyProbe-monitored", "Show the efficiency in the run's monitor."),
+    },
+    "ForcesProbe": {
+        "ForcesPatches": ("n_forcesProbe-patches", "Patches on which the forces act (default: all walls)."),
+        "DragDirection": ("n_forcesProbe-dragDirection", "Direction (x, y, z) of the drag force."),
+        "LiftDirection": ("n_forcesProbe-liftDirection", "Direction (x, y, z) of the lift force."),
+        "CofR": ("n_forcesProbe-CofR", "Centre of rotation (x, y, z) about which the moments are taken."),
+        "TorqueAxis": ("n_forcesProbe-torqueAxis", "Axis (x, y, z) of the torque."),
+        "PitchAxis": ("n_forcesProbe-pitchAxis", "Axis (x, y, z) of the pitch moment."),
+        "ReferenceArea": ("n_forcesProbe-referenceArea", "Reference area of the force coefficients, m^2."),
+        "ReferenceLength": ("n_forcesProbe-referenceLength", "Reference length of the moment coefficients, m."),
+        "ReferenceVelocity": ("n_forcesProbe-referenceVelocity", "Reference velocity of the coefficients, m/s."),
+        "Monitored": ("n_forcesProbe-monitored", "Show the forces in the run's monitor."),
+    },
+    "AdditionalDataFile": {
+        "DataFileName": ("additionalGraphDataFiles", "Data file whose columns are drawn into a chart of the report."),
+        "DataFileGraph": ("additionalGraphDataFiles", "Name of the report chart that shows the data."),
+        "DataFileXCol": ("additionalGraphDataFiles", "Column of the file on the horizontal axis, from 1."),
+        "DataFileYCol": ("additionalGraphDataFiles", "Column of the file on the vertical axis, from 1."),
+    },
+    "BladeToBladeView": {
+        "Meshes": ("n_bladeToBladeView-meshes", "Components of the view (default: the rotating components)."),
+        "HubPatches": ("n_bladeToBladeView-hubs", "Hub patches that bound the span (default: the hubs in rotating components)."),
+        "ShroudPatches": ("n_bladeToBladeView-shrouds", "Shroud patches that bound the span (default: the shrouds in rotating components)."),
+        "Field": ("n_bladeToBladeView-field", "Field shown in the view."),
+        "Heights": ("n_bladeToBladeView-span", "Span heights of the views, from 0 (hub) to 1 (shroud), comma-separated."),
+    },
+    "CircMean": {
+        "Meshes": ("n_circMean-meshes", "Components averaged circumferentially (default: the rotating components)."),
+        "Field": ("n_circMean-field", "Field averaged circumferentially."),
+    },
+    "SurfaceSample": {
+        "Patches": ("n_surfaceSample-patches", "Patches sampled (default: all walls)."),
+        "Fields": ("n_surfaceSample-fields", "Fields written on the patches, comma-separated."),
+    },
+    "Probe": {
+        "Location": ("n_probe-location", "Location (x, y, z) of the probe."),
+        "Fields": ("n_probe-fields", "Fields sampled at the probe, comma-separated."),
+        "Monitored": ("n_probe-monitored", "Show the probe's values in the run's monitor."),
+    },
+})
+
+# Properties of the 3D preview representations (linked to the panel properties of the same names).
+REPRESENTATIONS = {
+    "CylindricalBackgroundMesh": "Draw the background mesh as a cylinder around the rotation axis.",
+    "BackgroundMeshSize": "Cell size (x, y, z) of the background mesh drawn.",
+    "EulerAlpha": "First Euler angle of the drawn mesh's rotation, degrees.",
+    "EulerBeta": "Second Euler angle of the drawn mesh's rotation, degrees.",
+    "EulerGamma": "Third Euler angle of the drawn mesh's rotation, degrees.",
+    "ComponentBoundingBox": "Bounding box of the component (xmin, xmax, ymin, ymax, zmin, zmax) that the mesh covers.",
+    "ComponentBoundingCyl": "Bounding cylinder of the component around the rotation axis.",
+    "CylindricalAxis": "Rotation axis of the cylindrical mesh.",
+    "CylindricalOrigin": "Rotation centre of the cylindrical mesh.",
+    "CylindricalBackgroundMeshRadii": "Radii of the cylindrical mesh: inner prism, inner and outer radius.",
+    "CylindricalBackgroundMeshGrading": "Radial and axial grading of the cylindrical mesh.",
+    "CylindricalBackgroundMeshWarp": "Warp of the cylindrical mesh's inner prism, 0 to 1.",
+    "Visibility": "Show the preview in the view.",
+    "BoundingBox": "Draw the bounding box of an external flow.",
+    "FlowDirection": "Flow direction through the box: 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z, 5 -Z.",
+    "BoundingBoxPoint1": "First corner (x, y, z) of the box.",
+    "BoundingBoxPoint2": "Second corner (x, y, z) of the box.",
+    "Origin": "A point (x, y, z) on the axis drawn.",
+    "Axis": "Direction (x, y, z) of the axis drawn.",
+    "TotalBoundingBox": "Bounding box of all components, the extent over which the axis is drawn.",
+}

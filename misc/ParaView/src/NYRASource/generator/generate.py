@@ -432,7 +432,18 @@ def label_for(proxy, prop):
 
 
 PLACEHOLDERS = {"n": "the component's number", "m": "the refinement region's number",
-                "i": "the speedline's number", "j": "the reference frame's number"}
+                "i": "the speedline's number", "j": "the reference frame's number",
+                "k": "the passive scalar's number"}
+
+
+def hint_units(proxy, prop):
+    """The units a record property's editor offers (Units) or shows (Unit, DefaultUnits)."""
+    hints = widget_hints.record_widget_hints(proxy, prop) + widgets.widget_hints(proxy, prop)
+    many = re.search(r'<(?:Units|DefaultUnits) units="([^"]*)"', hints)
+    if many:
+        return many.group(1).split()
+    one = re.search(r'<Unit unit="([^"]*)"', hints)
+    return [one.group(1).replace("&lt;", "<").replace("&gt;", ">")] if one else []
 
 
 def help_text(proxy, prop):
@@ -443,13 +454,22 @@ def help_text(proxy, prop):
     keyword, text = table[prop]
     parts = [text]
     if keyword:
-        marks = [m for m in re.findall(r"(?:^|_|-)([nmij])_", keyword)]
-        where = "; ".join("%s %s" % (m, PLACEHOLDERS[m]) for m in dict.fromkeys(marks))
+        marks = [m for m in re.findall(r"(?:^|_|-)([nmijk])(?:_|$)", keyword)]
+        names = dict(PLACEHOLDERS, n=docs.NUMBERS.get(proxy, PLACEHOLDERS["n"]))
+        where = "; ".join("%s %s" % (m, names[m]) for m in dict.fromkeys(marks))
         parts.append("Setup keyword: <b>%s</b>%s." % (keyword, " (%s)" % where if where else ""))
     if proxy == "NYRASourceBase" and prop in widget_hints.SOURCE_UNITS:
         parts.append("Units: %s." % ", ".join(widget_hints.SOURCE_UNITS[prop].split()))
     if proxy == "NYRASourceBase" and prop in widget_hints.REPORT_UNITS:
         parts.append("One of %s." % ", ".join(widget_hints.REPORT_UNITS[prop].split()))
+    if proxy != "NYRASourceBase":
+        units = hint_units(proxy, prop)
+        if len(units) == 1:
+            parts.append("Unit: %s." % units[0])
+        elif units:
+            plain = [u for u in units if u != "+%"]
+            relative = " or +% (a value relative to the reference)" if "+%" in units else ""
+            parts.append("Units: %s%s." % (", ".join(plain), relative))
     bounds = (panel.RANGES if proxy == "NYRASourceBase" else panel.RECORD_RANGES.get(proxy, {})).get(prop)
     if bounds:
         parts.append("Range %g to %g." % bounds)
@@ -501,7 +521,7 @@ def property_xml(row, indent, proxy_name, hints=""):
         text += attr("panel_widget", widget)
     if prop in panel.ADVANCED.get(proxy_name, ()):
         text += attr("panel_visibility", "advanced")
-    if proxy_name == "NYRASourceBase" and prop in panel.IMMEDIATE:
+    if prop in panel.IMMEDIATE.get(proxy_name, ()):
         text += attr("immediate_update", "1")
     if family == "panel" and xtype == "double" and prop.startswith("EmptyProperty"):
         # ParaView 5.11's panel skips unknown panel_visibility values and with them the group
@@ -601,6 +621,8 @@ def representation_xml(proxy, cls, props, wrapper, exposed):
         if "never" in options:
             out += attr("panel_visibility", "never")
         body = "        <BooleanDomain name=\"bool\" />\n" if "bool" in options else ""
+        if name in docs.REPRESENTATIONS:
+            body += "        <Documentation>%s</Documentation>\n" % escape(docs.REPRESENTATIONS[name])
         for option in options:
             if option.startswith("keyword:"):
                 body += ("        <Hints>\n          <PropertyWidgetDecorator type=\"NYRASourceDefaultsDecorator\">\n"
@@ -660,8 +682,11 @@ def xml():
         <DataTypeDomain name="input_type" composite_data_supported="0">
           <DataType value="vtkTable" />
         </DataTypeDomain>
+        <Documentation>The Settings table of a setup source, written as its setup text.</Documentation>
       </InputProperty>
-      <StringVectorProperty name="FileName" command="SetFileName" number_of_elements="1" panel_visibility="never" />
+      <StringVectorProperty name="FileName" command="SetFileName" number_of_elements="1" panel_visibility="never">
+        <Documentation>The setup file (*.nyra) written.</Documentation>
+      </StringVectorProperty>
       <Hints>
         <WriterFactory extensions="nyra" file_description=" NYRA setup" />
       </Hints>

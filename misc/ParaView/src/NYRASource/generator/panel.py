@@ -180,6 +180,27 @@ DOMAINS = {
         ("Model quantities", "4", "visible", None)], "TurbulenceModel"),
 }
 
+# The fixed choices the settings name: codes with their panel texts, or the words stored.
+DOMAINS.update({
+    # The three time managements a case is set up with, and semiAMI (6), which a setup file may
+    # hold: offered too, so that a setup read with it keeps its word through Apply.
+    "Transient": ("EnumerationDomain", "transient", [
+        ("Steady state", "0"), ("Steady state, then transient with real mesh motion", "5"),
+        ("Steady state, then transient on a static mesh with MRF", "10"),
+        ("Steady state, then transient with AMI (semiAMI, from setup files)", "6")], None),
+    "FlowDirection": ("EnumerationDomain", "direction", [
+        ("Plus X axis", "0"), ("Minus X axis", "1"), ("Plus Y axis", "2"), ("Minus Y axis", "3"),
+        ("Plus Z axis", "4"), ("Minus Z axis", "5")], None),
+    "WallTurbulentBC": ("EnumerationDomain", "walls", [
+        ("Standard wall functions", "0"), ("Low-Reynolds walls (lowReWalls)", "1"),
+        ("Rough walls (roughWalls)", "2")], None),
+    "TimeStep": ("EnumerationDomain", "timeStep", [("Constant (deltaT)", "1"), ("Adaptive (Co)", "2")], None),
+})
+for _prop, _words in {"EquationOfState": "perfectGas Boussinesq", "FluidName": "air water custom",
+                      "TransportModel": "constant sutherland", "CavitationModel": "SchnerrSauer",
+                      "NumericalOrder": "first second", "ReportQuantity": "flowRate velocity"}.items():
+    DOMAINS[_prop] = ("StringListDomain", "words", [(w, None) for w in _words.split()], None)
+
 DOMAINS["Type"] = ("StringListDomain", "types", [(t, None) for t in [
     "compressor", "fan", "propeller", "pump", "stator", "virtualTunnel", "turbine", "hydroTurbine", "windTurbine"]], None)
 for _prop, _units in widget_hints.REPORT_UNITS.items():
@@ -205,8 +226,17 @@ ADVANCED = {
     "InitialCondition": {"InitialPassiveScalars"},
 }
 HIDDEN_LABELS = {"ComponentMap"}
-# Properties that reach the panel's other widgets at once, before Apply.
-IMMEDIATE = {"ComponentMap"}
+# Properties that reach the panel's other widgets at once, before Apply: the layout, and the types
+# and counts that other rows and the 3D previews follow.
+IMMEDIATE = {
+    "NYRASourceBase": {"ComponentMap"},
+    "InletBoundaryCondition": {"InletBCType", "InletTempBCType"},
+    "OutletBoundaryCondition": {"OutletBCType"},
+    "WallBoundaryCondition": {"TemperatureBCType"},
+    "InterfaceCondition": {"InterfaceConditionType"},
+    "RegionInfo": {"NumberOfRefinementRegions"},
+    "RefinementRegionData": {"RefinementRegionType", "RefinementRegionMode"},
+}
 
 
 def label_hints(label):
@@ -366,7 +396,7 @@ RECORD_DOMAINS = {
     "OutletBoundaryCondition": {"OutletBCType": bc_domain([1, 2, 8, 4, 5, 9, 10, 11])},
     "WallBoundaryCondition": {"TemperatureBCType": ("EnumerationDomain", "bc", [
         ("Adiabatic wall", "1"), ("Fixed temperature", "2"), ("Fixed power", "3"), ("Fixed heat flux", "4"),
-        ("Fixed heat transfer coefficient", "5")], None)},
+        ("Fixed heat transfer coeff", "5")], None)},
     "InterfaceCondition": {"InterfaceConditionType": ("EnumerationDomain", "bc", [("Pressure jump", "12")], None)},
     "InitialCondition": {"InitialConditionsSource": ("StringListDomain", "ic", [("manual", None), ("mapped", None)], None)},
     "RefinementRegionData": {
@@ -451,9 +481,33 @@ for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMe
     RECORD_KEYS[_proxy] = MESH_KEYS
 
 
+# Path properties: a file list domain gives them ParaView's browse button; "directory" asks for a
+# directory, a (extension, description) pair filters the files offered.
+PATHS = {
+    "RegionInfo": {"STLDirectory": "directory", "MultiSolidSTLFile": None, "ExternalOpenFOAMMesh": "directory",
+                   "ExternalFluentMesh": None, "ExternalCGNSMesh": None},
+    "InitialCondition": {"InitialConditionsCase": "directory"},
+    "InletBoundaryCondition": {"VelocityProfileFile": ("csv", "CSV files"), "FanPressureFile": None},
+    "OutletBoundaryCondition": {"FanPressureFile": None},
+}
+
+
+def path_hints(proxy, prop):
+    if prop not in PATHS.get(proxy, {}):
+        return ""
+    kind = PATHS[proxy][prop]
+    if kind == "directory":
+        return "        <UseDirectoryName />\n"
+    if kind:
+        return "        <FileChooser extensions=%s file_description=%s />\n" % (quoteattr(kind[0]), quoteattr(kind[1]))
+    return ""
+
+
 def record_hints(proxy, prop):
     acts = [action(kind, cond, value) for kind, cond, value in RECORD_RULES.get(proxy, {}).get(prop, [])]
     dom, dom_actions = domain_xml(prop, RECORD_DOMAINS.get(proxy, {}))
+    if prop in PATHS.get(proxy, {}):
+        dom += '        <FileListDomain name="files" />\n'
     dom += range_xml(RECORD_RANGES.get(proxy, {}).get(prop))
     hints = merged_triggers(acts, dom_actions)
     key = RECORD_KEYS.get(proxy, {}).get(prop)
@@ -464,6 +518,7 @@ def record_hints(proxy, prop):
                   '        </PropertyWidgetDecorator>\n' % (quoteattr(name), " components=%s" % quoteattr(comps) if comps else ""))
     hints += widgets.widget_hints(proxy, prop)
     hints += widget_hints.record_widget_hints(proxy, prop)
+    hints += path_hints(proxy, prop)
     if not hints:
         return dom
     return dom + "        <Hints>\n" + indent(hints) + "        </Hints>\n"
@@ -523,4 +578,4 @@ def record_groups_xml(proxy):
         out += "      </PropertyGroup>\n"
     return out
 # Integer properties without a switch setter that the panel shows as check boxes.
-BOOLEANS = {("RegionInfo", "UseGapRefinement"), ("PatchData", "PatchGroupped")}
+BOOLEANS = {("RegionInfo", "UseGapRefinement"), ("PatchData", "PatchGroupped"), ("NYRASourceBase", "UseFluidDefaults")}

@@ -1,5 +1,6 @@
-"""Hints that the small panel widgets read: the unit choices of quantity editors (Units) and the
-texts of the slider with check box (Labels), by record proxy and property."""
+"""Hints that the small panel widgets read: the unit choices of quantity editors (Units), the fixed
+unit of a number (Unit) and the texts of the slider with check box (Labels), by record proxy and
+property."""
 
 PRESSURE = "Pa bar mbar atm torr psi"
 LENGTH = "m dm cm mm km in ft"
@@ -19,6 +20,12 @@ RECORD_WIDGET_HINTS = {
     "InitialCondition": {
         "InitialPressure": '<Units units="%s" />' % PRESSURE,
         "InitialTemperature": '<Units units="K °C °F" />',
+    },
+    # The fixed units shown beside the number (HTML superscripts, escaped in the attribute).
+    "WallBoundaryCondition": {
+        "Power": '<Unit unit="W" />',
+        "HeatFlux": '<Unit unit="Wm&lt;sup&gt;-2&lt;/sup&gt;" />',
+        "HeatTransferCoeff": '<Unit unit="Wm&lt;sup&gt;-2&lt;/sup&gt;K&lt;sup&gt;-1&lt;/sup&gt;" />',
     },
     "RegionInfo": {
         "NumberOfRefinementRegions":

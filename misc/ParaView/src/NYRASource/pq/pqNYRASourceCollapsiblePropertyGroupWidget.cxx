@@ -11,6 +11,7 @@
 #include <pqPropertyWidgetInterface.h>
 #include <pqProxyPropertyWidget.h>
 #include <pqProxyWidget.h>
+#include <pqSearchBox.h>
 #include <pqStringVectorPropertyWidget.h>
 #include <vtkqttesting/pqTimer.h>
 
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QTimer>
 
 const char* pqNYRASourceCollapsiblePropertyGroupWidget::AdvancedHeaderStylesheet =
   "QPushButton:checked { background:darkorange } QPushButton:hover { background:powderblue } "
@@ -292,8 +294,63 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::createPropertyWidgets()
   strongScrollFilter(this);
 }
 
+void pqNYRASourceCollapsiblePropertyGroupWidget::showEvent(QShowEvent* event)
+{
+  this->watchSearch();
+  pqPropertyWidget::showEvent(event);
+}
+
+void pqNYRASourceCollapsiblePropertyGroupWidget::watchSearch()
+{
+  if (this->SearchWatched)
+    return;
+  if (pqSearchBox* box = panelSearchBox(this))
+  {
+    this->SearchWatched = true;
+    // After the panel's own filtering, which the nested decorators answer from the same text.
+    connect(box, &pqSearchBox::textChanged, this, [this] { this->filterWidgets(); });
+  }
+}
+
+void pqNYRASourceCollapsiblePropertyGroupWidget::followSearch(const QString& text)
+{
+  if (text == this->SearchText)
+    return;
+  const bool wasSearching = !this->SearchText.isEmpty();
+  this->SearchText = text;
+  if (this->Ejected)
+    return;
+  if (!text.isEmpty())
+  {
+    if (!wasSearching)
+      this->ExpandedBeforeSearch = this->Expanded;
+    if (!this->Expanded)
+      this->expandGroup();
+  }
+  else if (this->ExpandedBeforeSearch != this->Expanded)
+  {
+    if (this->ExpandedBeforeSearch)
+      this->expandGroup();
+    else
+      this->collapseGroup();
+  }
+}
+
+bool pqNYRASourceCollapsiblePropertyGroupWidget::matchesSearch(int member) const
+{
+  if (this->SearchText.isEmpty() ||
+    QString::fromStdString(this->GroupName).contains(this->SearchText, Qt::CaseInsensitive))
+    return true;
+  vtkSMProperty* property = this->Widgets[member]->property();
+  const char* label = property ? property->GetXMLLabel() : nullptr;
+  return label && QString::fromUtf8(label).contains(this->SearchText, Qt::CaseInsensitive);
+}
+
 void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
 {
+  this->watchSearch();
+  this->followSearch(panelSearchText(this));
+  bool found = false;
   for (int i = 0; i < this->Widgets.size(); ++i)
   {
     pqPropertyWidget* widget = this->Widgets[i];
@@ -311,12 +368,39 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
     vtkSMProperty* property = widget->property();
     const char* visibility = property ? property->GetPanelVisibility() : nullptr;
     const bool advanced = visibility && std::string(visibility) == "advanced";
-    const bool visible = show && (!advanced || this->ShowAdvanced);
+    const bool visible = show && (!advanced || this->ShowAdvanced) && this->matchesSearch(i);
     widget->setVisible(visible);
     if (label)
       label->setVisible(visible);
     widget->setEnabled(enable);
+    found = found || (visible && !this->SearchText.isEmpty());
   }
+  // ParaView's panel matches a group by its own label only: a group whose settings match shows too.
+  if (found && this->isHidden() && this->searchMayShow())
+    this->show();
+}
+
+bool pqNYRASourceCollapsiblePropertyGroupWidget::searchMayShow() const
+{
+  const char* visibility = this->Group ? this->Group->GetPanelVisibility() : nullptr;
+  if (visibility && std::string(visibility) == "advanced" && !this->ShowAdvanced)
+    return false;
+  for (const auto& decorator : this->decorators())
+    if (decorator && !decorator->canShowWidget(this->ShowAdvanced))
+      return false;
+  return true;
+}
+
+void pqNYRASourceCollapsiblePropertyGroupWidget::hideEvent(QHideEvent* event)
+{
+  pqPropertyWidget::hideEvent(event);
+  // Hidden by a later pass of the panel's filter while the search still finds settings here.
+  if (!this->SearchText.isEmpty())
+    QTimer::singleShot(0, this, [this] {
+      if (!this->SearchText.isEmpty() && this->isHidden() && this->parentWidget() &&
+        this->parentWidget()->isVisible())
+        this->filterWidgets();
+    });
 }
 
 void pqNYRASourceCollapsiblePropertyGroupWidget::updateWidget(bool showAdvanced)

@@ -1,5 +1,6 @@
 // A collapsible section of the setup panel holding the properties of one PropertyGroup; nested
-// sections can be ejected into a floating window and put back.
+// sections can be ejected into a floating window and put back. While the Properties panel searches,
+// a section it finds opens and shows what matches.
 #ifndef pqNYRASourceCollapsiblePropertyGroupWidget_h
 #define pqNYRASourceCollapsiblePropertyGroupWidget_h
 
@@ -76,8 +77,17 @@ public Q_SLOTS:
   void ejectPanel();
   void reparentPanel();
 
+protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
 private:
   void createPropertyWidgets();
+  // Follows the panel's search: open while it finds something here, as before once it ends.
+  void followSearch(const QString& text);
+  bool matchesSearch(int member) const;
+  bool searchMayShow() const;
+  void watchSearch();
   std::map<std::string, vtkPVXMLElement*> getDecorators(vtkPVXMLElement* hints);
 
   bool Expanded = false;
@@ -100,6 +110,9 @@ private:
   pqPropertyWidget* BoundingBoxWidget = nullptr;
   pqNYRASourcePropertyGroupDialog* Dialog = nullptr;
   bool Nested = false;
+  QString SearchText;
+  bool ExpandedBeforeSearch = false;
+  bool SearchWatched = false;
 };
 
 #endif

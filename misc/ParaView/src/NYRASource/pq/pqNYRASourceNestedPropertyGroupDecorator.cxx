@@ -1,6 +1,7 @@
 #include "pqNYRASourceNestedPropertyGroupDecorator.h"
 
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
+#include "pqNYRASourcePanelTools.h"
 
 #include <vtkPVXMLElement.h>
 
@@ -24,7 +25,8 @@ pqNYRASourceNestedPropertyGroupDecorator::pqNYRASourceNestedPropertyGroupDecorat
 
 bool pqNYRASourceNestedPropertyGroupDecorator::canShowWidget(bool) const
 {
-  return this->ParentVisible;
+  // While the panel searches, a group found by it shows whatever its parent does.
+  return this->ParentVisible || !panelSearchText(this->parentWidget()).isEmpty();
 }
 
 void pqNYRASourceNestedPropertyGroupDecorator::parentVisibilityChanged(bool parentVisible)

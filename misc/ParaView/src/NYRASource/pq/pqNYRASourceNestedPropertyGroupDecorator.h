@@ -1,4 +1,5 @@
-// Shows a collapsible property group only while its parent group is expanded.
+// Shows a collapsible property group only while its parent group is expanded, or while the panel
+// searches.
 #ifndef pqNYRASourceNestedPropertyGroupDecorator_h
 #define pqNYRASourceNestedPropertyGroupDecorator_h
 

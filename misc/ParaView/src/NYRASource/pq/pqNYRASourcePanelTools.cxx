@@ -1,5 +1,8 @@
 #include "pqNYRASourcePanelTools.h"
 
+#include <pqPropertiesPanel.h>
+#include <pqSearchBox.h>
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -100,4 +103,18 @@ void pqNYRASourceDblclkPushButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
   event->accept();
   Q_EMIT this->doubleClicked();
+}
+
+pqSearchBox* panelSearchBox(const QWidget* widget)
+{
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* panel = qobject_cast<const pqPropertiesPanel*>(w))
+      return panel->findChild<pqSearchBox*>();
+  return nullptr;
+}
+
+QString panelSearchText(const QWidget* widget)
+{
+  pqSearchBox* box = panelSearchBox(widget);
+  return box ? box->text().trimmed() : QString();
 }

@@ -1,6 +1,6 @@
 // Pieces of the setup panel's layout: a lock that keeps column 0 of several grids equally wide,
-// the wheel filter that lets unfocused editors pass wheel turns on to the panel, and the header
-// button of the collapsible groups.
+// the wheel filter that lets unfocused editors pass wheel turns on to the panel, the header
+// button of the collapsible groups and the text of the panel's search.
 #ifndef pqNYRASourcePanelTools_h
 #define pqNYRASourcePanelTools_h
 
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPushButton>
+#include <QString>
 
 class QGridLayout;
 class QTimer;
@@ -47,6 +48,12 @@ public:
 
 // Every combo box, spin box and slider below root: strong focus and its own hardScrollFilter.
 NYRASOURCECLIENT_EXPORT void strongScrollFilter(QObject* root);
+
+class pqSearchBox;
+// The search box of the Properties panel that shows widget; null outside such a panel.
+NYRASOURCECLIENT_EXPORT pqSearchBox* panelSearchBox(const QWidget* widget);
+// The text searched for in that panel; empty when none.
+NYRASOURCECLIENT_EXPORT QString panelSearchText(const QWidget* widget);
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceDblclkPushButton : public QPushButton
 {

@@ -97,6 +97,18 @@ pqNYRASourcePatchDataPropertyWidget::pqNYRASourcePatchDataPropertyWidget(
   this->Model = new pqNYRASourcePatchDataItemModel(this);
   this->Model->setHorizontalHeaderLabels(
     { "name", "type", "frame", "grp", "min ref", "max ref", "layers", "mxp", "gap ref" });
+  const char* const headerHelp[] = { "Name of the patch in the geometry.",
+    "Category of the patch: inlet, outlet, wall, hub, shroud, blade, interface ...; (not used) leaves it out.",
+    "Reference frame the patch moves with.",
+    "Locked: the patch takes the refinement levels and layers of the other locked patches of its category.",
+    "Minimal surface refinement level (? not set; N/A for an external mesh).",
+    "Maximal surface refinement level (? not set; N/A for an external mesh).",
+    "Number of boundary layers, for walls (N/A for an OpenFOAM mesh).",
+    "Number of mixing planes of an interface patch, shared with the facing interface; empty for other patches.",
+    "Gap refinement level (- none; N/A for an external mesh)." };
+  for (int column = 0; column < PatchColumnCount; ++column)
+    if (QStandardItem* header = this->Model->horizontalHeaderItem(column))
+      header->setToolTip(QString::fromUtf8(headerHelp[column]));
   this->Model->setAdaptors(&this->Adaptors);
   this->Host->model = this->Model;
 
@@ -269,9 +281,11 @@ bool pqNYRASourcePatchDataPropertyWidget::typingPath(int source, const std::stri
     panel = qobject_cast<pqProxyWidget*>(w);
   if (!panel || panel->proxy() != this->Proxy)
     return false;
-  for (QLineEdit* edit : panel->findChildren<QLineEdit*>(pathNames[source]))
-    if (edit->text().toStdString() == path && (edit->hasFocus() || edit->isModified()))
-      return true;
+  // The path's field: the text edit of its property widget (beside the browse button).
+  for (auto* field : panel->findChildren<pqPropertyWidget*>(pathNames[source]))
+    for (QLineEdit* edit : field->findChildren<QLineEdit*>())
+      if (edit->text().toStdString() == path && (edit->hasFocus() || edit->isModified()))
+        return true;
   return false;
 }
 

@@ -159,8 +159,14 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
         {
           QLayoutItem* second = grid->itemAtPosition(row, 1);
           auto* label = qobject_cast<QLabel*>(w0);
-          if (label && second && qobject_cast<pqPropertyWidget*>(second->widget()))
+          auto* field = second ? qobject_cast<pqPropertyWidget*>(second->widget()) : nullptr;
+          if (label && field)
+          {
             lock->addWidget(grid, label);
+            // The label tells what its field does, as the field itself does on hovering.
+            if (label->toolTip().isEmpty())
+              label->setToolTip(field->toolTip());
+          }
         }
       }
     }

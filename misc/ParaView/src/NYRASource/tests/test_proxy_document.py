@@ -255,6 +255,197 @@ for a in root.iter("Action"):
         names = set(re.findall(r"(:*[A-Za-z_0-9]+)[=#]", a.get("condition")))
         check(names == set(a.get("observed_properties").split()), "observed %s" % a.get("condition"))
 
+
+# ---- the setup panel's hints as the settings and records name them, checked on a document; run on
+# the document itself and on copies that each lose one hint, which the checks must notice.
+BC = {1: "Fixed pressure", 2: "Fixed mean pressure", 3: "Total pressure", 4: "Mass flow rate",
+      5: "Volumetric flow rate", 6: "Directed mass flow rate", 7: "Directed volumetric flow rate", 8: "Outlet vent",
+      9: "Fixed velocity", 10: "Fan pressure", 11: "Opening", 13: "Velocity profile"}
+# Property -> the choices it offers: (text, code) pairs, or the words stored.
+CHOICES = {
+    ("NYRASourceBase", "Type"): "compressor fan propeller pump stator virtualTunnel turbine hydroTurbine windTurbine".split(),
+    ("NYRASourceBase", "Transient"): [(None, "0"), (None, "5"), (None, "10"), (None, "6")],
+    ("NYRASourceBase", "PhysicalModel"): [("Incompressible", "1"), ("Compressible", "2"), ("Heat Transfer", "3")],
+    ("NYRASourceBase", "EquationOfState"): ["perfectGas", "Boussinesq"],
+    ("NYRASourceBase", "FluidName"): ["air", "water", "custom"],
+    ("NYRASourceBase", "TransportModel"): ["constant", "sutherland"],
+    ("NYRASourceBase", "CavitationModel"): ["SchnerrSauer"],
+    ("NYRASourceBase", "TurbulenceModel"): ["laminar", "kOmegaSST", "kEpsilon", "realizableKE", "RNGkEpsilon",
+                                            "SpalartAllmaras", "SpalartAllmarasDDES"],
+    ("NYRASourceBase", "WallTurbulentBC"): [(None, "0"), (None, "1"), (None, "2")],
+    ("NYRASourceBase", "FlowDirection"): [("Plus X axis", "0"), ("Minus X axis", "1"), ("Plus Y axis", "2"),
+                                          ("Minus Y axis", "3"), ("Plus Z axis", "4"), ("Minus Z axis", "5")],
+    ("NYRASourceBase", "TimeStep"): [(None, "1"), (None, "2")],
+    ("NYRASourceBase", "NumericalOrder"): ["first", "second"],
+    ("NYRASourceBase", "TurbulenceInletQuantities"): [(None, str(c)) for c in range(5)],
+    ("NYRASourceBase", "ReportQuantity"): ["flowRate", "velocity"],
+    ("NYRASourceBase", "ReportPressure"): "Pa bar mbar atm torr psi".split(),
+    ("NYRASourceBase", "ReportTemperature"): ["K", "\u00b0C", "\u00b0F"],
+    ("NYRASourceBase", "ReportMassFlowRate"): "kg/s kg/min kg/h g/s g/min g/h".split(),
+    ("NYRASourceBase", "ReportVolumetricFlowRate"): "m^3/s m^3/min m^3/h l/s l/min l/h USgal/s USgal/min USgal/h".split(),
+    ("InletBoundaryCondition", "InletBCType"): [(BC[c], str(c)) for c in (4, 6, 5, 7, 3, 9, 13, 10, 11)],
+    ("InletBoundaryCondition", "InletTempBCType"): [("Total temperature", "6"), ("Fixed temperature", "2")],
+    ("OutletBoundaryCondition", "OutletBCType"): [(BC[c], str(c)) for c in (1, 2, 8, 4, 5, 9, 10, 11)],
+    ("WallBoundaryCondition", "TemperatureBCType"): [
+        ("Adiabatic wall", "1"), ("Fixed temperature", "2"), ("Fixed power", "3"), ("Fixed heat flux", "4"),
+        ("Fixed heat transfer coeff", "5")],
+    ("InterfaceCondition", "InterfaceConditionType"): [("Pressure jump", "12")],
+    ("InitialCondition", "InitialConditionsSource"): ["manual", "mapped"],
+    ("RefinementRegionData", "RefinementRegionType"): [("Box", "1"), ("Sphere", "2"), ("Cylinder", "3")],
+    ("RefinementRegionData", "RefinementRegionMode"): [("Inside", "1"), ("Outside", "2")],
+    ("RegionInfo", "GeometrySource"): [("Directory with STL files", "0"), ("One multi-solid STL file", "1"),
+                                       ("External OpenFOAM mesh", "2"), ("External Fluent mesh", "3"),
+                                       ("External CGNS mesh", "4")],
+    ("RegionInfo", "ThicknessOf"): [("final layer", "1"), ("first layer", "2"), ("whole boundary layer", "3")],
+    ("PassiveScalar", "DiffusivityType"): ["constant", "turbulent"],
+}
+SWITCHES = {
+    "NYRASourceBase": ["Compressible", "Transonic", "UseFluidDefaults", "CavitationRisk", "MultiphaseCavitation",
+                       "UseComfort", "UseAge", "kOmegaSST_F3", "BoundingBox", "ConvergenceCheck", "BindToCore",
+                       "SolverConsistent", "InitialTurbConditionsFromInlet", "GroupByPoint", "WriteCGNS",
+                       "WriteSurfaceQuantities"],
+    "ReferenceFrameData": ["Rotating"], "PatchData": ["PatchGroupped"], "STLManipulationParameters": ["SurfaceHookUp"],
+    "CastellatedMeshParameters": ["CastellatedMesh"],
+    "SnapMeshParameters": ["SnapMesh", "ImplicitFeatureSnap", "ExplicitFeatureSnap", "MultiRegionFeatureSnap"],
+    "RegionInfo": ["UseGapRefinement", "CylindricalBackgroundMesh", "AddLayers", "RelativeSizes"],
+    "EfficiencyProbe": ["ConvergenceCheck", "FluxWeighted", "Monitored"], "ForcesProbe": ["Monitored"],
+    "Probe": ["Monitored"],
+}
+CHOICE_WIDGETS = (None, "NYRASourceIntPropertyEnumerationWidget")
+PATHS = {("RegionInfo", "STLDirectory"): "directory", ("RegionInfo", "ExternalOpenFOAMMesh"): "directory",
+         ("InitialCondition", "InitialConditionsCase"): "directory", ("RegionInfo", "MultiSolidSTLFile"): None,
+         ("RegionInfo", "ExternalFluentMesh"): None, ("RegionInfo", "ExternalCGNSMesh"): None,
+         ("InletBoundaryCondition", "VelocityProfileFile"): ("csv", "CSV files"),
+         ("InletBoundaryCondition", "FanPressureFile"): None, ("OutletBoundaryCondition", "FanPressureFile"): None}
+IMMEDIATE = {("NYRASourceBase", "ComponentMap"), ("InletBoundaryCondition", "InletBCType"),
+             ("InletBoundaryCondition", "InletTempBCType"), ("OutletBoundaryCondition", "OutletBCType"),
+             ("WallBoundaryCondition", "TemperatureBCType"), ("InterfaceCondition", "InterfaceConditionType"),
+             ("RegionInfo", "NumberOfRefinementRegions"), ("RefinementRegionData", "RefinementRegionType"),
+             ("RefinementRegionData", "RefinementRegionMode")}
+UNIT = {("WallBoundaryCondition", "Power"): "W", ("WallBoundaryCondition", "HeatFlux"): "Wm<sup>-2</sup>",
+        ("WallBoundaryCondition", "HeatTransferCoeff"): "Wm<sup>-2</sup>K<sup>-1</sup>"}
+# The records that carry a help text on each of their properties, with their numbers of properties.
+RECORD_PROPERTIES = {"InletBoundaryCondition": 25, "OutletBoundaryCondition": 18, "WallBoundaryCondition": 8,
+                     "InterfaceCondition": 3, "InitialCondition": 11, "PassiveScalar": 5, "UserDefinedFunction": 2,
+                     "EfficiencyProbe": 6, "ForcesProbe": 10, "AdditionalDataFile": 4, "BladeToBladeView": 5,
+                     "CircMean": 2, "SurfaceSample": 2, "Probe": 3}
+CHOICE_DOMAINS = ("EnumerationDomain", "StringListDomain", "ConditionalEnumerationDomain", "ConditionalStringListDomain")
+
+
+def panel_hint_failures(document):
+    found = []
+    proxies = {p.get("name"): p for p in document.iter()
+               if p.tag in ("Proxy", "SourceProxy", "WriterProxy") and p.get("name")}
+
+    def element(proxy, name):
+        return next((p for p in proxies[proxy] if p.tag.endswith("Property") and p.get("name") == name), None)
+
+    def hints(e):
+        return e.find("Hints") if e is not None and e.find("Hints") is not None else ET.Element("Hints")
+
+    # Help on every value property of every proxy (layout headings and group openers excepted).
+    for proxy, px in proxies.items():
+        for e in px:
+            if not e.tag.endswith("Property") or e.tag == "Property" or e.get("name", "").startswith("EmptyProperty"):
+                continue
+            text = e.findtext("Documentation") or ""
+            if len(text) < 15:
+                found.append("no help on %s.%s" % (proxy, e.get("name")))
+    for proxy, count in RECORD_PROPERTIES.items():
+        values = [e for e in proxies[proxy] if e.tag.endswith("Property")]
+        if len(values) != count:
+            found.append("%s has %d properties, not %d" % (proxy, len(values), count))
+        for e in values:
+            keyword = docs.RECORDS[proxy][e.get("name")][0]
+            if keyword and "Setup keyword: <b>%s</b>" % keyword not in (e.findtext("Documentation") or ""):
+                found.append("help of %s.%s names no keyword" % (proxy, e.get("name")))
+    # Browse buttons on the path properties.
+    for (proxy, name), kind in PATHS.items():
+        e, h = element(proxy, name), hints(element(proxy, name))
+        if e is None or e.find("FileListDomain") is None:
+            found.append("no file list domain on %s.%s" % (proxy, name))
+        if (h.find("UseDirectoryName") is not None) != (kind == "directory"):
+            found.append("%s.%s chooses %s" % (proxy, name, "a file" if kind == "directory" else "a directory"))
+        chooser = h.find("FileChooser")
+        offered = (chooser.get("extensions"), chooser.get("file_description")) if chooser is not None else None
+        if offered != (kind if isinstance(kind, tuple) else None):
+            found.append("file filter of %s.%s: %s" % (proxy, name, offered))
+    # Immediate updates: exactly the layout, the condition types and the refinement-region settings.
+    immediate = {(proxy, e.get("name")) for proxy, px in proxies.items() for e in px
+                 if e.get("immediate_update") == "1"}
+    for missing in sorted(IMMEDIATE - immediate):
+        found.append("%s.%s does not update at once" % missing)
+    for extra in sorted(immediate - IMMEDIATE):
+        found.append("%s.%s updates at once" % extra)
+    # A choice widget, with the stored words or codes, wherever a setting names its choices.
+    for (proxy, name), expected in CHOICES.items():
+        e = element(proxy, name)
+        domain = next((d for d in e if d.tag in CHOICE_DOMAINS), None) if e is not None else None
+        if domain is None or e.get("panel_widget") not in CHOICE_WIDGETS:
+            found.append("no choice widget on %s.%s" % (proxy, name))
+            continue
+        if domain.tag.endswith("StringListDomain"):
+            offered = [d.get("value") for d in domain]
+        else:
+            offered = [(d.get("text") if expected[0][0] is not None else None, d.get("value")) for d in domain]
+        if offered != expected:
+            found.append("choices of %s.%s: %s" % (proxy, name, offered))
+    listed = {(proxy, e.get("name")) for proxy, px in proxies.items() for e in px
+              if any(d.tag in CHOICE_DOMAINS for d in e)}
+    for extra in sorted(listed - set(CHOICES)):
+        found.append("%s.%s offers choices no setting names" % extra)
+    for proxy, names in SWITCHES.items():
+        for name in names:
+            e = element(proxy, name)
+            if e is None or e.find("BooleanDomain") is None or e.get("panel_widget"):
+                found.append("%s.%s is no check box" % (proxy, name))
+    # Fixed units beside numbers, named in their help.
+    for (proxy, name), unit in UNIT.items():
+        e = element(proxy, name)
+        u = hints(e).find("Unit")
+        if u is None or u.get("unit") != unit or e.get("panel_widget") != STRICT:
+            found.append("no unit %s beside %s.%s" % (unit, proxy, name))
+        if "Unit: %s." % unit not in (e.findtext("Documentation") or ""):
+            found.append("help of %s.%s names no unit" % (proxy, name))
+    return found
+
+
+for f in panel_hint_failures(root):
+    check(False, f)
+
+
+def without(proxy, name, tag=None, attribute=None):
+    """A copy of the document whose property lost one hint, domain or attribute."""
+    import copy
+    document = copy.deepcopy(root)
+    for px in document.iter():
+        if px.get("name") != proxy or px.tag not in ("Proxy", "SourceProxy"):
+            continue
+        for e in px:
+            if e.get("name") == name and e.tag.endswith("Property"):
+                if attribute:
+                    del e.attrib[attribute]
+                    return document
+                for parent in [e] + list(e):
+                    for child in list(parent):
+                        if child.tag == tag:
+                            parent.remove(child)
+                            return document
+    raise KeyError("%s.%s %s" % (proxy, name, tag or attribute))
+
+
+for mutated, what in [(without("InletBoundaryCondition", "FixedVelocity", "Documentation"), "help"),
+                      (without("ForcesProbe", "Monitored", "Documentation"), "help"),
+                      (without("RegionInfo", "STLDirectory", "UseDirectoryName"), "directory chooser"),
+                      (without("RegionInfo", "ExternalCGNSMesh", "FileListDomain"), "file list"),
+                      (without("InletBoundaryCondition", "VelocityProfileFile", "FileChooser"), "CSV filter"),
+                      (without("RefinementRegionData", "RefinementRegionMode", attribute="immediate_update"), "update"),
+                      (without("NYRASourceBase", "FluidName", "StringListDomain"), "fluid choices"),
+                      (without("NYRASourceBase", "Transient", "EnumerationDomain"), "transient choices"),
+                      (without("NYRASourceBase", "UseFluidDefaults", "BooleanDomain"), "check box"),
+                      (without("WallBoundaryCondition", "HeatFlux", "Unit"), "unit")]:
+    check(panel_hint_failures(mutated), "a document without the %s hint passes" % what)
+
 for f in failures:
     print("FAIL:", f)
 print("%d failures" % len(failures))

@@ -345,7 +345,11 @@ void PatchRows::mxpRule(PatchRow& row)
       patch.nbrComponent == p;
   };
   if (!(categoryFlags(c) & InterfaceFlag) || c == freestreamInterfaceCategory || c < 0)
+  {
+    // No mixing planes off interfaces: no count, and an empty cell rather than an unknown one.
     setMxp(row, -1);
+    row.cells[MxpColumn].clear();
+  }
   else if (m < 0)
   {
     PatchRow* first = nullptr;

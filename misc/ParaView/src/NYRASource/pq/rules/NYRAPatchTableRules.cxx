@@ -112,7 +112,7 @@ NewRow newRow(const std::string& name, int source, const std::string& frameName,
   const bool stl = source == 0 || source == 1;
   NewRow row;
   row.cells = { name, notUsedText, frameName, "", stl ? "?" : "N/A", stl ? "?" : "N/A",
-    stl ? "?" : "N/A", "?", stl ? "-" : "N/A" };
+    stl ? "?" : "N/A", "", stl ? "-" : "N/A" };
   row.editable[NameColumn] = false;
   row.editable[TypeColumn] = !(boundingBox && (name == "bb_inlet" || name == "bb_outlet"));
   row.editable[FrameColumn] = true;

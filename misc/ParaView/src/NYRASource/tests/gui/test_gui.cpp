@@ -274,14 +274,18 @@ TEST_F(Gui, AMistypedPathAndReloadKeepTheSetUp)
   ASSERT_GE(before.size(), 3u);
   ASSERT_NE(std::get<1>(before.front()), -1) << "the example's patches are typed";
   QLineEdit* edit = nullptr;
-  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
-    for (QWidget* w = candidate->parentWidget(); w; w = w->parentWidget())
+  // The path's text field: the line edit of its browse-button widget.
+  for (auto* field : panel->findChildren<pqPropertyWidget*>("STLDirectory"))
+  {
+    auto* candidate = field->findChild<QLineEdit*>();
+    for (QWidget* w = field; w && candidate; w = w->parentWidget())
       if (auto* record = qobject_cast<pqProxyWidget*>(w))
       {
         if (record->proxy() == duct)
           edit = candidate;
         break;
       }
+  }
   ASSERT_TRUE(edit);
   const QString right = edit->text();
   ASSERT_FALSE(right.isEmpty());

@@ -93,7 +93,7 @@ TEST_F(PatchTable, RowsOfAnStlDirectory)
   EXPECT_EQ(column(4), (QStringList{ "?", "?", "?" }));
   EXPECT_EQ(column(5), (QStringList{ "?", "?", "?" }));
   EXPECT_EQ(column(6), (QStringList{ "0", "0", "0" }));
-  EXPECT_EQ(column(7), (QStringList{ "?", "?", "?" }));
+  EXPECT_EQ(column(7), (QStringList{ "", "", "" })) << "no mixing planes off interfaces";
   EXPECT_EQ(column(8), (QStringList{ "-", "-", "-" }));
   for (int r = 0; r < 3; ++r)
     EXPECT_EQ(table->model()->item(r, 3)->checkState(), Qt::Checked);
@@ -109,6 +109,29 @@ TEST_F(PatchTable, RowsOfAnStlDirectory)
   setUnchecked(component, "MeshRegion", std::string("other"));
   EXPECT_EQ(NYRASourceRefreshMeshDialog::runs(), before);
   EXPECT_EQ(table->model()->item(row("hub"), 1)->text(), "hub");
+}
+
+TEST_F(PatchTable, MixingPlaneCountsShowOnInterfacesAndTheHeadersExplainTheColumns)
+{
+  loadStl();
+  setUnchecked(patch("Inlet"), "PatchType", 20);
+  setUnchecked(patch("hub"), "PatchType", 9);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "0") << "an interface without a facing count";
+  EXPECT_EQ(table->model()->item(row("hub"), 7)->text(), "") << "a hub has no mixing planes";
+  EXPECT_EQ(table->model()->item(row("blade"), 7)->text(), "");
+  EXPECT_EQ(uncheckedInt(patch("hub"), "PatchMxp"), -1);
+  setUnchecked(patch("Inlet"), "PatchMxp", 2);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "2");
+  // Back to a wall: the count goes and the cell empties.
+  setUnchecked(patch("Inlet"), "PatchType", 7);
+  settle();
+  EXPECT_EQ(table->model()->item(row("Inlet"), 7)->text(), "");
+  EXPECT_EQ(uncheckedInt(patch("Inlet"), "PatchMxp"), -1);
+  for (int c = 0; c < 9; ++c)
+    EXPECT_GT(table->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().size(), 20) << c;
+  EXPECT_TRUE(table->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString().contains("mixing planes"));
 }
 
 TEST_F(PatchTable, ExternalMeshHidesTheStlColumns)
@@ -321,14 +344,18 @@ TEST_F(PatchTable, TypedPathIsReadWhenTheTypingPausesOrAtApply)
   for (auto* group : findWidgets<pqNYRASourceCollapsiblePropertyGroupWidget>(panel.get()))
     group->expandGroup();
   QLineEdit* edit = nullptr;
-  for (auto* candidate : panel->findChildren<QLineEdit*>("STLDirectory"))
-    for (QWidget* w = candidate; w; w = w->parentWidget())
+  // The path's text field: the line edit of its browse-button widget.
+  for (auto* field : panel->findChildren<pqPropertyWidget*>("STLDirectory"))
+  {
+    auto* candidate = field->findChild<QLineEdit*>();
+    for (QWidget* w = field; w && candidate; w = w->parentWidget())
       if (auto* record = qobject_cast<pqProxyWidget*>(w))
       {
         if (record->proxy() == component)
           edit = candidate;
         break;
       }
+  }
   ASSERT_TRUE(edit);
   settle(20);
   panel->activateWindow();

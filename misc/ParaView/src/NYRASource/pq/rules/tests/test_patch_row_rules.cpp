@@ -103,7 +103,7 @@ TEST(PatchRows, NewRowsOfAnStlDirectory)
   FakeContext context;
   PatchRows rows(context);
   const PatchRow* row = addRow(rows, "Inlet");
-  EXPECT_EQ(cells(*row), (std::vector<std::string>{ "Inlet", "(not used)", "static", "", "?", "?", "0", "?", "-" }));
+  EXPECT_EQ(cells(*row), (std::vector<std::string>{ "Inlet", "(not used)", "static", "", "?", "?", "0", "", "-" }));
   EXPECT_TRUE(row->locked);
   EXPECT_FALSE(row->layersEditable);
   EXPECT_FALSE(row->mxpEditable);
@@ -115,7 +115,7 @@ TEST(PatchRows, NewRowsOfExternalMeshes)
   FakeContext context;
   PatchRows rows(context);
   const PatchRow* foam = addRow(rows, "a", 2);
-  EXPECT_EQ(cells(*foam), (std::vector<std::string>{ "a", "wall", "static", "", "N/A", "N/A", "N/A", "?", "N/A" }));
+  EXPECT_EQ(cells(*foam), (std::vector<std::string>{ "a", "wall", "static", "", "N/A", "N/A", "N/A", "", "N/A" }));
   const PatchRow* fluent = addRow(rows, "b", 3);
   EXPECT_EQ(fluent->cells[LayersColumn], "0");
   EXPECT_TRUE(fluent->layersEditable);
@@ -344,12 +344,13 @@ TEST_F(InterfaceTable, ACountSpreadsToTheRowsAndTheNeighbourPatches)
 TEST_F(InterfaceTable, FreestreamAndOtherCategoriesShowNoCount)
 {
   rows.setCategory(*out, 22);
-  EXPECT_EQ(out->cells[MxpColumn], "?");
+  EXPECT_EQ(out->cells[MxpColumn], "");
   rows.setMxp(*out, 4);
-  EXPECT_EQ(out->cells[MxpColumn], "?");
+  EXPECT_EQ(out->mxp(), -1);
+  EXPECT_EQ(out->cells[MxpColumn], "");
   rows.setCategory(*out, 7);
   EXPECT_FALSE(out->mxpEditable);
-  EXPECT_EQ(out->cells[MxpColumn], "?");
+  EXPECT_EQ(out->cells[MxpColumn], "");
 }
 
 TEST(PatchRows, RemovedRowsLeaveNoNotices)

@@ -69,7 +69,7 @@ TEST(NewRows, CellsAndEditingBySource)
 {
   const NewRow stl = newRow("Inlet", 0, "static", false);
   EXPECT_EQ(std::vector<std::string>(stl.cells.begin(), stl.cells.end()),
-    (std::vector<std::string>{ "Inlet", "(not used)", "static", "", "?", "?", "?", "?", "-" }));
+    (std::vector<std::string>{ "Inlet", "(not used)", "static", "", "?", "?", "?", "", "-" }));
   EXPECT_TRUE(stl.editable[MinRefColumn]);
   EXPECT_FALSE(stl.editable[MxpColumn]);
   const NewRow foam = newRow("a", 2, "static", false);
