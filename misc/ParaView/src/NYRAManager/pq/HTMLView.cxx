@@ -262,6 +262,8 @@ bool HTMLView::startPDF(const QString& pdfPath, bool openAfter, const QString& t
   this->LastWritten = false;
   this->Printer->setPaths(html, pdfPath, openAfter);
   this->Printer->start();
+  // At once, not when the thread gets to run: the buttons never take a second click meanwhile.
+  this->pdfStarted();
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include "NYRASourceSpinBox.h"
 
-#include "NYRAPanelMessages.h"
+#include "pqNYRASourceNumberGuard.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
+
+#include <sstream>
 
 NYRASourceStrictSpinBox::NYRASourceStrictSpinBox(QWidget* parent)
   : QSpinBox(parent)
@@ -35,10 +37,12 @@ void NYRASourceStrictSpinBox::fixup(QString& text) const
   if (this->acceptable(text))
     return;
   const QString kept = this->textFromValue(this->value());
-  NYRA_PANEL_WARNING((this->Name.isEmpty() ? QString("Table cell") : this->Name).toStdString()
+  std::ostringstream message;
+  message << (this->Name.isEmpty() ? QString("Table cell") : this->Name).toStdString()
     << ": \"" << text.toStdString() << "\" is not a whole number from "
     << this->textFromValue(this->minimum()).toStdString() << " to " << this->textFromValue(this->maximum()).toStdString()
-    << "; the cell keeps " << kept.toStdString() << ".");
+    << "; the cell keeps " << kept.toStdString() << ".";
+  nyra::numberWarning(message.str());
   text = kept;
 }
 

@@ -1,6 +1,6 @@
 #include "pqNYRASourceNumberGuard.h"
 
-#include "NYRAPanelMessages.h"
+#include <vtkOutputWindow.h>
 
 #include <pqPropertyWidget.h>
 #include <vtkSMProperty.h>
@@ -17,6 +17,22 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+#include <sstream>
+
+// The Output Messages show VTK's warning text in full (Qt's warnings do not reach them in the GUI).
+void nyra::numberWarning(const std::string& text)
+{
+  vtkOutputWindowDisplayWarningText((text + "\n").c_str());
+}
+
+#define nyraNumberWarning(x)                                                                             \
+  do                                                                                                     \
+  {                                                                                                      \
+    std::ostringstream nyraNumberText;                                                                   \
+    nyraNumberText << x;                                                                                 \
+    nyra::numberWarning(nyraNumberText.str());                                                           \
+  } while (false)
 
 namespace
 {
@@ -155,7 +171,7 @@ QString pqNYRASourceNumberGuard::settled(const QString& text)
     if (this->inRange(value))
       return text;
     const QString bounded = boundText(std::clamp(value, this->Minimum, this->Maximum), this->Integer);
-    NYRA_PANEL_WARNING(this->fieldName().toStdString()
+    nyraNumberWarning(this->fieldName().toStdString()
       << ": " << text.toStdString() << " is outside " << boundText(this->Minimum, this->Integer).toStdString()
       << " to " << boundText(this->Maximum, this->Integer).toStdString() << "; " << bounded.toStdString()
       << " is used.");
@@ -165,7 +181,7 @@ QString pqNYRASourceNumberGuard::settled(const QString& text)
     ? QString(" (the decimal separator is a point: %1)").arg(QString(text).replace(',', '.'))
     : this->Integer ? QString(" (a whole number is needed)") : QString();
   const QString kept = this->Committed.isEmpty() ? QString("its value") : this->Committed;
-  NYRA_PANEL_WARNING(this->fieldName().toStdString()
+  nyraNumberWarning(this->fieldName().toStdString()
     << ": \"" << text.toStdString() << "\" is not a number" << hint.toStdString() << "; the field keeps "
     << kept.toStdString() << ".");
   return this->Committed;

@@ -13,6 +13,7 @@
 #include <QValidator>
 
 #include <limits>
+#include <string>
 
 class QLineEdit;
 
@@ -25,6 +26,8 @@ enum class NumberText
   NotANumber  // can never become one: "1,5", "1 000", "abc"
 };
 NYRASOURCECLIENT_EXPORT NumberText classifyNumber(const QString& text, bool integer);
+// A refusal or a bound for the Output Messages.
+NYRASOURCECLIENT_EXPORT void numberWarning(const std::string& text);
 }
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceNumberGuard : public QObject

@@ -11,7 +11,10 @@
 #include "pqNYRASourceNumberGuard.h"
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
 
+#include <vtkObjectFactory.h>
+#include <vtkOutputWindow.h>
 #include <vtkSMPropertyHelper.h>
+#include <vtkSmartPointer.h>
 #include <vtkSMProxy.h>
 
 #include <QApplication>
@@ -23,10 +26,40 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace nyra::test;
 
 namespace
 {
+// The warnings that reach the Output Messages while it lives.
+class Warnings : public vtkOutputWindow
+{
+public:
+  static Warnings* New();
+  vtkTypeMacro(Warnings, vtkOutputWindow);
+  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+vtkStandardNewMacro(Warnings);
+
+struct OutputWarnings
+{
+  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
+  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
+  std::vector<std::string>& texts = output->texts;
+  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
+  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
+  bool has(const std::string& piece) const
+  {
+    for (const auto& t : texts)
+      if (t.find(piece) != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
 void finishByLeaving(QWidget* field)
 {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -91,7 +124,7 @@ TEST(NumberEntry, ReferenceDensityRefusesACommaDecimalAndKeepsItsValue)
   for (bool byReturn : { true, false })
   {
     SCOPED_TRACE(byReturn ? "Return" : "leaving the field");
-    QtMessages messages;
+    OutputWarnings messages;
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, "1,5");
@@ -136,7 +169,7 @@ TEST(NumberEntry, EveryKindOfFieldRefusesWhatIsNoNumber)
   for (const char* typed : { "1,5", "2.5", "abc" })
   {
     SCOPED_TRACE(typed);
-    QtMessages messages;
+    OutputWarnings messages;
     typeInto(whole, typed, true);
     EXPECT_EQ(whole->text(), QString::number(cores));
     EXPECT_EQ(uncheckedInt(proxy, "Processors"), cores);
@@ -150,7 +183,7 @@ TEST(NumberEntry, EveryKindOfFieldRefusesWhatIsNoNumber)
   for (const char* typed : { "1 000", "1,5", "1.2.3" })
   {
     SCOPED_TRACE(typed);
-    QtMessages messages;
+    OutputWarnings messages;
     typeInto(&strict, typed, false);
     EXPECT_EQ(strict.text(), "7");
     EXPECT_TRUE(messages.has("is not a number; the field keeps 7.") ||
@@ -179,7 +212,7 @@ TEST(NumberEntry, TableCellsRefuseACommaDecimal)
   table.show();
 
   {
-    QtMessages messages;
+    OutputWarnings messages;
     table.edit(model.index(0, 0));
     settle();
     auto* editor = table.findChild<QLineEdit*>();
@@ -193,7 +226,7 @@ TEST(NumberEntry, TableCellsRefuseACommaDecimal)
     EXPECT_TRUE(messages.has("Thickness of row 1: \"1,5\" is not a number")) << (messages.texts.empty() ? "" : messages.texts.back());
   }
   {
-    QtMessages messages;
+    OutputWarnings messages;
     table.edit(model.index(0, 1));
     settle();
     auto* spin = table.findChild<NYRASourceStrictSpinBox*>();
@@ -240,7 +273,7 @@ TEST(NumberEntry, EulerAnglesKeepToTheirDeclaredRange)
          Case{ "1,5", 45.5, "Euler alpha: \"1,5\" is not a number" } })
   {
     SCOPED_TRACE(c.typed);
-    QtMessages messages;
+    OutputWarnings messages;
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, c.typed);
