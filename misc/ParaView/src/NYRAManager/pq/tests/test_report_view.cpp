@@ -308,7 +308,7 @@ TEST(ReportView, CreatedByLineIsReadableInThePdf)
 }
 
 // The manager's button on the Turbomachinery toolbar, as ParaView's filters menu builds it.
-TEST(ManagerToolbar, TheTurbomachineryToolbarMakesAManager)
+TEST(ManagerToolbar, TheTurbomachineryToolbarHoldsTheManager)
 {
   QMainWindow window;
   QMenu menu("&Filters", &window);
