@@ -5,6 +5,7 @@
 #include <pqFileDialog.h>
 #include <pqRepresentation.h>
 #include <vtkAbstractArray.h>
+#include <vtkOutputWindow.h>
 #include <vtkPVDataRepresentation.h>
 #include <vtkSMProxy.h>
 #include <vtkSMViewProxy.h>
@@ -13,9 +14,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
@@ -56,9 +59,10 @@ HTMLView::HTMLView(const QString& group, const QString& name, vtkSMProxy* proxy,
   this->connectSignals();
 }
 
-// The export runs on the GUI thread, so no conversion outlives the view.
+// A running conversion is stopped and waited for before the view goes.
 HTMLView::~HTMLView()
 {
+  this->Printer->disconnect(this);
   delete this->Printer;
 }
 
@@ -101,6 +105,7 @@ QWidget* HTMLView::createWidget()
   layout->addWidget(this->OpenPDF, 0, 2);
   layout->addWidget(this->BusyLabel, 0, 3);
   layout->addWidget(this->Page, 1, 0, 1, 4);
+  this->showNoReport();
 
   connect(this->Selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
     &HTMLView::reportSelectionChanged);
@@ -158,10 +163,15 @@ void HTMLView::reportSelectionChanged(int index)
   // A report not made yet: a short note until it is (the monitor reloads once it is written).
   if (url.isEmpty() || (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())))
   {
-    this->Page->setHtml(url.isEmpty() ? QString() : NoReportPage);
+    this->showNoReport();
     return;
   }
   this->Page->load(target);
+}
+
+void HTMLView::showNoReport()
+{
+  this->Page->setHtml(NoReportPage);
 }
 
 void HTMLView::reload()
@@ -196,49 +206,77 @@ QString HTMLView::shownFile(const QString& title)
   return file;
 }
 
+QString HTMLView::offeredPDFName(const QString& htmlPath)
+{
+  return QFileInfo(pqWebPrint::pdfBeside(htmlPath)).fileName();
+}
+
 void HTMLView::savePDF(const QString& pdfPath)
 {
-  const QString html = this->shownFile("Save as PDF");
+  const QString title = "Save as PDF";
+  const QString html = this->shownFile(title);
   if (html.isEmpty())
   {
     return;
   }
-  const QString pdf = !pdfPath.isEmpty() ? pdfPath
-                                         : pqFileDialog::getSaveFileName(nullptr, this->Page, "Save as PDF",
-                                             QFileInfo(html).absolutePath(), "*.pdf");
+  QString pdf = pdfPath;
   if (pdf.isEmpty())
   {
-    return;
+    const QString folder = QFileInfo(html).absolutePath();
+    pqFileDialog dialog(nullptr, this->Page, title, folder, "*.pdf");
+    dialog.setObjectName("SavePDFDialog");
+    dialog.setFileMode(pqFileDialog::AnyFile);
+    // The dialog's name field (5.11 calls it "EntityName").
+    if (auto* name = dialog.findChild<QLineEdit*>("EntityName"))
+    {
+      name->setText(offeredPDFName(html));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.getSelectedFiles().isEmpty())
+    {
+      return;
+    }
+    pdf = dialog.getSelectedFiles().first();
   }
-  this->Printer->setPaths(html, pdf, false);
-  this->exportPDF(pdf, false, "Save as PDF");
+  this->startPDF(pdf, false, title);
 }
 
 void HTMLView::openPDF()
 {
-  const QString html = this->shownFile("Open as PDF");
+  const QString title = "Open as PDF";
+  const QString html = this->shownFile(title);
   if (html.isEmpty())
   {
     return;
   }
-  const QString pdf = pqWebPrint::pdfBeside(html);
-  this->Printer->setPaths(html, pdf, true);
-  this->exportPDF(pdf, true, "Open as PDF");
+  this->startPDF(pqWebPrint::pdfBeside(html), true, title);
+}
+
+bool HTMLView::startPDF(const QString& pdfPath, bool openAfter, const QString& title)
+{
+  const QString html = this->shownFile(title);
+  if (html.isEmpty())
+  {
+    return false;
+  }
+  this->PrintTitle = title;
+  this->LastWritten = false;
+  this->Printer->setPaths(html, pdfPath, openAfter);
+  this->Printer->start();
+  // At once, not when the thread gets to run: the buttons never take a second click meanwhile.
+  this->pdfStarted();
+  return true;
 }
 
 bool HTMLView::exportPDF(const QString& pdfPath, bool openAfter, const QString& title)
 {
-  if (this->Printer->pdfPath() != pdfPath)
+  QEventLoop loop;
+  connect(this->Printer, &pqWebPrint::printingFinished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+  if (!this->startPDF(pdfPath, openAfter, title))
   {
-    this->Printer->setPaths(this->Page ? this->Page->url().toLocalFile() : QString(), pdfPath, openAfter);
+    return false;
   }
-  if (this->Printer->run(this->Page ? this->Page->page()->mainFrame() : nullptr))
-  {
-    return true;
-  }
-  QMessageBox::warning(this->Page, title, QString("The PDF file \"%1\" could not be written.").arg(pdfPath),
-    QMessageBox::Ok);
-  return false;
+  loop.exec();
+  return this->LastWritten;
 }
 
 void HTMLView::pdfStarted()
@@ -254,6 +292,7 @@ void HTMLView::pdfStarted()
 
 void HTMLView::pdfFinished()
 {
+  this->LastWritten = this->Printer->finish();
   if (this->SavePDF)
   {
     this->SavePDF->setEnabled(true);
@@ -261,6 +300,15 @@ void HTMLView::pdfFinished()
     this->Busy->stop();
     this->BusyLabel->hide();
   }
+  if (this->LastWritten)
+  {
+    vtkOutputWindowDisplayText(
+      QString("The report was saved as PDF: %1\n").arg(this->Printer->pdfPath()).toUtf8().constData());
+    return;
+  }
+  QMessageBox::warning(this->Page, this->PrintTitle,
+    QString("The PDF file \"%1\" could not be written. %2").arg(this->Printer->pdfPath(), this->Printer->error()),
+    QMessageBox::Ok);
 }
 
 void HTMLView::onRepresentationAdded(pqRepresentation* representation)

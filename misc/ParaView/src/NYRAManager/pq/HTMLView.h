@@ -42,14 +42,23 @@ public:
   const std::vector<std::pair<QString, QString>>& urls() const { return this->Urls; }
   pqWebPrint* printer() const { return this->Printer; }
 
-  // The PDF export of the shown page; false with a warning box when it cannot be written.
+  QLabel* busyLabel() const { return this->BusyLabel; }
+  QMovie* busyAnimation() const { return this->Busy; }
+
+  // Starts the PDF conversion of the shown page in the background (buttons disabled, animation
+  // playing); false, with a warning box titled after the button, when it cannot start.
+  bool startPDF(const QString& pdfPath, bool openAfter, const QString& title);
+  // startPDF and a wait for its end with the event loop running; false when no PDF was written.
   bool exportPDF(const QString& pdfPath, bool openAfter, const QString& title);
+  // The file name offered by "Save as PDF": the report's own name with ".pdf".
+  static QString offeredPDFName(const QString& htmlPath);
 
 public Q_SLOTS:
   void setUrls(std::vector<std::pair<QString, QString>> urls = {}, bool force = false);
   void reportSelectionChanged(int index);
   void reload();
-  // Writes the shown page to the given PDF; an empty path asks for one in a file dialog.
+  // Writes the shown page to the given PDF; an empty path asks for one in a file dialog that
+  // offers the report's name.
   void savePDF(const QString& pdfPath = QString());
   void openPDF();
   void pdfStarted();
@@ -66,8 +75,10 @@ protected:
 
 private:
   void connectSignals();
-  // The local file of the shown page; a warning box titled after the button when there is none.
+  // The local file of the shown page; a warning box titled after the button when there is none
+  // or a conversion runs.
   QString shownFile(const QString& title);
+  void showNoReport();
 
   std::vector<std::pair<QString, QString>> Urls;
   QComboBox* Selector = nullptr;
@@ -79,6 +90,9 @@ private:
   QPointer<QWidget> Widget;
   pqWebPrint* Printer;
   int ScrollPosition = 0;
+  // Title of the button whose conversion runs, and whether the last conversion wrote its PDF.
+  QString PrintTitle;
+  bool LastWritten = false;
 };
 
 #endif

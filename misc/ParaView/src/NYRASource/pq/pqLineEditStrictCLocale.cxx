@@ -1,19 +1,19 @@
 #include "pqLineEditStrictCLocale.h"
 
+#include "pqNYRASourceNumberGuard.h"
+
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QLocale>
 
 pqLineEditStrictCLocale::pqLineEditStrictCLocale(const QString& text, QWidget* parent)
   : pqLineEdit(text, parent)
 {
-  auto* validator = new QDoubleValidator(this);
-  QLocale c(QLocale::C);
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  validator->setLocale(c);
-  validator->setNotation(QDoubleValidator::ScientificNotation);
-  this->setValidator(validator);
+  pqNYRASourceNumberGuard::attach(this, false);
+}
+
+pqNYRASourceNumberGuard* pqLineEditStrictCLocale::guard() const
+{
+  return pqNYRASourceNumberGuard::of(const_cast<pqLineEditStrictCLocale*>(this));
 }
 
 pqLineEditWithUnit::pqLineEditWithUnit(QWidget* parent, int n)

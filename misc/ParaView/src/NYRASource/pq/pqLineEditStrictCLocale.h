@@ -1,5 +1,7 @@
 // Number entry in C notation only (point as decimal separator, optional exponent, no group
-// separators), and a row of such fields with an optional unit selector.
+// separators), guarded as the user types (pqNYRASourceNumberGuard: any other text is marked and
+// refused, never shortened into another number), and a row of such fields with an optional unit
+// selector.
 #ifndef pqLineEditStrictCLocale_h
 #define pqLineEditStrictCLocale_h
 
@@ -12,6 +14,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class pqNYRASourceNumberGuard;
 
 class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
 {
@@ -19,6 +22,7 @@ class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
 
 public:
   pqLineEditStrictCLocale(const QString& text, QWidget* parent);
+  pqNYRASourceNumberGuard* guard() const;
 };
 
 class NYRASOURCECLIENT_EXPORT pqLineEditWithUnit : public QWidget

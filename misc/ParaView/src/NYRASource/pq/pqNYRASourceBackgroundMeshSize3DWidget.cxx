@@ -93,9 +93,9 @@ pqNYRASourceBackgroundMeshSize3DWidget::pqNYRASourceBackgroundMeshSize3DWidget(
     strict("CylindricalBackgroundMeshGrading"), group->GetProperty("CylindricalBackgroundMeshGrading"), 3, true);
   this->setUpWidget(
     plain("CylindricalBackgroundMeshWarp"), group->GetProperty("CylindricalBackgroundMeshWarp"), 4, true);
-  this->setUpWidget(plain("EulerAlpha"), group->GetProperty("EulerAlpha"), 5, true);
-  this->setUpWidget(plain("EulerBeta"), group->GetProperty("EulerBeta"), 6, true);
-  this->setUpWidget(plain("EulerGamma"), group->GetProperty("EulerGamma"), 7, true);
+  this->setUpWidget(strict("EulerAlpha"), group->GetProperty("EulerAlpha"), 5, true);
+  this->setUpWidget(strict("EulerBeta"), group->GetProperty("EulerBeta"), 6, true);
+  this->setUpWidget(strict("EulerGamma"), group->GetProperty("EulerGamma"), 7, true);
 
   connect(this->ShowBox, &QCheckBox::toggled, this, &pqInteractivePropertyWidget::setWidgetVisible);
   this->setWidgetVisible(this->ShowBox->isChecked());

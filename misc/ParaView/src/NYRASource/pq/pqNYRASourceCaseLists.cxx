@@ -4,6 +4,7 @@
 #include "CountedLists.h"
 #include "NYRAComboBox.h"
 #include "PassiveScalars.h"
+#include "pqNYRASourceNumberGuard.h"
 #include "pqNYRASourcePostProcessingTable.h"
 #include "PostProcessingFields.h"
 #include "WallLayers.h"
@@ -18,7 +19,6 @@
 #include <vtkSMStringVectorProperty.h>
 #include <vtkSMUncheckedPropertyHelper.h>
 
-#include <QDoubleValidator>
 
 #include <algorithm>
 #include <QGridLayout>
@@ -335,11 +335,13 @@ pqNYRASourceInitialPassiveScalarPropertyWidget::pqNYRASourceInitialPassiveScalar
 QWidget* pqNYRASourceInitialPassiveScalarPropertyWidget::makeEditor(int)
 {
   auto* editor = new QLineEdit(this);
-  auto* validator = new QDoubleValidator(editor);
-  validator->setLocale(QLocale::c());
-  editor->setValidator(validator);
-  // Connected first, so that a new row announces its start value.
-  QObject::connect(editor, &QLineEdit::textChanged, this, &pqNYRASourcePassiveScalarRowsWidget::dataChanged);
+  pqNYRASourceNumberGuard::attach(editor, false);
+  // Connected first, so that a new row announces its start value; a text on its way to a number
+  // (or refused) is not one.
+  QObject::connect(editor, &QLineEdit::textChanged, this, [this, editor]() {
+    if (editor->hasAcceptableInput())
+      Q_EMIT this->dataChanged();
+  });
   editor->setText(this->startText());
   return editor;
 }

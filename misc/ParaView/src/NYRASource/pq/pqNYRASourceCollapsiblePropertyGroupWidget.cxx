@@ -1,4 +1,5 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
+#include "pqNYRASourceNumberGuard.h"
 
 #include "NYRAPanelAccess.h"
 #include "pqNYRASourceBoundingBox3DWidget.h"
@@ -292,6 +293,7 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::createPropertyWidgets()
     }
   }
   strongScrollFilter(this);
+  nyra::guardNumberFields(this);
 }
 
 void pqNYRASourceCollapsiblePropertyGroupWidget::showEvent(QShowEvent* event)

@@ -2,9 +2,9 @@
 
 #include "NYRAItemRules.h"
 #include "NYRASourceSpinBox.h"
+#include "pqNYRASourceNumberGuard.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QListView>
 #include <QSpinBox>
@@ -12,6 +12,14 @@
 
 namespace
 {
+// A table cell in messages: its column's header and its row.
+QString cellName(const QModelIndex& index)
+{
+  const QString header =
+    index.model() ? index.model()->headerData(index.column(), Qt::Horizontal).toString() : QString();
+  return QString("%1 of row %2").arg(header.isEmpty() ? QString("Cell") : header).arg(index.row() + 1);
+}
+
 std::vector<nyra::rules::ComboLine> ruleLines(const QVector<pqNYRASourceComboBoxDelegate::ComboLine>& lines)
 {
   std::vector<nyra::rules::ComboLine> out;
@@ -149,11 +157,12 @@ pqNYRASourceSpinBoxDelegate::pqNYRASourceSpinBoxDelegate(QObject* parent)
 {
 }
 
-QWidget* pqNYRASourceSpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* pqNYRASourceSpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-  auto* spin = new QSpinBox(parent);
+  auto* spin = new NYRASourceStrictSpinBox(parent);
   spin->setMinimum(0);
   spin->setMaximum(100);
+  spin->setName(cellName(index));
   return spin;
 }
 
@@ -184,11 +193,12 @@ pqNYRASourceGapRefSpinBoxDelegate::pqNYRASourceGapRefSpinBoxDelegate(QObject* pa
 }
 
 QWidget* pqNYRASourceGapRefSpinBoxDelegate::createEditor(
-  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* spin = new NYRASourceSpinBox(parent);
   spin->setMinimum(-1);
   spin->setMaximum(100);
+  spin->setName(cellName(index));
   spin->setToolTip("To disable cycle down to \"-\"");
   return spin;
 }
@@ -224,10 +234,9 @@ pqNYRASourceNonNegativeDoublesDelegate::pqNYRASourceNonNegativeDoublesDelegate(Q
 }
 
 QWidget* pqNYRASourceNonNegativeDoublesDelegate::createEditor(
-  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* edit = new QLineEdit(parent);
-  auto* validator = new QDoubleValidator(0, 10000000, 6, edit);
-  edit->setValidator(validator);
+  pqNYRASourceNumberGuard::attach(edit, false, cellName(index))->setRange(0, 10000000);
   return edit;
 }

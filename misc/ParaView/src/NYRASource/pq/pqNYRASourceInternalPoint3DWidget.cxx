@@ -1,5 +1,7 @@
 #include "pqNYRASourceInternalPoint3DWidget.h"
 
+#include "pqNYRASourceNumberGuard.h"
+
 #include <pqLineEdit.h>
 #include <pqProxyWidget.h>
 
@@ -7,7 +9,6 @@
 #include <vtkSMProxy.h>
 
 #include <QCheckBox>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
@@ -40,7 +41,7 @@ pqNYRASourceInternalPoint3DWidget::pqNYRASourceInternalPoint3DWidget(
     this->Coordinates[i] = new pqLineEdit(this);
     this->Coordinates[i]->setObjectName(QString("Center%1").arg(i));
     this->Coordinates[i]->setToolTip(centerTip);
-    this->Coordinates[i]->setValidator(new QDoubleValidator(this->Coordinates[i]));
+    pqNYRASourceNumberGuard::attach(this->Coordinates[i], false);
     layout->addWidget(this->Coordinates[i], 0, i + 1);
     this->addPropertyLink(this->Coordinates[i], "text2", SIGNAL(textChangedAndEditingFinished()), center, i);
   }
@@ -51,7 +52,7 @@ pqNYRASourceInternalPoint3DWidget::pqNYRASourceInternalPoint3DWidget(
   this->Radius = new pqLineEdit(this);
   this->Radius->setObjectName("Radius");
   this->Radius->setToolTip(pqProxyWidget::documentationText(radius));
-  this->Radius->setValidator(new QDoubleValidator(this->Radius));
+  pqNYRASourceNumberGuard::attach(this->Radius, false);
   layout->addWidget(this->Radius, 1, 3);
   this->addPropertyLink(this->Radius, "text2", SIGNAL(textChangedAndEditingFinished()), radius, 0);
 

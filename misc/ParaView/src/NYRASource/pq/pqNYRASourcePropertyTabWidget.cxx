@@ -1,4 +1,5 @@
 #include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceNumberGuard.h"
 
 #include "NYRAPanelDebug.h"
 #include "pqNYRASourceLayerThicknessPropertyGroupWidget.h"
@@ -137,6 +138,7 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
     panel->setObjectName(QString("%1%2").arg(this->TitlePrefix.c_str()).arg(i + 1));
     panel->setView(this->view());
     strongScrollFilter(panel);
+    nyra::guardNumberFields(panel);
     if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
     {
       grid->setRowStretch(grid->rowCount() - 1, 3);

@@ -84,7 +84,8 @@ pqNYRASourceSetupFilePropertyWidget::pqNYRASourceSetupFilePropertyWidget(
   this->SaveButton->setToolTip("Write changes in the form to the selected NYRA setup file.");
   this->SaveAsButton = new QPushButton(QIcon(":/pqWidgets/Icons/pqSave.svg"), "Save As...", this);
   this->SaveAsButton->setToolTip("Select a NYRA setup file and write the setup into it.");
-  this->CheckButton = new QPushButton(QIcon(":/pqWidgets/Icons/pqShowCenterAxes.svg"), "Check Setup", this);
+  // ParaView 5.11 has no "hide center axes" picture of its own: the plug-in carries one.
+  this->CheckButton = new QPushButton(QIcon(":/NYRAIcons/pqHideCenterAxes.svg"), "Check Setup", this);
   this->CheckButton->setToolTip("Find potential problems in setup.");
   this->Layout->addWidget(this->Edit, 0, 0, 1, 4);
   this->Layout->addWidget(this->LoadButton, 1, 0);

@@ -11,6 +11,8 @@
 #include <vtkSMProxyProperty.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -233,6 +235,34 @@ TEST_F(SetupFile, ImpossibleComponentNumbersFailTheCheck)
   }
   Capture capture;
   widget->checkCase();
+  EXPECT_TRUE(capture.has("text", "Case setup OK!"));
+}
+
+// The "Check Setup" button shows the "hide center axes" picture (not ParaView's "show" one) and,
+// clicked, checks the setup.
+TEST_F(SetupFile, CheckSetupButtonShowsTheHideCenterAxesPictureAndChecks)
+{
+  QPushButton* check = nullptr;
+  for (auto* button : widget->findChildren<QPushButton*>())
+    if (button->text() == "Check Setup")
+      check = button;
+  ASSERT_TRUE(check);
+  auto picture = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+  const QImage shown = picture(check->icon());
+  const QImage hide = picture(QIcon(":/NYRAIcons/pqHideCenterAxes.svg"));
+  const QImage show = picture(QIcon(":/pqWidgets/Icons/pqShowCenterAxes.svg"));
+  ASSERT_FALSE(hide.isNull()) << "the plug-in carries the picture";
+  ASSERT_FALSE(show.isNull());
+  EXPECT_EQ(shown, hide);
+  EXPECT_NE(shown, show);
+
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  Capture capture;
+  check->click();
+  settle(50);
   EXPECT_TRUE(capture.has("text", "Case setup OK!"));
 }
 

@@ -211,9 +211,13 @@ TEST(Widgets, SpinBoxShowsUnsetAsDash)
   spin.setValue(-1);
   EXPECT_EQ(spin.text(), "-");
   EXPECT_EQ(spin.valueFromText(""), -1);
+  // "-5" is no value of the cell: never accepted (the key is not dropped, the edit is refused).
   QString text = "-5";
   int pos = 0;
-  EXPECT_EQ(spin.validate(text, pos), QValidator::Invalid);
+  EXPECT_NE(spin.validate(text, pos), QValidator::Acceptable);
+  spin.setValue(7);
+  spin.fixup(text);
+  EXPECT_EQ(text, "7") << "refused: the cell keeps its value";
   text = "12";
   EXPECT_EQ(spin.validate(text, pos), QValidator::Acceptable);
   EXPECT_EQ(spin.valueFromText("12"), 12);

@@ -1,0 +1,252 @@
+#include "pqNYRASourceNumberGuard.h"
+
+#include <vtkOutputWindow.h>
+
+#include <pqPropertyWidget.h>
+#include <vtkSMProperty.h>
+
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include <sstream>
+
+// The Output Messages show VTK's warning text in full (Qt's warnings do not reach them in the GUI).
+void nyra::numberWarning(const std::string& text)
+{
+  vtkOutputWindowDisplayWarningText((text + "\n").c_str());
+}
+
+#define nyraNumberWarning(x)                                                                             \
+  do                                                                                                     \
+  {                                                                                                      \
+    std::ostringstream nyraNumberText;                                                                   \
+    nyraNumberText << x;                                                                                 \
+    nyra::numberWarning(nyraNumberText.str());                                                           \
+  } while (false)
+
+namespace
+{
+const char* const MarkedStyle = "background-color: #ffc8c8;";
+
+double numberValue(const QString& text)
+{
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text, &ok);
+  return ok ? value : std::nan("");
+}
+
+// "1,5" with a point instead is a number: the hint the refusal gives.
+bool commaDecimal(const QString& text, bool integer)
+{
+  if (integer || text.count(',') != 1)
+    return false;
+  QString pointed = text;
+  pointed.replace(',', '.');
+  return nyra::classifyNumber(pointed, false) == nyra::NumberText::Number;
+}
+
+QString boundText(double value, bool integer)
+{
+  return integer ? QString::number(static_cast<qlonglong>(std::llround(value))) : QString::number(value, 'g', 15);
+}
+}
+
+nyra::NumberText nyra::classifyNumber(const QString& text, bool integer)
+{
+  static const QRegularExpression real("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$");
+  static const QRegularExpression realPrefix("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?)$");
+  static const QRegularExpression whole("^[+-]?\\d+$");
+  static const QRegularExpression wholePrefix("^[+-]?$");
+  if ((integer ? whole : real).match(text).hasMatch())
+    return NumberText::Number;
+  if ((integer ? wholePrefix : realPrefix).match(text).hasMatch())
+    return NumberText::Incomplete;
+  return NumberText::NotANumber;
+}
+
+pqNYRASourceNumberGuard::Validator::Validator(pqNYRASourceNumberGuard* guard)
+  : QValidator(guard)
+  , Guard(guard)
+{
+}
+
+QValidator::State pqNYRASourceNumberGuard::Validator::validate(QString& text, int&) const
+{
+  if (nyra::classifyNumber(text, this->Guard->Integer) == nyra::NumberText::Number &&
+    this->Guard->inRange(numberValue(text)))
+    return Acceptable;
+  return Intermediate;
+}
+
+pqNYRASourceNumberGuard* pqNYRASourceNumberGuard::of(QLineEdit* field)
+{
+  return field ? field->findChild<pqNYRASourceNumberGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+pqNYRASourceNumberGuard* pqNYRASourceNumberGuard::attach(QLineEdit* field, bool integer, const QString& name)
+{
+  if (!field)
+    return nullptr;
+  if (auto* guard = of(field))
+    return guard;
+  return new pqNYRASourceNumberGuard(field, integer, name);
+}
+
+pqNYRASourceNumberGuard::pqNYRASourceNumberGuard(QLineEdit* field, bool integer, const QString& name)
+  : QObject(field)
+  , Field(field)
+  , Integer(integer)
+  , Name(name)
+  , PlainStyle(field->styleSheet())
+  , PlainToolTip(field->toolTip())
+{
+  if (nyra::classifyNumber(field->text(), integer) == nyra::NumberText::Number)
+    this->Committed = field->text();
+  field->setValidator(new Validator(this));
+  connect(field, &QLineEdit::textChanged, this, &pqNYRASourceNumberGuard::textChanged);
+  // Only an acceptable text finishes an edit.
+  connect(field, &QLineEdit::editingFinished, this, [this]() { this->Committed = this->Field->text(); });
+  field->installEventFilter(this);
+}
+
+void pqNYRASourceNumberGuard::setRange(double minimum, double maximum)
+{
+  this->Minimum = minimum;
+  this->Maximum = maximum;
+  this->textChanged(this->Field->text());
+}
+
+void pqNYRASourceNumberGuard::textChanged(const QString& text)
+{
+  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  // A text the program set (not typed) is the field's value.
+  if (!this->Field->isModified() && (kind == nyra::NumberText::Number || text.isEmpty()))
+    this->Committed = text;
+  QString why;
+  if (kind == nyra::NumberText::NotANumber)
+    why = commaDecimal(text, this->Integer)
+      ? QString("Not a number: the decimal separator is a point (%1).").arg(QString(text).replace(',', '.'))
+      : this->Integer ? QString("Not a whole number.") : QString("Not a number (C notation: 1.5, -2, 3e-4).");
+  else if (kind == nyra::NumberText::Number && !this->inRange(numberValue(text)))
+    why = QString("Outside %1 to %2: leaving the field sets the nearest bound.")
+            .arg(boundText(this->Minimum, this->Integer), boundText(this->Maximum, this->Integer));
+  const bool mark = !why.isEmpty();
+  if (mark)
+    this->Field->setToolTip(why);
+  if (mark == this->Marked)
+    return;
+  this->Marked = mark;
+  this->Field->setStyleSheet(mark ? this->PlainStyle + MarkedStyle : this->PlainStyle);
+  if (!mark)
+    this->Field->setToolTip(this->PlainToolTip);
+}
+
+QString pqNYRASourceNumberGuard::fieldName() const
+{
+  if (!this->Name.isEmpty())
+    return this->Name;
+  for (QWidget* w = this->Field->parentWidget(); w; w = w->parentWidget())
+    if (auto* widget = qobject_cast<pqPropertyWidget*>(w))
+      if (widget->property() && widget->property()->GetXMLLabel())
+        return QString::fromUtf8(widget->property()->GetXMLLabel());
+  return this->Field->objectName().isEmpty() ? QString("Number field") : this->Field->objectName();
+}
+
+QString pqNYRASourceNumberGuard::settled(const QString& text)
+{
+  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  if (kind == nyra::NumberText::Number)
+  {
+    const double value = numberValue(text);
+    if (this->inRange(value))
+      return text;
+    const QString bounded = boundText(std::clamp(value, this->Minimum, this->Maximum), this->Integer);
+    nyraNumberWarning(this->fieldName().toStdString()
+      << ": " << text.toStdString() << " is outside " << boundText(this->Minimum, this->Integer).toStdString()
+      << " to " << boundText(this->Maximum, this->Integer).toStdString() << "; " << bounded.toStdString()
+      << " is used.");
+    return bounded;
+  }
+  const QString hint = commaDecimal(text, this->Integer)
+    ? QString(" (the decimal separator is a point: %1)").arg(QString(text).replace(',', '.'))
+    : this->Integer ? QString(" (a whole number is needed)") : QString();
+  const QString kept = this->Committed.isEmpty() ? QString("its value") : this->Committed;
+  nyraNumberWarning(this->fieldName().toStdString()
+    << ": \"" << text.toStdString() << "\" is not a number" << hint.toStdString() << "; the field keeps "
+    << kept.toStdString() << ".");
+  return this->Committed;
+}
+
+bool pqNYRASourceNumberGuard::settle()
+{
+  const QString text = this->Field->text();
+  if (text.isEmpty() || this->Field->hasAcceptableInput())
+    return false;
+  const QString result = this->settled(text);
+  if (nyra::classifyNumber(text, this->Integer) == nyra::NumberText::Number)
+  {
+    // Typed over, so that the edit finishes with the bound.
+    this->Field->selectAll();
+    this->Field->insert(result);
+    return false;
+  }
+  this->Field->setText(result);
+  return true;
+}
+
+void pqNYRASourceNumberGuard::Validator::fixup(QString& text) const
+{
+  if (!text.isEmpty())
+    text = this->Guard->settled(text);
+}
+
+bool pqNYRASourceNumberGuard::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != this->Field)
+    return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress)
+  {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && this->settle())
+      return true;
+  }
+  else if (event->type() == QEvent::FocusOut && this->settle())
+  {
+    // The field went back to its value: nothing to report as finished.
+    QSignalBlocker quiet(this->Field);
+    static_cast<QObject*>(this->Field)->event(event);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void nyra::guardNumberFields(QObject* root)
+{
+  if (!root)
+    return;
+  for (QLineEdit* field : root->findChildren<QLineEdit*>())
+  {
+    if (pqNYRASourceNumberGuard::of(field))
+      continue;
+    if (auto* whole = qobject_cast<const QIntValidator*>(field->validator()))
+    {
+      auto* guard = pqNYRASourceNumberGuard::attach(field, true);
+      if (whole->bottom() != INT_MIN || whole->top() != INT_MAX)
+        guard->setRange(whole->bottom(), whole->top());
+    }
+    else if (qobject_cast<const QDoubleValidator*>(field->validator()) || field->inherits("pqDoubleLineEdit"))
+    {
+      pqNYRASourceNumberGuard::attach(field, false);
+    }
+  }
+}

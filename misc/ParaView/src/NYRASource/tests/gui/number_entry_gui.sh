@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# "1,5" typed into Reference Density as a user types it, in a ParaView GUI started without a script
+# under Xvfb on the example's setup file: PHYSICS, the panel widened, "Fluid properties", a click
+# into the field, ctrl+a, the keys 1 , 5 and Tab. While typed the field shows the text in red; after
+# Tab it holds its value again and the Output Messages show the refusal in red. Screenshots
+# "typed.png" and "refused.png" go to the picture folder:
+# number_entry_gui.sh <build dir> <picture folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+pictures=$(mkdir -p "$2" && cd "$2" && pwd)
+work=$(mktemp -d)
+trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
+cp "$here/../../../NYRAManager/pq/tests/gui_steps.sh" "$work/"
+export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
+cat > "$work/drive.sh" <<'SH'
+set -u
+work=$1 pictures=$2
+source "$work/gui_steps.sh"
+start_paraview
+shot opened
+# PHYSICS, the panel widened to 750 pixels, "Fluid properties".
+click 48 817
+xdotool mousemove 297 600 mousedown 1; sleep 0.5
+xdotool mousemove 500 600; sleep 0.3
+xdotool mousemove 750 600; sleep 0.3
+xdotool mouseup 1; sleep 1; settle
+click 86 880
+shot fluid
+before=$(pixel fluid 300 1056)
+click 265 1056
+xdotool key ctrl+a
+xdotool type --delay 80 "1,5"
+sleep 1
+shot typed
+typed=$(pixel typed 300 1056)
+xdotool key Tab
+sleep 2
+settle
+shot refused
+after=$(pixel refused 190 1056)
+echo "field before: $before, typed: $typed, after: $after"
+set -- $typed
+[ "$1" -ge 240 ] && [ "$2" -le 215 ] && [ "$3" -le 215 ] || fail "the typed text is not marked red"
+set -- $after
+[ "$1" -ge 240 ] && [ "$2" -ge 240 ] && [ "$3" -ge 240 ] || fail "the field is still marked after Tab"
+red=$(python3 - "$work/refused.ppm" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end]); pos = end
+pixels, width = data[pos + 1:], int(fields[1])
+count = 0
+for y in range(935, 960):
+    for x in range(440, 1100):
+        r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+        count += r > 120 and g < 60 and b < 60
+print(count)
+PY
+)
+echo "red pixels of the warning in the Output Messages: $red"
+[ "$red" -gt 100 ] || fail "no warning in the Output Messages"
+alive || fail "ParaView ended"
+kill "$pv"
+SH
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

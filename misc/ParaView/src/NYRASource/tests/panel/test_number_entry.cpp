@@ -1,0 +1,291 @@
+// Numbers typed into the setup panel as a user types them: every key reaches the field, a text
+// that is no number ("1,5", "1 000", "abc") is marked in red while typed and refused when the edit
+// ends (Return or leaving the field) with a warning naming the field; the value keeps its
+// magnitude. Declared ranges (the Euler angles' 0 to 360) bring a number to the nearest bound.
+#include "NYRAPanelHarness.h"
+
+#include "NYRASourceSpinBox.h"
+#include "pqLineEditStrictCLocale.h"
+#include "pqNYRASourceDelegates.h"
+#include "pqNYRASourceDoubleVectorStrictCLocale.h"
+#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
+
+#include <vtkObjectFactory.h>
+#include <vtkOutputWindow.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSmartPointer.h>
+#include <vtkSMProxy.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nyra::test;
+
+namespace
+{
+// The warnings that reach the Output Messages while it lives.
+class Warnings : public vtkOutputWindow
+{
+public:
+  static Warnings* New();
+  vtkTypeMacro(Warnings, vtkOutputWindow);
+  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+vtkStandardNewMacro(Warnings);
+
+struct OutputWarnings
+{
+  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
+  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
+  std::vector<std::string>& texts = output->texts;
+  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
+  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
+  bool has(const std::string& piece) const
+  {
+    for (const auto& t : texts)
+      if (t.find(piece) != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
+void finishByLeaving(QWidget* field)
+{
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &out);
+  settle();
+}
+
+// Types over the field's text as a user does (select all, keys), then ends the edit.
+void typeInto(QLineEdit* field, const QString& text, bool byReturn)
+{
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+  settle();
+  if (byReturn)
+    QTest::keyClick(field, Qt::Key_Return);
+  else
+    finishByLeaving(field);
+  settle();
+}
+}
+
+TEST(NumberEntry, TextsAreClassifiedAsTyped)
+{
+  struct Case
+  {
+    const char* text;
+    bool integer;
+    nyra::NumberText kind;
+  };
+  using K = nyra::NumberText;
+  for (const Case& c : { Case{ "1.5", false, K::Number }, Case{ "-2", false, K::Number },
+         Case{ "1.5e-3", false, K::Number }, Case{ ".5", false, K::Number }, Case{ "3.", false, K::Number },
+         Case{ "", false, K::Incomplete }, Case{ "-", false, K::Incomplete }, Case{ "1e", false, K::Incomplete },
+         Case{ "1e-", false, K::Incomplete }, Case{ "1,5", false, K::NotANumber },
+         Case{ "1 000", false, K::NotANumber }, Case{ "abc", false, K::NotANumber },
+         Case{ "e5", false, K::NotANumber }, Case{ "1.2.3", false, K::NotANumber }, Case{ "12", true, K::Number },
+         Case{ "+", true, K::Incomplete }, Case{ "1.5", true, K::NotANumber }, Case{ "1,5", true, K::NotANumber } })
+  {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(nyra::classifyNumber(c.text, c.integer), c.kind);
+  }
+}
+
+// Reference Density, a unit widget of the setup source: "1,5" stays "1,5" while typed (not 15),
+// is marked, and is refused at Return and at leaving the field alike; 1.5 then goes through.
+TEST(NumberEntry, ReferenceDensityRefusesACommaDecimalAndKeepsItsValue)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  // The fluid's own density is typed once the fluid defaults are off.
+  setUnchecked(proxy, "UseFluidDefaults", 0);
+  settle(20);
+  auto* widget = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "ReferenceDensity");
+  ASSERT_TRUE(widget && widget->editor() && !widget->editor()->fields().isEmpty());
+  pqLineEditStrictCLocale* field = widget->editor()->fields().first();
+  EXPECT_TRUE(field->isEnabled());
+  const std::string before = uncheckedString(proxy, "ReferenceDensity");
+  ASSERT_EQ(field->text().toStdString(), before.substr(0, before.find('_')));
+
+  for (bool byReturn : { true, false })
+  {
+    SCOPED_TRACE(byReturn ? "Return" : "leaving the field");
+    OutputWarnings messages;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "1,5");
+    settle();
+    EXPECT_EQ(field->text(), "1,5") << "no key is dropped";
+    EXPECT_TRUE(field->guard()->marked()) << "marked while typed";
+    EXPECT_TRUE(field->styleSheet().contains("background-color")) << field->styleSheet().toStdString();
+    EXPECT_TRUE(field->toolTip().contains("decimal separator is a point (1.5)")) << field->toolTip().toStdString();
+    if (byReturn)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      finishByLeaving(field);
+    settle();
+    EXPECT_EQ(field->text().toStdString(), before.substr(0, before.find('_'))) << "back to its value";
+    EXPECT_FALSE(field->guard()->marked());
+    EXPECT_EQ(uncheckedString(proxy, "ReferenceDensity"), before) << "the value is unchanged";
+    EXPECT_TRUE(messages.has("Reference Density: \"1,5\" is not a number (the decimal separator is a point: 1.5)"))
+      << (messages.texts.empty() ? std::string("no message") : messages.texts.back());
+  }
+
+  typeInto(field, "1.5", true);
+  const std::string after = uncheckedString(proxy, "ReferenceDensity");
+  EXPECT_EQ(after.substr(0, after.find('_')), "1.5");
+}
+
+// Other number fields of the panel: the C-notation fields, ParaView's own integer fields (the
+// number of processors) and the post-processing cells all refuse what is no number.
+TEST(NumberEntry, EveryKindOfFieldRefusesWhatIsNoNumber)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+
+  // ParaView's integer line edit of "Processors", guarded by the panel.
+  auto* processors = findWidget<QWidget>(panel.get(), "Processors");
+  ASSERT_TRUE(processors);
+  QLineEdit* whole = processors->findChild<QLineEdit*>();
+  ASSERT_TRUE(whole);
+  ASSERT_TRUE(pqNYRASourceNumberGuard::of(whole)) << "guarded";
+  whole->setEnabled(true);
+  const int cores = uncheckedInt(proxy, "Processors");
+  for (const char* typed : { "1,5", "2.5", "abc" })
+  {
+    SCOPED_TRACE(typed);
+    OutputWarnings messages;
+    typeInto(whole, typed, true);
+    EXPECT_EQ(whole->text(), QString::number(cores));
+    EXPECT_EQ(uncheckedInt(proxy, "Processors"), cores);
+    EXPECT_FALSE(messages.texts.empty());
+  }
+  typeInto(whole, "3", false);
+  EXPECT_EQ(uncheckedInt(proxy, "Processors"), 3);
+
+  // A bare C-notation field built as the widgets build them.
+  pqLineEditStrictCLocale strict("7", nullptr);
+  for (const char* typed : { "1 000", "1,5", "1.2.3" })
+  {
+    SCOPED_TRACE(typed);
+    OutputWarnings messages;
+    typeInto(&strict, typed, false);
+    EXPECT_EQ(strict.text(), "7");
+    EXPECT_TRUE(messages.has("is not a number; the field keeps 7.") ||
+      messages.has("(the decimal separator is a point: 1.5); the field keeps 7."))
+      << (messages.texts.empty() ? std::string("no message") : messages.texts.back());
+  }
+  typeInto(&strict, "1.5e-3", true);
+  EXPECT_EQ(strict.text(), "1.5e-3");
+  EXPECT_EQ(strict.guard()->committed(), "1.5e-3");
+}
+
+// Table cells: a non-negative number cell and a whole-number spin box cell refuse "1,5" at the
+// commit, naming the column and row; the cells keep their values.
+TEST(NumberEntry, TableCellsRefuseACommaDecimal)
+{
+  Harness::instance();
+  QStandardItemModel model(1, 2);
+  model.setHorizontalHeaderLabels({ "Thickness", "Layers" });
+  model.setData(model.index(0, 0), "0.25");
+  model.setData(model.index(0, 1), 3);
+  QTableView table;
+  table.setModel(&model);
+  table.setItemDelegateForColumn(0, new pqNYRASourceNonNegativeDoublesDelegate(&table));
+  table.setItemDelegateForColumn(1, new pqNYRASourceSpinBoxDelegate(&table));
+  table.resize(400, 200);
+  table.show();
+
+  {
+    OutputWarnings messages;
+    table.edit(model.index(0, 0));
+    settle();
+    auto* editor = table.findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1,5");
+    EXPECT_EQ(editor->text(), "1,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle(20);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "0.25");
+    EXPECT_TRUE(messages.has("Thickness of row 1: \"1,5\" is not a number")) << (messages.texts.empty() ? "" : messages.texts.back());
+  }
+  {
+    OutputWarnings messages;
+    table.edit(model.index(0, 1));
+    settle();
+    auto* spin = table.findChild<NYRASourceStrictSpinBox*>();
+    ASSERT_TRUE(spin);
+    QLineEdit* line = spin->findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    line->selectAll();
+    QTest::keyClicks(line, "1,5");
+    EXPECT_EQ(line->text(), "1,5") << "no key is dropped";
+    EXPECT_TRUE(spin->marked());
+    QTest::keyClick(line, Qt::Key_Return);
+    settle(20);
+    EXPECT_EQ(model.data(model.index(0, 1)).toInt(), 3);
+    EXPECT_TRUE(messages.has("Layers of row 1: \"1,5\" is not a whole number from 0 to 100; the cell keeps 3."))
+      << (messages.texts.empty() ? "" : messages.texts.back());
+  }
+}
+
+// The Euler angles of a component's background mesh take 0 to 360, as a counter takes its range.
+TEST(NumberEntry, EulerAnglesKeepToTheirDeclaredRange)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfRegions", 1);
+  settle(50);
+  vtkSMProxy* region = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(region);
+  pqNYRASourceDoubleVectorStrictCLocale* alpha = nullptr;
+  for (auto* w : findWidgets<pqNYRASourceDoubleVectorStrictCLocale>(panel.get()))
+    if (w->property() == region->GetProperty("EulerAlpha"))
+      alpha = w;
+  ASSERT_TRUE(alpha && alpha->fields().size() == 1) << "the strict field of Euler alpha";
+  pqLineEditStrictCLocale* field = alpha->fields().first();
+  field->setEnabled(true);
+  struct Case
+  {
+    const char* typed;
+    double stored;
+    const char* message;
+  };
+  for (const Case& c : { Case{ "400", 360, "Euler alpha: 400 is outside 0 to 360; 360 is used." },
+         Case{ "-5", 0, "Euler alpha: -5 is outside 0 to 360; 0 is used." }, Case{ "45.5", 45.5, nullptr },
+         Case{ "1,5", 45.5, "Euler alpha: \"1,5\" is not a number" } })
+  {
+    SCOPED_TRACE(c.typed);
+    OutputWarnings messages;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, c.typed);
+    settle();
+    if (std::string(c.typed) == "400")
+      EXPECT_TRUE(field->guard()->marked()) << "outside the range: marked while typed";
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_DOUBLE_EQ(uncheckedDouble(region, "EulerAlpha"), c.stored);
+    if (c.message)
+      EXPECT_TRUE(messages.has(c.message)) << (messages.texts.empty() ? "no message" : messages.texts.back());
+    else
+      EXPECT_TRUE(messages.texts.empty());
+  }
+}
