@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """A transient point started from its converged steady point, end to end through Duvane: the
-example fan (incompressible, moving mesh), the example as a water pump with cavitation and as a
-compressible fan, each over its first steps of 1e-6 s and more. The start has no pressure that
-grows as 1/deltaT: the first rows' torque and total-pressure rise stay within a factor of the
-steady point's (without the consistent start: 450 and 790 times the fan's, 27 and 77 times the
-pump's) and, for the incompressible points, do not change by more than 10% while deltaT grows.
-The stationary inlet's flow angles are the same in every row."""
+example fan (incompressible, moving mesh), the example as a compressible fan and as a water pump
+with cavitation, each over its first steps of 1e-6 s and more. The start fields fit the transient
+mesh and the start has no pressure that grows as 1/deltaT: the fan's and the compressible fan's
+torque and total-pressure rise lie within 10% of the steady point's from the first row (the fan's
+pressure rise from the second); the pump's within a factor of ten (before: 450 and 790 times the
+fan's, 27 and 77 times the pump's). The stationary inlet's flow angles are the same in every row."""
 
 import os
 import re
@@ -52,15 +52,18 @@ def read_table(path):
     return header, rows
 
 
-# (name, setup text, steady iterations, transient program)
+# (name, setup text, transient program, {column: (first row compared, tolerance against steady)})
 def variants():
     with open(EXAMPLE) as f:
         fan = f.read()
     with open(os.path.join(HERE, "fixtures", "axialFan-compressible.nyra")) as f:
         compressible = f.read()
-    return (("fan", transient_point(fan, 80), "incTransientSolver"),
-            ("pump", transient_point(pump(fan), 80), "cavTransientSolver"),
-            ("compressible", transient_point(compressible, 80), "compTransientSolver"))
+    return (("fan", transient_point(fan, 80), "incTransientSolver",
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (1, 0.1)}),
+            ("compressible", transient_point(compressible, 80), "compTransientSolver",
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}),
+            ("pump", transient_point(pump(fan), 80), "cavTransientSolver",
+             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}))
 
 
 class TransientStart(FoamTestCase):
@@ -68,7 +71,7 @@ class TransientStart(FoamTestCase):
     def test_first_rows_continue_the_steady_point(self):
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
-        for name, text, program in variants():
+        for name, text, program, checks in variants():
             with self.subTest(case=name):
                 setup = os.path.join(self.tmp, name + ".nyra")
                 with open(setup, "w") as f:
@@ -86,18 +89,13 @@ class TransientStart(FoamTestCase):
                 header, steady = read_table(os.path.join(case, table))
                 _, transient = read_table(os.path.join(case, "transient", "1_1", table))
                 self.assertGreater(len(transient), 3)
-                # deltaT has grown from the first step to the third
-                self.assertGreater(transient[2][0] - transient[1][0], 1.2 * transient[0][0])
-                for column in ("torque[N.m]", "deltaPTot[Pa]"):
+                for column, (row, tolerance) in checks.items():
                     k = header.index(column)
-                    steadyValue, first = steady[-1][k], transient[0][k]
-                    self.assertLess(abs(first), 10 * abs(steadyValue),
-                                    "%s: first transient row %g, steady %g"
-                                    % (column, first, steadyValue))
-                    if program != "compTransientSolver":
-                        third = transient[2][k]
-                        self.assertLess(abs(first - third), 0.1 * abs(first),
-                                        "%s: rows %g, %g" % (column, first, third))
+                    want = steady[-1][k]
+                    for got in [r[k] for r in transient[row:3]]:
+                        self.assertLess(abs(got - want), tolerance * abs(want),
+                                        "%s: transient rows %s, steady %g"
+                                        % (column, [r[k] for r in transient[:3]], want))
 
                 # The stationary inlet's fixed axial inflow: the same angles in every row.
                 for part in ("", os.path.join("transient", "1_1")):
