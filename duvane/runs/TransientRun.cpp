@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <sstream>
 
 #include "casewriter/CaseWriter.hpp"
 #include "dictionary/CaseFiles.hpp"
@@ -63,6 +64,23 @@ bool sameBoundary(const std::string& a, const std::string& b)
 {
     const std::vector<std::string> patches = boundaryPatches(a);
     return !patches.empty() && patches == boundaryPatches(b);
+}
+
+// Both cases have the same patches with the same faces, whatever their types.
+bool sameFaceLayout(const std::string& a, const std::string& b)
+{
+    auto layout = [](const std::string& path) {
+        std::vector<std::string> patches = boundaryPatches(path);
+        for (std::string& patch : patches) {
+            std::istringstream words(patch);
+            std::string name, type, faces, start;
+            words >> name >> type >> faces >> start;
+            patch = name + " " + faces + " " + start;
+        }
+        return patches;
+    };
+    const std::vector<std::string> patches = layout(a);
+    return !patches.empty() && patches == layout(b);
 }
 constexpr int beforeTransientHook = 1024;
 
@@ -192,11 +210,27 @@ int CalculationRun::runTransientPoint(int s, int p)
                 Error(session) << "Cannot create \"" << zero << "\"";
                 return 1;
             }
+            // The steady fields are in the order of the steady case's mesh, which its calculation
+            // renumbered after the transient cases took the mesh: the point takes the steady mesh's
+            // points, faces and cells with them (keeping its own boundary), else its renumbering
+            // would scramble them.
+            const std::string meshDir = std::string("constant") + os::pathsep + "polyMesh" + os::pathsep;
+            const std::string boundary = meshDir + "boundary";
+            if (sameFaceLayout(dir + boundary, TC + os::pathsep + boundary)) {
+                for (const char* name :
+                     {"points", "faces", "owner", "neighbour", "cellZones", "faceZones", "pointZones"}) {
+                    const std::string from = dir + meshDir + name;
+                    if (!os::path_exists(from)) continue;
+                    if (!os::copy_file(&session, from, TC + os::pathsep + meshDir + name)) {
+                        Error(session) << "Cannot copy mesh files to \"" << TC + os::pathsep + meshDir << "\"";
+                        return 1;
+                    }
+                }
+            }
             // A heat-transfer point also starts from the steady flux, relative to the MRF zones as the
             // steady solver had it (one rebuilt from the absolute velocity starts with a velocity
             // spike), when both cases share one boundary for it to fit.
             std::vector<std::string> copied = fields;
-            const std::string boundary = std::string("constant") + os::pathsep + "polyMesh" + os::pathsep + "boundary";
             if (setup.physicalModel == 3 && sameBoundary(dir + boundary, TC + os::pathsep + boundary))
                 copied.push_back("phi");
             for (const std::string& field : copied) {

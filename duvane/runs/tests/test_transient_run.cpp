@@ -233,6 +233,43 @@ TEST(TransientRun, HeatTransferPointStartsFromTheSteadyFluxWhereItFits)
     }
 }
 
+// The steady calculation renumbers its mesh after the transient cases took theirs: a point takes the
+// steady mesh's cells and faces with the steady fields (its own boundary stays), where the patches
+// hold the same faces whatever their types.
+TEST(TransientRun, PointTakesTheSteadyMeshWithTheSteadyFields)
+{
+    const std::string mesh = "constant/polyMesh/";
+    const std::string patches = "2\n(\n    inlet { type patch; nFaces 4; startFace 40; }\n"
+                                "    outlet { type patch; nFaces 4; startFace 44; }\n)\n";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {patches, true},
+        // A former mixing plane, now a sliding interface: the same faces
+        {"2\n(\n    inlet { type patch; nFaces 4; startFace 40; }\n"
+         "    outlet { type cyclicAMI; nFaces 4; startFace 44; }\n)\n",
+         true},
+        // Other faces: the steady fields would not fit in any order
+        {"2\n(\n    inlet { type patch; nFaces 4; startFace 40; }\n"
+         "    outlet { type patch; nFaces 6; startFace 44; }\n)\n",
+         false},
+    };
+    for (const auto& [transientBoundary, taken] : cases) {
+        SCOPED_TRACE(transientBoundary);
+        CalcCase cc(onePoint("0.05_s"));
+        write_file(cc.dir + mesh + "boundary", patches);
+        write_file(cc.dir + "transient/1_1/" + mesh + "boundary", transientBoundary);
+        for (const char* name : {"points", "faces", "owner", "neighbour", "cellZones"}) {
+            write_file(cc.dir + mesh + name, std::string("renumbered ") + name + "\n");
+            write_file(cc.dir + "transient/1_1/" + mesh + name, std::string("original ") + name + "\n");
+        }
+        ASSERT_EQ(cc.run(), 0);
+        for (const char* name : {"points", "faces", "owner", "neighbour", "cellZones"})
+            EXPECT_EQ(read_file(cc.dir + "transient/1_1/" + mesh + name),
+                      std::string(taken ? "renumbered " : "original ") + name + "\n")
+                << name;
+        EXPECT_EQ(read_file(cc.dir + "transient/1_1/" + mesh + "boundary"), transientBoundary);
+    }
+}
+
 TEST(TransientFinishing, LatestTimeMovedToThePointTime)
 {
     testsupport::ScratchDir scratch("duvane-finish");

@@ -6,6 +6,9 @@ fvVectorMatrix UEqn
   + turbulence->divDevRhoReff(rho, U)
 );
 
+// The diagonal before relaxation weighs the transient program's correction of the old flux
+const volScalarField AU(UEqn.A());
+
 UEqn.relax();
 
 if (pimple.momentumPredictor())

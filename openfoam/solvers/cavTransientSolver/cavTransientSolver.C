@@ -26,6 +26,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
 #include "phaseFraction.H"
+#include "startFlux.H"
 
 int main(int argc, char *argv[])
 {
@@ -61,7 +62,22 @@ int main(int argc, char *argv[])
 
     #include "createRotatingVelocityFields.H"
 
+    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
+    // at a fresh start (no face velocity in the start time; a restart reads it back) the start flux is
+    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
+    const bool fromSteadyState =
+        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
+    const bool steadyStart =
+        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "Uf");
     #include "createUf.H"
+
+    // The divergence-free start flux, carried by the face velocity, needs no pressure to mend it
+    // in the first steps.
+    if (steadyStart)
+    {
+        makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
+        setFaceVelocity(Uf, U, phi);
+    }
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;

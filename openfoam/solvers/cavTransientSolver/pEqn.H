@@ -5,11 +5,18 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
+    // From a steady state under Euler the old flux of the face velocity is kept in full, weighed
+    // by the diagonal before relaxation; otherwise v1912's ddtCorr.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         (fvc::interpolate(HbyA) & mesh.Sf())
-      + fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
+      + (
+            fromSteadyState && eulerDdt(mesh, "ddt(rho,U)")
+          ? fvc::interpolate(rho/AU)
+           *ddtFluxCorrection(U, mesh.Sf() & Uf.oldTime(), p_rgh)
+          : fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
+        )
     );
 
     if (p_rgh.needReference())

@@ -107,9 +107,7 @@ int main(int argc, char *argv[])
             {
                 rotatingFields->calcComponents();
             }
-            word application;
-            runTime.controlDict().readIfPresent("application", application);
-            if (runTime.writeTime() || application == "compSteadySolver")
+            if (runTime.writeTime() || rotatingFields->URelEveryStep())
             {
                 rotatingFields->calcURel();
             }

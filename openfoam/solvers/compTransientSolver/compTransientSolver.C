@@ -22,6 +22,7 @@ Description
 #include "energyBounding.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
+#include "startFlux.H"
 
 int main(int argc, char *argv[])
 {
@@ -48,10 +49,35 @@ int main(int argc, char *argv[])
     bool checkMeshCourantNo = false;
     #include "readTimeControls.H"
 
+    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
+    // at a fresh start (no face momentum in the start time; a restart reads it back) the start flux is
+    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
+    const bool fromSteadyState =
+        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
+    const bool steadyStart =
+        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "rhoUf");
+    const bool phiRead = startFieldPresent<surfaceScalarField>(mesh, "phi");
     #include "createFields.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
     #include "createRhoUf.H"
+
+    // The steady state's divergence-free mass flux, carried by the face momentum: left as the
+    // flux of the interpolated momentum, the difference accumulates as a density (and pressure)
+    // that grows step by step. The flux is relative to the MRF zones, as the steady solver and
+    // the pressure corrector have it.
+    if (steadyStart)
+    {
+        if (!phiRead)
+        {
+            MRF.makeRelative(fvc::interpolate(rho), phi);
+        }
+        makeStartFluxDivergenceFree(phi, p, 0);
+
+        surfaceScalarField phiAbs("phiAbs", phi);
+        MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
+        setFaceMomentum(rhoUf, rho, U, phiAbs);
+    }
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;

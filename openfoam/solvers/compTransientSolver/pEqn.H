@@ -7,15 +7,40 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
+    // From a steady state under Euler the old absolute mass flux (on a moving mesh the flux of the
+    // old face momentum) is kept in full, weighed by the diagonal before relaxation;
+    // otherwise v1912's ddtCorr.
+    tmp<surfaceScalarField> tddtCorr;
+    if (fromSteadyState && eulerDdt(mesh, "ddt(rho,U)"))
+    {
+        tmp<surfaceScalarField> phiAbs0;
+        if (mesh.dynamic())
+        {
+            phiAbs0 = mesh.Sf() & rhoUf.oldTime();
+        }
+        else
+        {
+            phiAbs0 = new surfaceScalarField("phiAbs0", phi.oldTime());
+            MRF.makeAbsolute(fvc::interpolate(rho.oldTime()), phiAbs0.ref());
+        }
+        tddtCorr =
+            fvc::interpolate(rho/AU)*ddtFluxCorrection(rho, U, phiAbs0(), p);
+    }
+    else
+    {
+        tddtCorr = rhorAUf*fvc::ddtCorr(rho, U, rhoUf);
+    }
+
     surfaceScalarField phid
     (
         "phid",
         fvc::interpolate(psi)
        *(
             (fvc::interpolate(HbyA) & mesh.Sf())
-          + rhorAUf*fvc::ddtCorr(rho, U, rhoUf)/fvc::interpolate(rho)
+          + tddtCorr/fvc::interpolate(rho)
         )
     );
+    tddtCorr.clear();
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);

@@ -22,6 +22,7 @@ Description
 #include "boundingTools.H"
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
+#include "startFlux.H"
 
 int main(int argc, char *argv[])
 {
@@ -41,9 +42,18 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "createPimpleControl.H"
     #include "createFields.H"
+    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
+    // at a fresh start (no face velocity in the start time; a restart reads it back) the start flux is
+    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
+    const bool fromSteadyState =
+        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
+    const bool steadyStart =
+        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "Uf");
+    const bool phiRead = startFieldPresent<surfaceScalarField>(mesh, "phi");
     #include "createUf.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
+    #include "startFromSteadyState.H"
 
     bool adjustTimeStep = false;
     scalar maxCo = 1.0;

@@ -2,13 +2,37 @@ volScalarField rAU(1.0/UEqn.A());
 volVectorField HbyA("HbyA", U);
 HbyA = rAU*UEqn.H();
 
+// From a steady state under Euler the old absolute flux is kept in full (on a moving mesh the flux
+// of the old face velocity), weighed by the diagonal before relaxation; otherwise v1912's
+// ddtCorr.
+tmp<surfaceScalarField> tddtCorr;
+if (fromSteadyState && eulerDdt(mesh, "ddt(U)"))
+{
+    tmp<surfaceScalarField> phiAbs0;
+    if (mesh.dynamic())
+    {
+        phiAbs0 = mesh.Sf() & Uf.oldTime();
+    }
+    else
+    {
+        phiAbs0 = new surfaceScalarField("phiAbs0", phi.oldTime());
+        MRF.makeAbsolute(phiAbs0.ref());
+    }
+    tddtCorr = fvc::interpolate(1.0/AU)*ddtFluxCorrection(U, phiAbs0(), p);
+}
+else
+{
+    tddtCorr =
+        fvc::interpolate(rAU)
+       *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi));
+}
+
 surfaceScalarField phiHbyA
 (
     "phiHbyA",
-    (fvc::interpolate(HbyA) & mesh.Sf())
-  + fvc::interpolate(rAU)
-   *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi))
+    (fvc::interpolate(HbyA) & mesh.Sf()) + tddtCorr
 );
+tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
 

@@ -176,6 +176,52 @@ PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
                 self.assertEqual(len([l for l in history(log) if "Solving for k," in l]), 3)
                 self.assertEqual(history(log), history(ref))
 
+    def test_start_from_a_converged_steady_point_keeps_its_pressure(self):
+        # incSteadySolver converges a laminar channel; incTransientSolver goes on from its fields
+        # (without the flux, as the transient points start) in steps of 1e-6 s. Marked as a start
+        # from a steady state, the pressure of the first steps is the steady one; as v1912 starts,
+        # it mends the start flux with a pressure that grows as 1/deltaT.
+        steady = self.box(n=(20, 6, 6), size=(2, 1, 1), endTime=400, name="steady")
+        for key, value in (("SIMPLE/consistent", "no"), ("relaxationFactors/equations/U", "0.5"),
+                           ("relaxationFactors/fields/p", "0.3")):
+            steady.set("system/fvSolution", key, value)
+        steady.set("system/controlDict", "writeInterval", "400")
+        steady.run("incSteadySolver")
+        ps = steady.read_internal(400, "p")
+        span = max(ps) - min(ps)
+        for start, bound in (("yes", 0.05), ("no", None)):
+            with self.subTest(startFromSteadyState=start):
+                case = self.box(n=(20, 6, 6), size=(2, 1, 1), name="transient-" + start)
+                shutil.rmtree(case.path("0"))
+                shutil.copytree(steady.path("400"), case.path("0"))
+                os.remove(case.path("0", "phi"))
+                case.write("constant/dynamicMeshDict", "dynamicFvMesh staticFvMesh;\n")
+                with open(case.path("system/fvSchemes")) as f:
+                    schemes = f.read().replace("default steadyState;", "default Euler;")
+                with open(case.path("system/fvSchemes"), "w") as f:
+                    f.write(schemes)
+                case.write("system/fvSolution", """
+solvers
+{
+    "p(Final)?" { solver PCG; preconditioner DIC; tolerance 1e-12; relTol 0; }
+    "U(Final)?" { solver PBiCGStab; preconditioner DILU; tolerance 1e-12; relTol 0; }
+}
+PIMPLE { nOuterCorrectors 30; nCorrectors 1; nNonOrthogonalCorrectors 0;
+         startFromSteadyState %s; }
+relaxationFactors { equations { U 0.5; } fields { p 0.3; } }
+""" % start)
+                for key, value in (("application", "incTransientSolver"), ("deltaT", "1e-06"),
+                                   ("endTime", "3e-06")):
+                    case.set("system/controlDict", key, value)
+                _, log = case.run("incTransientSolver")
+                self.assertEqual("Start flux made divergence-free" in log, start == "yes")
+                for t in ("1e-06", "3e-06"):
+                    error = max(abs(a - b) for a, b in zip(ps, case.read_internal(t, "p")))
+                    if bound:
+                        self.assertLess(error, bound * span, t)
+                    else:
+                        self.assertGreater(error, 10 * span, t)
+
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")
         log = " ".join(log.split())

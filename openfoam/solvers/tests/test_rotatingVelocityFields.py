@@ -151,6 +151,70 @@ class RotatingVelocityFields(FoamTestCase):
         self.assertEqual(log.count("Computing URel..."), 2)
         self.assertEqual(log.count("Calculating Uart"), 1)
 
+    def test_interface_angles_of_every_iteration(self):
+        # An interfaces object reads URel every iteration: with results written only at the end,
+        # each row's angles at the rotor's outlet are those of that iteration's velocity, as a run
+        # that writes every iteration gives it.
+        mrf = MRF.replace("nonRotatingPatches ()", "nonRotatingPatches (inlet outlet)").replace(
+            "origin (0.5 0.5 0)", "origin (0 0 0)")
+        angles = """
+outAngles
+{
+    type interfaces; libs ("libNYRAinterfaces.so");
+    writeControl timeStep; writeInterval 1;
+    patches (outlet); fields (p); weightField phi; rhoInf 1; pRef 0;
+    calculateAngles on; axis (0 0 1); omega 10; orientation axial;
+}
+"""
+        rows = {}
+        for name, interval in (("every", 1), ("last", 4)):
+            case = self.box(name=name, endTime=4, U="(1 0.2 0.1)")
+            case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
+            case.write("constant/MRFProperties", mrf)
+            case.write("system/angles.fun", angles)
+            with open(case.path("system/controlDict")) as f:
+                text = f.read()
+            with open(case.path("system/controlDict"), "w") as f:
+                f.write(text.replace("writeInterval 1;", "writeInterval %d;" % interval).replace(
+                    "functions {}", 'functions { #include "angles.fun" }'))
+            case.run("incSteadySolver", "-rotatingVelocityFields")
+            with open(case.path("postProcessing/outAngles/0/interfaces.csv")) as f:
+                rows[name] = {round(float(r.split(",")[0])): [float(c) for c in r.split(",")[1:-1]]
+                              for r in f if not r.startswith("#")}
+            if interval == 1:
+                every = case
+        self.assertEqual(set(rows["last"]), {1, 2, 3, 4})
+        every.run("postProcess", "-func", "writeCellCentres")
+        omega = (0.0, 0.0, 10.0)
+        a = (0.0, 0.0, 1.0)
+        for t in (1, 2, 3, 4):
+            C = every.read_patch(t, "C", "outlet")
+            # The outlet's zero-gradient velocity: that of the cell next to each face
+            cells = every.read_internal(t, "U")
+            U = [cells[[centre(c) for c in range(8)].index((f[0] - 0.25, f[1], f[2]))] for f in C]
+            phi = every.read_patch(t, "phi", "outlet")
+            S = W = Sm = 0.0
+            for c, u, w in zip(C, U, phi):
+                u = sub(u, cross(omega, c))
+                r = sub(c, tuple(x * dot(c, a) for x in a))
+                rh = tuple(x / math.sqrt(dot(r, r)) for x in r)
+                th = cross(a, rh)
+                um = sub(u, tuple(x * dot(u, th) for x in th))
+                m = math.degrees(math.acos(max(-1, min(1, dot(a, um) / math.sqrt(dot(um, um))))))
+                if dot(rh, u) < 0 and m < 179.9:
+                    m = -m
+                uc = sub(u, tuple(x * dot(rh, u) for x in rh))
+                ci = math.degrees(math.acos(max(-1, min(1, dot(th, uc) / math.sqrt(dot(uc, uc))))))
+                if dot(a, u) < 0:
+                    ci = -ci
+                S, Sm, W = S + abs(w) * ci, Sm + abs(w) * m, W + abs(w)
+            for name in ("every", "last"):
+                with self.subTest(time=t, run=name):
+                    self.assertAlmostEqual(rows[name][t][2], S / W, places=6)
+                    self.assertAlmostEqual(rows[name][t][4], Sm / W, places=6)
+        # The iterations differ, so stale angles would show.
+        self.assertNotAlmostEqual(rows["last"][1][2], rows["last"][4][2], places=3)
+
 
 if __name__ == "__main__":
     main()

@@ -2,6 +2,7 @@
 #include "argList.H"
 #include "Time.H"
 #include "wallPolyPatch.H"
+#include "Switch.H"
 
 namespace Foam
 {
@@ -12,6 +13,39 @@ const word rotatingVelocityFields::optionName("rotatingVelocityFields");
 static const scalar directionGuard = 2.220446049250313e-16;
 
 static const auto lookupOpt = keyType::LITERAL_RECURSIVE;
+
+
+// Whether one of the case's function objects reads URel in every step it runs: the interfaces
+// object with its flow angles, the efficiency object with its circumferential angle.
+static bool functionObjectReadsURel(const Time& runTime)
+{
+    const dictionary* functions = runTime.controlDict().findDict("functions");
+    if (!functions)
+    {
+        return false;
+    }
+    for (const entry& e : *functions)
+    {
+        if (!e.isDict() || !e.dict().lookupOrDefault<Switch>("enabled", true))
+        {
+            continue;
+        }
+        const dictionary& dict = e.dict();
+        const word type(dict.lookupOrDefault<word>("type", word::null));
+        if
+        (
+            (
+                type == "interfaces"
+             && dict.lookupOrDefault<Switch>("calculateAngles", false)
+            )
+         || (type == "efficiency" && dict.found("circAngPatches"))
+        )
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 
 void rotatingVelocityFields::addOption()
@@ -53,6 +87,12 @@ rotatingVelocityFields::rotatingVelocityFields
     Uat_.reset(new volVectorField(io("Uat"), mesh, zero));
     Info<< "    Adding to Urt\n" << endl;
     Urt_.reset(new volVectorField(io("Urt"), mesh, zero));
+
+    // The function objects' rows of the start time read URel too
+    if (functionObjectReadsURel(mesh.time()))
+    {
+        calcURel();
+    }
 }
 
 
@@ -99,14 +139,22 @@ static bool findSolidBody
 }
 
 
-void rotatingVelocityFields::update()
+bool rotatingVelocityFields::URelEveryStep() const
 {
     const Time& runTime = U_.mesh().time();
 
     word application;
     runTime.controlDict().readIfPresent("application", application);
 
-    if (runTime.writeTime() || application == "compSteadySolver")
+    return application == "compSteadySolver" || functionObjectReadsURel(runTime);
+}
+
+
+void rotatingVelocityFields::update()
+{
+    const Time& runTime = U_.mesh().time();
+
+    if (runTime.writeTime() || URelEveryStep())
     {
         calcURel();
     }

@@ -2,7 +2,8 @@
 Description
     Velocity in the rotating frame (URel) and in cylindrical components about
     each rotating zone's axis (Uart, Uar, Uat, Urt), created with the option
-    -rotatingVelocityFields and brought up to date at write times.
+    -rotatingVelocityFields and brought up to date at write times (URel in
+    every iteration when a function object reads it).
 
     Rotation comes from constant/MRFProperties or, for solid-body rotation of
     a moving mesh, from the rotatingMotionCoeffs of constant/dynamicMeshDict.
@@ -63,8 +64,13 @@ public:
     rotatingVelocityFields(const volVectorField& U, const IOMRFZoneList& MRF);
 
     //- Per iteration: URel and the components at write times
-    //  (URel every iteration when the application is compSteadySolver)
+    //  (URel every iteration when the application is compSteadySolver or
+    //  a function object reads it)
     void update();
+
+    //- Whether URel is computed in every step, not only at write times:
+    //  for compSteadySolver, and when a function object reads it
+    bool URelEveryStep() const;
 
     //- Compute URel from U
     void calcURel();

@@ -1,0 +1,247 @@
+/*---------------------------------------------------------------------------*\
+Description
+    A transient point started from a steady state: its start flux made
+    divergence-free, and the time-derivative correction of the flux applied in
+    full.
+
+    A steady point's velocity, interpolated to the faces, is not divergence-free
+    (its own flux differs from it by the pressure-weighted interpolation, and
+    keeps the residual of its last pressure solution). Whatever part of that
+    difference the first time step leaves out, the pressure mends in that step,
+    with a gradient that grows as 1/deltaT: hundreds of times the steady
+    pressure and torque in the first steps of 1e-6 s. So the start flux is made
+    divergence-free, the face velocity carries it, and the correction keeps the
+    old flux in full (v1912's ddtCorr scales it down where it is large against
+    the flux and drops it on cyclicAMI patches).
+\*---------------------------------------------------------------------------*/
+
+#ifndef startFlux_H
+#define startFlux_H
+
+#include "fvCFD.H"
+#include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
+
+namespace Foam
+{
+
+//- Whether the start time holds the named field (a restart of a transient run)
+template<class FieldType>
+inline bool startFieldPresent(const fvMesh& mesh, const word& name)
+{
+    return IOobject
+    (
+        name,
+        mesh.time().timeName(),
+        mesh,
+        IOobject::MUST_READ,
+        IOobject::NO_WRITE,
+        false
+    ).typeHeaderOk<FieldType>(true);
+}
+
+
+//- Make the start flux (volumetric, or the mass flux of a steady state)
+//  divergence-free: a correction potential over deltaT, fixed where p is fixed,
+//  solved with p's final solver settings.
+inline void makeStartFluxDivergenceFree
+(
+    surfaceScalarField& phi,
+    const volScalarField& p,
+    const label pRefCell
+)
+{
+    const fvMesh& mesh = phi.mesh();
+
+    wordList pcorrTypes
+    (
+        p.boundaryField().size(),
+        zeroGradientFvPatchScalarField::typeName
+    );
+    forAll(p.boundaryField(), patchi)
+    {
+        if (p.boundaryField()[patchi].fixesValue())
+        {
+            pcorrTypes[patchi] = fixedValueFvPatchScalarField::typeName;
+        }
+    }
+
+    volScalarField pcorr
+    (
+        IOobject("pcorr", mesh.time().timeName(), mesh),
+        mesh,
+        dimensionedScalar(phi.dimensions()/(dimLength*dimTime), Zero),
+        pcorrTypes
+    );
+    mesh.setFluxRequired(pcorr.name());
+
+    const scalar divPhi0 = gMax(mag(fvc::div(phi))().primitiveField());
+    fvScalarMatrix pcorrEqn
+    (
+        fvm::laplacian(mesh.time().deltaT(), pcorr) == fvc::div(phi)
+    );
+    if (pcorr.needReference())
+    {
+        pcorrEqn.setReference(pRefCell, 0);
+    }
+    pcorrEqn.solve(mesh.solver(p.name() + "Final"));
+    phi -= pcorrEqn.flux();
+
+    Info<< "Start flux made divergence-free: max |div(phi)| " << divPhi0
+        << " -> " << gMax(mag(fvc::div(phi))().primitiveField()) << nl << endl;
+}
+
+
+//- The face momentum of rho*U that carries the mass flux phi
+inline void setFaceMomentum
+(
+    surfaceVectorField& rhoUf,
+    const volScalarField& rho,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+{
+    const fvMesh& mesh = U.mesh();
+    rhoUf = fvc::interpolate(rho*U);
+    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
+    rhoUf += n*(phi/mesh.magSf() - (n & rhoUf));
+}
+
+
+//- The face velocity of U that carries the volumetric flux phi
+inline void setFaceVelocity
+(
+    surfaceVectorField& Uf,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+{
+    const fvMesh& mesh = U.mesh();
+    Uf = fvc::interpolate(U);
+    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
+    Uf += n*(phi/mesh.magSf() - (n & Uf));
+}
+
+
+//- Whether the time derivative of the named term is discretised by Euler
+inline bool eulerDdt(const fvMesh& mesh, const word& term)
+{
+    const ITstream& scheme = mesh.ddtScheme(term);
+    return
+        !scheme.empty()
+     && scheme[0].isWord()
+     && scheme[0].wordToken() == "Euler";
+}
+
+
+//- The time-derivative correction of the volumetric flux under an Euler
+//  scheme: the old absolute flux less the flux of the old velocity, over
+//  deltaT, in full on every face. On a boundary the old velocity is the one
+//  HbyA takes there (the cells' next to a patch that U may be assigned on,
+//  such as an outlet with backflow); coupled patches keep the interpolation;
+//  where U is fixed the correction is zero, as v1912's.
+inline tmp<surfaceScalarField> ddtFluxCorrection
+(
+    const volVectorField& U,
+    const surfaceScalarField& phiAbs0,
+    const volScalarField& p
+)
+{
+    const fvMesh& mesh = U.mesh();
+
+    volVectorField U0("U0", U.oldTime());
+    volVectorField::Boundary& U0bf = U0.boundaryFieldRef();
+    forAll(U0bf, patchi)
+    {
+        if
+        (
+            !U0bf[patchi].coupled()
+         && U.boundaryField()[patchi].assignable()
+         && !isA<fixedFluxExtrapolatedPressureFvPatchScalarField>
+            (
+                p.boundaryField()[patchi]
+            )
+        )
+        {
+            U0bf[patchi] = U0bf[patchi].patchInternalField();
+        }
+    }
+
+    tmp<surfaceScalarField> tcorr
+    (
+        new surfaceScalarField
+        (
+            "ddtFluxCorrection",
+            (phiAbs0 - fvc::flux(U0))/mesh.time().deltaT()
+        )
+    );
+    surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
+    forAll(corrbf, patchi)
+    {
+        if
+        (
+            U.boundaryField()[patchi].fixesValue()
+         && !U.boundaryField()[patchi].assignable()
+        )
+        {
+            corrbf[patchi] = 0.0;
+        }
+    }
+    return tcorr;
+}
+
+//- The same for the mass flux: the old absolute mass flux less the flux of the
+//  old rho*U
+inline tmp<surfaceScalarField> ddtFluxCorrection
+(
+    const volScalarField& rho,
+    const volVectorField& U,
+    const surfaceScalarField& phiAbs0,
+    const volScalarField& p
+)
+{
+    const fvMesh& mesh = U.mesh();
+
+    volVectorField rhoU0("rhoU0", rho.oldTime()*U.oldTime());
+    volVectorField::Boundary& rhoU0bf = rhoU0.boundaryFieldRef();
+    forAll(rhoU0bf, patchi)
+    {
+        if
+        (
+            !rhoU0bf[patchi].coupled()
+         && U.boundaryField()[patchi].assignable()
+         && !isA<fixedFluxExtrapolatedPressureFvPatchScalarField>
+            (
+                p.boundaryField()[patchi]
+            )
+        )
+        {
+            rhoU0bf[patchi] = rhoU0bf[patchi].patchInternalField();
+        }
+    }
+
+    tmp<surfaceScalarField> tcorr
+    (
+        new surfaceScalarField
+        (
+            "ddtFluxCorrection",
+            (phiAbs0 - fvc::flux(rhoU0))/mesh.time().deltaT()
+        )
+    );
+    surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
+    forAll(corrbf, patchi)
+    {
+        if
+        (
+            U.boundaryField()[patchi].fixesValue()
+         && !U.boundaryField()[patchi].assignable()
+        )
+        {
+            corrbf[patchi] = 0.0;
+        }
+    }
+    return tcorr;
+}
+
+} // End namespace Foam
+
+#endif

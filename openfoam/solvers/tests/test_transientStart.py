@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""A transient point started from its converged steady point, end to end through Duvane: the
+example fan (incompressible, moving mesh), the example as a compressible fan and as a water pump
+with cavitation, each over its first steps of 1e-6 s and more. The start fields fit the transient
+mesh and the start has no pressure that grows as 1/deltaT: the fan's and the compressible fan's
+torque and total-pressure rise lie within 10% of the steady point's from the first row (the fan's
+pressure rise from the second); the pump's within a factor of ten (before: 450 and 790 times the
+fan's, 27 and 77 times the pump's). The stationary inlet's flow angles are the same in every row."""
+
+import os
+import re
+import shutil
+import subprocess
+import unittest
+
+from foamcase import FoamTestCase, foam_env, main
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+DUVANE = os.path.join(os.environ.get("DUVANE_FOAM_BIN", ""), "Duvane")
+EXAMPLE = os.path.join(ROOT, "examples", "axialFan", "axialFan.nyra")
+
+
+def transient_point(text, iterations):
+    """One steady point of the given iterations, then a transient point of a few adaptive steps
+    (deltaT from 1e-6 s)."""
+    edits = ((r"^transient no$", "transient yes\ntimeStep adaptive\nCo 20"),
+             (r"^1_numberOfPoints .*$", "1_numberOfPoints 1"),
+             (r"^1_iterations .*$", "1_iterations %d\n1_transientTimes 0.000006_s" % iterations),
+             (r"^averagingWindow .*$", "averagingWindow 1"),
+             (r"^(1_(?:in|out)letBoundaryCondition-1_\w+) (\S+) \S+$", r"\1 \2"))
+    for pattern, replacement in edits:
+        text = re.sub(pattern, replacement, text, flags=re.M)
+    return text
+
+
+def pump(text):
+    edits = ((r"^type fan$", "type pump"), (r"^fluidName air$", "fluidName water"),
+             (r"^referenceDensity .*$", "referenceDensity 998_kg/m^3\nreferenceTemperature 293_K\n"
+                                        "multiphaseCavitation SchnerrSauer"))
+    for pattern, replacement in edits:
+        text = re.sub(pattern, replacement, text, flags=re.M)
+    return text
+
+
+def read_table(path):
+    """Header cells and rows of numbers of a function object's CSV table."""
+    with open(path) as f:
+        lines = [l for l in f if l.strip()]
+    header = [c.strip() for c in lines[0].lstrip("#").split(",")]
+    rows = [[float(c) for c in l.split(",") if c.strip()] for l in lines[1:] if not l.startswith("#")]
+    return header, rows
+
+
+# (name, setup text, transient program, {column: (first row compared, tolerance against steady)})
+def variants():
+    with open(EXAMPLE) as f:
+        fan = f.read()
+    with open(os.path.join(HERE, "fixtures", "axialFan-compressible.nyra")) as f:
+        compressible = f.read()
+    return (("fan", transient_point(fan, 80), "incTransientSolver",
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (1, 0.1)}),
+            ("compressible", transient_point(compressible, 80), "compTransientSolver",
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}),
+            ("pump", transient_point(pump(fan), 80), "cavTransientSolver",
+             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}))
+
+
+class TransientStart(FoamTestCase):
+    @unittest.skipUnless(os.path.exists(DUVANE), "Duvane is not built")
+    def test_first_rows_continue_the_steady_point(self):
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        for name, text, program, checks in variants():
+            with self.subTest(case=name):
+                setup = os.path.join(self.tmp, name + ".nyra")
+                with open(setup, "w") as f:
+                    f.write(text)
+                case = os.path.join(self.tmp, name)
+                res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
+                                     cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                     timeout=1800)
+                self.assertEqual(res.returncode, 0, res.stdout[-3000:])
+                self.assertIn("Calculation successfully done.", res.stdout)
+                self.assertIn(" * run %s (1 processes)" % program, res.stdout)
+
+                table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
+                header, steady = read_table(os.path.join(case, table))
+                _, transient = read_table(os.path.join(case, "transient", "1_1", table))
+                self.assertGreater(len(transient), 3)
+                for column, (row, tolerance) in checks.items():
+                    k = header.index(column)
+                    want = steady[-1][k]
+                    for got in [r[k] for r in transient[row:3]]:
+                        self.assertLess(abs(got - want), tolerance * abs(want),
+                                        "%s: transient rows %s, steady %g"
+                                        % (column, [r[k] for r in transient[:3]], want))
+
+                # The stationary inlet's fixed axial inflow: the same angles in every row.
+                for part in ("", os.path.join("transient", "1_1")):
+                    path = os.path.join(case, part, "postProcessing", "duct-in", "0",
+                                        "interfaces.csv")
+                    header, rows = read_table(path)
+                    for column in ("circAng [deg]", "meriAng [deg]"):
+                        k = header.index(column)
+                        values = [r[k] for r in rows]
+                        self.assertLess(max(values) - min(values), 1e-6, (path, column, values))
+
+
+if __name__ == "__main__":
+    main()
