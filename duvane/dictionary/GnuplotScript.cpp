@@ -175,6 +175,7 @@ SimpleGnuplotFile* AutoGnuplotFile::clone(const std::string& path) const
     file->copyFrom(*this);
     file->iterationWindow = iterationWindow;
     file->timeWindow = timeWindow;
+    file->timeWindows = timeWindows;
     file->timeMode = timeMode;
     file->points = points;
     file->startIterations = startIterations;
@@ -204,6 +205,15 @@ void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoi
     startTimes = starts;
     endTimes = ends;
     timeWindow = window;
+    timeWindows.clear();
+}
+
+void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
+                                     const std::vector<std::vector<double>>& starts,
+                                     const std::vector<std::vector<double>>& ends, const std::vector<double>& windows)
+{
+    set_iterations(newPoints, starts, ends, windows.empty() ? 0.0 : windows.front());
+    timeWindows = windows;
 }
 
 bool AutoGnuplotFile::write(void* session, const std::string& directory, Format format)
@@ -253,10 +263,14 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "}\n";
     out << "ymin = NaN\nymax = NaN\n";
 
-    std::ostringstream windowLine;
-    if (timeMode ? timeWindow == 0 : iterationWindow < 1) windowLine << "    window = 0.5*(xmax - xmin)\n";
-    else if (timeMode) windowLine << "    window = " << timeWindow << '\n';
-    else windowLine << "    window = " << iterationWindow << '\n';
+    auto windowLine = [this](size_t i) {
+        std::ostringstream line;
+        const double time = i < timeWindows.size() ? timeWindows[i] : timeWindow;
+        if (timeMode ? time == 0 : iterationWindow < 1) line << "    window = 0.5*(xmax - xmin)\n";
+        else if (timeMode) line << "    window = " << time << '\n';
+        else line << "    window = " << iterationWindow << '\n';
+        return line.str();
+    };
 
     // stats on a table without records in range undefines its variables: they are tested first.
     const std::string defined = "exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && ";
@@ -271,7 +285,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "    STATS_max_x = NaN\n"
                 << "    xmin = " << start(i, p) << '\n'
                 << "    xmax = " << end(i, p) << '\n'
-                << windowLine.str();
+                << windowLine(i);
             for (size_t j = 0; j < sources.size(); ++j) {
                 const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";
