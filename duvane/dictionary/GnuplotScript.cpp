@@ -15,6 +15,28 @@ const char* const styleLines =
     "set style line 3 lc rgb 'black' lw 3 pt 5 ps 2\n"
     "set style line 4 lc rgb 'green' lw 3 pt 5 ps 2\n";
 
+// Ticks of a time axis whose labels do not run together at any picture size: a step of 1, 2 or 5
+// times a power of ten, labels with as many decimals as the step needs, each label (about 9 pixels
+// a character at the 12-point font of every size) with room to spare; the last label inside the picture.
+const char* const timeTicks =
+    "    if (gxmin == gxmin && gxmax > gxmin) {\n"
+    "        tspan = gxmax - gxmin\n"
+    "        texp = floor(log10(tspan)) - 3\n"
+    "        tmant = 1\n"
+    "        tstep = tmant * 10.0**texp\n"
+    "        tdec = (texp < 0 ? -texp : 0)\n"
+    "        tlabel = (gxmax >= 10 ? floor(log10(gxmax)) + 1 : 1) + (tdec > 0 ? tdec + 1 : 0)\n"
+    "        while ((tspan / tstep + 1) * (9 * tlabel + 24) > 0.8 * WIDTH) {\n"
+    "            if (tmant == 5) { tmant = 1; texp = texp + 1 } else { tmant = (tmant == 1 ? 2 : 5) }\n"
+    "            tstep = tmant * 10.0**texp\n"
+    "            tdec = (texp < 0 ? -texp : 0)\n"
+    "            tlabel = (gxmax >= 10 ? floor(log10(gxmax)) + 1 : 1) + (tdec > 0 ? tdec + 1 : 0)\n"
+    "        }\n"
+    "        set xtics tstep\n"
+    "        set rmargin 5\n"
+    "        set format x sprintf(\"%%.%df\", tdec)\n"
+    "    }\n";
+
 // Line numbers count from 1; a source with its own line type starts at 3 at the least.
 std::vector<int> lineNumbers(const std::vector<SimpleGnuplotFile::DataFile>& sources)
 {
@@ -253,14 +275,18 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
     out << '\n';
 
     out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\n";
+    if (timeMode) out << "gxmin = NaN\n";
     for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j)
+        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j) {
             out << "SPEEDLINE = " << i + 1 << '\n'
                 << "if (SPEEDLINE == ARG2) {\n"
                 << "    stats DATA_" << i + 1 << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y
                 << " nooutput\n"
-                << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
-                << "}\n";
+                << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n";
+            if (timeMode)
+                out << "    gxmin = (exists(\"STATS_min_x\") && !(STATS_min_x >= gxmin) ? STATS_min_x : gxmin)\n";
+            out << "}\n";
+        }
     out << "ymin = NaN\nymax = NaN\n";
 
     auto windowLine = [this](size_t i) {
@@ -319,6 +345,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
             << "        ymax =  1\n"
             << "    }\n"
             << "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
+            << (timeMode ? timeTicks : "")
             << "    plot \\\n";
         for (size_t j = 0; j < sources.size(); ++j)
             out << "      DATA_" << s << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y << " with "
