@@ -945,3 +945,45 @@ TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
             std::filesystem::copy_file(dir + "/figures/" + chart, std::string(keep) + "/" + chart,
                                        std::filesystem::copy_options::overwrite_existing);
 }
+
+// A compressible and a heat-transfer gas on the example's geometry: the residual chart draws the
+// energy equation's series, the enthalpy h that both steady solvers solve and log, and no chart
+// of the report leaves gnuplot anything to complain about.
+TEST(ReportExample, EnergyResidualsOfTheGasModels)
+{
+    for (const char* program : {"Duvane", "compSteadySolver", "heatSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    for (const char* model : {"compressible", "heatTransfer"}) {
+        SCOPED_TRACE(model);
+        testsupport::ScratchDir scratch("duvane-report-energy");
+        const std::string physics = std::string("\nphysicalModel ") + model +
+                                    "\nreferenceTemperature 293_K\ninitialTemperature 293_K\n"
+                                    "1_inletBoundaryCondition-1_totalTemperature 293_K 293_K";
+        const std::string setup = exampleVariant(scratch, "3 3", {
+            {"\nphysicalModel [^\n]*", physics.c_str()},
+            {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 101325_Pa 101325_Pa"},
+            {"\ninitialPressure [^\n]*", "\ninitialPressure 101325_Pa"},
+        }, "gas.nyra");
+        const std::string dir = scratch / "g";
+        ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "g.log",
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(scratch / "g.log");
+        const std::string out = read_file(scratch / "g.log");
+        EXPECT_TRUE(has(out, "Report DONE!")) << out;
+        EXPECT_FALSE(has(out, "Plotting was not successful")) << out;
+        // The solver's energy series: one residual per iteration of both points.
+        EXPECT_EQ(numberRows(dir + "/logs/1_h").size(), 6u) << read_file(dir + "/logs/1_h");
+        const std::string script = read_file(dir + "/figures/residuum.gp");
+        EXPECT_TRUE(has(script, "sprintf(\"logs/%d_h\",SPEEDLINE) using 1:2")) << script;
+        EXPECT_FALSE(has(script, "logs/%d_T\"")) << script;
+        EXPECT_EQ(pngSize(dir + "/figures/residuum-1.png"), std::make_pair(640u, 480u));
+        size_t logs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun"))
+            if (entry.path().filename().string().rfind("gnuplot-err-", 0) == 0) {
+                ++logs;
+                EXPECT_EQ(read_file(entry.path().string()), "") << entry.path();
+            }
+        EXPECT_GT(logs, 10u);
+    }
+}
