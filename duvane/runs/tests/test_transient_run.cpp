@@ -60,7 +60,8 @@ TEST(TransientRun, PointRunsAfterItsSpeedline)
     const std::string final = cc.fileText("transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv");
     EXPECT_EQ(final.rfind("0.05,", 0), 0u) << final;
     EXPECT_EQ(table.substr(table.size() - final.size()), final);
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 7) << "header, five steps, final row";
+    // The solver's last step is at the point's time already: that row is not repeated.
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6) << "header and five steps";
     EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_1_Ux"));
     EXPECT_EQ(cc.job->progress.calcPhase.load(), 2);
     EXPECT_NE(cc.fileText("transient/1_1/system/controlDict").find("startFrom latestTime;"), std::string::npos);
