@@ -560,5 +560,11 @@ bool setupGnuplotScripts(DuvaneCase& session, NYRAInputfile& setup)
         forces("flowRateVsMoments", "Torques X Y Z", "Torque [ N.m ]", torques);
     }
     if (on(sectionCavitationRisk)) setupCavitationCharts(session, setup);
+    // The final-value charts over simulated time.
+    for (auto& entry : session.files)
+        if (auto* chart = dynamic_cast<DUVA::SimpleGnuplotFile*>(entry.second.get()))
+            if (entry.first.compare(0, 8, "figures/") == 0 && chart->xLabel == timeLabel &&
+                !dynamic_cast<DUVA::AutoGnuplotFile*>(chart))
+                chart->timeAxis = true;
     return true;
 }

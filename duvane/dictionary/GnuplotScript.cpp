@@ -83,6 +83,7 @@ void SimpleGnuplotFile::copyFrom(const SimpleGnuplotFile& other)
     extraCommands = other.extraCommands;
     spareText = other.spareText;
     replacements = other.replacements;
+    timeAxis = other.timeAxis;
 }
 
 SimpleGnuplotFile* SimpleGnuplotFile::clone(const std::string& path) const
@@ -180,6 +181,14 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
             else out << " title " << gnuplotQuote(source.title);
             out << (j + 1 < sources.size() ? ",\\\n" : "\n");
         }
+        // The axis as the first plot autoscaled it, then the same plot with readable ticks.
+        if (timeAxis)
+            out << "if (exists(\"GPVAL_X_MIN\") && exists(\"GPVAL_X_MAX\") && GPVAL_X_MAX > GPVAL_X_MIN) {\n"
+                << "    gxmin = GPVAL_X_MIN\n"
+                << "    gxmax = GPVAL_X_MAX\n"
+                << timeTicks << "    set output ARG4\n"
+                << "    replot\n"
+                << "}\n";
     }
     value = out.str();
     return RawFile::write(session, directory, format);

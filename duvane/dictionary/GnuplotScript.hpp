@@ -52,6 +52,9 @@ public:
     std::string extraCommands;
     std::string spareText;
     std::map<std::string, std::string> replacements;  // regular expressions applied to each data expression
+    // x is a time: the plot is drawn again with ticks whose labels stay apart (the windowed kind
+    // in time mode has them always).
+    bool timeAxis = false;
 
 protected:
     void copyFrom(const SimpleGnuplotFile& other);

@@ -420,5 +420,15 @@ TEST(ChartScripts, TransientWindowsInSecondsOfEachSpeedline)
         // efficiency, plotFlowRate, torque, axialForce, totalPressurePerInterfaces x 4, three cavitation charts,
         // forceCoeffs, forces, moments and their force charts over the flow.
         EXPECT_GE(charts, 10) << joined(all);
+        // The final-value charts over simulated time draw readable time ticks; those over iterations
+        // or over the flow keep gnuplot's.
+        const auto timeAxis = [&](const std::string& path) {
+            auto* chart = dynamic_cast<DUVA::SimpleGnuplotFile*>(b.session.files.at(path).get());
+            return chart && chart->timeAxis;
+        };
+        EXPECT_TRUE(timeAxis("figures/flowRateVsNPSHT.gp"));
+        EXPECT_TRUE(has(text(b, "figures/flowRateVsCavitationIndexT.gp"), "    replot\n"));
+        EXPECT_FALSE(timeAxis("figures/flowRateVsNPSH.gp"));
+        EXPECT_FALSE(timeAxis("figures/flowRateVsEfficiencyT.gp"));
     }
 }

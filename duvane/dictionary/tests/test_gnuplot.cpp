@@ -469,9 +469,9 @@ std::vector<std::pair<double, std::string>> xTickLabels(const std::string& svg)
 
 }  // namespace
 
-// Time axes of a few microseconds to many seconds, at both sizes of the report: at least three tick
-// labels, each a different time, increasing, none touching the next (a character of the 12-point
-// font is at most 7 pixels wide).
+// Time axes of a few microseconds to many seconds, at both sizes of the report, of a history chart
+// and of final-value charts of one or two points: at least three tick labels, each a different
+// time, increasing, none touching the next (a character of the 12-point font is at most 7 pixels wide).
 TEST_F(Gnuplot, TimeAxisTickLabelsStayApart)
 {
     ScratchDir dir("duvane-gnuplot-ticks");
@@ -483,24 +483,37 @@ TEST_F(Gnuplot, TimeAxisTickLabelsStayApart)
             table.precision(10);
             for (int r = 1; r <= 200; ++r) table << span * r / 200 << ", " << std::sin(r * 0.1) << "\n";
             write_file(dir / "d.csv", table.str());
-            AutoGnuplotFile file("t.gp");
-            file.xLabel = "Simulated Time [ s ]";
-            file.add_data_source("'" + dir / "d.csv" + "'", "1", "2", 2, "A", false, -1);
-            file.set_iterations({{1, 1}}, {{0, span / 2}}, {{span / 2, span}}, span / 10);
-            written(file, dir.path());
-            std::string output;
-            ASSERT_EQ(run_command("gnuplot -c " + shell_quote(dir / "t.gp") + " 1 1 1 " + shell_quote(dir / "t.svg") +
-                                      " svg " + std::to_string(640 * size) + " " + std::to_string(480 * size) + " 2>&1",
-                                  &output),
-                      0)
-                << output;
-            const auto labels = xTickLabels(read_file(dir / "t.svg"));
-            ASSERT_GE(labels.size(), 3u) << read_file(dir / "t.svg");
-            for (size_t k = 0; k + 1 < labels.size(); ++k) {
-                const auto& a = labels[k];
-                const auto& b = labels[k + 1];
-                EXPECT_LT(std::stod(a.second), std::stod(b.second)) << a.second << " " << b.second;
-                EXPECT_GT(b.first - a.first, 3.5 * (a.second.size() + b.second.size()) + 6) << a.second << " " << b.second;
+            // The history of two points, and the final values of one and of two points.
+            write_file(dir / "f1.csv", std::to_string(span) + ", 1\n");
+            write_file(dir / "f2.csv", std::to_string(span / 2) + ", 1\n" + std::to_string(span) + ", 2\n");
+            AutoGnuplotFile history("t.gp");
+            history.xLabel = "Simulated Time [ s ]";
+            history.add_data_source("'" + dir / "d.csv" + "'", "1", "2", 2, "A", false, -1);
+            history.set_iterations({{1, 1}}, {{0, span / 2}}, {{span / 2, span}}, span / 10);
+            SimpleGnuplotFile one("f1.gp"), two("f2.gp");
+            one.add_data_source("'" + dir / "f1.csv" + "'", "1", "2", 2, "A", false, -1);
+            two.add_data_source("'" + dir / "f2.csv" + "'", "1", "2", 2, "A", false, -1);
+            for (SimpleGnuplotFile* file : std::vector<SimpleGnuplotFile*>{&history, &one, &two}) {
+                SCOPED_TRACE(file->name);
+                file->timeAxis = true;
+                file->style = file == &history ? "lines" : "linespoints pointtype 7";
+                written(*file, dir.path());
+                std::string output;
+                ASSERT_EQ(run_command("gnuplot -c " + shell_quote(dir / file->name) + " 1 1 1 " +
+                                          shell_quote(dir / "t.svg") + " svg " + std::to_string(640 * size) + " " +
+                                          std::to_string(480 * size) + " 2>&1",
+                                      &output),
+                          0)
+                    << output;
+                const auto labels = xTickLabels(read_file(dir / "t.svg"));
+                ASSERT_GE(labels.size(), 3u) << read_file(dir / "t.svg");
+                for (size_t k = 0; k + 1 < labels.size(); ++k) {
+                    const auto& a = labels[k];
+                    const auto& b = labels[k + 1];
+                    EXPECT_LT(std::stod(a.second), std::stod(b.second)) << a.second << " " << b.second;
+                    EXPECT_GT(b.first - a.first, 3.5 * (a.second.size() + b.second.size()) + 6)
+                        << a.second << " " << b.second;
+                }
             }
         }
 }
