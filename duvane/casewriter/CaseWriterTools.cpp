@@ -66,6 +66,13 @@ double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline)
 
 std::string finalWriteTime(double seconds) { return format("( %.6g )", seconds); }
 
+std::string steadyEnergyField(const DUVA::NYRAFile& setup)
+{
+    if (setup.physicalModel != 2 && setup.physicalModel != 3) return "";
+    // A Boussinesq density follows T alone: the enthalpy form, as for a perfect gas.
+    return setup.equationOfState == "perfectGas" || setup.equationOfState == "Boussinesq" ? "h" : "e";
+}
+
 bool plainWord(const std::string& text)
 {
     if (text.empty()) return false;

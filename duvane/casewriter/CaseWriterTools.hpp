@@ -41,6 +41,10 @@ double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline);
 // "( %.6g )" of a time: the final write time of a transient point.
 std::string finalWriteTime(double seconds);
 
+// The energy variable of the steady thermophysical model ("h" or "e"), which names its residual
+// series; empty when the physical model solves no energy equation.
+std::string steadyEnergyField(const DUVA::NYRAFile& setup);
+
 // Letters, digits and "_-.+" only, not empty: text that cannot start a directive or end an entry.
 bool plainWord(const std::string& text);
 // Sends an error naming what (e.g. "component name") and returns false when text is not a plain word.

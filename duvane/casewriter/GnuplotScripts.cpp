@@ -42,9 +42,13 @@ std::string shifted(int column, double offset, double by) { return format("(($%d
 // The history windows of every point: iterations of the steady runs or times of the transient ones.
 void setWindows(const NYRAInputfile& setup, DUVA::AutoGnuplotFile& file, bool transient)
 {
-    if (transient)
-        file.set_iterations(setup.iterations, setup.pointStartTimes, setup.pointEndTimes, setup.transientWindow.valueSI());
-    else
+    if (transient) {
+        // In seconds at each speedline's speed, as the function objects average.
+        std::vector<double> windows;
+        for (int s = 1; s <= static_cast<int>(setup.iterations.size()); ++s)
+            windows.push_back(secondsAtSpeedline(setup, setup.transientWindow, s));
+        file.set_iterations(setup.iterations, setup.pointStartTimes, setup.pointEndTimes, windows);
+    } else
         file.set_iterations(setup.iterations, setup.pointStartIterations, setup.pointEndIterations,
                             setup.averagingWindow);
 }
@@ -268,7 +272,9 @@ void setupResidualChart(DuvaneCase& session, const NYRAInputfile& setup)
     else if (model == "kEpsilon" || model == "RNGkEpsilon" || model == "realizableKE")
         fields.insert(fields.end(), {"k", "epsilon"});
     else if (model == "SpalartAllmaras" || model == "SpalartAllmarasDDES") fields.push_back("nuTilda");
-    if (setup.physicalModel == 2 || setup.physicalModel == 3) fields.push_back("T");
+    // The energy equation's residual is logged under the variable the steady solver solves.
+    const std::string energy = steadyEnergyField(setup);
+    if (!energy.empty()) fields.push_back(energy);
     for (const auto& scalar : setup.passiveScalars) fields.push_back(scalar.name);
     for (const std::string& field : fields)
         chart->add_data_source("sprintf(\"logs/%d_" + field + "\",SPEEDLINE)", "1", "2", 2, field, false, -1);
@@ -554,5 +560,11 @@ bool setupGnuplotScripts(DuvaneCase& session, NYRAInputfile& setup)
         forces("flowRateVsMoments", "Torques X Y Z", "Torque [ N.m ]", torques);
     }
     if (on(sectionCavitationRisk)) setupCavitationCharts(session, setup);
+    // The final-value charts over simulated time.
+    for (auto& entry : session.files)
+        if (auto* chart = dynamic_cast<DUVA::SimpleGnuplotFile*>(entry.second.get()))
+            if (entry.first.compare(0, 8, "figures/") == 0 && chart->xLabel == timeLabel &&
+                !dynamic_cast<DUVA::AutoGnuplotFile*>(chart))
+                chart->timeAxis = true;
     return true;
 }

@@ -88,8 +88,7 @@ bool setupThermophysicalProperties(DuvaneCase& session, NYRAInputfile& setup)
     // A Boussinesq density follows T alone: the enthalpy form without the pressure work (dpdt), as
     // v1912's heat-transfer cases of incompressible liquids have it. The internal-energy form's
     // pressure work drives p_rgh and T onto their bounds in a transient start.
-    set(*file, "thermoType/energy",
-        setup.equationOfState == "perfectGas" || boussinesq ? "sensibleEnthalpy" : "sensibleInternalEnergy");
+    set(*file, "thermoType/energy", steadyEnergyField(setup) == "h" ? "sensibleEnthalpy" : "sensibleInternalEnergy");
     if (boussinesq) set(*file, "dpdt", "no");
     set(*file, "mixture/specie/nMoles", "1");
     set(*file, "mixture/specie/molWeight", tostring(setup.molarWeight));

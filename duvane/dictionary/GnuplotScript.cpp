@@ -15,6 +15,28 @@ const char* const styleLines =
     "set style line 3 lc rgb 'black' lw 3 pt 5 ps 2\n"
     "set style line 4 lc rgb 'green' lw 3 pt 5 ps 2\n";
 
+// Ticks of a time axis whose labels do not run together at any picture size: a step of 1, 2 or 5
+// times a power of ten, labels with as many decimals as the step needs, each label (about 9 pixels
+// a character at the 12-point font of every size) with room to spare; the last label inside the picture.
+const char* const timeTicks =
+    "    if (gxmin == gxmin && gxmax > gxmin) {\n"
+    "        tspan = gxmax - gxmin\n"
+    "        texp = floor(log10(tspan)) - 3\n"
+    "        tmant = 1\n"
+    "        tstep = tmant * 10.0**texp\n"
+    "        tdec = (texp < 0 ? -texp : 0)\n"
+    "        tlabel = (gxmax >= 10 ? floor(log10(gxmax)) + 1 : 1) + (tdec > 0 ? tdec + 1 : 0)\n"
+    "        while ((tspan / tstep + 1) * (9 * tlabel + 24) > 0.8 * WIDTH) {\n"
+    "            if (tmant == 5) { tmant = 1; texp = texp + 1 } else { tmant = (tmant == 1 ? 2 : 5) }\n"
+    "            tstep = tmant * 10.0**texp\n"
+    "            tdec = (texp < 0 ? -texp : 0)\n"
+    "            tlabel = (gxmax >= 10 ? floor(log10(gxmax)) + 1 : 1) + (tdec > 0 ? tdec + 1 : 0)\n"
+    "        }\n"
+    "        set xtics tstep\n"
+    "        set rmargin 5\n"
+    "        set format x sprintf(\"%%.%df\", tdec)\n"
+    "    }\n";
+
 // Line numbers count from 1; a source with its own line type starts at 3 at the least.
 std::vector<int> lineNumbers(const std::vector<SimpleGnuplotFile::DataFile>& sources)
 {
@@ -61,6 +83,7 @@ void SimpleGnuplotFile::copyFrom(const SimpleGnuplotFile& other)
     extraCommands = other.extraCommands;
     spareText = other.spareText;
     replacements = other.replacements;
+    timeAxis = other.timeAxis;
 }
 
 SimpleGnuplotFile* SimpleGnuplotFile::clone(const std::string& path) const
@@ -158,6 +181,14 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
             else out << " title " << gnuplotQuote(source.title);
             out << (j + 1 < sources.size() ? ",\\\n" : "\n");
         }
+        // The axis as the first plot autoscaled it, then the same plot with readable ticks.
+        if (timeAxis)
+            out << "if (exists(\"GPVAL_X_MIN\") && exists(\"GPVAL_X_MAX\") && GPVAL_X_MAX > GPVAL_X_MIN) {\n"
+                << "    gxmin = GPVAL_X_MIN\n"
+                << "    gxmax = GPVAL_X_MAX\n"
+                << timeTicks << "    set output ARG4\n"
+                << "    replot\n"
+                << "}\n";
     }
     value = out.str();
     return RawFile::write(session, directory, format);
@@ -175,6 +206,7 @@ SimpleGnuplotFile* AutoGnuplotFile::clone(const std::string& path) const
     file->copyFrom(*this);
     file->iterationWindow = iterationWindow;
     file->timeWindow = timeWindow;
+    file->timeWindows = timeWindows;
     file->timeMode = timeMode;
     file->points = points;
     file->startIterations = startIterations;
@@ -204,6 +236,15 @@ void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoi
     startTimes = starts;
     endTimes = ends;
     timeWindow = window;
+    timeWindows.clear();
+}
+
+void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
+                                     const std::vector<std::vector<double>>& starts,
+                                     const std::vector<std::vector<double>>& ends, const std::vector<double>& windows)
+{
+    set_iterations(newPoints, starts, ends, windows.empty() ? 0.0 : windows.front());
+    timeWindows = windows;
 }
 
 bool AutoGnuplotFile::write(void* session, const std::string& directory, Format format)
@@ -243,20 +284,28 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
     out << '\n';
 
     out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\n";
+    if (timeMode) out << "gxmin = NaN\n";
     for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j)
+        for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j) {
             out << "SPEEDLINE = " << i + 1 << '\n'
                 << "if (SPEEDLINE == ARG2) {\n"
                 << "    stats DATA_" << i + 1 << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y
                 << " nooutput\n"
-                << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
-                << "}\n";
+                << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n";
+            if (timeMode)
+                out << "    gxmin = (exists(\"STATS_min_x\") && !(STATS_min_x >= gxmin) ? STATS_min_x : gxmin)\n";
+            out << "}\n";
+        }
     out << "ymin = NaN\nymax = NaN\n";
 
-    std::ostringstream windowLine;
-    if (timeMode ? timeWindow == 0 : iterationWindow < 1) windowLine << "    window = 0.5*(xmax - xmin)\n";
-    else if (timeMode) windowLine << "    window = " << timeWindow << '\n';
-    else windowLine << "    window = " << iterationWindow << '\n';
+    auto windowLine = [this](size_t i) {
+        std::ostringstream line;
+        const double time = i < timeWindows.size() ? timeWindows[i] : timeWindow;
+        if (timeMode ? time == 0 : iterationWindow < 1) line << "    window = 0.5*(xmax - xmin)\n";
+        else if (timeMode) line << "    window = " << time << '\n';
+        else line << "    window = " << iterationWindow << '\n';
+        return line.str();
+    };
 
     // stats on a table without records in range undefines its variables: they are tested first.
     const std::string defined = "exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && ";
@@ -271,7 +320,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "    STATS_max_x = NaN\n"
                 << "    xmin = " << start(i, p) << '\n'
                 << "    xmax = " << end(i, p) << '\n'
-                << windowLine.str();
+                << windowLine(i);
             for (size_t j = 0; j < sources.size(); ++j) {
                 const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";
@@ -305,6 +354,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
             << "        ymax =  1\n"
             << "    }\n"
             << "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
+            << (timeMode ? timeTicks : "")
             << "    plot \\\n";
         for (size_t j = 0; j < sources.size(); ++j)
             out << "      DATA_" << s << '_' << j + 1 << " using " << sources[j].x << ':' << sources[j].y << " with "

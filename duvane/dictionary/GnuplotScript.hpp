@@ -52,6 +52,9 @@ public:
     std::string extraCommands;
     std::string spareText;
     std::map<std::string, std::string> replacements;  // regular expressions applied to each data expression
+    // x is a time: the plot is drawn again with ticks whose labels stay apart (the windowed kind
+    // in time mode has them always).
+    bool timeAxis = false;
 
 protected:
     void copyFrom(const SimpleGnuplotFile& other);
@@ -76,12 +79,18 @@ public:
     void set_iterations(const std::vector<std::vector<int>>& points,
                         const std::vector<std::vector<double>>& startTimes,
                         const std::vector<std::vector<double>>& endTimes, double window);
+    // Time mode with a window of its own for each speedline (a window in revolutions lasts a
+    // different time at each speedline's speed).
+    void set_iterations(const std::vector<std::vector<int>>& points,
+                        const std::vector<std::vector<double>>& startTimes,
+                        const std::vector<std::vector<double>>& endTimes, const std::vector<double>& windows);
 
     using SimpleGnuplotFile::write;
     bool write(void* session, const std::string& directory, Format format) override;
 
     int iterationWindow = 100;
     double timeWindow = 0;
+    std::vector<double> timeWindows;  // per speedline; a speedline beyond it takes timeWindow
     bool timeMode = false;
     std::vector<std::vector<int>> points;
     std::vector<std::vector<int>> startIterations;

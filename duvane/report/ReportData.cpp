@@ -149,11 +149,16 @@ std::vector<PostProcessing> collectPostProcessing(const NYRAInputfile& setup, co
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         PostProcessing& record = records[s - 1];
         const std::string n = std::to_string(s);
+        // A speedline without points ran nothing: none of its tables is looked for.
+        const bool ran = setup.hasPoints(s - 1);
+        const auto readTable = [&](const std::string& path) {
+            return ran ? readReportTable(session, path) : RealTable();
+        };
         if (!transient) {
-            record.times = readReportTable(session, D + sep + "logs" + sep + format("%d_time", s));
+            record.times = readTable(D + sep + "logs" + sep + format("%d_time", s));
         } else {
             for (int p = 1; p <= points(setup, s); ++p) {
-                RealTable T = readReportTable(session, D + sep + "logs" + sep + format("%d_%d_time", s, p));
+                RealTable T = readTable(D + sep + "logs" + sep + format("%d_%d_time", s, p));
                 if (T.empty()) continue;
                 if (record.times.empty()) {
                     record.times = T;
@@ -172,18 +177,18 @@ std::vector<PostProcessing> collectPostProcessing(const NYRAInputfile& setup, co
         }
         record.cells = readMixedTable<unsigned, unsigned>(session, D + sep + "cells.txt");
         record.meshStats = meshStats;
-        record.efficiency = readReportTable(session, M + sep + "efficiency-" + std::to_string(efficiencyIndex) + sep +
+        record.efficiency = readTable(M + sep + "efficiency-" + std::to_string(efficiencyIndex) + sep +
                                                          n + sep + "efficiency-final.csv");
         for (size_t k = 0; k < setup.forcesProbes.size(); ++k)
-            record.forces.push_back(readReportTable(session, M + sep + "forces-" + std::to_string(k) + sep + n +
+            record.forces.push_back(readTable(M + sep + "forces-" + std::to_string(k) + sep + n +
                                                                  sep + "NYRAForceCoeffs-final.csv"));
         if (sections & sectionCavitationRisk) {
             const bool phases = transient && multiphase(setup);
-            record.cavitation = readReportTable(session, M + sep + (phases ? "phases" : "cavitation") + sep + n +
+            record.cavitation = readTable(M + sep + (phases ? "phases" : "cavitation") + sep + n +
                                                              sep +
                                                              (phases ? "volFieldValue-final.dat" : "cavitation-final.csv"));
             if (phases)
-                record.npsh = readReportTable(session, M + sep + "cavitation" + sep + n + sep + "cavitation-final.csv");
+                record.npsh = readTable(M + sep + "cavitation" + sep + n + sep + "cavitation-final.csv");
         }
         for (int p = 1; p <= points(setup, s); ++p)
             record.yPlus.push_back(readMixedTable<std::string, std::string, double, double, double>(
@@ -192,7 +197,7 @@ std::vector<PostProcessing> collectPostProcessing(const NYRAInputfile& setup, co
         record.inlets.assign(C, RealTable());
         record.outlets.assign(C, RealTable());
         const auto table = [&](const std::string& object) {
-            return readReportTable(session, M + sep + object + sep + n + sep + "interfaces-final.csv");
+            return readTable(M + sep + object + sep + n + sep + "interfaces-final.csv");
         };
         for (int c = 0; c < C; ++c) {
             const std::string& A = setup.components[c].componentName;

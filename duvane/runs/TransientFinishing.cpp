@@ -100,11 +100,17 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     const size_t separator = last.find_first_of(",\t");
     if (separator == std::string::npos) return;
     const std::string row = format("%.6g", t) + last.substr(separator);
+    out << row << '\n';
+    // The solver's own row at the point's time (the same time at the case's six significant
+    // digits) is that time's row already: one more would repeat it, or step back in time.
+    const std::string first = last.substr(0, separator);
+    char* end = nullptr;
+    const double lastTime = std::strtod(first.c_str(), &end);
+    if (end != first.c_str() && (lastTime >= t || format("%.6g", lastTime) == format("%.6g", t))) return;
     os::file append(table, std::ios_base::out | std::ios_base::binary | std::ios_base::app);
     // A table without a final line end would otherwise get the row glued to its last line.
     if (!endsWithFeed) append << '\n';
     append << row << '\n';
-    out << row << '\n';
 }
 
 void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, const std::string& TC, int s, int p,

@@ -104,7 +104,11 @@ void TransientObserverState::convergenceStep()
     const size_t M = times.size(), P = mask.size();
     if (M < 3) return;
     const double u = times[M - 2];
-    const double W = setup.transientWindow.valueSI();
+    // The window in seconds at the speedline's speed, as its function objects average.
+    DimensionedTime window = setup.transientWindow;
+    const size_t s = static_cast<size_t>(speedline);
+    window.refValue() = s < setup.minimumAngularSpeed.size() ? std::fabs(setup.minimumAngularSpeed[s]) : 0.0;
+    const double W = window.valueSI();
     // A window of no time holds one step at most: such a setup never ends a point early.
     if (!(W > 0) || !(u > W)) return;
     if (t == endTime(static_cast<size_t>(speedline), static_cast<size_t>(point))) return;

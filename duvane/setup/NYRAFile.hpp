@@ -154,6 +154,8 @@ public:
     void checkIterations(Log& log);
     // A window longer than a point: that point's averages cover its own iterations only.
     void checkAveragingWindow(Log& log);
+    // A transient point shorter than transientWindow: its averages take in the whole point.
+    void checkTransientWindow(Log& log);
     void readComponents(Log& log);
     void readComponentGeometry(Log& log, int component);
     void readComponentPatches(Log& log, int component);

@@ -2,6 +2,7 @@
 // study, rotating components against the machine type, periodic segments against interfaces and
 // patch types, the axes meeting at an interface, and the coupled velocity solver.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "setup/NYRAFile.hpp"
@@ -33,6 +34,35 @@ void NYRAFile::checkAveragingWindow(Log& log)
         << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is longer "
         << "than point #" << point << " of speedline " << speedline << " (" << shortest
         << " iterations): the reported averages of a point cover only its own iterations.";
+}
+
+void NYRAFile::checkTransientWindow(Log& log)
+{
+    if (transientMode == 0) return;
+    // The window and the points in seconds at the speed of their speedline; the point named is
+    // the one that the window overlaps the most.
+    double worst = 1, duration = 0, window = 0;
+    int speedline = 0, point = 0;
+    for (size_t s = 0; s < transientTimes.size() && s < minimumAngularSpeed.size(); ++s) {
+        DimensionedTime W = transientWindow;
+        W.refValue() = std::fabs(minimumAngularSpeed[s]);
+        const double w = W.valueSI();
+        if (!(w > 0)) continue;
+        for (size_t p = 0; p < transientTimes[s].size() && p < iterations[s].size(); ++p) {
+            const double t = transientTimes[s][p].valueSI();
+            if (!(t < w) || !(t / w < worst)) continue;
+            worst = t / w;
+            duration = t;
+            window = w;
+            speedline = static_cast<int>(s) + 1;
+            point = static_cast<int>(p) + 1;
+        }
+    }
+    if (speedline == 0) return;
+    NYRAInputLog(log, 'W', "TransientWindow")
+        << "The transient window of " << window << " s (keyword \"transientWindow\") is longer than transient point #"
+        << point << " of speedline " << speedline << " (" << duration
+        << " s): the reported averages of that point cover its whole run, its start included.";
 }
 
 void NYRAFile::checkBoundingBox(Log& log)

@@ -47,6 +47,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     checkIterations(log);
     readIterationSchedule();
     checkAveragingWindow(log);
+    checkTransientWindow(log);
 
     readComponents(log);
     checkTransientTimes(log);

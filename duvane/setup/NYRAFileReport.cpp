@@ -40,7 +40,9 @@ void NYRAFile::readReportSettings(Log& log)
     readPythonScripts(log);
 
     // Derived anew on every reading, so that an earlier setup's value does not survive.
-    interfaceColumnShift = solveEnergy ? (perfectGas ? 0 : -2) : 0;
+    // Only the compressible model's interface tables hold TTot before the angles; a heat-transfer
+    // table lacks it whatever its equation of state.
+    interfaceColumnShift = solveEnergy ? (physicalModel == 2 ? 0 : -2) : 0;
 }
 
 void NYRAFile::readReportUnits(Log& log)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "MeshSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
@@ -168,7 +169,36 @@ TEST(ChartScripts, LinesOfTheScripts)
     scripts(hot, 1 | sectionTotalTemperaturePerInterfaces);
     EXPECT_TRUE(has(text(hot, "figures/totalTemperaturePerInterfaces-duct-in.gp"), "using 1:(($14-273.15)/1)"));
     EXPECT_TRUE(has(text(hot, "figures/totalTemperatureProfile.gp"), "using 1:(($3-273.15)/1):xtic(2)"));
-    EXPECT_TRUE(has(text(hot, "figures/residuum.gp"), "logs/%d_T\""));
+}
+
+// The energy residual is the series of the variable the steady solver solves: enthalpy for a
+// perfect gas and for a Boussinesq liquid, internal energy otherwise; never T, which no solver logs.
+TEST(ChartScripts, ResidualsOfTheEnergyVariable)
+{
+    struct Case
+    {
+        Changes changes;
+        std::string energy;  // empty: no energy curve
+    } cases[] = {
+        {{}, ""},
+        {{{"physicalModel", "compressible"}}, "h"},
+        {{{"physicalModel", "compressible"}, {"equationOfState", "perfectGas"}}, "h"},
+        {{{"physicalModel", "heatTransfer"}}, "h"},
+        {{{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}}, "h"},
+    };
+    for (const Case& c : cases) {
+        Built b(c.changes);
+        SCOPED_TRACE(c.changes.empty() ? "incompressible" : c.changes.back().second);
+        scripts(b, 1);
+        const std::string residuum = text(b, "figures/residuum.gp");
+        for (const char* f : {"T", "e", "h"})
+            EXPECT_EQ(has(residuum, std::string("logs/%d_") + f + "\""), c.energy == f) << f << "\n" << residuum;
+        if (c.energy.empty()) continue;
+        // The steady model solves the variable the residual chart plots.
+        ASSERT_TRUE(setupThermophysicalProperties(b.session, *b.setup));
+        EXPECT_EQ(value(b.file("constant/thermophysicalProperties"), "thermoType/energy"),
+                  c.energy == "h" ? "sensibleEnthalpy" : "sensibleInternalEnergy");
+    }
 }
 
 TEST(ChartScripts, AdditionalDataFilesAreSingleQuoted)
@@ -331,4 +361,74 @@ TEST(ParaViewScripts, BoundingBoxCameraAimsAtTheDrawnSurfaces)
     EXPECT_NEAR(cameraDefaults(*s.setup).focus[0], (99 * 30.0) / 101, 1e-9);
     s.setup->boundingBox = true;
     EXPECT_EQ(cameraDefaults(*s.setup).focus, (V{0, 0, 1}));
+}
+
+// Every transient history chart averages over the window the function objects of its speedline
+// are given, in seconds at that speedline's speed (a window in revolutions is no length of time).
+TEST(ChartScripts, TransientWindowsInSecondsOfEachSpeedline)
+{
+    const Changes twoSpeeds = {{"transient", "yes"},
+                               {"numberOfSpeedlines", "2"},
+                               {"1_numberOfPoints", "3"},
+                               {"1_iterations", "100 100 100"},
+                               {"2_numberOfPoints", "1"},
+                               {"2_iterations", "100"},
+                               {"2_referenceFrame-angularVelocity", "100_rad/s 200_rad/s"},
+                               {"1_transientTimes", "0.1_s 0.2_s 0.3_s"},
+                               {"2_transientTimes", "2_revolutions"},
+                               {"1_inletBoundaryCondition-1_totalPressure", "0 0 0"},
+                               {"1_inletBoundaryCondition-2_totalPressure", "0"},
+                               {"1_outletBoundaryCondition-1_fixedPressure", "0 100 200"},
+                               {"1_outletBoundaryCondition-2_fixedPressure", "0"},
+                               {"cavitationRisk", "yes"},
+                               {"numberOfForcesProbes", "1"},
+                               {"1_forcesProbe-patches", "2:blade"}};
+    struct Case
+    {
+        const char* window;
+        std::vector<std::string> expected;  // per point, speedline by speedline: 2 pi / speed
+    } cases[] = {{"1_revolutions", {"0.0628319", "0.0628319", "0.0628319", "0.0314159"}},
+                 {"0.05_s", {"0.05", "0.05", "0.05", "0.05"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Built b(with(twoSpeeds, {{"transientWindow", c.window}}));
+        ASSERT_TRUE(setupEfficiency(b.session, *b.setup));
+        ASSERT_TRUE(setupForces(b.session, *b.setup));
+        const std::vector<std::string> all =
+            scripts(b, 1 | sectionEfficiency | sectionTorque | sectionTotalPressurePerInterfaces | sectionForceCoeffs |
+                           sectionCavitationRisk);
+        // The function objects' windows, as the case writer gave them.
+        for (const char* point : {"transient/1_1/", "transient/2_1/"})
+            for (const char* object : {"efficiency-0", "forces-0"}) {
+                DUVA::Item* block = find(b.file(std::string(point) + "system/" + object + ".fun"), object);
+                ASSERT_TRUE(block) << point << object;
+                EXPECT_EQ(value(block, "transientWindow"), point[10] == '1' ? c.expected[0] : c.expected[3])
+                    << point << object;
+            }
+        int charts = 0;
+        for (const std::string& path : all) {
+            if (path.size() < 4 || path.compare(path.size() - 4, 4, "T.gp") != 0) continue;
+            if (!dynamic_cast<DUVA::AutoGnuplotFile*>(b.session.files.at(path).get())) continue;
+            ++charts;
+            const std::string script = text(b, path);
+            std::vector<std::string> windows;
+            const std::regex line("\n    window = ([^\n]*)\n");
+            for (auto m = std::sregex_iterator(script.begin(), script.end(), line); m != std::sregex_iterator(); ++m)
+                windows.push_back((*m)[1]);
+            EXPECT_EQ(windows, c.expected) << path;
+        }
+        // efficiency, plotFlowRate, torque, axialForce, totalPressurePerInterfaces x 4, three cavitation charts,
+        // forceCoeffs, forces, moments and their force charts over the flow.
+        EXPECT_GE(charts, 10) << joined(all);
+        // The final-value charts over simulated time draw readable time ticks; those over iterations
+        // or over the flow keep gnuplot's.
+        const auto timeAxis = [&](const std::string& path) {
+            auto* chart = dynamic_cast<DUVA::SimpleGnuplotFile*>(b.session.files.at(path).get());
+            return chart && chart->timeAxis;
+        };
+        EXPECT_TRUE(timeAxis("figures/flowRateVsNPSHT.gp"));
+        EXPECT_TRUE(has(text(b, "figures/flowRateVsCavitationIndexT.gp"), "    replot\n"));
+        EXPECT_FALSE(timeAxis("figures/flowRateVsNPSH.gp"));
+        EXPECT_FALSE(timeAxis("figures/flowRateVsEfficiencyT.gp"));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -444,4 +445,75 @@ TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
         EXPECT_EQ(status == 0, row.drawn) << output;
         EXPECT_EQ(isPng(png), row.drawn);
     }
+}
+
+namespace {
+
+// The x tick labels of an SVG chart that gnuplot drew: (centre, text) of the numeric labels of the
+// row that holds most of them.
+std::vector<std::pair<double, std::string>> xTickLabels(const std::string& svg)
+{
+    std::map<double, std::vector<std::pair<double, std::string>>> rows;
+    const std::regex label("translate\\(([-0-9.]+),([-0-9.]+)\\)\"[^>]*text-anchor=\"middle\"[^>]*>\\s*<text><tspan[^>]*>"
+                           "([^<]*)</tspan>");
+    for (auto m = std::sregex_iterator(svg.begin(), svg.end(), label); m != std::sregex_iterator(); ++m) {
+        const std::string text = (*m)[3];
+        if (!std::regex_match(text, std::regex("[-+0-9.e]+"))) continue;
+        rows[std::stod((*m)[2])].push_back({std::stod((*m)[1]), text});
+    }
+    std::vector<std::pair<double, std::string>> best;
+    for (const auto& row : rows)
+        if (row.second.size() > best.size()) best = row.second;
+    return best;
+}
+
+}  // namespace
+
+// Time axes of a few microseconds to many seconds, at both sizes of the report, of a history chart
+// and of final-value charts of one or two points: at least three tick labels, each a different
+// time, increasing, none touching the next (a character of the 12-point font is at most 7 pixels wide).
+TEST_F(Gnuplot, TimeAxisTickLabelsStayApart)
+{
+    ScratchDir dir("duvane-gnuplot-ticks");
+    const double spans[] = {3e-6, 3e-4, 0.0019, 0.004, 0.0077, 0.05, 0.3, 12, 480};
+    for (const double span : spans)
+        for (const int size : {1, 2}) {
+            SCOPED_TRACE(std::to_string(span) + " s, size " + std::to_string(size));
+            std::ostringstream table;
+            table.precision(10);
+            for (int r = 1; r <= 200; ++r) table << span * r / 200 << ", " << std::sin(r * 0.1) << "\n";
+            write_file(dir / "d.csv", table.str());
+            // The history of two points, and the final values of one and of two points.
+            write_file(dir / "f1.csv", std::to_string(span) + ", 1\n");
+            write_file(dir / "f2.csv", std::to_string(span / 2) + ", 1\n" + std::to_string(span) + ", 2\n");
+            AutoGnuplotFile history("t.gp");
+            history.xLabel = "Simulated Time [ s ]";
+            history.add_data_source("'" + dir / "d.csv" + "'", "1", "2", 2, "A", false, -1);
+            history.set_iterations({{1, 1}}, {{0, span / 2}}, {{span / 2, span}}, span / 10);
+            SimpleGnuplotFile one("f1.gp"), two("f2.gp");
+            one.add_data_source("'" + dir / "f1.csv" + "'", "1", "2", 2, "A", false, -1);
+            two.add_data_source("'" + dir / "f2.csv" + "'", "1", "2", 2, "A", false, -1);
+            for (SimpleGnuplotFile* file : std::vector<SimpleGnuplotFile*>{&history, &one, &two}) {
+                SCOPED_TRACE(file->name);
+                file->timeAxis = true;
+                file->style = file == &history ? "lines" : "linespoints pointtype 7";
+                written(*file, dir.path());
+                std::string output;
+                ASSERT_EQ(run_command("gnuplot -c " + shell_quote(dir / file->name) + " 1 1 1 " +
+                                          shell_quote(dir / "t.svg") + " svg " + std::to_string(640 * size) + " " +
+                                          std::to_string(480 * size) + " 2>&1",
+                                      &output),
+                          0)
+                    << output;
+                const auto labels = xTickLabels(read_file(dir / "t.svg"));
+                ASSERT_GE(labels.size(), 3u) << read_file(dir / "t.svg");
+                for (size_t k = 0; k + 1 < labels.size(); ++k) {
+                    const auto& a = labels[k];
+                    const auto& b = labels[k + 1];
+                    EXPECT_LT(std::stod(a.second), std::stod(b.second)) << a.second << " " << b.second;
+                    EXPECT_GT(b.first - a.first, 3.5 * (a.second.size() + b.second.size()) + 6)
+                        << a.second << " " << b.second;
+                }
+            }
+        }
 }

@@ -93,7 +93,7 @@ TEST(DataFileTexts, ReportTotals)
     ReportCase probes({{"numberOfEfficiencyProbes", "3"}});
     EXPECT_EQ(reportTotal(*probes.setup, false), 3 * 2 * 44) << "two speedlines of chart rows per probe";
     // A speedline without points is not walked: it counts nothing.
-    ReportCase empty(testsupport::with(views, {{"2_numberOfPoints", "0"}, {"2_iterations", ""},
+    ReportCase empty(testsupport::with(views, {{"2_numberOfPoints", "0"}, {"2_iterations", " "},
                                                {"1_inletBoundaryCondition-2_totalPressure", ""},
                                                {"1_outletBoundaryCondition-2_fixedPressure", ""}}));
     EXPECT_EQ(reportTotal(*empty.setup, false), 44 + 5 * 2);
@@ -204,4 +204,34 @@ TEST(DataFileGolden, TransientMultiphase)
     EXPECT_NE(text.find("<vapourVolume>0.1</vapourVolume>\n                <npsh>3.5</npsh>"), std::string::npos);
     EXPECT_NE(text.find("<npsh>4.25</npsh>"), std::string::npos);
     compareGolden(text, "transient-multiphase-report-data.xml");
+}
+
+// A speedline without points ran nothing: the report looks for none of its files, so it warns of
+// none of them, while the missing files of a speedline with points are still named.
+TEST(DataFileTables, ASpeedlineWithoutPointsIsPassedOverSilently)
+{
+    for (const bool transient : {false, true}) {
+        SCOPED_TRACE(transient ? "transient" : "stationary");
+        ReportCase c({{"2_numberOfPoints", "0"},
+                      {"2_iterations", " "},
+                      {"1_inletBoundaryCondition-2_totalPressure", ""},
+                      {"1_outletBoundaryCondition-2_fixedPressure", ""},
+                      {"transient", transient ? "yes" : "no"},
+                      {"1_transientTimes", transient ? "0.2 0.3" : ""}});
+        EXPECT_TRUE(c.setupErrors().empty()) << c.setupErrors().front();
+        const std::string M =
+            c.dir + (transient ? "/postProcessing/merged-transient" : "/postProcessing/merged-stationary");
+        const auto data =
+            collectPostProcessing(*c.setup, c.dir, M, transient, 0, adjustedSections(*c.setup, transient), {});
+        ASSERT_EQ(data.size(), 2u);
+        EXPECT_TRUE(data[1].times.empty() && data[1].efficiency.empty());
+        std::string speedline1, speedline2;
+        for (const std::string& text : c.texts(2)) {
+            const bool second = text.find("/logs/2_") != std::string::npos || text.find("/2/") != std::string::npos;
+            (second ? speedline2 : speedline1) += text + "\n";
+        }
+        EXPECT_EQ(speedline2, "");
+        EXPECT_NE(speedline1.find(transient ? "/logs/1_1_time\"" : "/logs/1_time\""), std::string::npos) << speedline1;
+        EXPECT_NE(speedline1.find("/1/efficiency-final.csv\""), std::string::npos) << speedline1;
+    }
 }

@@ -850,3 +850,140 @@ TEST(ReportExample, ViewsOfATransientPoint)
         << read_file(dir + "/logRun/pvbatch-err-circMean-1-1-1-large.log");
     EXPECT_EQ(read_file(folder + "/images/circMeanT-1-1-1-large.png"), read_file(dir + "/figures/circMeanT-1-1-1-large.png"));
 }
+
+namespace {
+
+// The times of a table (its first column), comment lines left out.
+std::vector<double> tableTimes(const std::string& path)
+{
+    std::vector<double> times;
+    for (const auto& row : numberRows(path))
+        if (!row.empty()) times.push_back(row[0]);
+    return times;
+}
+
+std::string listed(const std::vector<double>& values)
+{
+    std::ostringstream out;
+    out.precision(10);
+    for (double v : values) out << v << "\n";
+    return out.str();
+}
+
+}  // namespace
+
+// Two transient points of the example beside a speedline without points, through the program: the
+// setup warns that the points are shorter than the statistics window, every table of a point and
+// every merged table has one row per time, in increasing order, the transient charts' windows are
+// the function objects' windows in seconds, and the empty speedline is passed over without a warning.
+TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-report-tables");
+    const std::string setup = exampleVariant(scratch, "3 3", {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+        {"\nnumberOfSpeedlines [^\n]*", "\nnumberOfSpeedlines 2\n2_numberOfPoints 0\n2_iterations"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 2\n1_transientTimes 0.0003_s 0.0003_s"},
+        {"\n(2_referenceFrame-angularVelocity) [^\n]*", "\n$1 1500_RPM 1500_RPM"},
+    }, "tables.nyra");
+    const std::string dir = scratch / "c";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "c.log",
+                     {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "c.log");
+    const std::string out = read_file(scratch / "c.log");
+    EXPECT_EQ(count(out, "Report DONE!"), 2u) << out;
+    // One revolution at 1500 RPM.
+    EXPECT_TRUE(has(out, "Warning: The transient window of 0.04 s (keyword \"transientWindow\") is longer than "
+                         "transient point #1 of speedline 1 (0.0003 s)"))
+        << out;
+    EXPECT_FALSE(has(out, "/logs/2_")) << out;
+    EXPECT_FALSE(has(out, "Failed to open file")) << out;
+
+    // Each point's tables: the solver's rows of 0.0001 to 0.0003 s, the last one not repeated.
+    for (const char* point : {"1_1", "1_2"})
+        for (const char* table : {"efficiency-0/0/efficiency", "forces-0/0/NYRAForceCoeffs", "duct-in/0/interfaces",
+                                  "duct-to-rotor/0/interfaces", "rotor-from-duct/0/interfaces",
+                                  "rotor-out/0/interfaces"}) {
+            SCOPED_TRACE(std::string(point) + " " + table);
+            const std::string stem = dir + "/transient/" + point + "/postProcessing/" + table;
+            const auto times = tableTimes(stem + ".csv");
+            ASSERT_EQ(times.size(), 3u) << listed(times);
+            for (size_t r = 0; r < times.size(); ++r) EXPECT_NEAR(times[r], 0.0001 * (r + 1), 1e-12);
+            EXPECT_EQ(tableTimes(stem + "-final.csv"), std::vector<double>{0.0003});
+        }
+    // Merged over both points: the second point's times follow the first's.
+    for (const char* table : {"efficiency-0/1/efficiency.csv", "forces-0/1/NYRAForceCoeffs.csv",
+                              "rotor-out/1/interfaces.csv"}) {
+        SCOPED_TRACE(table);
+        const auto times = tableTimes(dir + "/postProcessing/merged-transient/" + table);
+        ASSERT_EQ(times.size(), 6u) << listed(times);
+        for (size_t r = 0; r + 1 < times.size(); ++r) EXPECT_LT(times[r], times[r + 1]) << listed(times);
+        EXPECT_NEAR(times.back(), 0.0006, 1e-12);
+    }
+
+    // The charts average over the function objects' window of 0.04 s, once per point.
+    const std::string window = [&] {
+        std::smatch m;
+        const std::string fun = read_file(dir + "/transient/1_1/system/efficiency-0.fun");
+        return std::regex_search(fun, m, std::regex("transientWindow\\s+([^;]+);")) ? m[1].str() : "<none>";
+    }();
+    EXPECT_EQ(window, "0.04");
+    for (const char* chart : {"efficiencyT", "plotFlowRateT", "torqueT", "totalPressureDifferenceT"}) {
+        const std::string script = read_file(dir + "/figures/" + chart + ".gp");
+        EXPECT_EQ(count(script, "\n    window = " + window + "\n"), 2u) << chart;
+        EXPECT_EQ(count(script, "\n    window = "), 2u) << chart;
+        EXPECT_EQ(pngSize(dir + "/figures/" + chart + "-1.png"), std::make_pair(640u, 480u)) << chart;
+        EXPECT_EQ(pngSize(dir + "/figures/" + chart + "-1-large.png"), std::make_pair(1280u, 960u)) << chart;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun"))
+        if (entry.path().filename().string().rfind("gnuplot-err-", 0) == 0)
+            EXPECT_EQ(read_file(entry.path().string()), "") << entry.path();
+    if (const char* keep = std::getenv("DUVANE_KEEP_CHARTS"))
+        for (const char* chart : {"efficiencyT-1.png", "efficiencyT-1-large.png", "torqueT-1.png"})
+            std::filesystem::copy_file(dir + "/figures/" + chart, std::string(keep) + "/" + chart,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+// A compressible and a heat-transfer gas on the example's geometry: the residual chart draws the
+// energy equation's series, the enthalpy h that both steady solvers solve and log, and no chart
+// of the report leaves gnuplot anything to complain about.
+TEST(ReportExample, EnergyResidualsOfTheGasModels)
+{
+    for (const char* program : {"Duvane", "compSteadySolver", "heatSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    for (const char* model : {"compressible", "heatTransfer"}) {
+        SCOPED_TRACE(model);
+        testsupport::ScratchDir scratch("duvane-report-energy");
+        const std::string physics = std::string("\nphysicalModel ") + model +
+                                    "\nreferenceTemperature 293_K\ninitialTemperature 293_K\n"
+                                    "1_inletBoundaryCondition-1_totalTemperature 293_K 293_K";
+        const std::string setup = exampleVariant(scratch, "3 3", {
+            {"\nphysicalModel [^\n]*", physics.c_str()},
+            {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 101325_Pa 101325_Pa"},
+            {"\ninitialPressure [^\n]*", "\ninitialPressure 101325_Pa"},
+        }, "gas.nyra");
+        const std::string dir = scratch / "g";
+        ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "g.log",
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(scratch / "g.log");
+        const std::string out = read_file(scratch / "g.log");
+        EXPECT_TRUE(has(out, "Report DONE!")) << out;
+        EXPECT_FALSE(has(out, "Plotting was not successful")) << out;
+        // The solver's energy series: one residual per iteration of both points.
+        EXPECT_EQ(numberRows(dir + "/logs/1_h").size(), 6u) << read_file(dir + "/logs/1_h");
+        const std::string script = read_file(dir + "/figures/residuum.gp");
+        EXPECT_TRUE(has(script, "sprintf(\"logs/%d_h\",SPEEDLINE) using 1:2")) << script;
+        EXPECT_FALSE(has(script, "logs/%d_T\"")) << script;
+        EXPECT_EQ(pngSize(dir + "/figures/residuum-1.png"), std::make_pair(640u, 480u));
+        size_t logs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun"))
+            if (entry.path().filename().string().rfind("gnuplot-err-", 0) == 0) {
+                ++logs;
+                EXPECT_EQ(read_file(entry.path().string()), "") << entry.path();
+            }
+        EXPECT_GT(logs, 10u);
+    }
+}

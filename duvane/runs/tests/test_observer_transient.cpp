@@ -116,34 +116,39 @@ TEST(TransientObserver, ResidualsStepTimeAndOuterIterations)
 
 TEST(TransientObserver, ConvergenceOverTheTransientWindow)
 {
-    TestSetup setup;
-    setup.schedule({{100, 100, 100}});
-    times(setup, {{1, 1, 1}});
-    setup.efficiencyChecks({true});
-    setup.convergenceCheck = true;
-    setup.convergenceCheckTolerance = 0.01;
-    setup.transientWindow = DimensionedTime(0.075);
-    Session s;
-    double converged = 0;
-    Recorder next;
-    TransientObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0, 2, converged,
-                                 next.command());
-    // Steps of 0.025 s: the second to last time exceeds the window of 0.075 s first at t = 0.125.
-    for (int k = 1; k <= 4; ++k) {
-        state.processBatch(step(0.025 * k), 1);
+    // 0.075 s, or one revolution of 0.08 s at the speedline's speed (not 2 pi seconds).
+    for (const bool revolutions : {false, true}) {
+        SCOPED_TRACE(revolutions ? "1_revolutions" : "0.075 s");
+        TestSetup setup;
+        setup.schedule({{100, 100, 100}});
+        times(setup, {{1, 1, 1}});
+        setup.efficiencyChecks({true});
+        setup.convergenceCheck = true;
+        setup.convergenceCheckTolerance = 0.01;
+        setup.transientWindow = revolutions ? DimensionedTime("1_revolutions") : DimensionedTime(0.075);
+        setup.minimumAngularSpeed = {2 * M_PI / 0.08};
+        Session s;
+        double converged = 0;
+        Recorder next;
+        TransientObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0, 2,
+                                     converged, next.command());
+        // Steps of 0.025 s: the second to last time exceeds either window first at t = 0.125.
+        for (int k = 1; k <= 4; ++k) {
+            state.processBatch(step(0.025 * k), 1);
+            state.endOfCycle();
+            EXPECT_TRUE(next.words.empty()) << k;
+        }
+        state.processBatch(step(0.125), 1);
         state.endOfCycle();
-        EXPECT_TRUE(next.words.empty()) << k;
+        EXPECT_EQ(next.words, (std::vector<std::string>{"next"}));
+        EXPECT_EQ(converged, 0.125);
+        EXPECT_EQ(texts(s), (std::vector<std::string>{"Working point #3 converged after 0.125 simulated seconds!"}));
+        // Converged once: no later test moves the time.
+        state.processBatch(step(0.15), 1);
+        state.endOfCycle();
+        EXPECT_EQ(converged, 0.125);
+        EXPECT_EQ(next.words.size(), 1u);
     }
-    state.processBatch(step(0.125), 1);
-    state.endOfCycle();
-    EXPECT_EQ(next.words, (std::vector<std::string>{"next"}));
-    EXPECT_EQ(converged, 0.125);
-    EXPECT_EQ(texts(s), (std::vector<std::string>{"Working point #3 converged after 0.125 simulated seconds!"}));
-    // Converged once: no later test moves the time.
-    state.processBatch(step(0.15), 1);
-    state.endOfCycle();
-    EXPECT_EQ(converged, 0.125);
-    EXPECT_EQ(next.words.size(), 1u);
 }
 
 TEST(TransientObserver, NoConvergenceWithoutEvidence)

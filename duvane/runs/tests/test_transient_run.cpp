@@ -60,7 +60,8 @@ TEST(TransientRun, PointRunsAfterItsSpeedline)
     const std::string final = cc.fileText("transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv");
     EXPECT_EQ(final.rfind("0.05,", 0), 0u) << final;
     EXPECT_EQ(table.substr(table.size() - final.size()), final);
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 7) << "header, five steps, final row";
+    // The solver's last step is at the point's time already: that row is not repeated.
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6) << "header and five steps";
     EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_1_Ux"));
     EXPECT_EQ(cc.job->progress.calcPhase.load(), 2);
     EXPECT_NE(cc.fileText("transient/1_1/system/controlDict").find("startFrom latestTime;"), std::string::npos);
@@ -314,7 +315,14 @@ TEST(TransientFinishing, FinalRows)
     const std::vector<Row> rows = {
         {"# h\n0.0499,1.5,2.5\n\n", "  # header\nold\n", "# h\n0.0499,1.5,2.5\n\n0.05,1.5,2.5\n", "  # header\n0.05,1.5,2.5\n",
          0.05},
-        {"0.01\t3\t4\n", "no header\n", "0.01\t3\t4\n1e-05\t3\t4\n", "1e-05\t3\t4\n", 1e-05},
+        // A table that already reaches the time keeps one row per time, and times never step back.
+        {"0.01\t3\t4\n", "no header\n", "0.01\t3\t4\n", "1e-05\t3\t4\n", 1e-05},
+        {"1.9873520e-03,5,6\n1.9883520e-03,7,8\n", "# h\n", "1.9873520e-03,5,6\n1.9883520e-03,7,8\n",
+         "# h\n0.00198835,7,8\n", 0.00198835},
+        {"0.0499,1\n0.0499999999,2\n", "", "0.0499,1\n0.0499999999,2\n", "0.05,2\n", 0.05},
+        {"0.0499,1\n0.0500000001,2\n", "", "0.0499,1\n0.0500000001,2\n", "0.05,2\n", 0.05},
+        // Stopped early ("next"): the row at the point's time follows.
+        {"0.0004,1\n0.0005,2\n", "", "0.0004,1\n0.0005,2\n0.1,2\n", "0.1,2\n", 0.1},
         {"0.01,1\n0.02,2", "", "0.01,1\n0.02,2\n0.05,2\n", "0.05,2\n", 0.05},
         {"0.01 1\n", "# h\n", "0.01 1\n", "# h\n", 0.05},
         {"", "# h\nx\n", "", "# h\n", 0.05},

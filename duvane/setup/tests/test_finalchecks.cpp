@@ -185,3 +185,56 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
             << (c.changes.empty() ? "clean" : c.changes.back().second);
     }
 }
+
+TEST(FinalChecks, TransientWindowLongerThanAPoint)
+{
+    const std::string location = "TransientWindow";
+    // One revolution at 1000 RPM lasts 0.06 s, at 2000 RPM 0.03 s.
+    const auto warning = [](const std::string& window, int point, int speedline, const std::string& duration) {
+        return Log{{'W', "The transient window of " + window + " s (keyword \"transientWindow\") is longer than "
+                             "transient point #" + std::to_string(point) + " of speedline " +
+                             std::to_string(speedline) + " (" + duration +
+                             " s): the reported averages of that point cover its whole run, its start included."
+                             "|TransientWindow"}};
+    };
+    const Changes twoSpeedlines = {{"numberOfSpeedlines", "2"},
+                                   {"2_numberOfPoints", "1"},
+                                   {"2_iterations", "500"},
+                                   {"2_referenceFrame-angularVelocity", "1000_RPM 2000_RPM"},
+                                   {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s"},
+                                   {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa"},
+                                   {"transient", "yes"}};
+    struct Case
+    {
+        Changes changes;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        // A steady study has no transient point.
+        {{{"1_transientRevolutions", "0.1"}}, {}},
+        // The default window of one revolution.
+        {{{"transient", "yes"}, {"1_transientRevolutions", "0.1"}}, warning("0.06", 1, 1, "0.006")},
+        {{{"transient", "yes"}, {"1_transientRevolutions", "1"}}, {}},
+        {{{"transient", "yes"}, {"1_transientRevolutions", "2"}}, {}},
+        {{{"transient", "yes"}, {"transientWindow", "0.01_s"}, {"1_transientTimes", "0.02_s"}}, {}},
+        {{{"transient", "yes"}, {"transientWindow", "0.01_s"}, {"1_transientTimes", "0.005_s"}},
+         warning("0.01", 1, 1, "0.005")},
+        {{{"transient", "yes"}, {"transientWindow", "0.5_revolutions"}, {"1_transientTimes", "0.02_s"}},
+         warning("0.03", 1, 1, "0.02")},
+        // Of several short points the one that the window overlaps the most.
+        {{{"transient", "yes"}, {"1_numberOfPoints", "3"}, {"1_iterations", "500 500 500"},
+          {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s"},
+          {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa 0_Pa"}, {"1_transientRevolutions", "2 0.5 0.25"}},
+         warning("0.06", 3, 1, "0.015")},
+        // Each speedline's window at its own speed: 0.05 s of 0.06 s, and 0.02 s of 0.03 s.
+        {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.05_s"}, {"2_transientTimes", "0.02_s"}}),
+         warning("0.03", 1, 2, "0.02")},
+        {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.07_s"}, {"2_transientTimes", "0.04_s"}}), {}},
+    };
+    for (const auto& c : cases) {
+        Read r(c.changes);
+        std::string name;
+        for (const auto& change : c.changes) name += change.first + "=" + change.second + " ";
+        EXPECT_EQ(printed(at(r.log, {location})), printed(c.expected)) << name;
+    }
+}

@@ -295,6 +295,9 @@ TEST(Report, InterfaceColumnShiftFollowsTheLastSetup)
     EXPECT_EQ(model.interfaceColumnShift, -2);
     model.readFromString(setupText({{"physicalModel", "compressible"}, {"equationOfState", "perfectGas"}}));
     EXPECT_EQ(model.interfaceColumnShift, 0);
+    // A heat-transfer gas has no TTot column either.
+    model.readFromString(setupText({{"physicalModel", "heatTransfer"}, {"equationOfState", "perfectGas"}}));
+    EXPECT_EQ(model.interfaceColumnShift, -2);
     model.readFromString(setupText({{"physicalModel", "heatTransfer"}}));
     model.interfaceColumnShift = 5;
     model.readFromString(setupText({{"physicalModel", "incompressible"}}));
