@@ -103,6 +103,40 @@ vtkMTimeType newStamp()
 
 vtkStandardNewMacro(vtkNYRAManager);
 
+namespace
+{
+// The managers alive in the process. Never destroyed: a manager may outlive every static.
+std::mutex& liveLock()
+{
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+std::set<vtkNYRAManager*>& liveManagers()
+{
+  static auto* live = new std::set<vtkNYRAManager*>;
+  return *live;
+}
+
+// Made with the first manager, so destroyed at the process's exit before the library's statics,
+// which exist from its load: a script that ends (sys.exit too) while a job runs has its jobs
+// stopped and sessions closed here, while the library still works. ParaView deletes its proxies
+// only later, when the library's statics are gone.
+struct CloseAtExit
+{
+  ~CloseAtExit()
+  {
+    std::set<vtkNYRAManager*> live;
+    {
+      std::lock_guard<std::mutex> lock(liveLock());
+      live = liveManagers();
+    }
+    for (vtkNYRAManager* manager : live)
+      manager->CloseSession();
+  }
+};
+}
+
 void vtkNYRAManager::UseLibrary(const DuvaneCalls* calls)
 {
   libraryCalls = calls;
@@ -120,6 +154,11 @@ vtkNYRAManager::vtkNYRAManager()
   this->Residuals = vtkTable::New();
   this->setup = std::make_shared<DUVA::NYRAFile>();
   this->publishMeshCheck();
+  static CloseAtExit closer;
+  {
+    std::lock_guard<std::mutex> lock(liveLock());
+    liveManagers().insert(this);
+  }
 
   if (this->lib->startPython)
   {
@@ -145,19 +184,11 @@ vtkNYRAManager::vtkNYRAManager()
 
 vtkNYRAManager::~vtkNYRAManager()
 {
-  if (this->worker)
   {
-    // No further library job of the running one starts.
-    this->aborting = true;
-    this->ExitCalculation();
-    NYRAGilRelease unlocked;
-    this->worker.reset();
+    std::lock_guard<std::mutex> lock(liveLock());
+    liveManagers().erase(this);
   }
-  if (duva_status == 0 && this->session)
-  {
-    NYRAGilRelease unlocked;
-    this->lib->close_session(this->session);
-  }
+  this->CloseSession();
   for (auto* mesh : this->componentMeshes)
     if (mesh)
       mesh->UnRegister(this);
@@ -174,6 +205,24 @@ vtkNYRAManager::~vtkNYRAManager()
     delete[] * value;
     *value = nullptr;
   }
+}
+
+void vtkNYRAManager::CloseSession()
+{
+  if (this->worker)
+  {
+    // No further library job of the running one starts.
+    this->aborting = true;
+    this->ExitCalculation();
+    NYRAGilRelease unlocked;
+    this->worker.reset();
+  }
+  if (duva_status == 0 && this->session)
+  {
+    NYRAGilRelease unlocked;
+    this->lib->close_session(this->session);
+  }
+  this->session = nullptr;
 }
 
 void vtkNYRAManager::PrintSelf(ostream& os, vtkIndent indent)

@@ -162,6 +162,9 @@ public:
   bool IsReportRunning() const;
   // Waits for the job threads (Python's lock let go meanwhile).
   void WaitForJobs();
+  // Stops the jobs, waits for their threads and closes the session: the end of the manager, or
+  // of the process while the manager still exists. Afterwards the manager makes no library call.
+  void CloseSession();
   std::vector<std::pair<std::string, std::string>> GetReportURLs(std::string directory,
     std::string caseName);
   std::string writtenCaseSetupDiffers();
