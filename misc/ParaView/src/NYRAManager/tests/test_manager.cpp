@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -78,7 +79,31 @@ struct FakeLibrary
   // write_case waits while holdWrite is set; inWrite tells that it has come that far.
   std::atomic<bool> holdWrite{ false }, inWrite{ false };
   // Stands in for Python's lock: a running report's user script needs it at every poll.
-  std::timed_mutex interpreter;
+  struct Interpreter
+  {
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+    void take()
+    {
+      std::lock_guard<std::mutex> guard(this->lock);
+      this->held = true;
+    }
+    void release()
+    {
+      {
+        std::lock_guard<std::mutex> guard(this->lock);
+        this->held = false;
+      }
+      this->released.notify_all();
+    }
+    // Takes and lets go of it, waiting at most the time given; false when that was not enough.
+    bool use(std::chrono::seconds most)
+    {
+      std::unique_lock<std::mutex> guard(this->lock);
+      return this->released.wait_for(guard, most, [this] { return !this->held; });
+    }
+  } interpreter;
   std::atomic<bool> reportNeedsInterpreter{ false };
   std::atomic<bool> calculationEnds{ false };
 
@@ -221,13 +246,9 @@ DuvaneCalls fakeCalls()
       FakeJob* j = fake->job(index);
       script = fake->reportNeedsInterpreter && j && j->flags == 0x10 && !j->ended && j->polls < j->length;
     }
-    if (script)
-    {
-      std::unique_lock<std::timed_mutex> taken(fake->interpreter, std::chrono::seconds(4));
-      // A deadlock shows once, as a stall of a few seconds.
-      if (!taken)
-        fake->reportNeedsInterpreter = false;
-    }
+    // A deadlock shows once, as a stall of a few seconds.
+    if (script && !fake->interpreter.use(std::chrono::seconds(4)))
+      fake->reportNeedsInterpreter = false;
     std::lock_guard<std::mutex> guard(fake->lock);
     FakeJob* j = fake->job(index);
     if (!j)
@@ -1329,7 +1350,7 @@ TEST_F(Manager, AReportRequestDuringTheJobsReportStepReturnsAtOnce)
   // the GUI thread holds from here on.
   this->manager->UpdateLightReport();
   ASSERT_TRUE(eventually([&] { return this->manager->IsReportRunning(); }));
-  std::unique_lock<std::timed_mutex> interpreter(this->library.interpreter);
+  this->library.interpreter.take();
   this->library.calculationEnds = true;
   ASSERT_TRUE(eventually([&] { return this->progress()[7] == 4; }));
   // The job is in its report step now, waiting for the light report.
@@ -1348,7 +1369,7 @@ TEST_F(Manager, AReportRequestDuringTheJobsReportStepReturnsAtOnce)
     const auto took = std::chrono::steady_clock::now() - begin;
     EXPECT_LT(took, std::chrono::milliseconds(500)) << "report request " << full << " waited";
   }
-  interpreter.unlock();
+  this->library.interpreter.release();
   this->manager->WaitForJobs();
   // The light report, then the job's own full one; the requests while it ran made none.
   std::vector<std::string> reports;

@@ -1330,6 +1330,9 @@ void vtkNYRAManager::UpdateReport(int full)
                   "clicking on \"Write case\".)");
     return;
   }
+  // A request while a report runs does nothing, and at once: it never waits for that report.
+  if (this->IsReportRunning())
+    return;
   if (!this->caseWritten())
   {
     vtkErrorMacro("The case \"" << this->casePath
@@ -1344,9 +1347,6 @@ void vtkNYRAManager::UpdateReport(int full)
   }
   if (!this->worker)
     this->setupNewJob(0);
-  // A request while a report runs does nothing, and at once: it never waits for that report.
-  if (this->worker->report()->isRunning())
-    return;
   this->aborting = false;
   this->quitting = false;
   this->worker->RequestReportUpdate(this->jobContext(), full);
