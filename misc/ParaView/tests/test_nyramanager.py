@@ -444,8 +444,8 @@ with Captured():
 check(not case_processes(case), "no process of the case once the manager is deleted")
 print("deleted in %.1f s" % (time.time() - start))
 
-# A script that starts Run all and ends while the solver runs: the job is stopped, pvpython ends
-# normally (exit code 0) and leaves no process of the case.
+# A script that starts Run all and ends while the solver runs, at its last line or by sys.exit:
+# the job is stopped, pvpython ends normally (exit code 0) and leaves no process of the case.
 child = os.path.join(work, "ends_while_running.py")
 with open(child, "w") as f:
     f.write("""
@@ -453,7 +453,7 @@ import sys, time
 from paraview.simple import NYRAManager, PVTrivialProducer
 from vtkmodules.vtkCommonCore import vtkStringArray
 from vtkmodules.vtkCommonDataModel import vtkTable
-setup, setup_dir, cases = sys.argv[1:4]
+setup, setup_dir, cases, ending = sys.argv[1:5]
 table = vtkTable()
 keys, values, d = vtkStringArray(), vtkStringArray(), vtkStringArray()
 keys.SetName("keyword")
@@ -484,11 +484,14 @@ for _ in range(3000):
         break
     time.sleep(0.1)
 print("calculating" if state == 3 else "not calculating: %d" % state, flush=True)
+if ending == "exit":
+    sys.exit(0)
 """)
-run = subprocess.run([shutil.which("pvpython") or "pvpython", child, os.path.join(setup_dir, "steady.nyra"),
-                      setup_dir, cases], capture_output=True, text=True, timeout=500)
-check("calculating" in run.stdout, "the script's calculation ran: %r" % (run.stdout + run.stderr)[-500:])
-check(run.returncode == 0, "the script ended with %d: %r" % (run.returncode, run.stderr[-800:]))
-check(not wait_without_case_processes(case), "no process of the case after the script's end")
+for ending in ("last line", "exit"):
+    run = subprocess.run([shutil.which("pvpython") or "pvpython", child, os.path.join(setup_dir, "steady.nyra"),
+                          setup_dir, cases, ending], capture_output=True, text=True, timeout=500)
+    check("calculating" in run.stdout, "%s: the script's calculation ran: %r" % (ending, (run.stdout + run.stderr)[-500:]))
+    check(run.returncode == 0, "%s: the script ended with %d: %r" % (ending, run.returncode, run.stderr[-800:]))
+    check(not wait_without_case_processes(case), "%s: no process of the case after the script's end" % ending)
 
 finish()
