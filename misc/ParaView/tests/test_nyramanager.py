@@ -1,6 +1,7 @@
 """The case manager in pvpython on a copy of the axial fan example with the real library: result
-directories, write, run all (mesh, calculation, report), the refusals, run-time tuning, abort and
-the end of a manager while its calculation runs."""
+directories, write, run all (mesh, calculation, report), the refusals, run-time tuning, a new
+directory name during a calculation and its abort, the end of a manager while its calculation runs
+and the end of a script while its job runs."""
 import os
 import re
 import shutil
@@ -379,15 +380,25 @@ for _ in range(300):
     time.sleep(0.1)
 check(write_state == 4, "clean write state %d" % write_state)
 check(cleaned, "the clean write removed the meshes")
+# While the solver runs the directory name is changed and applied: the manager stays with the
+# running case until the job has ended, and the abort reaches that case's solver.
 start_job(manager, "Allrun")
 states = []
 aborted = False
+moved = os.path.join(cases, "moved")
 for _ in range(900):
     p = job_progress(manager)
     if p[7]:
         states.append(p[7])
     if not aborted and p[7] == 3 and p[18] > 2:
+        setp(manager, "Dirname", "moved")
+        with Captured() as c:
+            manager.UpdatePipeline()
+        check('the case location "%s" is taken once it has ended' % moved in c.out + c.err,
+              "the new location waits for the job: %r" % (c.out + c.err)[-300:])
+        check(case_processes(case), "the solver runs in the case")
         run_command(manager, "AbortCalculation")
+        abort_time = time.time()
         aborted = True
     drain_logs(manager)
     if aborted and p[7] in (5, 7):
@@ -395,6 +406,26 @@ for _ in range(900):
     time.sleep(0.2)
 check(aborted and 6 in states and states[-1] == 7, "abort states %r" % states[-6:])
 check(not wait_without_case_processes(case), "no process of the case after the abort")
+if aborted:
+    print("the solver ended %.1f s after the abort" % (time.time() - abort_time))
+check(not os.path.exists(moved), "nothing written at the new location")
+# Once the job has ended the manager is at the new location: a fetch resets the bars, and the
+# mesh table shows no mesh there.
+for _ in range(100):
+    p = job_progress(manager)
+    if p[7] == 1:
+        break
+    time.sleep(0.1)
+check(p[7] == 1 and p[3] == 1, "the new location's reset: %r" % p[:8])
+status = mesh_status(manager)
+check(len(status) == 13 and status[3] == status[7] == status[9] == status[11] == 0,
+      "no mesh at the new location: %r" % status)
+setp(manager, "Dirname", "nyracase0")
+with Captured():
+    manager.UpdatePipeline()
+job_progress(manager)
+status = mesh_status(manager)
+check(len(status) == 13 and status[3] == 2, "the meshes of the case again: %r" % status)
 
 # Deleting the manager while calculating returns after the worker ended.
 start_job(manager, "StartCalculation")
@@ -412,5 +443,55 @@ with Captured():
     del manager, filter_object
 check(not case_processes(case), "no process of the case once the manager is deleted")
 print("deleted in %.1f s" % (time.time() - start))
+
+# A script that starts Run all and ends while the solver runs, at its last line or by sys.exit:
+# the job is stopped, pvpython ends normally (exit code 0) and leaves no process of the case.
+child = os.path.join(work, "ends_while_running.py")
+with open(child, "w") as f:
+    f.write("""
+import sys, time
+from paraview.simple import NYRAManager, PVTrivialProducer
+from vtkmodules.vtkCommonCore import vtkStringArray
+from vtkmodules.vtkCommonDataModel import vtkTable
+setup, setup_dir, cases, ending = sys.argv[1:5]
+table = vtkTable()
+keys, values, d = vtkStringArray(), vtkStringArray(), vtkStringArray()
+keys.SetName("keyword")
+values.SetName("value")
+for line in open(setup).read().splitlines():
+    if line.strip() and not line.startswith("#"):
+        key, _, value = line.partition(" ")
+        keys.InsertNextValue(key)
+        values.InsertNextValue(value)
+table.AddColumn(keys)
+table.AddColumn(values)
+d.SetName("SetupFileDir")
+d.InsertNextValue(setup_dir)
+table.GetFieldData().AddArray(d)
+producer = PVTrivialProducer()
+producer.GetClientSideObject().SetOutput(table)
+manager = NYRAManager(Input=producer)
+manager.SetPropertyWithName("Path", cases)
+manager.SetPropertyWithName("Dirname", "nyracase0")
+manager.UpdatePipeline()
+manager.SMProxy.InvokeCommand("Allrun")
+state = 0
+for _ in range(3000):
+    manager.SMProxy.InvokeCommand("PrepareJobProgress")
+    manager.SMProxy.UpdatePropertyInformation()
+    state = int(manager.SMProxy.GetProperty("JobProgressData").GetElement(0).split(",")[7])
+    if state == 3:
+        break
+    time.sleep(0.1)
+print("calculating" if state == 3 else "not calculating: %d" % state, flush=True)
+if ending == "exit":
+    sys.exit(0)
+""")
+for ending in ("last line", "exit"):
+    run = subprocess.run([shutil.which("pvpython") or "pvpython", child, os.path.join(setup_dir, "steady.nyra"),
+                          setup_dir, cases, ending], capture_output=True, text=True, timeout=500)
+    check("calculating" in run.stdout, "%s: the script's calculation ran: %r" % (ending, (run.stdout + run.stderr)[-500:]))
+    check(run.returncode == 0, "%s: the script ended with %d: %r" % (ending, run.returncode, run.stderr[-800:]))
+    check(not wait_without_case_processes(case), "%s: no process of the case after the script's end" % ending)
 
 finish()

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -32,6 +33,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +73,39 @@ struct FakeLibrary
   std::function<void(FakeJob&)> onExec; // fills a new execution job
   bool monitoredNeverFits = false;
   int setupResult = 0;
+  int component = -1;       // the component of the meshing job being created, for onExec
+  int throwOnWait = -2;     // wait_for_completition raises for jobs of these flags (0: set-up)
+  bool throwOnWrite = false; // write_case raises
+  // write_case waits while holdWrite is set; inWrite tells that it has come that far.
+  std::atomic<bool> holdWrite{ false }, inWrite{ false };
+  // Stands in for Python's lock: a running report's user script needs it at every poll.
+  struct Interpreter
+  {
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+    void take()
+    {
+      std::lock_guard<std::mutex> guard(this->lock);
+      this->held = true;
+    }
+    void release()
+    {
+      {
+        std::lock_guard<std::mutex> guard(this->lock);
+        this->held = false;
+      }
+      this->released.notify_all();
+    }
+    // Takes and lets go of it, waiting at most the time given; false when that was not enough.
+    bool use(std::chrono::seconds most)
+    {
+      std::unique_lock<std::mutex> guard(this->lock);
+      return this->released.wait_for(guard, most, [this] { return !this->held; });
+    }
+  } interpreter;
+  std::atomic<bool> reportNeedsInterpreter{ false };
+  std::atomic<bool> calculationEnds{ false };
 
   int newJob(int flags)
   {
@@ -175,6 +210,7 @@ DuvaneCalls fakeCalls()
   };
   c.exec_case = [](DuvaneCase*, int* job, const char* dir, const char* root, int flags, void* extra) {
     std::lock_guard<std::mutex> guard(fake->lock);
+    fake->component = flags == 0x04 && extra ? static_cast<int*>(extra)[1] : -1;
     std::ostringstream call;
     call << "exec " << flags << " " << dir << " root=" << (root ? root : "null");
     if (flags == 0x10)
@@ -196,9 +232,23 @@ DuvaneCalls fakeCalls()
     if (!j)
       return 0;
     j->used = false;
+    // As a routine's error crosses the library's interface.
+    if (j->flags == fake->throwOnWait)
+      throw std::runtime_error("routine failed");
     return j->result;
   };
   c.progress = [](DuvaneCase*, int index, void* out) {
+    // A user script of a running report takes Python's lock; a thread that holds it stalls the
+    // report (for at most a few seconds here, so that a deadlock shows as a slow call).
+    bool script = false;
+    {
+      std::lock_guard<std::mutex> guard(fake->lock);
+      FakeJob* j = fake->job(index);
+      script = fake->reportNeedsInterpreter && j && j->flags == 0x10 && !j->ended && j->polls < j->length;
+    }
+    // A deadlock shows once, as a stall of a few seconds.
+    if (script && !fake->interpreter.use(std::chrono::seconds(4)))
+      fake->reportNeedsInterpreter = false;
     std::lock_guard<std::mutex> guard(fake->lock);
     FakeJob* j = fake->job(index);
     if (!j)
@@ -213,9 +263,9 @@ DuvaneCalls fakeCalls()
     std::memcpy(out, j->record, sizeof(j->record));
     return 0;
   };
-  c.command = [](DuvaneCase*, int index, const char*, const char* word) {
+  c.command = [](DuvaneCase*, int index, const char* dir, const char* word) {
     std::lock_guard<std::mutex> guard(fake->lock);
-    fake->calls.push_back(std::string("command ") + word);
+    fake->calls.push_back(std::string("command ") + word + " " + dir);
     FakeJob* j = fake->job(index);
     if (!j)
       return 1;
@@ -223,6 +273,9 @@ DuvaneCalls fakeCalls()
     {
       j->ended = true;
       j->result = 1;
+      // The report's plot that the abort ends says what a failed plot says.
+      if (j->flags == 0x10)
+        fake->messages.emplace_back(1, "   Plotting was not successful; the necessary data probably do not exist yet.");
     }
     return 0;
   };
@@ -242,7 +295,12 @@ DuvaneCalls fakeCalls()
     return 0;
   };
   c.write_case = [](DuvaneCase*, const char* base, char** name) {
+    fake->inWrite = true;
+    while (fake->holdWrite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard<std::mutex> guard(fake->lock);
+    if (fake->throwOnWrite)
+      throw std::runtime_error("write failed");
     std::string dir;
     if (*name)
       dir = std::string(base) + "/" + *name;
@@ -1178,4 +1236,377 @@ TEST_F(Manager, HeatTransferTuningUsesPrghAndTheEnergyRows)
   EXPECT_EQ(this->library.count("edit system/fvSolution relaxationFactors/fields/p "), 0);
   EXPECT_EQ(this->library.exactly("edit system/fvSolution relaxationFactors/equations/\"(e|h)\" 0.05 " + this->dir + "/fan"), 1);
   EXPECT_FALSE(this->library.called("edit transient/")) << "no point cases in a steady setup";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands, the report thread's start, the logs and the bars of a job
+
+namespace
+{
+std::vector<std::string> duvaneLines(vtkNYRAManager* m)
+{
+  std::vector<std::string> out;
+  while (m->GetDUVALogLineCount() > 0)
+  {
+    m->PrepareNextDUVALogLine();
+    out.emplace_back(m->GetNextDUVALogLine());
+  }
+  return out;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line)
+{
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+}
+
+TEST_F(Manager, CommandsGoToTheRunningJobsCaseAndANewLocationWaitsForIt)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = [](FakeJob& j) {
+      steadyRun(j);
+      j.length = 1000000;
+    };
+  }
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
+
+  // The directory name changed and applied while the solver runs: the manager stays with the job.
+  this->manager->SetOutputDirectory("moved");
+  this->manager->Update();
+  EXPECT_EQ(this->manager->GetCasePath(), this->dir + "/fan");
+  EXPECT_EQ(std::count_if(this->reports->warnings.begin(), this->reports->warnings.end(),
+              [&](const std::string& w) {
+                return w.find("the case location \"" + this->dir + "/moved\" is taken once it has ended") !=
+                  std::string::npos;
+              }),
+    1);
+  EXPECT_STREQ(this->manager->GetOutputDirectory(), "moved") << "the name asked for stays asked for";
+  for (int i = 0; i < 5; ++i)
+  {
+    const auto p = this->progress();
+    EXPECT_NE(p[7], 1) << "the running job's bars are not reset";
+    EXPECT_NE(p[3], 1);
+  }
+
+  this->manager->SkipPoint();
+  this->manager->AbortCalculation();
+  EXPECT_TRUE(this->library.called("command next " + this->dir + "/fan"));
+  EXPECT_TRUE(this->library.called("command abort " + this->dir + "/fan"));
+  EXPECT_FALSE(this->library.called("command abort " + this->dir + "/moved"));
+
+  // The aborted state goes out first, then the new location's reset; the location follows.
+  std::vector<int> states;
+  ASSERT_TRUE(eventually([&] {
+    states.push_back(this->progress()[7]);
+    return this->manager->GetCasePath() == this->dir + "/moved" && states.back() == 1;
+  }));
+  const auto aborted = std::find(states.begin(), states.end(), 7);
+  ASSERT_NE(aborted, states.end());
+  EXPECT_NE(std::find(aborted, states.end(), 1), states.end());
+  EXPECT_TRUE(this->window->has("the case location is now \"" + this->dir + "/moved\""));
+  EXPECT_STREQ(this->manager->GetOutputDirectory(), "moved");
+  // The next job works in the new location.
+  this->manager->StartCalculation();
+  EXPECT_TRUE(this->reports->errorHas("\"" + this->dir + "/moved\" has not been written yet"));
+}
+
+TEST_F(Manager, AReportRequestDuringTheJobsReportStepReturnsAtOnce)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.reportNeedsInterpreter = true;
+    this->library.onExec = [](FakeJob& j) {
+      if (j.flags == 0x10)
+      {
+        j.length = 200;
+        return;
+      }
+      if (j.flags == 0x08)
+      {
+        // Runs until the test lets it end.
+        steadyRun(j);
+        j.length = 1000000;
+        auto iterate = j.step;
+        j.step = [iterate](FakeJob& job) {
+          iterate(job);
+          job.ended = fake->calculationEnds.load();
+        };
+      }
+    };
+  }
+  this->manager->Allrun();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
+  // A light report during the calculation; its user script then waits for Python's lock, which
+  // the GUI thread holds from here on.
+  this->manager->UpdateLightReport();
+  ASSERT_TRUE(eventually([&] { return this->manager->IsReportRunning(); }));
+  this->library.interpreter.take();
+  this->library.calculationEnds = true;
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 4; }));
+  // The job is in its report step now, waiting for the light report.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(this->manager->IsWorkerRunning()) << [&] {
+    std::string all;
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    for (const auto& c : this->library.calls)
+      all += c + "\n";
+    return all;
+  }();
+  for (int full : { 1, 0 })
+  {
+    const auto begin = std::chrono::steady_clock::now();
+    this->manager->UpdateReport(full);
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(took, std::chrono::milliseconds(500)) << "report request " << full << " waited";
+  }
+  this->library.interpreter.release();
+  this->manager->WaitForJobs();
+  // The light report, then the job's own full one; the requests while it ran made none.
+  std::vector<std::string> reports;
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    for (const auto& c : this->library.calls)
+      if (c.rfind("exec 16 ", 0) == 0)
+        reports.push_back(c.substr(c.find("extra=")));
+  }
+  EXPECT_EQ(reports, (std::vector<std::string>{ "extra=0", "extra=1" }));
+  EXPECT_EQ(this->progress()[35], 4);
+}
+
+TEST_F(Manager, MeshingShowsTheFirstLineOfEachComponentsLog)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  const std::string log = this->dir + "/fan/logRun/all.log";
+  std::ofstream(log) << "old calculation line 1\nold calculation line 2\nold calculation line 3\n";
+  // Each meshing job removes the log at its start and writes its own: the rotor's is longer at
+  // the first poll than the duct's whole log.
+  this->library.onExec = [log](FakeJob& j) {
+    if (j.flags != 0x04)
+      return;
+    const int c = fake->component;
+    fs::remove(log);
+    j.step = [c, log](FakeJob& job) {
+      job.record[2] = c + 1;
+      job.record[3] = 1;
+      job.record[4] = 3;
+      if (job.polls != 1)
+        return;
+      std::ofstream out(log, std::ios::app);
+      if (c == 0)
+        out << "duct line 1\nduct line 2\n";
+      else if (c == 1)
+      {
+        out << "rotor first line\n";
+        for (int i = 2; i <= 30; ++i)
+          out << "rotor line " << i << "\n";
+      }
+      else
+        out << "merged line\n";
+    };
+  };
+  this->manager->CreateMesh();
+  this->manager->WaitForJobs();
+  this->manager->PrepareNextFoamLogLine();
+  const std::string text = this->manager->GetNextFoamLogLine();
+  for (const char* line : { "duct line 1", "duct line 2", "rotor first line", "rotor line 30", "merged line" })
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  EXPECT_EQ(text.find("old calculation"), std::string::npos) << text;
+  EXPECT_EQ(text.find("duct line 1"), text.rfind("duct line 1")) << "forwarded once";
+}
+
+TEST_F(Manager, AStepThatRaisesShowsItsOwnBarFailed)
+{
+  enum Command
+  {
+    Write,
+    Mesh,
+    Calculate
+  };
+  const struct
+  {
+    const char* step;
+    int throwOnWait; // flags of the job whose routine raises
+    bool throwOnWrite;
+    Command command;
+    int field; // the bar's state field
+  } cases[] = {
+    { "set-up", 0, false, Write, 0 },
+    { "write", -2, true, Write, 3 },
+    { "meshing", 0x04, false, Mesh, 4 },
+    { "calculation", 0x08, false, Calculate, 7 },
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    create();
+    this->manager->SetOutputDirectory("fan");
+    this->manager->Update();
+    write();
+    this->library.onExec = steadyRun;
+    this->library.throwOnWait = c.throwOnWait;
+    this->library.throwOnWrite = c.throwOnWrite;
+    if (c.command == Write)
+      this->manager->WriteCase();
+    else if (c.command == Mesh)
+      this->manager->CreateMesh();
+    else
+      this->manager->StartCalculation();
+    std::vector<std::vector<int>> seen;
+    while (this->manager->IsWorkerRunning())
+    {
+      seen.push_back(this->progress());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    this->manager->WaitForJobs();
+    seen.push_back(this->progress());
+    auto ever = [&seen](int field, int state) {
+      return std::any_of(seen.begin(), seen.end(), [&](const std::vector<int>& p) { return p[field] == state; });
+    };
+    EXPECT_TRUE(ever(c.field, 5)) << "its own bar failed";
+    for (int other : { 0, 3, 4, 7, 21, 35 })
+      if (other != c.field)
+        EXPECT_FALSE(ever(other, 5)) << "bar " << other << " failed";
+    int last = 0;
+    for (const auto& p : seen)
+      last = p[c.field] ? p[c.field] : last;
+    EXPECT_EQ(last, 5) << "the bar ends failed, not running";
+    EXPECT_TRUE(this->reports->errorHas("The job ended with an unexpected error."));
+    this->library.throwOnWait = -2;
+    this->library.throwOnWrite = false;
+    this->reports->errors.clear();
+  }
+}
+
+TEST_F(Manager, ALongMessageAndTheMessagesAfterItAllArrive)
+{
+  const std::string longMessage(2u << 20, 'x');
+  for (bool report : { false, true })
+  {
+    SCOPED_TRACE(report ? "report thread" : "worker");
+    create();
+    this->manager->SetOutputDirectory("fan");
+    this->manager->Update();
+    write();
+    duvaneLines(this->manager);
+    {
+      std::lock_guard<std::mutex> guard(this->library.lock);
+      this->library.messages.emplace_back(1, longMessage);
+      this->library.messages.emplace_back(1, "after one");
+      this->library.messages.emplace_back(2, "after two");
+    }
+    if (report)
+      this->manager->UpdateLightReport();
+    else
+      this->manager->WriteCase();
+    this->manager->WaitForJobs();
+    const auto lines = duvaneLines(this->manager);
+    EXPECT_TRUE(has(lines, longMessage + "1"));
+    EXPECT_TRUE(has(lines, "after one1"));
+    EXPECT_TRUE(has(lines, "after two2"));
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    EXPECT_TRUE(this->library.messages.empty());
+  }
+}
+
+TEST_F(Manager, AReportStartedDuringAWriteSetsTheCaseUpOnce)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  const int setups = this->library.count("setup");
+  this->library.inWrite = false;
+  this->library.holdWrite = true;
+  this->manager->WriteCase();
+  ASSERT_TRUE(eventually([&] { return this->library.inWrite.load(); }));
+  this->manager->UpdateLightReport();
+  // The report runs on the session that the write's set-up made.
+  const bool reported = eventually([&] { return this->library.called("exec 16"); });
+  this->library.holdWrite = false;
+  this->manager->WaitForJobs();
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(this->library.count("setup"), setups + 1);
+  EXPECT_EQ(this->progress()[35], 4);
+}
+
+TEST_F(Manager, RunAllWritesACaseNotYetWritten)
+{
+  create();
+  this->manager->SetOutputDirectory("fresh");
+  this->manager->Update();
+  std::string shown;
+  vtkNew<vtkCallbackCommand> box;
+  box->SetClientData(&shown);
+  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
+    *static_cast<std::string*>(s) = static_cast<const char*>(data);
+  });
+  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  // The other job commands ask for the write.
+  this->manager->StartCalculation();
+  this->manager->UpdateLightReport();
+  EXPECT_EQ(std::count_if(this->reports->errors.begin(), this->reports->errors.end(),
+              [&](const std::string& e) {
+                return e.find("The case \"" + this->dir + "/fresh\" has not been written yet: write it first") !=
+                  std::string::npos;
+              }),
+    2);
+  EXPECT_FALSE(this->library.called("exec"));
+
+  this->manager->Allrun();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(shown, "") << "no incompatible setup";
+  EXPECT_FALSE(this->reports->errorHas("Failed to open the file"));
+  EXPECT_TRUE(this->window->has("The case \"" + this->dir + "/fresh\" has not been written yet: it is written first."));
+  std::vector<std::string> order;
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    for (const auto& c : this->library.calls)
+      if (c.rfind("write_case", 0) == 0 || c.rfind("exec", 0) == 0)
+        order.push_back(c.substr(0, c.find(' ', c.find(' ') + 1)));
+  }
+  ASSERT_GE(order.size(), 5u);
+  EXPECT_EQ(order.front(), "write_case " + this->dir + "/fresh");
+  EXPECT_EQ(order[1], "exec 4");
+  EXPECT_EQ(order[order.size() - 2], "exec 8");
+  EXPECT_EQ(order.back(), "exec 16");
+  EXPECT_TRUE(fs::exists(this->dir + "/fresh/setup-nyra.nyra"));
+}
+
+TEST_F(Manager, AnAbortedReportSaysSoInTheLog)
+{
+  create();
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  write();
+  this->library.onExec = [](FakeJob& j) {
+    j.length = 1000000;
+    j.step = [](FakeJob& job) {
+      job.record[30] = 1;
+      job.record[31] = 10;
+    };
+  };
+  this->manager->UpdateFullReport();
+  ASSERT_TRUE(eventually([&] { return this->progress()[35] == 3; }));
+  this->manager->AbortCalculation();
+  EXPECT_TRUE(this->library.called("command abort " + this->dir + "/fan"));
+  this->manager->WaitForJobs();
+  const auto lines = duvaneLines(this->manager);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(has(lines, "   Plotting was not successful; the necessary data probably do not exist yet.1"));
+  EXPECT_EQ(lines.back(), "Report aborted on request.1");
+  EXPECT_EQ(this->progress()[35], 7);
+  EXPECT_FALSE(this->reports->errorHas("Failed to abort calculation."));
 }

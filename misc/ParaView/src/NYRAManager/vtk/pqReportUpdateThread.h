@@ -6,6 +6,8 @@
 #include "runtime/Duvane.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +29,11 @@ struct NYRAJobContext
   std::vector<std::string> meshPaths; // per component: its external mesh path, or empty
 };
 
+// Passes every queued message of the session to deliver(level, text), oldest first. The buffer
+// starts at 10000 bytes and doubles until the oldest message fits, however long it is.
+void nyraDrainMessages(const DuvaneCalls& lib, DuvaneCase* session,
+  const std::function<void(int, const std::string&)>& deliver);
+
 class pqReportUpdateThread
 {
 public:
@@ -35,12 +42,18 @@ public:
   pqReportUpdateThread(const pqReportUpdateThread&) = delete;
   pqReportUpdateThread& operator=(const pqReportUpdateThread&) = delete;
 
-  // Starts one report (0 light, 1 full) unless one runs; false when one runs.
+  // Starts one report (0 light, 1 full) unless one runs; false when one runs. Never waits.
   bool start(const NYRAJobContext& context, int full);
+  // Waits for a running report, then starts this one: a report started meanwhile by someone
+  // else is waited for too, so this one is always made.
+  void startAfterRunning(const NYRAJobContext& context, int full);
   bool isRunning() const { return this->running; }
-  // Waits without limit for a running report.
+  // Waits without limit for a running report (Python's lock let go meanwhile).
   void wait();
+  // The report job of the library while it runs, else -1.
   int job() const { return this->jobIndex; }
+  // The case the running or last report works on.
+  std::string casePath();
 
   // Sets the session's case up unless an earlier step did, under the manager's set-up mutex.
   // 0 when the case is set up; else the library's result, with "Failed to set up the OpenFOAM
@@ -49,7 +62,9 @@ public:
     const char* announcement = nullptr);
 
 private:
+  void launch(const NYRAJobContext& context, int full);
   void run();
+  void report();
   void UpdateLog();
 
   vtkNYRAManager* manager;
@@ -58,8 +73,10 @@ private:
   int fullReport = 1;
   std::atomic<int> jobIndex{ -1 };
   int lastReportDone = -1;
-  std::atomic<bool> running{ false };
+  // Guards context, running's change and the thread object; never held while a report runs.
   std::mutex startMutex;
+  std::condition_variable ended;
+  std::atomic<bool> running{ false };
   std::thread thread;
 };
 

@@ -83,9 +83,15 @@ void pqWorkerThread::wait()
     this->thread.join();
 }
 
-void pqWorkerThread::RequestReportUpdate(const NYRAJobContext& jobContext, int full)
+bool pqWorkerThread::RequestReportUpdate(const NYRAJobContext& jobContext, int full)
 {
-  this->reportThread->start(jobContext, full);
+  return this->reportThread->start(jobContext, full);
+}
+
+std::string pqWorkerThread::casePath()
+{
+  std::lock_guard<std::mutex> lock(this->contextMutex);
+  return this->context.casePath;
 }
 
 void pqWorkerThread::sleep(int ms)
@@ -100,24 +106,11 @@ std::string pqWorkerThread::caseFile(const std::string& relative) const
 
 void pqWorkerThread::UpdateLog()
 {
-  std::vector<char> buffer(10000);
-  for (;;)
-  {
-    const int level = this->lib.get_next_message(this->context.session, buffer.size(), buffer.data());
-    if (level == 0)
-      break;
-    if (level == -1)
-    {
-      if (buffer.size() >= maximumBuffer)
-        break;
-      buffer.resize(buffer.size() * 2);
-      continue;
-    }
-    const std::string message(buffer.data());
+  nyraDrainMessages(this->lib, this->context.session, [this](int level, const std::string& message) {
     if (level == 2 || level == 3 || level == 4)
       this->manager->postMessage(level, message);
     this->manager->AddDuvaneLogLine(level, message);
-  }
+  });
 }
 
 void pqWorkerThread::followLog(bool decode, bool final)
@@ -160,23 +153,61 @@ void pqWorkerThread::run()
   {
     if (this->jobBits & 0x02)
       this->run_setup();
+    this->bar = Bar::Write;
     if (this->status == 0 && (this->jobBits & 0x01))
       this->run_clean();
+    this->bar = Bar::Mesh;
     if (this->status == 0 && (this->jobBits & 0x04))
       this->run_mesh();
+    this->bar = Bar::Calculation;
     if (this->status == 0 && (this->jobBits & 0x08))
       this->run_calc();
+    this->bar = Bar::Report;
     if (this->status == 0 && (this->jobBits & 0x10))
       this->run_report();
   }
   catch (...)
   {
-    // An error raised inside a library call ends the job as failed.
+    // An error raised inside a library call ends the job; the bar of its step shows it.
+    this->jobIndex = -1;
     this->status = 1;
     m->postMessage(3, "The job ended with an unexpected error.");
-    m->SignalSetupProgress(5, 0, 0);
+    this->failed(this->bar);
+    try
+    {
+      this->UpdateLog();
+    }
+    catch (...)
+    {
+    }
   }
   this->running = false;
+}
+
+void pqWorkerThread::failed(Bar which)
+{
+  vtkNYRAManager* m = this->manager;
+  switch (which)
+  {
+    case Bar::Setup:
+      m->SignalSetupProgress(5, 0, 0);
+      break;
+    case Bar::Write:
+      m->SignalWriteProgress(5, 0, 0);
+      break;
+    case Bar::Mesh:
+      m->SignalMeshProgress(5, this->meshIndex, 0);
+      break;
+    case Bar::Calculation:
+      if (this->calcMode == 2)
+        m->SignalCalcTProgress(5);
+      else
+        m->SignalCalcProgress(5);
+      break;
+    case Bar::Report:
+      m->SignalReportProgress(5, 0, 0);
+      break;
+  }
 }
 
 void pqWorkerThread::run_setup()
@@ -187,6 +218,7 @@ void pqWorkerThread::run_setup()
   m->SignalCalcTProgress(1);
   m->SignalReportProgress(1, 0, 0);
   m->SignalSetupProgress(2, 0, 0);
+  this->bar = Bar::Setup;
   {
     std::lock_guard<std::mutex> lock(m->setupMutex);
     int job = -1;
@@ -209,6 +241,7 @@ void pqWorkerThread::run_setup()
         m->SignalSetupProgress(3, record[0], record[1]);
       this->UpdateLog();
     }
+    this->jobIndex = -1;
     result = this->lib.wait_for_completition(session, job);
     if (result != 0)
     {
@@ -218,8 +251,11 @@ void pqWorkerThread::run_setup()
       this->status = result;
       return;
     }
+    // The session holds the case from here on: a report started during the write uses it.
+    m->caseSetUp = true;
     m->SignalSetupProgress(4, 0, 0);
   }
+  this->bar = Bar::Write;
 
   const std::string base = this->context.baseDirectory;
   char* name = this->context.caseDirName.empty() ? nullptr : strdup(this->context.caseDirName.c_str());
@@ -250,14 +286,17 @@ void pqWorkerThread::run_setup()
     std::free(name);
     return;
   }
-  if (chosen && name)
   {
-    const std::string full = name;
-    const auto cut = full.find_last_of("/\\");
-    this->context.caseDirName = cut == std::string::npos ? full : full.substr(cut + 1);
+    std::lock_guard<std::mutex> lock(this->contextMutex);
+    if (chosen && name)
+    {
+      const std::string full = name;
+      const auto cut = full.find_last_of("/\\");
+      this->context.caseDirName = cut == std::string::npos ? full : full.substr(cut + 1);
+    }
+    this->context.casePath = base + os::pathsep + this->context.caseDirName;
   }
   std::free(name);
-  this->context.casePath = base + os::pathsep + this->context.caseDirName;
   for (size_t i = 0; i < this->context.meshPaths.size(); ++i)
     if (!this->context.meshPaths[i].empty())
     {
@@ -266,7 +305,6 @@ void pqWorkerThread::run_setup()
       m->SignalMeshProgress(1, -1, 0);
     }
   m->postCaseLocation(base, this->context.caseDirName, this->context.casePath);
-  m->caseSetUp = true;
   this->UpdateLog();
   m->SignalWriteProgress(4, 0, 0);
 }
@@ -282,6 +320,8 @@ void pqWorkerThread::run_mesh()
 {
   vtkNYRAManager* m = this->manager;
   DuvaneCase* session = this->context.session;
+  this->bar = Bar::Mesh;
+  this->meshIndex = this->component;
   m->SignalMeshProgress(2, this->component < 0 ? 0 : this->component, 0);
   if (const int result = pqReportUpdateThread::setUpCaseOnce(m, this->lib, this->context, "Setting up the case first..."))
   {
@@ -290,10 +330,6 @@ void pqWorkerThread::run_mesh()
     this->status = result;
     return;
   }
-  // Lines already in the log are not passed on again.
-  std::error_code ec;
-  const auto size = fs::file_size(this->caseFile("logRun/all.log"), ec);
-  this->logOffset = ec ? 0 : static_cast<std::int64_t>(size);
   const int count = this->context.componentCount;
   for (int i = 0; i <= count && this->status == 0; ++i)
     if (this->component == -1 || this->component == i)
@@ -313,21 +349,29 @@ void pqWorkerThread::mesh_component(int index, int count)
   if (index == count)
     fs::remove(caseCopy, ec);
 
+  this->meshIndex = index;
   int* list = static_cast<int*>(std::malloc(2 * sizeof(int)));
   list[0] = 1;
   list[1] = index;
   int job = -1;
-  this->status =
-    this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x04, list);
+  // An abort between two library jobs, when none could be told, stops here.
+  this->status = m->aborting
+    ? 1
+    : this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x04, list);
   if (this->status == 0)
   {
     this->jobIndex = job;
+    // Every meshing job starts a new log, read from its start; the old one is left alone until
+    // the job has begun a component (it removes the log before).
+    this->logOffset = 0;
+    bool begun = false;
+    auto started = [&](const int* record) { return begun = begun || record[3] != 0; };
     const auto begin = std::chrono::steady_clock::now();
     while (this->lib.check_completition(session, job) != 0)
     {
       this->sleep(this->lib.longPollMs);
       int record[32] = {};
-      if (this->lib.progress(session, job, record) == 0 && record[3] != 0 &&
+      if (this->lib.progress(session, job, record) == 0 && started(record) &&
         (m->aborting || record[4] != 0))
       {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
@@ -336,10 +380,16 @@ void pqWorkerThread::mesh_component(int index, int count)
         m->SignalMeshProgress(3, record[2] - 1, static_cast<int>(seconds));
       }
       this->UpdateLog();
-      this->followLog(false, false);
+      if (begun)
+        this->followLog(false, false);
     }
+    int record[32] = {};
+    if (this->lib.progress(session, job, record) == 0)
+      started(record);
+    this->jobIndex = -1;
     this->status = this->lib.wait_for_completition(session, job);
-    this->followLog(false, true);
+    if (begun)
+      this->followLog(false, true);
   }
   if (this->status == 0)
   {
@@ -474,6 +524,7 @@ void pqWorkerThread::run_calc()
     m->postQuantities();
   };
   clearSeries();
+  this->bar = Bar::Calculation;
   m->SignalCalcProgress(2);
   // A failed set-up ends the step: the session holds no case to calculate.
   if (const int result = pqReportUpdateThread::setUpCaseOnce(m, this->lib, this->context))
@@ -489,7 +540,10 @@ void pqWorkerThread::run_calc()
     this->logOffset = ec ? 0 : static_cast<std::int64_t>(size);
   }
   int job = -1;
-  this->status = this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x08, nullptr);
+  // An abort before the calculation's job exists stops it as the library's stop on request would.
+  this->status = m->aborting
+    ? 3
+    : this->lib.exec_case(session, &job, this->context.casePath.c_str(), nullptr, 0x08, nullptr);
   if (this->status == 0)
   {
     this->jobIndex = job;
@@ -594,6 +648,7 @@ void pqWorkerThread::run_calc()
         reportTime = now;
       }
     }
+    this->jobIndex = -1;
     this->status = this->lib.wait_for_completition(session, job);
     this->followLog(true, true);
   }
@@ -611,6 +666,9 @@ void pqWorkerThread::run_calc()
 
 void pqWorkerThread::run_report()
 {
-  this->reportThread->wait();
-  this->reportThread->start(this->context, this->reportFull);
+  this->bar = Bar::Report;
+  // An abort that came after the calculation had ended stops the job before its report.
+  if (this->manager->aborting)
+    return;
+  this->reportThread->startAfterRunning(this->context, this->reportFull);
 }

@@ -27,9 +27,12 @@ public:
   void start(const NYRAJobContext& context);
   bool isRunning() const { return this->running; }
   void wait();
+  // The library job that the worker follows now, else -1.
   int job() const { return this->jobIndex; }
-  // Starts the report thread unless it runs.
-  void RequestReportUpdate(const NYRAJobContext& context, int full);
+  // The case the job works on (the write may choose its directory name).
+  std::string casePath();
+  // Starts the report thread unless it runs; false when it runs.
+  bool RequestReportUpdate(const NYRAJobContext& context, int full);
   pqReportUpdateThread* report() const { return this->reportThread.get(); }
   int mode() const { return this->calcMode; }
 
@@ -43,6 +46,16 @@ public:
     std::vector<float> values, float total, float point);
 
 private:
+  // The bar that a step which ends with an error marks failed.
+  enum class Bar
+  {
+    Setup,
+    Write,
+    Mesh,
+    Calculation,
+    Report
+  };
+  void failed(Bar bar);
   void run();
   void run_setup();
   void run_clean();
@@ -51,8 +64,8 @@ private:
   void run_calc();
   void run_report();
   void UpdateLog();
-  // Passes the complete lines that logRun/all.log gained since the last call; at the end of a
-  // job also an unfinished last line.
+  // Passes the complete lines that logRun/all.log gained since logOffset; at the end of a job
+  // also an unfinished last line.
   void followLog(bool decode, bool final);
   // Fetches a quantity map of the job; false when nothing came back.
   bool fetch(bool residuals, std::string& names, std::vector<float>& values);
@@ -77,6 +90,10 @@ private:
   int reportFull = 1;
   std::unique_ptr<pqReportUpdateThread> reportThread;
   NYRAJobContext context;
+  // Guards the case location in context, which the write may change while commands read it.
+  std::mutex contextMutex;
+  Bar bar = Bar::Setup;
+  int meshIndex = -1;
   std::atomic<bool> running{ false };
   std::thread thread;
 };

@@ -103,6 +103,40 @@ vtkMTimeType newStamp()
 
 vtkStandardNewMacro(vtkNYRAManager);
 
+namespace
+{
+// The managers alive in the process. Never destroyed: a manager may outlive every static.
+std::mutex& liveLock()
+{
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+std::set<vtkNYRAManager*>& liveManagers()
+{
+  static auto* live = new std::set<vtkNYRAManager*>;
+  return *live;
+}
+
+// Made with the first manager, so destroyed at the process's exit before the library's statics,
+// which exist from its load: a script that ends (sys.exit too) while a job runs has its jobs
+// stopped and sessions closed here, while the library still works. ParaView deletes its proxies
+// only later, when the library's statics are gone.
+struct CloseAtExit
+{
+  ~CloseAtExit()
+  {
+    std::set<vtkNYRAManager*> live;
+    {
+      std::lock_guard<std::mutex> lock(liveLock());
+      live = liveManagers();
+    }
+    for (vtkNYRAManager* manager : live)
+      manager->CloseSession();
+  }
+};
+}
+
 void vtkNYRAManager::UseLibrary(const DuvaneCalls* calls)
 {
   libraryCalls = calls;
@@ -120,6 +154,11 @@ vtkNYRAManager::vtkNYRAManager()
   this->Residuals = vtkTable::New();
   this->setup = std::make_shared<DUVA::NYRAFile>();
   this->publishMeshCheck();
+  static CloseAtExit closer;
+  {
+    std::lock_guard<std::mutex> lock(liveLock());
+    liveManagers().insert(this);
+  }
 
   if (this->lib->startPython)
   {
@@ -145,17 +184,11 @@ vtkNYRAManager::vtkNYRAManager()
 
 vtkNYRAManager::~vtkNYRAManager()
 {
-  if (this->worker)
   {
-    this->ExitCalculation();
-    NYRAGilRelease unlocked;
-    this->worker.reset();
+    std::lock_guard<std::mutex> lock(liveLock());
+    liveManagers().erase(this);
   }
-  if (duva_status == 0 && this->session)
-  {
-    NYRAGilRelease unlocked;
-    this->lib->close_session(this->session);
-  }
+  this->CloseSession();
   for (auto* mesh : this->componentMeshes)
     if (mesh)
       mesh->UnRegister(this);
@@ -172,6 +205,24 @@ vtkNYRAManager::~vtkNYRAManager()
     delete[] * value;
     *value = nullptr;
   }
+}
+
+void vtkNYRAManager::CloseSession()
+{
+  if (this->worker)
+  {
+    // No further library job of the running one starts.
+    this->aborting = true;
+    this->ExitCalculation();
+    NYRAGilRelease unlocked;
+    this->worker.reset();
+  }
+  if (duva_status == 0 && this->session)
+  {
+    NYRAGilRelease unlocked;
+    this->lib->close_session(this->session);
+  }
+  this->session = nullptr;
 }
 
 void vtkNYRAManager::PrintSelf(ostream& os, vtkIndent indent)
@@ -308,44 +359,89 @@ int vtkNYRAManager::RequestData(vtkInformation* request, vtkInformationVector** 
 // ---------------------------------------------------------------------------------------------
 // Setup intake
 
-bool vtkNYRAManager::isOpenFOAMCase(const std::string& path)
+bool vtkNYRAManager::isOpenFOAMCase(const std::string& path) const
 {
   std::error_code ec;
   return fs::is_directory(path + os::pathsep + "constant", ec) &&
     fs::is_directory(path + os::pathsep + "system", ec);
 }
 
-bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
+vtkNYRAManager::Location vtkNYRAManager::requestedLocation() const
+{
+  Location l;
+  if (this->OutputPath && *this->OutputPath)
+  {
+    l.base = this->OutputPath;
+    l.name = text(this->OutputDirectory);
+    l.path = l.base + os::pathsep + l.name;
+  }
+  else if (!this->setupFileDir.empty())
+  {
+    l.path = this->setupFileDir;
+    if (this->isOpenFOAMCase(l.path))
+    {
+      const auto cut = l.path.find_last_of("/\\");
+      l.base = cut == std::string::npos ? "" : l.path.substr(0, cut);
+      l.name = cut == std::string::npos ? l.path : l.path.substr(cut + 1);
+    }
+    else
+      l.base = l.path;
+  }
+  else
+    l.path = this->casePath;
+  return l;
+}
+
+namespace
+{
+// The same place however it is spelled ("a/b", "a//b/", "a/./b").
+std::string place(const std::string& path)
+{
+  std::string normal = fs::path(path).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/')
+    normal.pop_back();
+  return normal;
+}
+}
+
+bool vtkNYRAManager::takeLocation(const Location& requested)
 {
   const std::string previousPath = this->casePath;
-  this->baseDirectory.clear();
-  this->caseDirName.clear();
+  // A running job keeps its case: the manager follows it there until the job has ended, so that
+  // what it shows and the commands it sends concern that case.
+  if (!previousPath.empty() && place(requested.path) != place(previousPath) &&
+    (this->IsWorkerRunning() || this->IsReportRunning()))
+  {
+    if (this->deferredPath != requested.path)
+    {
+      this->deferredPath = requested.path;
+      vtkWarningMacro("A job runs in the case \"" << previousPath << "\": the case location \""
+                                                  << requested.path << "\" is taken once it has ended.");
+    }
+    return false;
+  }
+  const bool wasDeferred = !this->deferredPath.empty();
+  this->deferredPath.clear();
+  this->baseDirectory = requested.base;
+  this->caseDirName = requested.name;
+  this->casePath = requested.path;
+  this->publishMeshCheck();
+  this->followCaseLocation(previousPath, true);
+  if (wasDeferred && place(previousPath) != place(this->casePath))
+    vtkOutputWindowDisplayText(("The job has ended: the case location is now \"" + this->casePath + "\".\n").c_str());
+  return true;
+}
+
+bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
+{
   if (vtkFieldData* fd = input->GetFieldData())
   {
     auto* dir = vtkStringArray::SafeDownCast(fd->GetAbstractArray("SetupFileDir"));
     if (dir && dir->GetNumberOfValues() > 0)
       this->setupFileDir = dir->GetValue(0);
   }
-  if (this->OutputPath && *this->OutputPath)
-  {
-    this->baseDirectory = this->OutputPath;
-    this->caseDirName = text(this->OutputDirectory);
-    this->casePath = this->baseDirectory + os::pathsep + this->caseDirName;
-  }
-  else if (!this->setupFileDir.empty())
-  {
-    this->casePath = this->setupFileDir;
-    if (this->isOpenFOAMCase(this->casePath))
-    {
-      const auto cut = this->casePath.find_last_of("/\\");
-      this->baseDirectory = cut == std::string::npos ? "" : this->casePath.substr(0, cut);
-      this->caseDirName = cut == std::string::npos ? this->casePath : this->casePath.substr(cut + 1);
-    }
-    else
-      this->baseDirectory = this->casePath;
-  }
-  this->publishMeshCheck();
-  this->followCaseLocation(previousPath, true);
+  const Location requested = this->requestedLocation();
+  this->takeLocation(requested);
 
   if (input->GetNumberOfColumns() != 2)
   {
@@ -395,8 +491,9 @@ bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
   this->SetTimeStepMode(s.timeStepMode);
   this->efficiencyProbeCount = static_cast<int>(s.efficiencyProbes.size());
   this->pointsPerSpeedline = s.numberOfPoints;
-  this->SetOutputPath(this->baseDirectory.c_str());
-  this->SetOutputDirectory(this->caseDirName.c_str());
+  // The location asked for, also while a running job keeps the manager at its own.
+  this->SetOutputPath(requested.base.c_str());
+  this->SetOutputDirectory(requested.name.c_str());
   this->ProcessOverrides(true);
   this->InvokeEvent(SetupRefreshedEvent);
   this->componentCount = static_cast<int>(s.components.size());
@@ -484,12 +581,6 @@ void vtkNYRAManager::publishMeshCheck()
 void vtkNYRAManager::followCaseLocation(const std::string& previousPath, bool resetWrite)
 {
   // The first location known is no move, nor is the same place spelled with a trailing "/".
-  auto place = [](const std::string& path) {
-    std::string normal = fs::path(path).lexically_normal().string();
-    while (normal.size() > 1 && normal.back() == '/')
-      normal.pop_back();
-    return normal;
-  };
   if (previousPath.empty() || place(previousPath) == place(this->casePath))
     return;
   // The meshes shown, and the bars of the last job, belong to the case at the old location.
@@ -569,8 +660,12 @@ void vtkNYRAManager::applySignalled()
     this->baseDirectory = base;
     this->caseDirName = name;
     this->casePath = path;
-    this->SetOutputPath(base.c_str());
-    this->SetOutputDirectory(name.c_str());
+    // A location asked for during the job stays asked for; it follows once the job has ended.
+    if (this->deferredPath.empty())
+    {
+      this->SetOutputPath(base.c_str());
+      this->SetOutputDirectory(name.c_str());
+    }
     this->publishMeshCheck();
     // The write that moved the case reports its own state.
     this->followCaseLocation(previousPath, false);
@@ -588,6 +683,16 @@ void vtkNYRAManager::applySignalled()
   {
     this->ProcessOverrides(true);
     this->InvokeEvent(CaseWrittenEvent);
+  }
+}
+
+void vtkNYRAManager::takeDeferredLocation()
+{
+  if (!this->deferredPath.empty() && !this->IsWorkerRunning() && !this->IsReportRunning() &&
+    this->takeLocation(this->requestedLocation()))
+  {
+    // The ports show the case at its new location at the next update.
+    this->Modified();
   }
 }
 
@@ -798,9 +903,14 @@ void vtkNYRAManager::AddOpenFOAMLogLine(std::string line)
 void vtkNYRAManager::PrepareJobProgress()
 {
   this->applySignalled();
-  std::lock_guard<std::mutex> lock(this->progressMutex);
-  this->jobProgressText = simplevec(this->jobProgress, -1, "", "", ",");
-  std::fill(std::begin(this->jobProgress), std::end(this->jobProgress), 0);
+  {
+    std::lock_guard<std::mutex> lock(this->progressMutex);
+    this->jobProgressText = simplevec(this->jobProgress, -1, "", "", ",");
+    std::fill(std::begin(this->jobProgress), std::end(this->jobProgress), 0);
+  }
+  // After the fetch: the end states of the job that kept the old location go out first, the
+  // new location's reset follows at the next fetch.
+  this->takeDeferredLocation();
 }
 
 const char* vtkNYRAManager::GetJobProgress()
@@ -1036,9 +1146,16 @@ void vtkNYRAManager::refuseIncompatible(const std::string& message)
     vtkErrorMacro(<< message);
 }
 
-bool vtkNYRAManager::startChecks(const char* notInitialised, const char* runningText, const std::string& lead)
+bool vtkNYRAManager::caseWritten() const
+{
+  return regularFile(this->casePath + os::pathsep + "setup-nyra.nyra");
+}
+
+bool vtkNYRAManager::startChecks(
+  const char* notInitialised, const char* runningText, const std::string& lead, bool* writeFirst)
 {
   this->applySignalled();
+  this->takeDeferredLocation();
   if (duva_status != 0 || !this->session)
   {
     vtkOutputWindowDisplayText((std::string(notInitialised) + "\n").c_str());
@@ -1059,6 +1176,19 @@ bool vtkNYRAManager::startChecks(const char* notInitialised, const char* running
   {
     vtkErrorMacro("You need to set the output directory name! (This can be done automatically by "
                   "clicking on \"Write case\".)");
+    return false;
+  }
+  if (!this->caseWritten())
+  {
+    if (writeFirst)
+    {
+      vtkOutputWindowDisplayText(
+        ("The case \"" + this->casePath + "\" has not been written yet: it is written first.\n").c_str());
+      *writeFirst = true;
+      return true;
+    }
+    vtkErrorMacro("The case \"" << this->casePath
+                                << "\" has not been written yet: write it first (\"Write case\").");
     return false;
   }
   const std::string differs = this->writtenCaseSetupDiffers();
@@ -1100,6 +1230,7 @@ void vtkNYRAManager::WriteCleanCase()
 void vtkNYRAManager::WriteCaseBody(bool clean)
 {
   this->applySignalled();
+  this->takeDeferredLocation();
   if (duva_status != 0 || !this->session)
   {
     vtkOutputWindowDisplayText("Not initiliazed - cannot write.\n");
@@ -1115,6 +1246,13 @@ void vtkNYRAManager::WriteCaseBody(bool clean)
     this->worker.reset();
     this->applySignalled();
   }
+  this->prepareWrite();
+  this->setupNewJob(clean ? 3 : 2);
+  this->worker->start(this->jobContext());
+}
+
+void vtkNYRAManager::prepareWrite()
+{
   if (this->baseDirectory.empty())
     this->baseDirectory = ".";
   {
@@ -1131,16 +1269,17 @@ void vtkNYRAManager::WriteCaseBody(bool clean)
       fs::remove(this->casePath + "/meshFactory/component" + std::to_string(k + 1) + "/constant/setup.nyra", ec);
   }
   fs::remove(this->casePath + "/meshFactory/final/constant/setup.nyra", ec);
-  this->setupNewJob(clean ? 3 : 2);
-  this->worker->start(this->jobContext());
 }
 
 void vtkNYRAManager::Allrun()
 {
+  bool writeFirst = false;
   if (!this->startChecks("Not initiliazed - cannot run.", "Some operation is running. Try again later.",
-        calculationLead))
+        calculationLead, &writeFirst))
     return;
-  this->setupNewJob(0x1C);
+  if (writeFirst)
+    this->prepareWrite();
+  this->setupNewJob(writeFirst ? 0x1E : 0x1C);
   this->worker->start(this->jobContext());
 }
 
@@ -1179,6 +1318,7 @@ void vtkNYRAManager::FinalizeMesh()
 void vtkNYRAManager::UpdateReport(int full)
 {
   this->applySignalled();
+  this->takeDeferredLocation();
   if (duva_status != 0 || !this->session)
   {
     vtkOutputWindowDisplayText("Not initiliazed - cannot post-pocess.\n");
@@ -1190,16 +1330,25 @@ void vtkNYRAManager::UpdateReport(int full)
                   "clicking on \"Write case\".)");
     return;
   }
+  // A request while a report runs does nothing, and at once: it never waits for that report.
+  if (this->IsReportRunning())
+    return;
+  if (!this->caseWritten())
+  {
+    vtkErrorMacro("The case \"" << this->casePath
+                                << "\" has not been written yet: write it first (\"Write case\").");
+    return;
+  }
   const std::string differs = this->writtenCaseSetupDiffers();
   if (!differs.empty())
   {
     this->refuseIncompatible(reportLead + differs);
     return;
   }
-  this->aborting = false;
-  this->quitting = false;
   if (!this->worker)
     this->setupNewJob(0);
+  this->aborting = false;
+  this->quitting = false;
   this->worker->RequestReportUpdate(this->jobContext(), full);
 }
 
@@ -1213,6 +1362,8 @@ void vtkNYRAManager::UpdateFullReport()
   this->UpdateReport(1);
 }
 
+// The commands reach the running jobs in the case each of them works on, wherever the manager's
+// location points meanwhile.
 void vtkNYRAManager::SkipPoint()
 {
   this->applySignalled();
@@ -1221,7 +1372,7 @@ void vtkNYRAManager::SkipPoint()
   int result = 0;
   {
     NYRAGilRelease unlocked;
-    result = this->lib->command(this->session, this->worker->job(), this->casePath.c_str(), "next");
+    result = this->lib->command(this->session, this->worker->job(), this->worker->casePath().c_str(), "next");
   }
   if (result != 0)
     vtkErrorMacro("Failed to skip the point.");
@@ -1232,12 +1383,14 @@ bool vtkNYRAManager::TerminateCalculation(const char* word)
   if (!this->worker || !word)
     return true;
   NYRAGilRelease unlocked;
-  if (this->worker->isRunning() &&
-    this->lib->command(this->session, this->worker->job(), this->casePath.c_str(), word) != 0)
+  // Between two library jobs of a step the worker has none to command; its next one sees the
+  // request through the flags, which the caller sets first.
+  if (this->worker->isRunning() && this->worker->job() >= 0 &&
+    this->lib->command(this->session, this->worker->job(), this->worker->casePath().c_str(), word) != 0)
     return false;
   pqReportUpdateThread* report = this->worker->report();
-  if (report->isRunning())
-    return this->lib->command(this->session, report->job(), this->casePath.c_str(), word) == 0;
+  if (report->isRunning() && report->job() >= 0)
+    return this->lib->command(this->session, report->job(), report->casePath().c_str(), word) == 0;
   return true;
 }
 
@@ -1249,9 +1402,10 @@ void vtkNYRAManager::ExitCalculation()
 void vtkNYRAManager::AbortCalculation()
 {
   this->applySignalled();
+  // Set before the word goes out: a job that ends on it finds the request already.
+  this->aborting = true;
   if (!this->TerminateCalculation("abort"))
     vtkErrorMacro("Failed to abort calculation.");
-  this->aborting = true;
   this->acknowledgeTermination();
 }
 
@@ -1269,9 +1423,9 @@ void vtkNYRAManager::QuitCalculationAndWrite()
   this->applySignalled();
   if (!this->worker || this->worker->mode() == 0)
     return;
+  this->quitting = true;
   if (!this->TerminateCalculation("quitwrite"))
     vtkErrorMacro("Failed to quit calculation and do the postprocessing.");
-  this->quitting = true;
   this->acknowledgeTermination();
 }
 

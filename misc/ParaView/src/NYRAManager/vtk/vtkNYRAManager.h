@@ -162,6 +162,9 @@ public:
   bool IsReportRunning() const;
   // Waits for the job threads (Python's lock let go meanwhile).
   void WaitForJobs();
+  // Stops the jobs, waits for their threads and closes the session: the end of the manager, or
+  // of the process while the manager still exists. Afterwards the manager makes no library call.
+  void CloseSession();
   std::vector<std::pair<std::string, std::string>> GetReportURLs(std::string directory,
     std::string caseName);
   std::string writtenCaseSetupDiffers();
@@ -192,8 +195,19 @@ private:
     std::string applied;
   };
 
+  struct Location
+  {
+    std::string base, name, path;
+  };
+  // The case location that the properties and the setup's directory ask for.
+  Location requestedLocation() const;
+  // Makes requested the case location, unless a running job keeps the present one: then it is
+  // taken once the job has ended. False while it waits.
+  bool takeLocation(const Location& requested);
+  // Takes a location asked for during a job once no job runs.
+  void takeDeferredLocation();
   bool refreshNYRASetup(vtkTable* input);
-  bool isOpenFOAMCase(const std::string& path);
+  bool isOpenFOAMCase(const std::string& path) const;
   int checkMeshStatus(int index, bool force);
   // The mesh signal; release (a job's signal): the mesh state is signalled and the read meshes
   // concerned are read again at the next execution. Without, only the statuses are re-checked.
@@ -205,8 +219,15 @@ private:
     const std::string& entry);
   void clearRunTimeTuning(std::string& applied, char*& value);
   void WriteCaseBody(bool clean);
+  // What every write does before its job starts: a fresh session, no mesh copies of external meshes.
+  void prepareWrite();
+  // The case directory holds the setup of a write.
+  bool caseWritten() const;
   void setupNewJob(int bits);
-  bool startChecks(const char* notInitialised, const char* running, const std::string& lead);
+  // The common checks of a job command. writeFirst (Run all): a case not yet written is written
+  // by the job, which it then sets.
+  bool startChecks(const char* notInitialised, const char* running, const std::string& lead,
+    bool* writeFirst = nullptr);
   NYRAJobContext jobContext() const;
   void refuseIncompatible(const std::string& text);
   void updateMeshPort(int port, bool reload);
@@ -250,6 +271,8 @@ private:
   std::string caseDirName;
   std::string casePath;
   std::string setupFileDir;
+  // A case location asked for while a job ran, taken once the job has ended; empty when none.
+  std::string deferredPath;
   std::string setupText;
   std::shared_ptr<DUVA::NYRAFile> setup;
   std::atomic<int> UpdateReportInterval{ 0 };
