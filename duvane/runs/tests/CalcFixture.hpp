@@ -174,10 +174,11 @@ struct CalcCase
         return calls;
     }
 
-    // Waits (up to 20 s) until ready() holds.
+    // Waits (up to 120 s) until ready() holds: the runs start real processes (mpiexec among them),
+    // which a loaded machine starts late.
     static bool waitFor(const std::function<bool()>& ready)
     {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 12000; ++i) {
             if (ready()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

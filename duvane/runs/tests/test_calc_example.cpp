@@ -61,7 +61,9 @@ int duvane(const std::vector<std::string>& args, const std::string& log,
         _exit(127);
     }
     if (ready) {
-        for (int i = 0; i < 6000 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A loaded machine (CI runs the suite in parallel) starts the solver late.
+        for (int i = 0; i < 30000 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(ready()) << "the run did not get ready for the interrupt";
         kill(pid, SIGINT);
         if (interrupted) interrupted();
     }
@@ -372,10 +374,12 @@ TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
         int master = -1, slave = -1;
         ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
         const std::string log = scratch / "prompt.log";
-        const auto typed = std::chrono::steady_clock::now();
+        auto typed = std::chrono::steady_clock::now();
         auto atPrompt = [&] {
-            for (int i = 0; i < 3000 && read_file(log).find("\n> ") == std::string::npos; ++i)
+            for (int i = 0; i < 30000 && read_file(log).find("\n> ") == std::string::npos; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_NE(read_file(log).find("\n> "), std::string::npos) << "no prompt";
+            typed = std::chrono::steady_clock::now();
             const std::string line = "quitwrite\n";
             EXPECT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
         };

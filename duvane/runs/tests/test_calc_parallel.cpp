@@ -64,7 +64,9 @@ int finish(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool waitFor(const std::function<bool()>& ready, int seconds = 30)
+// Waits until ready() holds. Every wait here is for a run or its processes: on a loaded machine (CI
+// runs the suite in parallel) a two-rank solver starts and iterates several times slower than alone.
+bool waitFor(const std::function<bool()>& ready, int seconds = 300)
 {
     for (int i = 0; i < seconds * 100; ++i) {
         if (ready()) return true;
@@ -265,10 +267,14 @@ TEST(CalculationParallel, ConvergedPointAndNextOnTwoProcessors)
     }
     const std::string solverLog = "/logRun/solve-out-03-incSteadySolver-1.log";
     for (Run& run : runs) {
-        // The second point is under way on both ranks, and the observer has seen it (it updates the
-        // progress record, which the command reads, once a second).
-        ASSERT_TRUE(waitFor([&] { return read_file(run.dir + solverLog).find("\nTime = 40\n") != std::string::npos; },
-                            120))
+        // "converge": the ranks are up (two iterations in the log). The observer's first test may end
+        // the point before any given iteration of it: on a loaded machine the run can be in the second
+        // point's first tens of iterations a minute in, and the log then jumps to the point's end. The
+        // test needs at least four of the point's iterations, so the ranks are still running here.
+        // "next": the second point is under way on both ranks, and the observer has seen it (it
+        // updates the progress record, which the command reads, once a second).
+        const std::string ready = run.name == "next" ? "\nTime = 40\n" : "\nTime = 2\n";
+        ASSERT_TRUE(waitFor([&] { return read_file(run.dir + solverLog).find(ready) != std::string::npos; }))
             << read_file(run.log);
         run.processes = descendants(run.duvane);
         EXPECT_EQ(ranks(run.duvane).size(), 2u);

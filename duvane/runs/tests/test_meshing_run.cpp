@@ -317,7 +317,8 @@ TEST(MeshingRun, ClearedRunningFlagSkipsTheRemainingPrograms)
     // Component 2's surfaceFeatureExtract holds until the flag is clear.
     mc.control("surfaceFeatureExtract.hold", "component2");
     auto result = std::async(std::launch::async, [&mc] { return mc.run(); });
-    for (int i = 0; i < 6000 && mc.trace().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 30000 && mc.trace().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(mc.trace().size(), 6u) << "component 2's surfaceFeatureExtract did not start";
     mc.job->running = false;
     mc.control("surfaceFeatureExtract.release");
     ASSERT_EQ(result.get(), 3);

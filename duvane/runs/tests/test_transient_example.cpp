@@ -106,8 +106,13 @@ TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    for (int i = 0; i < 6000 && read_file(solverLog).find("\nTime = 0.0005\n") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The whole study comes first (mesh, steady point): up to 10 minutes on a loaded machine.
+    bool reached = false;
+    for (int i = 0; i < 60000 && !reached; ++i) {
+        reached = read_file(solverLog).find("\nTime = 0.0005\n") != std::string::npos;
+        if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(reached) << "the transient point did not start";
     kill(pid, SIGINT);
     int status = 0;
     waitpid(pid, &status, 0);

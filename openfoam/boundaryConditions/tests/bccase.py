@@ -8,7 +8,18 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "solvers",
                                 "tests"))
-from foamcase import Case, FoamTestCase, main  # noqa: E402,F401
+from foamcase import FOAM_BIN, Case, FoamTestCase, main, run_in_budget  # noqa: E402,F401
+
+
+def run_study(test, work, name):
+    """Writes, meshes and calculates the study axialFan.nyra in work with the command-line program
+    within the script's limit; returns its output."""
+    code, out = run_in_budget(test, [os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
+                                     "-dir", "case", "-write", "-exec"], work, "the study " + name)
+    test.assertEqual(code, 0, out[-3000:])
+    test.assertIn("Calculation successfully done.", out)
+    return out
+
 
 LIBS = '("libNYRApressureBoundaryConditions.so" "libNYRAturboBoundaryConditions.so" ' \
        '"libNYRAtemperatureBoundaryConditions.so" "libNYRAmixingPlaneBoundaryConditions.so")'

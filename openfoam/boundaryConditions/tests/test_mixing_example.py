@@ -11,8 +11,8 @@ import re
 import shutil
 import subprocess
 
-from bccase import main
-from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env, require_built
+from bccase import main, run_study
+from foamcase import FOAM_BIN, FoamTestCase, dat_rows, require_built
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples",
                        "axialFan")
@@ -41,12 +41,7 @@ class MixingExample(FoamTestCase):
         text = re.sub(r"\nprocessors [^\n]*", "\nprocessors %d" % processors, text)
         with open(path, "w") as f:
             f.write(text)
-        res = subprocess.run([os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
-                              "-dir", "case", "-write", "-exec"], cwd=work, env=foam_env(),
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                             timeout=280)
-        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-        self.assertIn("Calculation successfully done.", res.stdout)
+        run_study(self, work, os.path.basename(work))
         return os.path.join(work, "case")
 
     def check(self, case, processors, solver="incSteadySolver", least=0.4):

@@ -13,8 +13,8 @@ import re
 import shutil
 import subprocess
 
-from bccase import main
-from foamcase import FOAM_BIN, FoamTestCase, dat_rows, foam_env, require_built
+from bccase import main, run_study
+from foamcase import FOAM_BIN, FoamTestCase, dat_rows, require_built
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples",
                        "axialFan")
@@ -78,12 +78,7 @@ class SectorExample(FoamTestCase):
             text = sector_setup(f.read(), mixing, transient, processors, 2 if setup else 1)
         with open(path, "w") as f:
             f.write(text)
-        res = subprocess.run([os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
-                              "-dir", "case", "-write", "-exec"], cwd=work, env=foam_env(),
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                             timeout=280)
-        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-        self.assertIn("Calculation successfully done.", res.stdout)
+        run_study(self, work, name)
         return os.path.join(work, "case")
 
     def flows(self, case, time=None):

@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 TUTORIALS = "/usr/share/doc/openfoam-examples/examples"
@@ -30,6 +31,34 @@ def foam_env():
     env["PATH"] = FOAM_BIN + os.pathsep + env.get("PATH", "/usr/bin:/bin")
     env["LD_LIBRARY_PATH"] = os.pathsep.join(p for p in (FOAM_LIB, env.get("LD_LIBRARY_PATH")) if p)
     return env
+
+
+# The long runs of a script share what its test limit (ctest's TIMEOUT, given to the script) leaves
+# them: on a loaded machine (CI runs the suite in parallel) a study, above all one on two processes,
+# takes several times as long as alone, and a slow first run must not leave the next a fixed short
+# limit. The margin lets the script report the run's output before ctest ends it.
+SCRIPT_END = time.monotonic() + float(os.environ.get("DUVANE_TEST_TIMEOUT", "900")) - 60
+
+
+def run_in_budget(test, cmd, cwd, what):
+    """Runs cmd in the foam environment (standard input closed) within what is left of the
+    script's limit; returns (exit code, output). Fails the test with the output's end when the
+    run is not done by then."""
+    proc = subprocess.Popen(cmd, cwd=cwd, env=foam_env(), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    left = max(SCRIPT_END - time.monotonic(), 1)
+    try:
+        out, _ = proc.communicate(timeout=left)
+    except subprocess.TimeoutExpired:
+        # SIGTERM: Duvane ends its programs (mpiexec with the ranks) before itself.
+        proc.terminate()
+        try:
+            out, _ = proc.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            out, _ = proc.communicate()
+        test.fail("%s is not done after %.0f s:\n%s" % (what, left, out[-3000:]))
+    return proc.returncode, out
 
 
 def program(name):

@@ -7,9 +7,8 @@ import math
 import os
 import re
 import shutil
-import subprocess
 
-from foamcase import FoamTestCase, foam_env, main
+from foamcase import FoamTestCase, main, run_in_budget
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -65,13 +64,11 @@ class AxialFanVariants(FoamTestCase):
                 with open(setup, "w") as f:
                     f.write(text)
                 case = os.path.join(self.tmp, name)
-                res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
-                                     cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                     timeout=600)
-                self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-                self.assertIn("Calculation successfully done.", res.stdout)
-                self.assertIn(" * run %s (%d processes)" % (steady, processors), res.stdout)
+                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", case, "-write",
+                                                 "-exec"], self.tmp, name)
+                self.assertEqual(code, 0, out[-3000:])
+                self.assertIn("Calculation successfully done.", out)
+                self.assertIn(" * run %s (%d processes)" % (steady, processors), out)
                 self.check_efficiency(os.path.join(case, "postProcessing", "efficiency-0", "0",
                                                    "efficiency.csv"))
                 logs = os.listdir(os.path.join(case, "logRun"))
