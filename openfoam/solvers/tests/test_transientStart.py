@@ -4,8 +4,13 @@ example fan (incompressible, moving mesh), the example as a compressible fan and
 with cavitation, each over its first steps of 1e-6 s and more. The start fields fit the transient
 mesh and the start has no pressure that grows as 1/deltaT: the fan's and the compressible fan's
 torque and total-pressure rise lie within 10% of the steady point's from the first row (the fan's
-pressure rise from the second); the pump's within a factor of ten (before: 450 and 790 times the
-fan's, 27 and 77 times the pump's). The stationary inlet's flow angles are the same in every row."""
+pressure rise from the second), and so do a pump's whose steady point stays above the vapour
+pressure everywhere (system pressure 10 bar; its pressure rise, too, from the second row). At 1 atm the steady single-phase point falls far
+below the vapour pressure on the blades: the cavitating point then holds its pressure near the
+vapour pressure from its first step (a different flow, not a start fault; with the phase change
+switched off it starts within 3% of the steady torque), so it is held only to a factor of ten
+(before: 450 and 790 times the fan's, 27 and 77 times the pump's). The stationary inlet's flow
+angles are the same in every row."""
 
 import os
 import re
@@ -19,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 DUVANE = os.path.join(os.environ.get("DUVANE_FOAM_BIN", ""), "Duvane")
 EXAMPLE = os.path.join(ROOT, "examples", "axialFan", "axialFan.nyra")
+VAPOUR_PRESSURE = 2315.1  # Pa, water at 293 K (the cavitation object's saturated vapour pressure)
 
 
 def transient_point(text, iterations):
@@ -34,13 +40,24 @@ def transient_point(text, iterations):
     return text
 
 
-def pump(text):
+def pump(text, pressure="1_atm"):
     edits = ((r"^type fan$", "type pump"), (r"^fluidName air$", "fluidName water"),
+             (r"^referencePressure .*$", "referencePressure " + pressure),
              (r"^referenceDensity .*$", "referenceDensity 998_kg/m^3\nreferenceTemperature 293_K\n"
                                         "multiphaseCavitation SchnerrSauer"))
     for pattern, replacement in edits:
         text = re.sub(pattern, replacement, text, flags=re.M)
     return text
+
+
+def steady_minimum_pressure(case, rho, pRef):
+    """The steady point's lowest pressure in Pa (absolute): the last minimum of the kinematic p its
+    bounding reports, times the density, plus the reference pressure."""
+    logs = os.path.join(case, "logRun")
+    log = [f for f in os.listdir(logs) if re.match(r"solve-out-\d+-incSteadySolver-1\.log$", f)][0]
+    with open(os.path.join(logs, log)) as f:
+        values = re.findall(r"pMin \(cell\) = ([^,\s]+)", f.read())
+    return float(values[-1]) * rho + pRef
 
 
 def read_table(path):
@@ -52,18 +69,21 @@ def read_table(path):
     return header, rows
 
 
-# (name, setup text, transient program, {column: (first row compared, tolerance against steady)})
+# (name, setup text, transient program, {column: (first row compared, tolerance against steady)},
+#  for a pump: whether its steady point lies above the vapour pressure everywhere)
 def variants():
     with open(EXAMPLE) as f:
         fan = f.read()
     with open(os.path.join(HERE, "fixtures", "axialFan-compressible.nyra")) as f:
         compressible = f.read()
     return (("fan", transient_point(fan, 80), "incTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (1, 0.1)}),
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (1, 0.1)}, None),
             ("compressible", transient_point(compressible, 80), "compTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}),
-            ("pump", transient_point(pump(fan), 80), "cavTransientSolver",
-             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}))
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
+            ("pump", transient_point(pump(fan, "10_bar"), 80), "cavTransientSolver",
+             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (1, 0.1)}, True),
+            ("cavitating pump", transient_point(pump(fan), 80), "cavTransientSolver",
+             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}, False))
 
 
 class TransientStart(FoamTestCase):
@@ -71,12 +91,12 @@ class TransientStart(FoamTestCase):
     def test_first_rows_continue_the_steady_point(self):
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
-        for name, text, program, checks in variants():
+        for name, text, program, checks, aboveVapour in variants():
             with self.subTest(case=name):
-                setup = os.path.join(self.tmp, name + ".nyra")
+                setup = os.path.join(self.tmp, name.replace(" ", "-") + ".nyra")
                 with open(setup, "w") as f:
                     f.write(text)
-                case = os.path.join(self.tmp, name)
+                case = os.path.join(self.tmp, name.replace(" ", "-"))
                 res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
                                      cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -84,6 +104,10 @@ class TransientStart(FoamTestCase):
                 self.assertEqual(res.returncode, 0, res.stdout[-3000:])
                 self.assertIn("Calculation successfully done.", res.stdout)
                 self.assertIn(" * run %s (1 processes)" % program, res.stdout)
+                if aboveVapour is not None:
+                    pRef = 1e6 if aboveVapour else 101325
+                    pMin = steady_minimum_pressure(case, 998, pRef)
+                    self.assertEqual(pMin > VAPOUR_PRESSURE, aboveVapour, pMin)
 
                 table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
                 header, steady = read_table(os.path.join(case, table))
