@@ -20,7 +20,7 @@
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + fvc::interpolate(rho/AU)*ddtFluxCorrection(rho, U, phiAbs, p_rgh)
+      + fvc::interpolate(rho/AU)*heatDdtFluxCorrection(rho, U, phiAbs, p_rgh)
       + phig
     );
 

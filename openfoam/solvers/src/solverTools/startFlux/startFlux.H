@@ -133,14 +133,15 @@ inline bool eulerDdt(const fvMesh& mesh, const word& term)
 }
 
 
-//- The time-derivative correction of the volumetric flux under an Euler
-//  scheme: the old absolute flux less the flux of the old velocity, over
-//  deltaT, in full on every face. On a boundary the old velocity is the one
-//  HbyA takes there (the cells' next to a patch that U may be assigned on,
-//  such as an outlet with backflow); coupled patches keep the interpolation;
-//  where U is fixed the correction is zero, as v1912's.
-inline tmp<surfaceScalarField> ddtFluxCorrection
+//- The time-derivative correction of a flux under an Euler scheme: the old
+//  absolute flux less the flux of the old field (U, or rho*U), over deltaT, in
+//  full on every face. On a boundary the old field is the one HbyA takes there
+//  (the cells' next to a patch that U may be assigned on, such as an outlet
+//  with backflow); coupled patches keep the interpolation; where U is fixed
+//  the correction is zero, as v1912's.
+inline tmp<surfaceScalarField> ddtFluxCorrectionOf
 (
+    volVectorField& old,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
     const volScalarField& p
@@ -148,13 +149,12 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
 {
     const fvMesh& mesh = U.mesh();
 
-    volVectorField U0("U0", U.oldTime());
-    volVectorField::Boundary& U0bf = U0.boundaryFieldRef();
-    forAll(U0bf, patchi)
+    volVectorField::Boundary& oldbf = old.boundaryFieldRef();
+    forAll(oldbf, patchi)
     {
         if
         (
-            !U0bf[patchi].coupled()
+            !oldbf[patchi].coupled()
          && U.boundaryField()[patchi].assignable()
          && !isA<fixedFluxExtrapolatedPressureFvPatchScalarField>
             (
@@ -162,7 +162,7 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
             )
         )
         {
-            U0bf[patchi] = U0bf[patchi].patchInternalField();
+            oldbf[patchi] = oldbf[patchi].patchInternalField();
         }
     }
 
@@ -171,7 +171,7 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
         new surfaceScalarField
         (
             "ddtFluxCorrection",
-            (phiAbs0 - fvc::flux(U0))/mesh.time().deltaT()
+            (phiAbs0 - fvc::flux(old))/mesh.time().deltaT()
         )
     );
     surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
@@ -189,8 +189,20 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
     return tcorr;
 }
 
-//- The same for the mass flux: the old absolute mass flux less the flux of the
-//  old rho*U
+//- The correction of the volumetric flux
+inline tmp<surfaceScalarField> ddtFluxCorrection
+(
+    const volVectorField& U,
+    const surfaceScalarField& phiAbs0,
+    const volScalarField& p
+)
+{
+    volVectorField U0("U0", U.oldTime());
+    return ddtFluxCorrectionOf(U0, U, phiAbs0, p);
+}
+
+//- The correction of the mass flux: the old absolute mass flux less the flux
+//  of the old rho*U
 inline tmp<surfaceScalarField> ddtFluxCorrection
 (
     const volScalarField& rho,
@@ -199,47 +211,8 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
     const volScalarField& p
 )
 {
-    const fvMesh& mesh = U.mesh();
-
     volVectorField rhoU0("rhoU0", rho.oldTime()*U.oldTime());
-    volVectorField::Boundary& rhoU0bf = rhoU0.boundaryFieldRef();
-    forAll(rhoU0bf, patchi)
-    {
-        if
-        (
-            !rhoU0bf[patchi].coupled()
-         && U.boundaryField()[patchi].assignable()
-         && !isA<fixedFluxExtrapolatedPressureFvPatchScalarField>
-            (
-                p.boundaryField()[patchi]
-            )
-        )
-        {
-            rhoU0bf[patchi] = rhoU0bf[patchi].patchInternalField();
-        }
-    }
-
-    tmp<surfaceScalarField> tcorr
-    (
-        new surfaceScalarField
-        (
-            "ddtFluxCorrection",
-            (phiAbs0 - fvc::flux(rhoU0))/mesh.time().deltaT()
-        )
-    );
-    surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
-    forAll(corrbf, patchi)
-    {
-        if
-        (
-            U.boundaryField()[patchi].fixesValue()
-         && !U.boundaryField()[patchi].assignable()
-        )
-        {
-            corrbf[patchi] = 0.0;
-        }
-    }
-    return tcorr;
+    return ddtFluxCorrectionOf(rhoU0, U, phiAbs0, p);
 }
 
 } // End namespace Foam
