@@ -105,6 +105,7 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
     const QStringList numbers{ "Axis", "Origin", "Break", "Clipout", "Number of segments", "Matching tolerance",
       "Matching iteration limit", "Extension points" };
     auto* panel = unroll ? new pqProxyWidget(proxy, numbers, true, window) : new pqProxyWidget(proxy, window);
+    panel->resize(500, 600);
     panel->show();
     settle();
     QLineEdit* field = fieldOf(panel, proxy, c.property);
@@ -121,6 +122,11 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
       settle();
       const QString whileTyped = field->text();
       const QString style = field->styleSheet();
+      // NYRA_PANEL_PICTURES=<dir>: the panel with the marked field, to look at.
+      if (qEnvironmentVariableIsSet("NYRA_PANEL_PICTURES"))
+        panel->grab().save(QString("%1/%2-%3-%4.png")
+                             .arg(qEnvironmentVariable("NYRA_PANEL_PICTURES"), c.filter,
+          QString(c.property).replace(' ', '_'), typed == std::string("abc") ? "word" : "comma"));
       QTest::keyClick(field, Qt::Key_Return);
       settle();
       panel->apply();
