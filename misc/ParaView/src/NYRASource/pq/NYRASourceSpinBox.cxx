@@ -1,6 +1,6 @@
 #include "NYRASourceSpinBox.h"
 
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "pqLineEditStrictCLocale.h"
 
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,12 +8,12 @@
 pqLineEditStrictCLocale::pqLineEditStrictCLocale(const QString& text, QWidget* parent)
   : pqLineEdit(text, parent)
 {
-  pqNYRASourceNumberGuard::attach(this, false);
+  pqNYRANumberGuard::attach(this, false);
 }
 
-pqNYRASourceNumberGuard* pqLineEditStrictCLocale::guard() const
+pqNYRANumberGuard* pqLineEditStrictCLocale::guard() const
 {
-  return pqNYRASourceNumberGuard::of(const_cast<pqLineEditStrictCLocale*>(this));
+  return pqNYRANumberGuard::of(const_cast<pqLineEditStrictCLocale*>(this));
 }
 
 pqLineEditWithUnit::pqLineEditWithUnit(QWidget* parent, int n)

@@ -1,5 +1,5 @@
 // Number entry in C notation only (point as decimal separator, optional exponent, no group
-// separators), guarded as the user types (pqNYRASourceNumberGuard: any other text is marked and
+// separators), guarded as the user types (pqNYRANumberGuard: any other text is marked and
 // refused, never shortened into another number), and a row of such fields with an optional unit
 // selector.
 #ifndef pqLineEditStrictCLocale_h
@@ -14,7 +14,7 @@
 
 class QComboBox;
 class QHBoxLayout;
-class pqNYRASourceNumberGuard;
+class pqNYRANumberGuard;
 
 class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
 {
@@ -22,7 +22,7 @@ class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
 
 public:
   pqLineEditStrictCLocale(const QString& text, QWidget* parent);
-  pqNYRASourceNumberGuard* guard() const;
+  pqNYRANumberGuard* guard() const;
 };
 
 class NYRASOURCECLIENT_EXPORT pqLineEditWithUnit : public QWidget

@@ -4,7 +4,7 @@
 #include "CountedLists.h"
 #include "NYRAComboBox.h"
 #include "PassiveScalars.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 #include "pqNYRASourcePostProcessingTable.h"
 #include "PostProcessingFields.h"
 #include "WallLayers.h"
@@ -335,7 +335,7 @@ pqNYRASourceInitialPassiveScalarPropertyWidget::pqNYRASourceInitialPassiveScalar
 QWidget* pqNYRASourceInitialPassiveScalarPropertyWidget::makeEditor(int)
 {
   auto* editor = new QLineEdit(this);
-  pqNYRASourceNumberGuard::attach(editor, false);
+  pqNYRANumberGuard::attach(editor, false);
   // Connected first, so that a new row announces its start value; a text on its way to a number
   // (or refused) is not one.
   QObject::connect(editor, &QLineEdit::textChanged, this, [this, editor]() {

@@ -1,5 +1,5 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include "NYRAPanelAccess.h"
 #include "pqNYRASourceBoundingBox3DWidget.h"

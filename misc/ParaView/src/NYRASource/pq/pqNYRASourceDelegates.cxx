@@ -2,7 +2,7 @@
 
 #include "NYRAItemRules.h"
 #include "NYRASourceSpinBox.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -237,6 +237,6 @@ QWidget* pqNYRASourceNonNegativeDoublesDelegate::createEditor(
   QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* edit = new QLineEdit(parent);
-  pqNYRASourceNumberGuard::attach(edit, false, cellName(index))->setRange(0, 10000000);
+  pqNYRANumberGuard::attach(edit, false, cellName(index))->setRange(0, 10000000);
   return edit;
 }

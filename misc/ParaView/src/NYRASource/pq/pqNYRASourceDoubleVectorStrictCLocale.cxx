@@ -1,7 +1,7 @@
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 
 #include "pqLineEditStrictCLocale.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <vtkPVXMLElement.h>
 #include <vtkSMDomainIterator.h>

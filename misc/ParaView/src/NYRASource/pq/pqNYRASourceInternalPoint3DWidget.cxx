@@ -1,6 +1,6 @@
 #include "pqNYRASourceInternalPoint3DWidget.h"
 
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <pqLineEdit.h>
 #include <pqProxyWidget.h>
@@ -41,7 +41,7 @@ pqNYRASourceInternalPoint3DWidget::pqNYRASourceInternalPoint3DWidget(
     this->Coordinates[i] = new pqLineEdit(this);
     this->Coordinates[i]->setObjectName(QString("Center%1").arg(i));
     this->Coordinates[i]->setToolTip(centerTip);
-    pqNYRASourceNumberGuard::attach(this->Coordinates[i], false);
+    pqNYRANumberGuard::attach(this->Coordinates[i], false);
     layout->addWidget(this->Coordinates[i], 0, i + 1);
     this->addPropertyLink(this->Coordinates[i], "text2", SIGNAL(textChangedAndEditingFinished()), center, i);
   }
@@ -52,7 +52,7 @@ pqNYRASourceInternalPoint3DWidget::pqNYRASourceInternalPoint3DWidget(
   this->Radius = new pqLineEdit(this);
   this->Radius->setObjectName("Radius");
   this->Radius->setToolTip(pqProxyWidget::documentationText(radius));
-  pqNYRASourceNumberGuard::attach(this->Radius, false);
+  pqNYRANumberGuard::attach(this->Radius, false);
   layout->addWidget(this->Radius, 1, 3);
   this->addPropertyLink(this->Radius, "text2", SIGNAL(textChangedAndEditingFinished()), radius, 0);
 

@@ -1,5 +1,5 @@
 #include "pqNYRASourcePropertyTabWidget.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include "NYRAPanelDebug.h"
 #include "pqNYRASourceLayerThicknessPropertyGroupWidget.h"

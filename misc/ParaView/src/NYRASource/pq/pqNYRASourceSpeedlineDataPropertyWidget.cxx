@@ -3,6 +3,7 @@
 
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
+#include "pqNYRANumberGuard.h"
 
 #include "pqCoreUtilities.h"
 #include "vtkCommand.h"
@@ -26,6 +27,7 @@ pqNYRASourceSpeedlineDataPropertyWidget::pqNYRASourceSpeedlineDataPropertyWidget
     if (vtkPVXMLElement* field = hints->FindNestedElementByName("NewFieldData"))
       this->DefaultText = QString::fromUtf8(
         field->GetAttribute("default_value") ? field->GetAttribute("default_value") : "0");
+  this->Label = QString::fromUtf8(property->GetXMLLabel() ? property->GetXMLLabel() : property->GetXMLName());
   this->Layout = new QGridLayout(this);
   this->Layout->setContentsMargins(0, 0, 0, 0);
   this->Layout->setSpacing(4);
@@ -88,6 +90,8 @@ void pqNYRASourceSpeedlineDataPropertyWidget::updateSpeedlines(int n)
     this->Layout->addWidget(field, r, 1);
     this->Labels.append(label);
     this->Fields.append(field);
+    // A value per speedline is a number: "1,5" is refused, never read as 15.
+    pqNYRANumberGuard::attach(field, false, QString("%1, speedline %2").arg(this->Label).arg(r + 1));
     // Connected before the default is set: the longer value reaches the property at once.
     QObject::connect(field, SIGNAL(textChanged(QString)), this, SIGNAL(dataChanged()));
     field->setText(this->DefaultText);
@@ -98,7 +102,12 @@ QString pqNYRASourceSpeedlineDataPropertyWidget::getData() const
 {
   nyra::rules::SpeedlineTexts texts;
   for (QLineEdit* field : this->Fields)
-    texts.push_back(field->text().toStdString());
+  {
+    // A text being refused does not reach the property; the field's last value does.
+    const pqNYRANumberGuard* guard = pqNYRANumberGuard::of(field);
+    const bool refused = guard && nyra::classifyNumber(field->text(), false) == nyra::NumberText::NotANumber;
+    texts.push_back((refused ? guard->committed() : field->text()).toStdString());
+  }
   return QString::fromStdString(nyra::rules::writeSpeedlineTexts(texts));
 }
 

@@ -41,6 +41,7 @@ private:
   QList<QLabel*> Labels;
   QList<QLineEdit*> Fields;
   QString DefaultText = "0";
+  QString Label; // the property's label, in refusals
   vtkSMProperty* NumberOfSpeedlines = nullptr;
   unsigned long ObserverTag = 0;
 };

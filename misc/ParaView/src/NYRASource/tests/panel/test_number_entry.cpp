@@ -8,8 +8,9 @@
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceDelegates.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
+#include "pqNYRASourceSpeedlineDataPropertyWidget.h"
 
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
@@ -163,7 +164,7 @@ TEST(NumberEntry, EveryKindOfFieldRefusesWhatIsNoNumber)
   ASSERT_TRUE(processors);
   QLineEdit* whole = processors->findChild<QLineEdit*>();
   ASSERT_TRUE(whole);
-  ASSERT_TRUE(pqNYRASourceNumberGuard::of(whole)) << "guarded";
+  ASSERT_TRUE(pqNYRANumberGuard::of(whole)) << "guarded";
   whole->setEnabled(true);
   const int cores = uncheckedInt(proxy, "Processors");
   for (const char* typed : { "1,5", "2.5", "abc" })
@@ -288,4 +289,55 @@ TEST(NumberEntry, EulerAnglesKeepToTheirDeclaredRange)
     else
       EXPECT_TRUE(messages.texts.empty());
   }
+}
+
+// The per-speedline angles of an inlet: "1,5" in the second speedline's row is marked, never
+// reaches the property, and is refused naming the property and the speedline; 12.5 goes through.
+TEST(NumberEntry, PerSpeedlineValuesRefuseACommaDecimal)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfSpeedlines", 2);
+  settle(20);
+  vtkSMProxy* inlet = listProxy(proxy, "InletBC", 0);
+  ASSERT_TRUE(inlet);
+  setUnchecked(inlet, "InletBCType", 6);
+  settle(20);
+  auto* angle = findWidget<pqNYRASourceSpeedlineDataPropertyWidget>(panel.get(), "MeridionalAngle");
+  ASSERT_TRUE(angle);
+  ASSERT_EQ(angle->fields().size(), 2);
+  QLineEdit* second = angle->fields()[1];
+  const std::string stored = "2\n90\n90\n";
+  ASSERT_EQ(uncheckedString(inlet, "MeridionalAngle").substr(0, stored.size()), stored);
+
+  for (bool byReturn : { true, false })
+  {
+    SCOPED_TRACE(byReturn ? "Return" : "leaving the field");
+    OutputWarnings messages;
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "1,5");
+    settle();
+    EXPECT_EQ(second->text(), "1,5") << "no key is dropped";
+    ASSERT_TRUE(pqNYRANumberGuard::of(second));
+    EXPECT_TRUE(pqNYRANumberGuard::of(second)->marked());
+    EXPECT_TRUE(second->styleSheet().contains("background-color")) << second->styleSheet().toStdString();
+    EXPECT_EQ(uncheckedString(inlet, "MeridionalAngle").substr(0, stored.size()), stored) << "not while typed";
+    if (byReturn)
+      QTest::keyClick(second, Qt::Key_Return);
+    else
+      finishByLeaving(second);
+    settle();
+    EXPECT_EQ(second->text(), "90");
+    EXPECT_EQ(uncheckedString(inlet, "MeridionalAngle").substr(0, stored.size()), stored);
+    EXPECT_TRUE(messages.has("Meridional angle, speedline 2: \"1,5\" is not a number (the decimal separator is a "
+                             "point: 1.5); the field keeps 90."))
+      << (messages.texts.empty() ? std::string("no message") : messages.texts.back());
+  }
+
+  typeInto(second, "12.5", true);
+  panel->apply();
+  const std::string applied = "2\n90\n12.5\n";
+  EXPECT_EQ(appliedString(inlet, "MeridionalAngle").substr(0, applied.size()), applied);
 }

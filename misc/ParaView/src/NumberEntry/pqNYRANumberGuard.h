@@ -3,10 +3,11 @@
 // tool tip saying why) and, when the user finishes (Return or leaving the field), refuses it: the
 // field goes back to its last value and a warning naming the field reaches the Output Messages.
 // A number outside the field's range is brought to the nearest bound, as the counters do.
-#ifndef pqNYRASourceNumberGuard_h
-#define pqNYRASourceNumberGuard_h
+#ifndef pqNYRANumberGuard_h
+#define pqNYRANumberGuard_h
 
-#include "NYRASourceClientModule.h"
+// Shared by the plug-ins' panels (the setup source, the post-processing filters).
+#define NYRANUMBERENTRY_EXPORT __attribute__((visibility("default")))
 
 #include <QObject>
 #include <QString>
@@ -25,20 +26,20 @@ enum class NumberText
   Incomplete, // on its way to one: "", "-", "1e", "1e-"
   NotANumber  // can never become one: "1,5", "1 000", "abc"
 };
-NYRASOURCECLIENT_EXPORT NumberText classifyNumber(const QString& text, bool integer);
+NYRANUMBERENTRY_EXPORT NumberText classifyNumber(const QString& text, bool integer);
 // A refusal or a bound for the Output Messages.
-NYRASOURCECLIENT_EXPORT void numberWarning(const std::string& text);
+NYRANUMBERENTRY_EXPORT void numberWarning(const std::string& text);
 }
 
-class NYRASOURCECLIENT_EXPORT pqNYRASourceNumberGuard : public QObject
+class NYRANUMBERENTRY_EXPORT pqNYRANumberGuard : public QObject
 {
   Q_OBJECT
 
 public:
   // Guards the field (one guard per field; a second call returns the first). name: the field's
   // name in messages; empty: the label of the property widget holding the field.
-  static pqNYRASourceNumberGuard* attach(QLineEdit* field, bool integer, const QString& name = QString());
-  static pqNYRASourceNumberGuard* of(QLineEdit* field);
+  static pqNYRANumberGuard* attach(QLineEdit* field, bool integer, const QString& name = QString());
+  static pqNYRANumberGuard* of(QLineEdit* field);
 
   void setRange(double minimum, double maximum);
   void setName(const QString& name) { this->Name = name; }
@@ -54,18 +55,18 @@ public:
   class Validator : public QValidator
   {
   public:
-    Validator(pqNYRASourceNumberGuard* guard);
+    Validator(pqNYRANumberGuard* guard);
     State validate(QString& text, int& pos) const override;
     // Called where an edit is to finish with a text that is not acceptable (an item delegate's
     // commit): refused or bounded as on Return.
     void fixup(QString& text) const override;
 
   private:
-    pqNYRASourceNumberGuard* Guard;
+    pqNYRANumberGuard* Guard;
   };
 
 private:
-  pqNYRASourceNumberGuard(QLineEdit* field, bool integer, const QString& name);
+  pqNYRANumberGuard(QLineEdit* field, bool integer, const QString& name);
   void textChanged(const QString& text);
   // Refuses or bounds an unfinished text; true when the text was refused (the field went back).
   bool settle();
@@ -89,7 +90,7 @@ namespace nyra
 {
 // Guards every number field below root that ParaView's own widgets made (line edits with an
 // integer or a double validator); the panel calls it where it sets up its wheel filter.
-NYRASOURCECLIENT_EXPORT void guardNumberFields(QObject* root);
+NYRANUMBERENTRY_EXPORT void guardNumberFields(QObject* root);
 }
 
 #endif

@@ -1,4 +1,4 @@
-#include "pqNYRASourceNumberGuard.h"
+#include "pqNYRANumberGuard.h"
 
 #include <vtkOutputWindow.h>
 
@@ -74,13 +74,13 @@ nyra::NumberText nyra::classifyNumber(const QString& text, bool integer)
   return NumberText::NotANumber;
 }
 
-pqNYRASourceNumberGuard::Validator::Validator(pqNYRASourceNumberGuard* guard)
+pqNYRANumberGuard::Validator::Validator(pqNYRANumberGuard* guard)
   : QValidator(guard)
   , Guard(guard)
 {
 }
 
-QValidator::State pqNYRASourceNumberGuard::Validator::validate(QString& text, int&) const
+QValidator::State pqNYRANumberGuard::Validator::validate(QString& text, int&) const
 {
   if (nyra::classifyNumber(text, this->Guard->Integer) == nyra::NumberText::Number &&
     this->Guard->inRange(numberValue(text)))
@@ -88,21 +88,21 @@ QValidator::State pqNYRASourceNumberGuard::Validator::validate(QString& text, in
   return Intermediate;
 }
 
-pqNYRASourceNumberGuard* pqNYRASourceNumberGuard::of(QLineEdit* field)
+pqNYRANumberGuard* pqNYRANumberGuard::of(QLineEdit* field)
 {
-  return field ? field->findChild<pqNYRASourceNumberGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return field ? field->findChild<pqNYRANumberGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-pqNYRASourceNumberGuard* pqNYRASourceNumberGuard::attach(QLineEdit* field, bool integer, const QString& name)
+pqNYRANumberGuard* pqNYRANumberGuard::attach(QLineEdit* field, bool integer, const QString& name)
 {
   if (!field)
     return nullptr;
   if (auto* guard = of(field))
     return guard;
-  return new pqNYRASourceNumberGuard(field, integer, name);
+  return new pqNYRANumberGuard(field, integer, name);
 }
 
-pqNYRASourceNumberGuard::pqNYRASourceNumberGuard(QLineEdit* field, bool integer, const QString& name)
+pqNYRANumberGuard::pqNYRANumberGuard(QLineEdit* field, bool integer, const QString& name)
   : QObject(field)
   , Field(field)
   , Integer(integer)
@@ -113,20 +113,20 @@ pqNYRASourceNumberGuard::pqNYRASourceNumberGuard(QLineEdit* field, bool integer,
   if (nyra::classifyNumber(field->text(), integer) == nyra::NumberText::Number)
     this->Committed = field->text();
   field->setValidator(new Validator(this));
-  connect(field, &QLineEdit::textChanged, this, &pqNYRASourceNumberGuard::textChanged);
+  connect(field, &QLineEdit::textChanged, this, &pqNYRANumberGuard::textChanged);
   // Only an acceptable text finishes an edit.
   connect(field, &QLineEdit::editingFinished, this, [this]() { this->Committed = this->Field->text(); });
   field->installEventFilter(this);
 }
 
-void pqNYRASourceNumberGuard::setRange(double minimum, double maximum)
+void pqNYRANumberGuard::setRange(double minimum, double maximum)
 {
   this->Minimum = minimum;
   this->Maximum = maximum;
   this->textChanged(this->Field->text());
 }
 
-void pqNYRASourceNumberGuard::textChanged(const QString& text)
+void pqNYRANumberGuard::textChanged(const QString& text)
 {
   const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
   // A text the program set (not typed) is the field's value.
@@ -151,7 +151,7 @@ void pqNYRASourceNumberGuard::textChanged(const QString& text)
     this->Field->setToolTip(this->PlainToolTip);
 }
 
-QString pqNYRASourceNumberGuard::fieldName() const
+QString pqNYRANumberGuard::fieldName() const
 {
   if (!this->Name.isEmpty())
     return this->Name;
@@ -162,7 +162,7 @@ QString pqNYRASourceNumberGuard::fieldName() const
   return this->Field->objectName().isEmpty() ? QString("Number field") : this->Field->objectName();
 }
 
-QString pqNYRASourceNumberGuard::settled(const QString& text)
+QString pqNYRANumberGuard::settled(const QString& text)
 {
   const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
   if (kind == nyra::NumberText::Number)
@@ -187,7 +187,7 @@ QString pqNYRASourceNumberGuard::settled(const QString& text)
   return this->Committed;
 }
 
-bool pqNYRASourceNumberGuard::settle()
+bool pqNYRANumberGuard::settle()
 {
   const QString text = this->Field->text();
   if (text.isEmpty() || this->Field->hasAcceptableInput())
@@ -204,13 +204,13 @@ bool pqNYRASourceNumberGuard::settle()
   return true;
 }
 
-void pqNYRASourceNumberGuard::Validator::fixup(QString& text) const
+void pqNYRANumberGuard::Validator::fixup(QString& text) const
 {
   if (!text.isEmpty())
     text = this->Guard->settled(text);
 }
 
-bool pqNYRASourceNumberGuard::eventFilter(QObject* watched, QEvent* event)
+bool pqNYRANumberGuard::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched != this->Field)
     return QObject::eventFilter(watched, event);
@@ -236,17 +236,17 @@ void nyra::guardNumberFields(QObject* root)
     return;
   for (QLineEdit* field : root->findChildren<QLineEdit*>())
   {
-    if (pqNYRASourceNumberGuard::of(field))
+    if (pqNYRANumberGuard::of(field))
       continue;
     if (auto* whole = qobject_cast<const QIntValidator*>(field->validator()))
     {
-      auto* guard = pqNYRASourceNumberGuard::attach(field, true);
+      auto* guard = pqNYRANumberGuard::attach(field, true);
       if (whole->bottom() != INT_MIN || whole->top() != INT_MAX)
         guard->setRange(whole->bottom(), whole->top());
     }
     else if (qobject_cast<const QDoubleValidator*>(field->validator()) || field->inherits("pqDoubleLineEdit"))
     {
-      pqNYRASourceNumberGuard::attach(field, false);
+      pqNYRANumberGuard::attach(field, false);
     }
   }
 }

@@ -1,0 +1,21 @@
+// Decorator "NYRANumberGuardDecorator": guards the number fields of a property widget that
+// ParaView generated (its line edits keep "1,5" without a word, or read it as 15). Named in the
+// property's hints:
+//   <PropertyWidgetDecorator type="NYRANumberGuardDecorator"/>
+#ifndef pqNYRANumberGuardDecorator_h
+#define pqNYRANumberGuardDecorator_h
+
+#include "pqNYRANumberGuard.h"
+
+#include <pqPropertyWidgetDecorator.h>
+
+class NYRANUMBERENTRY_EXPORT pqNYRANumberGuardDecorator : public pqPropertyWidgetDecorator
+{
+  Q_OBJECT
+  typedef pqPropertyWidgetDecorator Superclass;
+
+public:
+  pqNYRANumberGuardDecorator(vtkPVXMLElement* config, pqPropertyWidget* parent);
+};
+
+#endif
