@@ -9,6 +9,7 @@
 #include "pqNYRAManagerProgressPropertyWidget.h"
 #include "pqNYRAManagerServerCalls.h"
 #include "pqWebPrint.h"
+#include "QtTestSupport.h"
 #include "vtkNYRACompare.h"
 
 #include <pqActiveObjects.h>
@@ -49,44 +50,13 @@
 
 namespace
 {
+using nyra::test::MessageBoxes;
+using nyra::test::waitFor;
+using nyra::test::writeFile;
+
 pqServer* server = nullptr;
 QMainWindow* window = nullptr;
 pqNYRAManagerLogWindow* logWindow = nullptr;
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms)
-  {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
-}
-
-// Closes the next message boxes as they appear and keeps their texts.
-struct MessageBoxes
-{
-  QStringList texts;
-  QTimer timer;
-  MessageBoxes()
-  {
-    QObject::connect(&timer, &QTimer::timeout, [this]() {
-      for (QWidget* w : QApplication::topLevelWidgets())
-      {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-        {
-          if (box->isVisible())
-          {
-            texts << box->windowTitle() + ": " + box->text();
-            box->done(QMessageBox::Ok);
-          }
-        }
-      }
-    });
-    timer.start(50);
-  }
-};
 
 struct Panel
 {
@@ -116,15 +86,6 @@ struct Panel
   }
   QString merge() const { return vtkSMPropertyHelper(source->getProxy(), "MergeProgress").GetAsString(); }
 };
-
-QString writeFile(const QString& path, const QByteArray& text)
-{
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-  return path;
-}
 
 // A finished report of one case, as the report writer leaves it.
 QString makeReport(const QString& folder, const QString& caseName)

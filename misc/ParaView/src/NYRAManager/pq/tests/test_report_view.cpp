@@ -10,6 +10,7 @@
 
 #include "HTMLView.h"
 #include "pqWebPrint.h"
+#include "QtTestSupport.h"
 
 #include <pqActiveObjects.h>
 #include <pqApplicationCore.h>
@@ -59,25 +60,11 @@
 
 namespace
 {
+using nyra::test::MessageBoxes;
+using nyra::test::waitFor;
+using nyra::test::writeFile;
+
 pqServer* server = nullptr;
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return done();
-}
-
-QString writeFile(const QString& path, const QByteArray& text)
-{
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-  return path;
-}
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -110,28 +97,6 @@ struct OutputCapture
   vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
   OutputCapture() { vtkOutputWindow::SetInstance(output); }
   ~OutputCapture() { vtkOutputWindow::SetInstance(previous); }
-};
-
-// Closes every message box shown while it lives and keeps "title: text" of each.
-struct MessageBoxes
-{
-  QStringList texts;
-  QTimer timer;
-  MessageBoxes()
-  {
-    QObject::connect(&timer, &QTimer::timeout, [this]() {
-      for (QWidget* w : QApplication::topLevelWidgets())
-      {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box && box->isVisible())
-        {
-          texts << box->windowTitle() + ": " + box->text();
-          box->done(QMessageBox::Ok);
-        }
-      }
-    });
-    timer.start(50);
-  }
 };
 
 struct View
