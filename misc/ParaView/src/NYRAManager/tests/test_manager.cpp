@@ -489,6 +489,21 @@ bool eventually(Condition condition, int ms = 5000)
   return condition();
 }
 
+// Keeps the text of the incompatible-setup message the GUI shows in a box.
+struct IncompatibleSetupBox
+{
+  explicit IncompatibleSetupBox(vtkNYRAManager* manager)
+  {
+    this->command->SetClientData(&this->shown);
+    this->command->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
+      *static_cast<std::string*>(s) = static_cast<const char*>(data);
+    });
+    manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, this->command);
+  }
+  std::string shown;
+  vtkNew<vtkCallbackCommand> command;
+};
+
 class Manager : public ::testing::Test
 {
 protected:
@@ -662,13 +677,8 @@ TEST_F(Manager, RefusesWithoutDirectoryAndAfterASetupChange)
   text.replace(text.find("type fan"), 8, "type pump");
   this->manager->SetInputDataObject(0, settings(text, exampleDir()));
   this->manager->Update();
-  std::string shown;
-  vtkNew<vtkCallbackCommand> box;
-  box->SetClientData(&shown);
-  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
-    *static_cast<std::string*>(s) = static_cast<const char*>(data);
-  });
-  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  IncompatibleSetupBox box(this->manager);
+  const std::string& shown = box.shown;
   const int execs = this->library.count("exec");
   this->manager->StartCalculation();
   EXPECT_EQ(shown.rfind("The setup has been changed since the previous write! You need to write the case "
@@ -1505,13 +1515,8 @@ TEST_F(Manager, RunAllWritesACaseNotYetWritten)
   create();
   this->manager->SetOutputDirectory("fresh");
   this->manager->Update();
-  std::string shown;
-  vtkNew<vtkCallbackCommand> box;
-  box->SetClientData(&shown);
-  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
-    *static_cast<std::string*>(s) = static_cast<const char*>(data);
-  });
-  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  IncompatibleSetupBox box(this->manager);
+  const std::string& shown = box.shown;
   // The other job commands ask for the write.
   this->manager->StartCalculation();
   this->manager->UpdateLightReport();
