@@ -50,6 +50,7 @@
 
 namespace
 {
+using nyra::test::builtinServer;
 using nyra::test::MessageBoxes;
 using nyra::test::waitFor;
 using nyra::test::writeFile;
@@ -427,16 +428,9 @@ int main(int argc, char** argv)
   pqPVApplicationCore core(argc, argv);
   // As the GUI does: VTK's interpreter runs before any plug-in starts the case processor library.
   vtkPythonInterpreter::Initialize(1);
-  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
-  QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN })
-  {
-    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
-    {
-      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
-      return 1;
-    }
-  }
+  server = builtinServer(core, { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN });
+  if (!server)
+    return 1;
   window = new QMainWindow();
   logWindow = new pqNYRAManagerLogWindow(window);
   window->addDockWidget(Qt::BottomDockWidgetArea, logWindow);

@@ -1,7 +1,13 @@
-// Helpers of the plug-ins' Qt tests: waiting on the event loop, writing fixture files, closing
-// message boxes.
+// Helpers of the plug-ins' Qt tests: a built-in server with the plug-ins, waiting on the event
+// loop, writing fixture files, closing message boxes.
 #ifndef QtTestSupport_h
 #define QtTestSupport_h
+
+#include <pqObjectBuilder.h>
+#include <pqPVApplicationCore.h>
+#include <pqPluginManager.h>
+#include <pqServer.h>
+#include <pqServerResource.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -15,9 +21,27 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
+#include <iostream>
 
 namespace nyra::test
 {
+// A built-in server with the plug-ins loaded; nullptr (and the reason on stderr) if one fails.
+inline pqServer* builtinServer(pqPVApplicationCore& core, std::initializer_list<const char*> plugins)
+{
+  pqServer* server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
+  QString error;
+  for (const char* plugin : plugins)
+  {
+    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
+    {
+      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
+      return nullptr;
+    }
+  }
+  return server;
+}
+
 // Processes events until done() holds or ms pass; the last done().
 inline bool waitFor(const std::function<bool()>& done, int ms = 60000)
 {

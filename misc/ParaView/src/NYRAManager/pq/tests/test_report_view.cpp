@@ -60,6 +60,7 @@
 
 namespace
 {
+using nyra::test::builtinServer;
 using nyra::test::MessageBoxes;
 using nyra::test::waitFor;
 using nyra::test::writeFile;
@@ -314,15 +315,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   pqPVApplicationCore core(argc, argv);
   vtkPythonInterpreter::Initialize(1);
-  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
-  QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN })
-  {
-    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
-    {
-      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
-      return 1;
-    }
-  }
+  server = builtinServer(core, { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN });
+  if (!server)
+    return 1;
   return RUN_ALL_TESTS();
 }
