@@ -9,6 +9,7 @@
 #include "pqNYRAManagerProgressPropertyWidget.h"
 #include "pqNYRAManagerServerCalls.h"
 #include "pqWebPrint.h"
+#include "QtTestSupport.h"
 #include "vtkNYRACompare.h"
 
 #include <pqActiveObjects.h>
@@ -49,44 +50,14 @@
 
 namespace
 {
+using nyra::test::builtinServer;
+using nyra::test::MessageBoxes;
+using nyra::test::waitFor;
+using nyra::test::writeFile;
+
 pqServer* server = nullptr;
 QMainWindow* window = nullptr;
 pqNYRAManagerLogWindow* logWindow = nullptr;
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms)
-  {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
-}
-
-// Closes the next message boxes as they appear and keeps their texts.
-struct MessageBoxes
-{
-  QStringList texts;
-  QTimer timer;
-  MessageBoxes()
-  {
-    QObject::connect(&timer, &QTimer::timeout, [this]() {
-      for (QWidget* w : QApplication::topLevelWidgets())
-      {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-        {
-          if (box->isVisible())
-          {
-            texts << box->windowTitle() + ": " + box->text();
-            box->done(QMessageBox::Ok);
-          }
-        }
-      }
-    });
-    timer.start(50);
-  }
-};
 
 struct Panel
 {
@@ -116,15 +87,6 @@ struct Panel
   }
   QString merge() const { return vtkSMPropertyHelper(source->getProxy(), "MergeProgress").GetAsString(); }
 };
-
-QString writeFile(const QString& path, const QByteArray& text)
-{
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-  return path;
-}
 
 // A finished report of one case, as the report writer leaves it.
 QString makeReport(const QString& folder, const QString& caseName)
@@ -466,16 +428,9 @@ int main(int argc, char** argv)
   pqPVApplicationCore core(argc, argv);
   // As the GUI does: VTK's interpreter runs before any plug-in starts the case processor library.
   vtkPythonInterpreter::Initialize(1);
-  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
-  QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN })
-  {
-    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
-    {
-      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
-      return 1;
-    }
-  }
+  server = builtinServer(core, { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN });
+  if (!server)
+    return 1;
   window = new QMainWindow();
   logWindow = new pqNYRAManagerLogWindow(window);
   window->addDockWidget(Qt::BottomDockWidgetArea, logWindow);

@@ -489,6 +489,21 @@ bool eventually(Condition condition, int ms = 5000)
   return condition();
 }
 
+// Keeps the text of the incompatible-setup message the GUI shows in a box.
+struct IncompatibleSetupBox
+{
+  explicit IncompatibleSetupBox(vtkNYRAManager* manager)
+  {
+    this->command->SetClientData(&this->shown);
+    this->command->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
+      *static_cast<std::string*>(s) = static_cast<const char*>(data);
+    });
+    manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, this->command);
+  }
+  std::string shown;
+  vtkNew<vtkCallbackCommand> command;
+};
+
 class Manager : public ::testing::Test
 {
 protected:
@@ -526,6 +541,14 @@ protected:
     this->manager->WaitForJobs();
     this->manager->Update();
   }
+  // Creates the manager from the example setup and writes its case into "fan".
+  void writeCaseInFan()
+  {
+    create();
+    this->manager->SetOutputDirectory("fan");
+    this->manager->Update();
+    write();
+  }
   std::vector<int> progress()
   {
     this->manager->PrepareJobProgress();
@@ -559,6 +582,16 @@ void steadyRun(FakeJob& j)
     job.quantities["efficiency"] = 0.5f + 0.01f * static_cast<float>(it);
     job.residuals["p"] = 1.0f / static_cast<float>(it);
     job.residuals["Ux"] = 0.5f / static_cast<float>(it);
+  };
+}
+
+// Makes every job a stationary calculation that runs until it is aborted.
+void endlessSteadyRuns(FakeLibrary& library)
+{
+  std::lock_guard<std::mutex> guard(library.lock);
+  library.onExec = [](FakeJob& j) {
+    steadyRun(j);
+    j.length = 1000000;
   };
 }
 }
@@ -644,13 +677,8 @@ TEST_F(Manager, RefusesWithoutDirectoryAndAfterASetupChange)
   text.replace(text.find("type fan"), 8, "type pump");
   this->manager->SetInputDataObject(0, settings(text, exampleDir()));
   this->manager->Update();
-  std::string shown;
-  vtkNew<vtkCallbackCommand> box;
-  box->SetClientData(&shown);
-  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
-    *static_cast<std::string*>(s) = static_cast<const char*>(data);
-  });
-  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  IncompatibleSetupBox box(this->manager);
+  const std::string& shown = box.shown;
   const int execs = this->library.count("exec");
   this->manager->StartCalculation();
   EXPECT_EQ(shown.rfind("The setup has been changed since the previous write! You need to write the case "
@@ -772,10 +800,7 @@ TEST_F(Manager, TuningWritesChangedNumbersOnlyAndRefusesOtherText)
 TEST_F(Manager, SteadyCalculationSignalsQueuesAndSamples)
 {
   this->library.onExec = steadyRun;
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   const std::string log = this->dir + "/fan/logRun/all.log";
   std::ofstream(log) << "old line\n";
   {
@@ -857,17 +882,8 @@ TEST_F(Manager, PointBoundarySamplesAndChartCaps)
 
 TEST_F(Manager, AbortAndQuitMapTheStates)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
-  {
-    std::lock_guard<std::mutex> guard(this->library.lock);
-    this->library.onExec = [](FakeJob& j) {
-      steadyRun(j);
-      j.length = 1000000;
-    };
-  }
+  writeCaseInFan();
+  endlessSteadyRuns(this->library);
   this->manager->QuitCalculationAndWrite();
   EXPECT_FALSE(this->library.called("command")) << "no job, no command";
   this->manager->StartCalculation();
@@ -889,17 +905,8 @@ TEST_F(Manager, AbortAndQuitMapTheStates)
 
 TEST_F(Manager, DestructionDuringARunSendsExitAndWaits)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
-  {
-    std::lock_guard<std::mutex> guard(this->library.lock);
-    this->library.onExec = [](FakeJob& j) {
-      steadyRun(j);
-      j.length = 1000000;
-    };
-  }
+  writeCaseInFan();
+  endlessSteadyRuns(this->library);
   this->manager->StartCalculation();
   ASSERT_TRUE(eventually([&] { return this->manager->IsWorkerRunning() && this->progress()[7] == 3; }));
   this->manager = nullptr;
@@ -911,10 +918,7 @@ TEST_F(Manager, DestructionDuringARunSendsExitAndWaits)
 
 TEST_F(Manager, ReportIntervalAndNoWriteDuringAReport)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   {
     std::lock_guard<std::mutex> guard(this->library.lock);
     this->library.onExec = [](FakeJob& j) {
@@ -957,10 +961,7 @@ TEST_F(Manager, QuantityFetchStopsWhenTheJobEnds)
 {
   this->library.monitoredNeverFits = true;
   this->library.onExec = steadyRun;
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   this->manager->StartCalculation();
   this->manager->WaitForJobs();
   EXPECT_EQ(this->progress()[7], 4);
@@ -984,10 +985,7 @@ TEST_F(Manager, LogQueuesAreBounded)
 
 TEST_F(Manager, MeshStatusFollowsTheSetupCopies)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   const std::string c1 = this->dir + "/fan/meshFactory/component2/constant";
   fs::create_directories(c1 + "/polyMesh");
   for (const char* f : { "boundary", "points", "faces.gz", "owner", "neighbour" })
@@ -1010,10 +1008,7 @@ TEST_F(Manager, MeshStatusFollowsTheSetupCopies)
 
 TEST_F(Manager, MeshJobWritesTheSetupCopies)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   for (const char* d : { "meshFactory/component1", "meshFactory/component2", "meshFactory/final", "" })
   {
     fs::create_directories(this->dir + "/fan/" + d + "/constant/polyMesh");
@@ -1091,10 +1086,7 @@ TEST_F(Manager, ReportURLsAndShownMeshes)
 
 TEST_F(Manager, AFailedSetUpEndsTheReportAndIsTriedAgain)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   // A second manager on the written case holds no set-up session.
   auto other = vtkSmartPointer<vtkNYRAManager>::New();
   other->SetInputDataObject(0, this->input);
@@ -1123,10 +1115,7 @@ TEST_F(Manager, AFailedSetUpEndsTheReportAndIsTriedAgain)
 TEST_F(Manager, ChartsKeepTheLastThousandSamplesAndBigMapsAreCut)
 {
   this->calls.longPollMs = 0;
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   this->library.onExec = [](FakeJob& j) {
     j.length = 1500;
     j.step = [](FakeJob& job) {
@@ -1163,10 +1152,7 @@ TEST_F(Manager, ChartsKeepTheLastThousandSamplesAndBigMapsAreCut)
 
 TEST_F(Manager, TransientCalculationEmptiesTheChartsAndEndsTransient)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   this->library.onExec = [](FakeJob& j) {
     j.length = 9;
     j.step = [](FakeJob& job) {
@@ -1262,17 +1248,8 @@ bool has(const std::vector<std::string>& lines, const std::string& line)
 
 TEST_F(Manager, CommandsGoToTheRunningJobsCaseAndANewLocationWaitsForIt)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
-  {
-    std::lock_guard<std::mutex> guard(this->library.lock);
-    this->library.onExec = [](FakeJob& j) {
-      steadyRun(j);
-      j.length = 1000000;
-    };
-  }
+  writeCaseInFan();
+  endlessSteadyRuns(this->library);
   this->manager->StartCalculation();
   ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
 
@@ -1318,10 +1295,7 @@ TEST_F(Manager, CommandsGoToTheRunningJobsCaseAndANewLocationWaitsForIt)
 
 TEST_F(Manager, AReportRequestDuringTheJobsReportStepReturnsAtOnce)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   {
     std::lock_guard<std::mutex> guard(this->library.lock);
     this->library.reportNeedsInterpreter = true;
@@ -1385,10 +1359,7 @@ TEST_F(Manager, AReportRequestDuringTheJobsReportStepReturnsAtOnce)
 
 TEST_F(Manager, MeshingShowsTheFirstLineOfEachComponentsLog)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   const std::string log = this->dir + "/fan/logRun/all.log";
   std::ofstream(log) << "old calculation line 1\nold calculation line 2\nold calculation line 3\n";
   // Each meshing job removes the log at its start and writes its own: the rotor's is longer at
@@ -1523,10 +1494,7 @@ TEST_F(Manager, ALongMessageAndTheMessagesAfterItAllArrive)
 
 TEST_F(Manager, AReportStartedDuringAWriteSetsTheCaseUpOnce)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   const int setups = this->library.count("setup");
   this->library.inWrite = false;
   this->library.holdWrite = true;
@@ -1547,13 +1515,8 @@ TEST_F(Manager, RunAllWritesACaseNotYetWritten)
   create();
   this->manager->SetOutputDirectory("fresh");
   this->manager->Update();
-  std::string shown;
-  vtkNew<vtkCallbackCommand> box;
-  box->SetClientData(&shown);
-  box->SetCallback([](vtkObject*, unsigned long, void* s, void* data) {
-    *static_cast<std::string*>(s) = static_cast<const char*>(data);
-  });
-  this->manager->AddObserver(vtkNYRAManager::IncompatibleSetupEvent, box);
+  IncompatibleSetupBox box(this->manager);
+  const std::string& shown = box.shown;
   // The other job commands ask for the write.
   this->manager->StartCalculation();
   this->manager->UpdateLightReport();
@@ -1587,10 +1550,7 @@ TEST_F(Manager, RunAllWritesACaseNotYetWritten)
 
 TEST_F(Manager, AnAbortedReportSaysSoInTheLog)
 {
-  create();
-  this->manager->SetOutputDirectory("fan");
-  this->manager->Update();
-  write();
+  writeCaseInFan();
   this->library.onExec = [](FakeJob& j) {
     j.length = 1000000;
     j.step = [](FakeJob& job) {

@@ -70,9 +70,21 @@ create_manager() {
   alive || fail "ParaView ended when the manager was created"
 }
 
+# The manager's "Setup" group opened, the output path $work/cases typed into it, then Apply.
+type_output_path() {
+  click 60 674
+  click 174 702
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$work/cases"
+  xdotool key Tab
+  sleep 1
+  click 47 578
+}
+
 # Screenshot measures (PPM files in $work): "pixel <shot> <x> <y>" prints "r g b" of one pixel;
 # "coloured <shot> <x0> <y0> <x1> <y1>" how many pixels of the rectangle are strongly coloured
-# (curves, not the grey of axes and grids); with a second shot after it, how many differ.
+# (curves, not the grey of axes and grids); with a second shot after it, how many differ;
+# "red <shot> <x0> <y0> <x1> <y1>" how many are red (warning text).
 measure() {
   python3 - "$@" <<'PY'
 import sys
@@ -102,9 +114,13 @@ for y in range(y0, y1):
     for x in range(x0, x1):
         at = 3 * (y * width + x)
         p = a[at:at + 3]
-        count += p != b[at:at + 3] if b is not None else max(p) - min(p) > 80
+        if mode == "red":
+            count += p[0] > 120 and p[1] < 60 and p[2] < 60
+        else:
+            count += p != b[at:at + 3] if b is not None else max(p) - min(p) > 80
 print(count)
 PY
 }
 pixel() { measure pixel "$work" "$@"; }
 coloured() { measure coloured "$work" "$@"; }
+red() { measure red "$work" "$@"; }

@@ -43,14 +43,8 @@ directory_name() {
 }
 start_paraview
 create_manager
-# The "Setup" group opened, the output path typed into it, Apply, "Write case".
-click 60 674
-click 174 702
-xdotool key ctrl+a
-xdotool type --delay 20 "$work/cases"
-xdotool key Tab
-sleep 1
-click 47 578
+type_output_path
+# "Write case".
 click 139 761
 for _ in $(seq 120); do [ -f "$work/cases/nyracase0/case-files.txt" ] && break; sleep 1; done
 [ -f "$work/cases/nyracase0/case-files.txt" ] || fail "the case was not written"

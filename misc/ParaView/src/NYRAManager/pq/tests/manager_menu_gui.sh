@@ -23,14 +23,7 @@ start_paraview
 shot setup-opened
 create_manager
 shot manager-created
-# The "Setup" group opened, the output path typed into it, then Apply.
-click 60 674
-click 174 702
-xdotool key ctrl+a
-xdotool type --delay 20 "$work/cases"
-xdotool key Tab
-sleep 1
-click 47 578
+type_output_path
 alive || fail "ParaView ended at Apply"
 shot applied
 click 139 761

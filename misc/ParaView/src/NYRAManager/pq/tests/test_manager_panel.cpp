@@ -15,6 +15,7 @@
 #include "pqNYRAManagerWidgetsInterface.h"
 #include "pqNYRAMonitor.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
+#include "QtTestSupport.h"
 
 #include <pqActiveObjects.h>
 #include <pqApplicationCore.h>
@@ -72,21 +73,14 @@
 
 namespace
 {
+using nyra::test::builtinServer;
+using nyra::test::MessageBoxes;
+using nyra::test::waitFor;
+
 pqServer* server = nullptr;
 QMainWindow* window = nullptr;
 pqPropertiesPanel* panel = nullptr;
 pqNYRAManagerLogWindow* logWindow = nullptr;
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms)
-  {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
-}
 
 // As the GUI waits: an event loop that sleeps between events (processEvents never blocks, so the
 // auto-start would never hand Python's lock to a job thread).
@@ -136,28 +130,6 @@ int drawnPixels(pqView* view)
   }
   return drawn;
 }
-
-// Closes every message box shown while it lives and keeps "title: text" of each.
-struct MessageBoxes
-{
-  QStringList texts;
-  QTimer timer;
-  MessageBoxes()
-  {
-    QObject::connect(&timer, &QTimer::timeout, [this]() {
-      for (QWidget* w : QApplication::topLevelWidgets())
-      {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box && box->isVisible())
-        {
-          texts << box->windowTitle() + ": " + box->text();
-          box->done(QMessageBox::Ok);
-        }
-      }
-    });
-    timer.start(50);
-  }
-};
 
 // The example's Settings table (keyword and value rows, "SetupFileDir"), as the setup source gives
 // it, from a copy of the example; a manager on it, shown in the panel.
@@ -652,16 +624,9 @@ int main(int argc, char** argv)
   pqPVApplicationCore core(argc, argv);
   // As the GUI does: VTK's interpreter runs before any plug-in starts the case processor library.
   vtkPythonInterpreter::Initialize(1);
-  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
-  QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN })
-  {
-    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
-    {
-      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
-      return 1;
-    }
-  }
+  server = builtinServer(core, { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN, NYRA_COMPARE_PLUGIN });
+  if (!server)
+    return 1;
   window = new QMainWindow();
   logWindow = new pqNYRAManagerLogWindow(window);
   window->addDockWidget(Qt::BottomDockWidgetArea, logWindow);

@@ -10,6 +10,7 @@
 
 #include "HTMLView.h"
 #include "pqWebPrint.h"
+#include "QtTestSupport.h"
 
 #include <pqActiveObjects.h>
 #include <pqApplicationCore.h>
@@ -59,25 +60,12 @@
 
 namespace
 {
+using nyra::test::builtinServer;
+using nyra::test::MessageBoxes;
+using nyra::test::waitFor;
+using nyra::test::writeFile;
+
 pqServer* server = nullptr;
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return done();
-}
-
-QString writeFile(const QString& path, const QByteArray& text)
-{
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-  return path;
-}
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -110,28 +98,6 @@ struct OutputCapture
   vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
   OutputCapture() { vtkOutputWindow::SetInstance(output); }
   ~OutputCapture() { vtkOutputWindow::SetInstance(previous); }
-};
-
-// Closes every message box shown while it lives and keeps "title: text" of each.
-struct MessageBoxes
-{
-  QStringList texts;
-  QTimer timer;
-  MessageBoxes()
-  {
-    QObject::connect(&timer, &QTimer::timeout, [this]() {
-      for (QWidget* w : QApplication::topLevelWidgets())
-      {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box && box->isVisible())
-        {
-          texts << box->windowTitle() + ": " + box->text();
-          box->done(QMessageBox::Ok);
-        }
-      }
-    });
-    timer.start(50);
-  }
 };
 
 struct View
@@ -349,15 +315,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   pqPVApplicationCore core(argc, argv);
   vtkPythonInterpreter::Initialize(1);
-  server = core.getObjectBuilder()->createServer(pqServerResource("builtin:"));
-  QString error;
-  for (const char* plugin : { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN })
-  {
-    if (core.getPluginManager()->loadExtension(server, plugin, &error, false) != pqPluginManager::LOADED)
-    {
-      std::cerr << "cannot load " << plugin << ": " << error.toStdString() << std::endl;
-      return 1;
-    }
-  }
+  server = builtinServer(core, { NYRA_SOURCE_PLUGIN, NYRA_MANAGER_PLUGIN });
+  if (!server)
+    return 1;
   return RUN_ALL_TESTS();
 }

@@ -45,26 +45,7 @@ set -- $typed
 [ "$1" -ge 240 ] && [ "$2" -le 215 ] && [ "$3" -le 215 ] || fail "the typed text is not marked red"
 set -- $after
 [ "$1" -ge 240 ] && [ "$2" -ge 240 ] && [ "$3" -ge 240 ] || fail "the field is still marked after Tab"
-red=$(python3 - "$work/refused.ppm" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end]); pos = end
-pixels, width = data[pos + 1:], int(fields[1])
-count = 0
-for y in range(935, 960):
-    for x in range(440, 1100):
-        r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
-        count += r > 120 and g < 60 and b < 60
-print(count)
-PY
-)
+red=$(red refused 440 935 1100 960)
 echo "red pixels of the warning in the Output Messages: $red"
 [ "$red" -gt 100 ] || fail "no warning in the Output Messages"
 alive || fail "ParaView ended"

@@ -1,6 +1,7 @@
 // A picture of the POST-PROCESSING section with every list filled from a setup, for review: a tool,
 // not a test, run by post-processing-picture.sh; NYRA_PANEL_PICTURE names the PNG file it writes.
 #include "NYRAPanelHarness.h"
+#include "PatchRecords.h"
 
 #include "NYRADefaults.h"
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
@@ -35,22 +36,8 @@ TEST(PostProcessingPicture, EveryListFilled)
   auto panel = Harness::instance().createPanel(source);
   model.pushToServerManager(proxy, file.parent_path().string());
   settle();
-  // Patch records, as the patch table would make them, so that the lists offer patches.
-  vtkSMSessionProxyManager* pxm = proxy->GetSessionProxyManager();
-  for (size_t i = 0; i < model.components.size(); ++i)
-  {
-    auto* patches =
-      vtkSMProxyProperty::SafeDownCast(listProxy(proxy, "RegionInfoList", static_cast<unsigned int>(i))->GetProperty("Patches"));
-    patches->RemoveAllProxies();
-    for (const auto& patch : model.components[i].patches)
-    {
-      vtkSmartPointer<vtkSMProxy> record;
-      record.TakeReference(pxm->NewProxy("utilities", "PatchData"));
-      pxm->RegisterProxy("utilities", "PatchData", record);
-      vtkSMPropertyHelper(record, "PatchName").Set(patch.name.c_str());
-      patches->AddProxy(record);
-    }
-  }
+  // Patch records, so that the lists offer patches.
+  createPatchRecords(proxy, model);
   model.pushToServerManager(proxy, file.parent_path().string());
   settle(500);
   QWidget* post = nullptr;

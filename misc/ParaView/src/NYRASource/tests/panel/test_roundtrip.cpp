@@ -1,6 +1,7 @@
 // A setup file through the real proxies: read by the bridge, pushed into a panel-built setup
 // source, applied, saved through NYRAWriter next to the original, and pulled back.
 #include "NYRAPanelHarness.h"
+#include "PatchRecords.h"
 
 #include "NYRADefaults.h"
 
@@ -33,29 +34,6 @@ std::string readText(const fs::path& path)
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Until the patch table creates them: one PatchData sub-proxy per model patch of each component.
-void createPatchRecords(vtkSMProxy* source, const DUVA::NYRAFile& model)
-{
-  vtkSMSessionProxyManager* pxm = source->GetSessionProxyManager();
-  for (size_t i = 0; i < model.components.size(); ++i)
-  {
-    vtkSMProxy* component = listProxy(source, "RegionInfoList", static_cast<unsigned int>(i));
-    ASSERT_NE(component, nullptr);
-    auto* patches = vtkSMProxyProperty::SafeDownCast(component->GetProperty("Patches"));
-    ASSERT_NE(patches, nullptr);
-    patches->RemoveAllProxies();
-    for (const auto& patch : model.components[i].patches)
-    {
-      vtkSmartPointer<vtkSMProxy> record;
-      record.TakeReference(pxm->NewProxy("utilities", "PatchData"));
-      pxm->RegisterProxy("utilities", "PatchData", record);
-      vtkSMPropertyHelper(record, "PatchName").Set(patch.name.c_str());
-      record->UpdateVTKObjects();
-      patches->AddProxy(record);
-    }
-  }
 }
 
 void save(vtkSMProxy* source, const fs::path& file)
