@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -147,34 +148,16 @@ std::string environment_text(const std::map<std::string, std::string>& env)
 // symbolic link before it would make the plain one name another directory. Empty when unknown.
 std::string working_directory_name(const std::string& workDir)
 {
-    std::string base;
-    if (workDir.empty() || workDir[0] != '/') {
-        char* here = ::getcwd(nullptr, 0);
-        if (!here) return "";
-        base = here;
-        std::free(here);
-        if (!workDir.empty()) base += "/" + workDir;
-    } else {
-        base = workDir;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = workDir.empty() ? fs::current_path(ec) : fs::absolute(workDir, ec);
+    if (ec) return "";
+    if (std::find(base.begin(), base.end(), fs::path("..")) != base.end()) {
+        const fs::path physical = fs::canonical(base, ec);
+        if (!ec) return physical.string();
     }
-    std::string name;
-    bool dotted = false;
-    for (size_t start = 0; start <= base.size();) {
-        size_t end = base.find('/', start);
-        if (end == std::string::npos) end = base.size();
-        const std::string part = base.substr(start, end - start);
-        if (part == "..") {
-            dotted = true;
-            name.erase(name.empty() ? 0 : name.rfind('/'));
-        } else if (!part.empty() && part != ".") name += "/" + part;
-        start = end + 1;
-    }
-    if (name.empty()) name = "/";
-    if (!dotted) return name;
-    char* resolved = ::realpath(base.c_str(), nullptr);
-    if (!resolved) return name;
-    name = resolved;
-    std::free(resolved);
+    std::string name = base.lexically_normal().string();
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
     return name;
 }
 

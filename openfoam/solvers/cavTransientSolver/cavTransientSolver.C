@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     if (steadyStart)
     {
         makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
-        setFaceVelocity(Uf, U, phi);
+        setFaceField(Uf, U, phi);
     }
 
     scalar CoNum = 0.0;

@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
 
         surfaceScalarField phiAbs("phiAbs", phi);
         MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
-        setFaceMomentum(rhoUf, rho, U, phiAbs);
+        setFaceField(rhoUf, rho*U, phiAbs);
     }
 
     scalar CoNum = 0.0;

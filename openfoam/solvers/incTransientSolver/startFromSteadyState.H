@@ -12,5 +12,5 @@ if (steadyStart)
 
     surfaceScalarField phiAbs("phiAbs", phi);
     MRF.makeAbsolute(phiAbs);
-    setFaceVelocity(Uf, U, phiAbs);
+    setFaceField(Uf, U, phiAbs);
 }

@@ -91,34 +91,20 @@ inline void makeStartFluxDivergenceFree
 }
 
 
-//- The face momentum of rho*U that carries the mass flux phi
-inline void setFaceMomentum
+//- The face field of a cell field (U, or rho*U) that carries the flux phi
+//  (volumetric, or the mass flux): the interpolation with its normal component
+//  replaced by the flux's
+inline void setFaceField
 (
-    surfaceVectorField& rhoUf,
-    const volScalarField& rho,
-    const volVectorField& U,
+    surfaceVectorField& faceField,
+    const volVectorField& cellField,
     const surfaceScalarField& phi
 )
 {
-    const fvMesh& mesh = U.mesh();
-    rhoUf = fvc::interpolate(rho*U);
+    const fvMesh& mesh = cellField.mesh();
+    faceField = fvc::interpolate(cellField);
     const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-    rhoUf += n*(phi/mesh.magSf() - (n & rhoUf));
-}
-
-
-//- The face velocity of U that carries the volumetric flux phi
-inline void setFaceVelocity
-(
-    surfaceVectorField& Uf,
-    const volVectorField& U,
-    const surfaceScalarField& phi
-)
-{
-    const fvMesh& mesh = U.mesh();
-    Uf = fvc::interpolate(U);
-    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-    Uf += n*(phi/mesh.magSf() - (n & Uf));
+    faceField += n*(phi/mesh.magSf() - (n & faceField));
 }
 
 
