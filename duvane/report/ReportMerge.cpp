@@ -23,6 +23,7 @@ struct MergeEntry
     std::string name;    // "REPORT<k>"
     std::string folder;  // up to and including the page's last "/"
     std::string page;    // absolute, "/" separators
+    std::string given;   // as the list gives it, for messages
 };
 
 std::string xmlEscaped(const std::string& text)
@@ -105,14 +106,13 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
     }
     const std::string text = list ? static_cast<const char*>(list) : "";
     std::vector<MergeEntry> entries;
-    std::vector<std::string> pages;
     for (std::string piece : tokenize(text, ';')) {
         // A control character cannot stand in the XML that carries the folder.
         if (hasControlCharacter(piece)) {
             Error(session) << "Invalid report path \"" << piece << "\".";
             return 1;
         }
-        pages.push_back(piece);
+        const std::string given = piece;
         os::fix_path(piece, '\\', '/');
         // The stylesheet, gnuplot and the copies would each resolve a relative path from another
         // folder: an entry is taken from the working directory of the process.
@@ -122,6 +122,7 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
         entry.name = "REPORT" + std::to_string(entries.size() + 1);
         entry.folder = slash == std::string::npos ? std::string() : piece.substr(0, slash + 1);
         entry.page = piece;
+        entry.given = given;
         entries.push_back(entry);
     }
     // Every page is checked before anything is written: a merge of what is not there is no report.
@@ -130,17 +131,17 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
         return 1;
     }
     bool readable = true;
-    for (size_t k = 0; k < entries.size(); ++k) {
+    for (const MergeEntry& entry : entries) {
         std::string reason;
-        const std::string data = entries[k].folder + "data/report-data.xml";
-        if (!os::path_exists(entries[k].page)) {
-            Error(session) << "The report page \"" << pages[k] << "\" does not exist.";
+        const std::string data = entry.folder + "data/report-data.xml";
+        if (!os::path_exists(entry.page)) {
+            Error(session) << "The report page \"" << entry.given << "\" does not exist.";
             readable = false;
-        } else if (!os::readable_file(entries[k].page, reason)) {
-            Error(session) << "The report page \"" << pages[k] << "\" cannot be read: " << reason << ".";
+        } else if (!os::readable_file(entry.page, reason)) {
+            Error(session) << "The report page \"" << entry.given << "\" cannot be read: " << reason << ".";
             readable = false;
         } else if (!os::readable_file(data, reason)) {
-            Error(session) << "The report page \"" << pages[k] << "\" has no readable report data \"" << data
+            Error(session) << "The report page \"" << entry.given << "\" has no readable report data \"" << data
                            << "\": " << reason << ".";
             readable = false;
         }
