@@ -105,6 +105,15 @@ int main(int argc, char *argv[])
             if (pimple.firstIter() || moveMeshOuterCorrectors)
             {
                 #include "moveMesh.H"
+
+                if
+                (
+                    steadyStart && pimple.firstIter()
+                 && runTime.timeIndex() == runTime.startTimeIndex() + 1
+                )
+                {
+                    startFluxOnMovingWalls(Uf, U.oldTime(), U, p_rgh, pRefCell);
+                }
             }
 
             tmp<surfaceScalarField> trhoPhi

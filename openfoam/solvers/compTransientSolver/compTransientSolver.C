@@ -122,6 +122,11 @@ int main(int argc, char *argv[])
 
             mesh.update();
 
+            if (steadyStart && runTime.timeIndex() == runTime.startTimeIndex() + 1)
+            {
+                startFluxOnMovingWalls(rhoUf, rhoU, U, p, 0, &rho.oldTime());
+            }
+
             if (mesh.changing() && correctPhi)
             {
                 phi = mesh.Sf() & rhoUf;

@@ -89,6 +89,11 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
+        if (steadyStart && runTime.timeIndex() == runTime.startTimeIndex() + 1)
+        {
+            startFluxOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell);
+        }
+
         // Only the flux correction replaces the flux after a mesh change; otherwise the relative
         // flux of the last corrector (or the one read at the start) carries on, as in v1912's
         // pimpleFoam.

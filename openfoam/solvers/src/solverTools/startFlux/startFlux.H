@@ -20,6 +20,7 @@ Description
 
 #include "fvCFD.H"
 #include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
+#include "movingWallVelocityFvPatchVectorField.H"
 
 namespace Foam
 {
@@ -105,6 +106,65 @@ inline void setFaceField
     faceField = fvc::interpolate(cellField);
     const surfaceVectorField n(mesh.Sf()/mesh.magSf());
     faceField += n*(phi/mesh.magSf() - (n & faceField));
+}
+
+
+//- The first step of a moving mesh from a steady state: the walls that move with the mesh carry
+//  the step's mesh flux (their swept volumes), which differs from the start's flux of the steady
+//  wall velocity (the velocity at the face centre) wherever a face is warped. The old flux the
+//  step keeps takes the mesh flux on those walls (times the wall density for a mass flux) and is
+//  made divergence-free again, and the old face field carries it; left as it was, the step mends
+//  the difference at once, with a pressure that grows as 1/deltaT (at 6e-8 s a fan's inlet
+//  pressure rose by 277 Pa in its first step). faceField is the face velocity (or momentum), whose
+//  old time is mended; cellField0 the old cell field.
+inline void startFluxOnMovingWalls
+(
+    surfaceVectorField& faceField,
+    const volVectorField& cellField0,
+    const volVectorField& U,
+    const volScalarField& p,
+    const label pRefCell,
+    const volScalarField* rho0 = nullptr
+)
+{
+    const fvMesh& mesh = U.mesh();
+    if (!mesh.moving())
+    {
+        return;
+    }
+
+    // The old time stored now (made first if there is none), or the next access would store the
+    // current field over it
+    faceField.oldTime();
+    faceField.storeOldTimes();
+    surfaceVectorField& faceField0 = faceField.oldTime();
+
+    surfaceScalarField phi0("phi0", mesh.Sf() & faceField0);
+    surfaceScalarField::Boundary& phi0bf = phi0.boundaryFieldRef();
+    scalar change = 0;
+    forAll(phi0bf, patchi)
+    {
+        if (isA<movingWallVelocityFvPatchVectorField>(U.boundaryField()[patchi]))
+        {
+            scalarField meshFlux(mesh.phi().boundaryField()[patchi]);
+            if (rho0)
+            {
+                meshFlux *= rho0->boundaryField()[patchi];
+            }
+            change = max(change, max(mag(meshFlux - phi0bf[patchi])));
+            phi0bf[patchi] = meshFlux;
+        }
+    }
+    reduce(change, maxOp<scalar>());
+    if (change == 0)
+    {
+        return;
+    }
+
+    Info<< "Start flux on the moving walls: their mesh flux (max change " << change << ")"
+        << endl;
+    makeStartFluxDivergenceFree(phi0, p, pRefCell);
+    setFaceField(faceField0, cellField0, phi0);
 }
 
 
