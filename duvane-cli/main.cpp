@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     int report = 0;
     for (int i = 1; i < argc && !help; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-help") {
+        if (arg == "-help" || arg == "-h" || arg == "--help") {
             help = true;
         } else if (arg == "-setup") {
             if (i + 1 >= argc) fail("The option \"-setup\" requires an argument!");
@@ -122,9 +123,19 @@ int main(int argc, char** argv)
     if (!setupFile) fail("You need to supply the input file ('-setup' option).");
     if (!write && !caseDir) fail("You need to supply the case directory ('-dir' option) when not using '-write'.");
 
+    // Found here, not first by an OpenFOAM program deep in the meshing.
+    if (foamRoot) {
+        std::error_code ec;
+        if (!std::filesystem::exists(foamRoot, ec))
+            fail("The OpenFOAM folder \"" + std::string(foamRoot) + "\" given with '-foam' does not exist.\n");
+        if (!std::filesystem::is_directory(foamRoot, ec))
+            fail("The OpenFOAM path \"" + std::string(foamRoot) + "\" given with '-foam' is not a folder.\n");
+    }
+
     if (duva_init() != 0 || !(session = duva_new_session())) fail("Initialization failed.\n");
-    // Cleaning keeps the setup file even when it is not read (-clean alone).
-    if (duva_keep_path(session, setupFile) != 0) fail("Initialization failed.\n");
+    // Cleaning keeps the setup file even when it is not read (-clean alone); an empty name names
+    // nothing to keep, and reading it fails as the setup.
+    if (*setupFile && duva_keep_path(session, setupFile) != 0) fail("Initialization failed.\n");
 
     if (write || mesh || calc || report) {
         // 0x40: a file that describes no case (empty, no setup, no "type") is refused, not written.

@@ -67,6 +67,19 @@ class Options(TempDir):
         self.assertIn("\n    Write a case and execute it:\n        > Duvane -setup fan.nyra -dir fan-case -write -exec\n\n",
                       result.stdout)
 
+    def test_short_and_long_help_print_the_usage_as_help_does(self):
+        usage = run(["-help"], self.dir).stdout.split("Command line used:")[1].split("\n", 2)[2]
+        self.assertIn("\nA setup file is a program: its \"userDefinedFunctions\" run Python scripts, and its "
+                      "\"solverSteadyState\"\nand \"solverTransient\" name the programs that run the calculation. "
+                      "Run only setups you trust.\n", usage)
+        for option in ("-h", "--help"):
+            with self.subTest(option=option):
+                result = run(["-setup", "s.nyra", option, "-write"], self.dir)
+                self.assertEqual(result.returncode, 1)
+                self.assertNotIn("Unknown option", result.stdout)
+                self.assertEqual(result.stdout.split("Command line used:")[1].split("\n", 2)[2], usage)
+        self.assertEqual(os.listdir(self.dir), [])
+
     def test_option_errors_print_only_their_message(self):
         table = [
             (["-setup"], "The option \"-setup\" requires an argument!\n"),
@@ -147,6 +160,8 @@ class Writing(TempDir):
 
     def test_write_then_clean(self):
         self.write("s.nyra", "class empty\n")
+        # Made after the case was first written: what c held before stays the user's.
+        self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
         self.write("c/stale.txt", "old\n")
         result = run(["-setup", "s.nyra", "-dir", "c", "-clean", "-write"], self.dir)
         self.assertEqual(result.returncode, 0, result.stdout)
@@ -199,6 +214,64 @@ class Refusals(TempDir):
                     self.refused(["-setup", name, "-dir", "c"] + steps,
                                  ["Error: The setup file \"%s\" is not a case setup: it has no keyword \"type\".\n" % path],
                                  "Setup FAILED!")
+
+    def test_an_empty_setup_name_fails_the_setup(self):
+        for steps in (["-write"], ["-mesh"], ["-allrun"]):
+            with self.subTest(steps=steps):
+                self.refused(["-setup", "", "-dir", "c"] + steps, ["Error: Can't open file \"\".\n"], "Setup FAILED!")
+
+    def test_a_foam_folder_that_does_not_exist_is_named_at_the_start(self):
+        copy_example(self, self.dir)
+        self.write("plain.txt", "not a folder\n")
+        table = [
+            ("no/such/openfoam", "The OpenFOAM folder \"no/such/openfoam\" given with '-foam' does not exist.\n"),
+            ("plain.txt", "The OpenFOAM path \"plain.txt\" given with '-foam' is not a folder.\n"),
+        ]
+        for foam, message in table:
+            for steps in (["-write", "-mesh"], ["-mesh"], ["-allrun"]):
+                with self.subTest(foam=foam, steps=steps):
+                    before, logs = snapshot(self.dir), duva_logs(self.tmp)
+                    result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam] + steps, self.dir,
+                                 env=self.env)
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertTrue(result.stdout.endswith("\n" + message + "\n"), result.stdout)
+                    self.assertEqual(snapshot(self.dir), before)
+                    self.assertEqual(duva_logs(self.tmp), logs)
+
+    def test_names_too_long_for_file_names_are_refused_before_anything_is_written(self):
+        copy_example(self, self.dir)
+        text = read(os.path.join(self.dir, "axialFan.nyra"))
+        table = [
+            ("2_componentName", "r" * 300, "The name of component #2 (keyword \"2_componentName\") has 300 characters; "
+             "as a part of the case's file names it may have at most 64."),
+            ("1_componentName", "d" * 65, "The name of component #1 (keyword \"1_componentName\") has 65 characters; "
+             "as a part of the case's file names it may have at most 64."),
+        ]
+        for keyword, value, message in table:
+            with self.subTest(keyword=keyword, length=len(value)):
+                changed, replaced = re.subn(r"\n%s [^\n]*" % keyword, "\n%s %s" % (keyword, value), text)
+                self.assertEqual(replaced, 1)
+                self.write("long.nyra", changed)
+                self.refused(["-setup", "long.nyra", "-dir", "c", "-write"], ["Error: " + message + "\n"],
+                             "Setup FAILED!")
+                os.remove(os.path.join(self.dir, "long.nyra"))
+
+    def test_a_bar_in_the_users_text_keeps_every_message_whole(self):
+        copy_example(self, self.dir)
+        text = read(os.path.join(self.dir, "axialFan.nyra"))
+        self.write("scalar.nyra", text + "numberOfPassiveScalars 1\n1_passiveScalar-name a/b|touch\n")
+        here = os.path.realpath(self.dir)
+        table = [
+            (["-setup", "axialFan.nyra", "-dir", "c|touch M12 x", "-write"],
+             'The case directory "./c|touch M12 x" cannot be used: its path "%s/c|touch M12 x" holds a blank, '
+             'which OpenFOAM removes from file names.' % here, "Write FAILED!"),
+            (["-setup", "scalar.nyra", "-dir", "c", "-write"],
+             'Name of passive scalar "a/b|touch" must be a plain file name, without "/", "\\" or "..".',
+             "Setup FAILED!"),
+        ]
+        for args, message, failed in table:
+            with self.subTest(args=args):
+                self.refused(args, ["Error: " + message + "\n"], failed)
 
     def test_an_empty_case_directory_is_refused_for_every_action(self):
         copy_example(self, self.dir)
@@ -649,6 +722,67 @@ class Safety(TempDir):
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertNotIn("UnicodeEncodeError", result.stdout + result.stderr)
         self.assertEqual(read(os.path.join(self.dir, "c\u00e4", "m.txt")), "ok")
+
+
+class UserFiles(TempDir):
+    """A case written into a folder of the user's leaves the user's files as they were."""
+
+    def test_clean_after_write_and_run_keeps_what_the_folder_held_and_removes_the_results(self):
+        copy_example(self, self.dir)
+        setup = os.path.join(self.dir, "fan.nyra")
+        text, replaced = re.subn(r"\n1_iterations [^\n]*", "\n1_iterations 3 3", read(os.path.join(self.dir, "axialFan.nyra")))
+        self.assertEqual(replaced, 1)
+        os.remove(os.path.join(self.dir, "axialFan.nyra"))
+        self.write("fan.nyra", text)
+        users = {"notes.txt": "my notes\n", os.path.join("thesis", "ch1.tex"): "\\chapter{Fans}\n"}
+        for name, content in users.items():
+            self.write(name, content)
+        geometry = snapshot(os.path.join(self.dir, "geometry"))
+        # The shell's redirection makes its output file before the program starts.
+        with open(os.path.join(self.dir, "out.txt"), "w") as out:
+            written = subprocess.run([DUVANE, "-setup", "fan.nyra", "-dir", ".", "-write"], cwd=self.dir, stdout=out,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=120)
+        self.assertEqual(written.returncode, 0, read(os.path.join(self.dir, "out.txt")))
+        if shutil.which("blockMesh"):
+            result = run(["-setup", "fan.nyra", "-dir", ".", "-exec"], self.dir, timeout=600)
+            self.assertEqual(result.returncode, 0, result.stdout)
+            made = ["3", "6", "postProcessing", "logRun", os.path.join("constant", "polyMesh")]
+        else:
+            made = []
+        for name in ("100/U", "postProcessing/x.dat", "system/extra"):
+            self.write(name, "made by a run\n")
+        made += ["100", "system/extra"]
+        for name in made:
+            self.assertTrue(os.path.exists(os.path.join(self.dir, name)), name)
+        result = run(["-setup", "fan.nyra", "-dir", ".", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("Case successfully cleaned.", result.stdout)
+        for name, content in users.items():
+            self.assertEqual(read(os.path.join(self.dir, name)), content)
+        self.assertIn("The case has been successfully written", read(os.path.join(self.dir, "out.txt")))
+        self.assertEqual(read(setup), text)
+        self.assertEqual(snapshot(os.path.join(self.dir, "geometry")), geometry)
+        for name in made:
+            self.assertFalse(os.path.exists(os.path.join(self.dir, name)), name)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "system", "controlDict")))
+
+    def test_a_setup_file_where_the_case_copy_goes_stays_byte_for_byte(self):
+        copy_example(self, self.dir)
+        os.rename(os.path.join(self.dir, "axialFan.nyra"), os.path.join(self.dir, "setup-nyra.nyra"))
+        setup = os.path.join(self.dir, "setup-nyra.nyra")
+        with open(setup, "rb") as f:
+            before = f.read()
+        self.assertIn(b"# Axial fan example study", before)
+        result = run(["-setup", "setup-nyra.nyra", "-dir", ".", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("\nWarning: The setup file \"%s\" is the case's copy \"setup-nyra.nyra\" of the setup: it is "
+                      "kept as it is.\n" % os.path.join(os.path.realpath(self.dir), "setup-nyra.nyra"), result.stdout)
+        with open(setup, "rb") as f:
+            self.assertEqual(f.read(), before)
+        self.assertIn("setup-nyra.nyra", read(os.path.join(self.dir, "case-files.txt")).split("\n"))
+        self.assertEqual(run(["-setup", "setup-nyra.nyra", "-dir", ".", "-clean"], self.dir).returncode, 0)
+        with open(setup, "rb") as f:
+            self.assertEqual(f.read(), before)
 
 
 # Mounting a small file system needs root: a group of its own, so that its skip hides no other test.

@@ -177,7 +177,7 @@ bool Inputfile::sessionLog(const Log& log)
 {
     bool error = false;
     for (const auto& entry : log) {
-        const std::string text = entry.second.substr(0, entry.second.find('|'));
+        const std::string text = entry.second.substr(0, location_separator(entry.second));
         switch (entry.first) {
         case 'E':
             error = true;

@@ -95,23 +95,14 @@ std::string slashed(std::string path)
     return path;
 }
 
-}  // namespace
-
-int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
+// The entries of a merge list, or the errors that refuse it: every page is checked before anything
+// is written, as a merge of what is not there is no report.
+std::vector<std::string> mergeEntries(const void* list, std::vector<MergeEntry>& entries)
 {
-    DuvaneJob* found = job >= 0 && job < session.jobSlots() ? session.job(job) : nullptr;
-    if (!found) {
-        Error(session) << "The session has no job " << job;
-        return 1;
-    }
     const std::string text = list ? static_cast<const char*>(list) : "";
-    std::vector<MergeEntry> entries;
     for (std::string piece : tokenize(text, ';')) {
         // A control character cannot stand in the XML that carries the folder.
-        if (hasControlCharacter(piece)) {
-            Error(session) << "Invalid report path \"" << piece << "\".";
-            return 1;
-        }
+        if (hasControlCharacter(piece)) return {"Invalid report path \"" + piece + "\"."};
         const std::string given = piece;
         os::fix_path(piece, '\\', '/');
         // The stylesheet, gnuplot and the copies would each resolve a relative path from another
@@ -125,31 +116,42 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
         entry.given = given;
         entries.push_back(entry);
     }
-    // Every page is checked before anything is written: a merge of what is not there is no report.
-    if (entries.empty()) {
-        Error(session) << "No report page to merge: the list of pages is empty.";
-        return 1;
-    }
-    bool readable = true;
+    if (entries.empty()) return {"No report page to merge: the list of pages is empty."};
+    std::vector<std::string> errors;
     for (const MergeEntry& entry : entries) {
         std::string reason;
         const std::string data = entry.folder + "data/report-data.xml";
-        if (!os::path_exists(entry.page)) {
-            Error(session) << "The report page \"" << entry.given << "\" does not exist.";
-            readable = false;
-        } else if (!os::readable_file(entry.page, reason)) {
-            Error(session) << "The report page \"" << entry.given << "\" cannot be read: " << reason << ".";
-            readable = false;
-        } else if (!os::readable_file(data, reason)) {
-            Error(session) << "The report page \"" << entry.given << "\" has no readable report data \"" << data
-                           << "\": " << reason << ".";
-            readable = false;
-        }
+        if (!os::path_exists(entry.page))
+            errors.push_back("The report page \"" + entry.given + "\" does not exist.");
+        else if (!os::readable_file(entry.page, reason))
+            errors.push_back("The report page \"" + entry.given + "\" cannot be read: " + reason + ".");
+        else if (!os::readable_file(data, reason))
+            errors.push_back("The report page \"" + entry.given + "\" has no readable report data \"" + data +
+                             "\": " + reason + ".");
     }
-    if (!readable) {
-        Error(session) << "No report merged.";
+    if (!errors.empty()) errors.push_back("No report merged.");
+    return errors;
+}
+
+}  // namespace
+
+bool merge_refused(const void* list)
+{
+    std::vector<MergeEntry> entries;
+    return !mergeEntries(list, entries).empty();
+}
+
+int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
+{
+    DuvaneJob* found = job >= 0 && job < session.jobSlots() ? session.job(job) : nullptr;
+    if (!found) {
+        Error(session) << "The session has no job " << job;
         return 1;
     }
+    std::vector<MergeEntry> entries;
+    const std::vector<std::string> errors = mergeEntries(list, entries);
+    for (const std::string& error : errors) Error(session) << error;
+    if (!errors.empty()) return 1;
     found->zero_progress();
     found->progress.reportItems = static_cast<std::int32_t>(entries.size()) + 5;
     const auto advance = [&] { found->progress.reportItemsDone += 1; };

@@ -209,6 +209,85 @@ fs::path canonical_dir(const std::string& dir)
     return ec ? absolute.lexically_normal() : result;
 }
 
+// A name that no line of the case-file list can hold as it is: a clean reads "\\" as a separator.
+bool unlistable(const std::string& name)
+{
+    return name.find_first_of("\\\n\r") != std::string::npos;
+}
+
+// The lines of a case-file list as the clean reads them: "/" separators, normalised, never the
+// list itself or a path outside the case.
+std::vector<std::string> list_lines(const std::string& list)
+{
+    std::vector<std::string> lines;
+    os::file in(list, std::ios::in | std::ios::binary);
+    std::string line;
+    while (in.is_open() && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::replace(line.begin(), line.end(), '\\', '/');
+        if (!valid_case_key(line)) continue;
+        std::string normal = fs::path(line).lexically_normal().string();
+        while (!normal.empty() && normal.back() == '/') normal.pop_back();
+        if (!normal.empty() && normal != "." && normal != "case-files.txt") lines.push_back(normal);
+    }
+    return lines;
+}
+
+// The entries of dir (relative path prefix) recorded as the user's: each whole, except a folder the
+// case shares (a case file or a setup input lies below it), whose entries are recorded one by one.
+void record_entries(const fs::path& dir, const std::string& prefix, const std::vector<std::string>& shared,
+                    std::vector<std::string>& out)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (prefix.empty() && (name == "case-files.txt" || name == DuvaneCase::caseLockName)) continue;
+        if (unlistable(name)) continue;  // the clean keeps these by their name
+        const std::string path = prefix + name;
+        std::error_code typeEc;
+        const bool folder = it->is_directory(typeEc) && !it->is_symlink(typeEc);
+        const bool sharedFolder = folder && std::any_of(shared.begin(), shared.end(), [&](const std::string& file) {
+            return file.size() > path.size() && file.compare(0, path.size(), path) == 0 && file[path.size()] == '/';
+        });
+        if (sharedFolder)
+            record_entries(it->path(), path + "/", shared, out);
+        else
+            out.push_back(path);
+    }
+}
+
+// What a case directory held before the case was first written there: it stays the user's. A
+// directory that already has a case-file list was written before, and that list's record stands.
+std::vector<std::string> users_entries(DuvaneCase& session, const std::string& caseDir,
+                                       const std::vector<std::string>& caseFiles)
+{
+    const std::string list = join(caseDir, "case-files.txt");
+    if (os::path_exists(list)) return list_lines(list);
+    const fs::path root = canonical_dir(caseDir);
+    std::vector<std::string> shared = caseFiles;
+    for (const auto& input : setup_inputs_below(session, root, caseFiles)) shared.push_back(input);
+    std::vector<std::string> entries;
+    record_entries(root, "", shared, entries);
+    return entries;
+}
+
+// The paths below root whose names no list line can hold; such entries are never cleaned.
+void add_unlistable(const fs::path& root, std::vector<std::string>& keep)
+{
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (unlistable(it->path().filename().string())) {
+            keep.push_back(it->path().string());
+            it.disable_recursion_pending();
+        }
+}
+
+bool same_file(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
+}
+
 // A copy of one of the job's value tables, taken under its lock, into the caller's buffers.
 int job_values(DuvaneCase* session, const char* function, int job, std::map<std::string, float> DuvaneJob::*table,
                std::mutex DuvaneJob::*lock, size_t* count, char* names, size_t namesSize, float* values,
@@ -343,10 +422,12 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             return 1;
         }
         std::string caseDir;
+        bool existed = false;
         if (*dirName) {
             caseDir = os::is_absolute(*dirName) ? std::string(*dirName) : join(base, *dirName);
             if (refuse_foam_path(session, caseDir)) return 1;
-            if (!os::path_exists(caseDir)) {
+            existed = os::path_exists(caseDir);
+            if (!existed) {
                 std::string reason;
                 if (os::claim_directory(caseDir, reason) < 0) {
                     Error(session) << "Failed to create the case directory \"" << caseDir << "\": " << reason
@@ -373,16 +454,43 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             std::memcpy(copy, caseDir.c_str(), caseDir.size() + 1);
             *dirName = copy;
         }
+        const std::string target = join(caseDir, "");
+        std::vector<std::string> keys;
+        std::string setupCopy, setupFile;
+        {
+            std::lock_guard<std::recursive_mutex> guard(session->filesLock);
+            for (const auto& entry : session->files) keys.push_back(entry.first);
+            if (session->setup) setupCopy = session->setup->name;
+            setupFile = session->setupFile;
+        }
+        // Taken before the lock file and the log are made in the directory.
+        const std::vector<std::string> users =
+            existed ? users_entries(*session, caseDir, keys) : std::vector<std::string>();
+
         const auto lock = session->lock_case(caseDir, *dirName);
         if (!lock) return 1;
+        // The setup file itself is never written over: not by its copy, which it then is, nor by
+        // any other case file.
+        bool keepSetup = false;
+        for (const auto& key : keys) {
+            if (!same_file(target + key, setupFile)) continue;
+            if (key != setupCopy) {
+                Error(session) << "The case file \"" << key << "\" would overwrite the setup file \"" << setupFile
+                               << "\".";
+                return 1;
+            }
+            keepSetup = true;
+        }
         session->reset_log(caseDir);
 
-        const std::string target = join(caseDir, "");
         std::vector<std::string> written;
         {
             std::lock_guard<std::recursive_mutex> guard(session->filesLock);
             for (auto& [key, file] : session->files) {
-                if (!valid_case_key(key) || !file->write(session, target, DUVA::DEFAULT_FORMAT)) {
+                if (keepSetup && key == setupCopy) {
+                    Warning(session) << "The setup file \"" << setupFile << "\" is the case's copy \"" << key
+                                     << "\" of the setup: it is kept as it is.";
+                } else if (!valid_case_key(key) || !file->write(session, target, DUVA::DEFAULT_FORMAT)) {
                     Error(session) << "Write of file " << key << " failed.";
                     return 1;
                 }
@@ -396,8 +504,14 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         std::ostringstream list;
         list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
         for (const auto& key : written) list << key << "\n";
-        for (const auto& input : setup_inputs_below(*session, canonical_dir(caseDir), written))
-            if (std::find(written.begin(), written.end(), input) == written.end()) list << input << "\n";
+        std::vector<std::string> listed = written;
+        std::vector<std::string> rest = setup_inputs_below(*session, canonical_dir(caseDir), written);
+        rest.insert(rest.end(), users.begin(), users.end());
+        for (const auto& entry : rest)
+            if (std::find(listed.begin(), listed.end(), entry) == listed.end()) {
+                list << entry << "\n";
+                listed.push_back(entry);
+            }
         if (!os::init_file(session, target + "case-files.txt", list.str())) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
@@ -457,6 +571,7 @@ int duva_clean(DuvaneCase* session, const char* dir)
             for (const auto& entry : session->files) listed.push_back(entry.first);
         }
         for (const auto& input : setup_inputs_below(*session, root, listed)) keep.push_back(prefix + input);
+        add_unlistable(root, keep);
         return os::clean_path(session, root.string(), keep) ? 0 : 1;
     });
 }

@@ -13,6 +13,7 @@
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/FoamLookup.hpp"
 #include "runtime/Interface.hpp"
+#include "runtime/NyraRoutines.hpp"
 #include "runtime/Registry.hpp"
 
 namespace interface {
@@ -185,8 +186,11 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             Error(session) << "Invalid directory!";
             return 1;
         }
-        // A merged report goes into a folder of its own, made when it is not there yet.
-        if ((flags & ExecReport) && (flags & ExecMerge) && !os::path_exists(given)) {
+        // A merged report goes into a folder of its own, made when it is not there yet. A merge
+        // that its routine will refuse makes nothing: no folder, lock or log; the routine says why.
+        const bool merge = (flags & ExecReport) && (flags & ExecMerge);
+        const bool refusedMerge = merge && merge_refused(extra);
+        if (merge && !refusedMerge && !os::path_exists(given)) {
             std::error_code ec;
             std::filesystem::create_directories(given, ec);
             if (ec) {
@@ -195,14 +199,20 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             }
         }
         std::string absolute;
-        if (!os::abs_path(session, given, absolute)) {
+        if (refusedMerge) {
+            std::error_code ec;
+            absolute = std::filesystem::absolute(given, ec).lexically_normal().string();
+        } else if (!os::abs_path(session, given, absolute)) {
             Error(session) << "Unable to expand path \"" << given << "\".";
             return 1;
         }
         // Held until the routine ends, on this thread or the job's.
-        std::shared_ptr<os::file_lock> lock = session->lock_case(absolute, given);
-        if (!lock) return 1;
-        session->reset_log(absolute);
+        std::shared_ptr<os::file_lock> lock;
+        if (!refusedMerge) {
+            lock = session->lock_case(absolute, given);
+            if (!lock) return 1;
+            session->reset_log(absolute);
+        }
         FoamDirectories foam;
         if (!find_foam_directories(*session, foamRoot, flags, foam)) return 1;
 

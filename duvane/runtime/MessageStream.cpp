@@ -12,6 +12,13 @@ const bool verboseSwitch = std::getenv("DUVA_VERBOSE") != nullptr;
 
 bool duva_verbose() { return verboseSwitch; }
 
+size_t location_separator(const std::string& text)
+{
+    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', bar + 1))
+        if (text.find_first_of("\"\n\r", bar + 1) == std::string::npos) return bar;
+    return std::string::npos;
+}
+
 DUVAMessageStream::DUVAMessageStream(int level, DuvaneCase* session) : session(session), level(level) {}
 
 DUVAMessageStream::DUVAMessageStream(const DUVAMessageStream& other)
@@ -29,7 +36,7 @@ DUVAMessageStream::~DUVAMessageStream()
             // A destructor must not throw; the console still gets the message.
         }
     }
-    const std::string shown = whole.substr(0, whole.find('|'));
+    const std::string shown = whole.substr(0, location_separator(whole));
     switch (level) {
     case LevelInfo: std::cout << shown << std::endl; break;
     case LevelWarning: std::cout << os::manip::warn << shown << os::manip::end; break;

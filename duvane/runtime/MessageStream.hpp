@@ -11,6 +11,11 @@ enum MessageLevel { LevelInfo = 1, LevelWarning = 2, LevelError = 3, LevelNote =
 // True when DUVA_VERBOSE was set (any value) when the library was loaded.
 bool duva_verbose();
 
+// The position of the "|" before the setup location a message may carry (npos for none). A location
+// is one line without double quotes, so a "|" followed by a double quote or a line end lies in a
+// quoted name or value of the message (a path, say) and separates nothing.
+size_t location_separator(const std::string& text);
+
 class DUVAMessageStream
 {
 public:

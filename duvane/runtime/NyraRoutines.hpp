@@ -18,6 +18,8 @@ int calc_nyra(DuvaneCase& session, int job, std::string dir, std::string root, s
               void* extra);
 int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra);
 int merge_reports(DuvaneCase& session, int job, std::string dir, void* list);
+// Whether merge_reports would refuse the list before writing anything (its errors then say why).
+bool merge_refused(const void* list);
 
 // What "next" needs of the case setup: whether the session's setup is the case setup of class
 // nyra, and the end iteration of a stationary operating point (both indices from 0).

@@ -301,6 +301,10 @@ public:
     // Static vocabulary of the setup model.
     // Above this a count is taken as a typing error, not as a wish for that many records.
     static constexpr int maximumCount = 10000;
+    // Component and passive scalar names become parts of file names in the case, two of them in one
+    // name and beside fixed words (a chart of an interface between two components): at this length
+    // every such file name stays well within a file system's 255 bytes.
+    static constexpr size_t maximumNameLength = 64;
     static const std::vector<std::string> PatchNames;
     static const std::vector<int> PatchProperties;
     static const std::map<std::string, std::map<int, std::pair<int, int>>> MachinePatchRefinementDefaults;

@@ -101,6 +101,11 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
             replaced = true;
             c = '_';
         }
+    if (component.componentName.size() > maximumNameLength)
+        NYRAInputLog(log, 'E', regionInfo + "RegionName")
+            << "The name of component #" << n << " (keyword \"" << n << "_componentName\") has "
+            << component.componentName.size() << " characters; as a part of the case's file names it may have at most "
+            << maximumNameLength << ".";
     for (int j = 0; j < i; ++j)
         if (components[j].componentName == component.componentName)
             NYRAInputLog(log, 'E', regionInfo + "RegionName")

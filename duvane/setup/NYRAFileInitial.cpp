@@ -59,6 +59,11 @@ void NYRAFile::readPassiveScalars(Log& log)
             NYRAInputLog(log, 'E', "Field") << "Name of passive scalar \"" << scalar.name
                                             << "\" must be a plain file name, without \"/\", \"\\\" or \"..\".";
             scalar.name = defaultName;
+        } else if (scalar.name.size() > maximumNameLength) {
+            NYRAInputLog(log, 'E', "Field") << "The name of passive scalar #" << i << " (keyword \"" << i
+                                            << "_passiveScalar-name\") has " << scalar.name.size()
+                                            << " characters; as a part of the case's file names it may have at most "
+                                            << maximumNameLength << ".";
         }
         if (scalar.diffusivityType == "constant") {
             optional(format("%d_passiveScalar-diffusivity", i), scalar.diffusivity, log, 1.0);

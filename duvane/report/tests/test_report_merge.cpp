@@ -331,6 +331,31 @@ TEST(ReportMerge, AListWithoutReadablePagesFailsNamingEachAndWritesNothing)
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
+// A merge that is refused creates nothing: no merged report folder (nor its parents) where there
+// was none, and neither a lock file nor a case log in one that is there.
+TEST(ReportMerge, ARefusedMergeCreatesNothing)
+{
+    Merge m;
+    const std::string missing = m.page("missing/case.html");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"", "No report page to merge: the list of pages is empty."},
+        {missing, "No report merged."},
+        {"/tmp/a\nb/page.html", "Invalid report path \"/tmp/a\nb/page.html\"."},
+    };
+    for (const auto& [list, error] : rows) {
+        SCOPED_TRACE(list);
+        m.merged = m.page("new/merged");
+        EXPECT_EQ(m.run(list), 1);
+        EXPECT_TRUE(m.said(3, error)) << joined(m.messages);
+        EXPECT_FALSE(std::filesystem::exists(m.page("new")));
+
+        m.merged = m.page("merged");
+        EXPECT_EQ(m.run(list), 1);
+        EXPECT_TRUE(m.said(3, error)) << joined(m.messages);
+        EXPECT_TRUE(std::filesystem::is_empty(m.merged)) << "no duva.lock, no log";
+    }
+}
+
 // The merged report folder and its parents are made when they are not there yet.
 TEST(ReportMerge, AMergeIntoAFolderThatDoesNotExistMakesIt)
 {

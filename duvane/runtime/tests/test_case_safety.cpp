@@ -133,10 +133,6 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
                                "1_iterations 10 10\n2_filePath ../elsewhere\n1_profile system\n");
     write_file(dir / "geometry/duct.stl", "solid duct\nendsolid duct\n");
     write_file(dir / "scripts/hook.py", "pass\n");
-    write_file(dir / "scripts/other.py", "pass\n");
-    fs::create_directory(dir / "10");
-    write_file(dir / "10/U", "result");
-    write_file(dir / "stale.txt", "x");
     const std::string setup = dir / "s.nyra";
     ASSERT_EQ(duva_setup_from_file(session, setup.c_str(), nullptr, 0x20), 0);
     char* name = const_cast<char*>(dir.path().c_str());
@@ -145,8 +141,12 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
     EXPECT_NE(list.find("\ns.nyra\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\ngeometry\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\nscripts/hook.py\n"), std::string::npos) << list;
-    EXPECT_EQ(list.find("\n10\n"), std::string::npos) << "numbers name time directories, never inputs";
     EXPECT_EQ(list.find("\nsystem\n"), std::string::npos) << "a folder of case files is no input";
+    // Made after the write: none of them was the user's before the case came.
+    write_file(dir / "scripts/other.py", "pass\n");
+    fs::create_directory(dir / "10");
+    write_file(dir / "10/U", "result");
+    write_file(dir / "stale.txt", "x");
     write_file(dir / "system/old", "x");
 
     // A later clean alone, in a session without the setup, keeps them by the list.
@@ -163,13 +163,124 @@ TEST_F(CaseSafety, CleanKeepsTheSetupFileAndWhatItNamesAsInput)
     EXPECT_FALSE(fs::exists(dir / "system/old"));
     EXPECT_TRUE(fs::exists(dir / "system/controlDict"));
 
-    // The session that read the setup keeps its inputs even when the list no longer names them.
+    // The session that read the setup keeps its inputs even when the list no longer names them;
+    // numbers of its values name time directories, never inputs.
     write_file(dir / "case-files.txt", "case-files.txt\n");
+    write_file(dir / "10/U", "result");
     EXPECT_EQ(duva_clean(session, dir.path().c_str()), 0);
     EXPECT_TRUE(fs::exists(dir / "s.nyra"));
     EXPECT_TRUE(fs::exists(dir / "geometry/duct.stl"));
     EXPECT_TRUE(fs::exists(dir / "scripts/hook.py"));
     EXPECT_FALSE(fs::exists(dir / "system/controlDict"));
+    EXPECT_FALSE(fs::exists(dir / "10"));
+}
+
+// A case written into a folder of the user's: what the folder held before the first write stays
+// through runs, later writes and cleans (also by a session that read no setup); what the runs made goes.
+TEST_F(CaseSafety, CleanKeepsWhatTheFolderHeldBeforeTheCaseWasFirstWritten)
+{
+    ScratchDir dir, outside;
+    write_file(dir / "fan.nyra", "# my fan\nclass empty\n1_filePath geometry\n");
+    write_file(outside / "kept.txt", "outside\n");
+    const std::vector<std::string> users = {
+        "fan.nyra",           "geometry/duct.stl", "notes.txt",   "thesis/ch1.tex", "thesis/figures/a.png",
+        "out.txt",            "system/mine.txt",   "odd\\name",   "line\nend/x",    "0.5/U",
+    };
+    for (const auto& name : users)
+        if (name != "fan.nyra") write_file(dir / name, "the user's " + name + "\n");
+    fs::create_directory(dir / "empty");
+    fs::create_directory_symlink(outside.path(), dir / "link");
+    const std::string setup = dir / "fan.nyra";
+    ASSERT_EQ(duva_setup_from_file(session, setup.c_str(), nullptr, 0x20), 0);
+
+    // What runs make, and what a user adds to a folder the case writes into, after the write.
+    const std::vector<std::string> made = {"100/U", "postProcessing/a/b.dat", "system/extra", "constant/polyMesh/points",
+                                           "logRun/all.log"};
+    struct Step
+    {
+        const char* what;
+        bool write;          // write the case (again) before the clean
+        bool freshSession;   // clean from a session that read no setup (-clean alone)
+    };
+    const std::vector<Step> steps = {{"first write", true, false},
+                                     {"clean alone", false, true},
+                                     {"second write", true, false},
+                                     {"second write, clean alone", true, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.write) {
+            char* name = const_cast<char*>(dir.path().c_str());
+            ASSERT_EQ(duva_write_case(session, nullptr, &name), 0);
+        }
+        for (const auto& name : made) write_file(dir / name, "made\n");
+        write_file(dir / "thesis/ch2.tex", "added to a folder of the user's\n");
+        DuvaneCase* cleaner = step.freshSession ? duva_new_session() : session;
+        ASSERT_NE(cleaner, nullptr);
+        EXPECT_EQ(duva_clean(cleaner, dir.path().c_str()), 0);
+        if (step.freshSession) EXPECT_EQ(duva_close_session(cleaner), 0);
+        drain(session);
+        for (const auto& name : users)
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+        EXPECT_EQ(read_file(dir / "notes.txt"), "the user's notes.txt\n");
+        EXPECT_EQ(read_file(dir / "fan.nyra"), "# my fan\nclass empty\n1_filePath geometry\n");
+        EXPECT_TRUE(fs::exists(dir / "thesis/ch2.tex")) << "a folder the case never touches is the user's whole";
+        EXPECT_TRUE(fs::is_directory(dir / "empty"));
+        EXPECT_TRUE(fs::is_symlink(dir / "link"));
+        EXPECT_TRUE(fs::exists(outside / "kept.txt"));
+        for (const auto& name : made) EXPECT_FALSE(fs::exists(dir / name)) << name;
+        for (const char* name : {"system/controlDict", "setup-empty.nyra", "case-files.txt"})
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    // The list keeps its format: the list, the log, the case files, then the rest, one per line.
+    const std::string list = read_file(dir / "case-files.txt");
+    EXPECT_EQ(list.rfind("case-files.txt\nduva-", 0), 0u) << list;
+    for (const char* line : {"\nsetup-empty.nyra\n", "\nnotes.txt\n", "\nthesis\n", "\nsystem/mine.txt\n", "\nlink\n"})
+        EXPECT_NE(list.find(line), std::string::npos) << line << " in " << list;
+    EXPECT_EQ(list.find("\nsystem\n"), std::string::npos) << list;
+    EXPECT_EQ(list.find("duva.lock"), std::string::npos) << list;
+}
+
+// The setup file is never written over by the case: where the case's copy of the setup would
+// land on the setup file itself the file is kept byte for byte, and any other case file there is
+// refused before anything is written.
+TEST_F(CaseSafety, TheSetupFileIsNeverWrittenOver)
+{
+    const std::string text = "# the user's own comments\r\nclass empty\n\n# end\n";
+    struct Row
+    {
+        const char* setupAt;   // where the setup file lies, relative to the case directory
+        const char* linkedAs;  // a link in the case directory to it, or none
+        int result;
+        const char* message;   // expected, with S for the setup file's absolute path
+    };
+    const std::vector<Row> rows = {
+        {"setup-empty.nyra", nullptr, 0,
+         "The setup file \"S\" is the case's copy \"setup-empty.nyra\" of the setup: it is kept as it is."},
+        {"../elsewhere/s.nyra", "setup-empty.nyra", 0,
+         "The setup file \"S\" is the case's copy \"setup-empty.nyra\" of the setup: it is kept as it is."},
+        {"system/controlDict", nullptr, 1,
+         "The case file \"system/controlDict\" would overwrite the setup file \"S\"."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setupAt);
+        ScratchDir dir;
+        const std::string caseDir = dir / "case";
+        fs::create_directories(caseDir);
+        const std::string setup = fs::weakly_canonical(caseDir + "/" + row.setupAt).string();
+        write_file(setup, text);
+        if (row.linkedAs) fs::create_symlink(setup, caseDir + "/" + row.linkedAs);
+        ASSERT_EQ(duva_setup_from_file(session, setup.c_str(), nullptr, 0x20), 0);
+        drain(session);
+        char* name = const_cast<char*>(caseDir.c_str());
+        EXPECT_EQ(duva_write_case(session, nullptr, &name), row.result);
+        std::string message = row.message;
+        message.replace(message.find('S'), 1, setup);
+        const auto messages = drain(session);
+        EXPECT_TRUE(has_message(messages, row.result ? 3 : 2, message)) << message;
+        EXPECT_EQ(read_file(setup), text);
+        EXPECT_EQ(fs::exists(caseDir + "/system/fvSchemes"), row.result == 0);
+        if (row.result == 0) EXPECT_NE(read_file(caseDir + "/case-files.txt").find("\nsetup-empty.nyra\n"), std::string::npos);
+    }
 }
 
 TEST_F(CaseSafety, CleanReadsBackslashSeparatedLists)

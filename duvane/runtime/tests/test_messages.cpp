@@ -61,6 +61,39 @@ TEST(MessageStream, LevelsReachQueueLogAndConsole)
     os::set_console_override(-1);
 }
 
+// A "|" in a quoted name or value, or one with a line end after it, separates no location: the
+// console shows such a message whole, as the queue and the log always do.
+TEST(MessageStream, ABarInTheUsersTextKeepsTheMessageWhole)
+{
+    os::set_console_override(0);
+    const std::string refused = "The case directory \"./c|touch M12 x\" cannot be used: its path \"/w/c|touch M12 "
+                                "x\" holds a blank, which OpenFOAM removes from file names.";
+    const std::vector<ConsoleCase> cases = {
+        {LevelError, refused, "Error: " + refused + "\n"},
+        {LevelError, "Can't open file \"a|b\".", "Error: Can't open file \"a|b\".\n"},
+        {LevelWarning, "Unknown value \"x|y\"|Keyword[1]", "Warning: Unknown value \"x|y\"\n"},
+        {LevelInfo, "a|b\nsecond line", "a|b\nsecond line\n"},
+        {LevelNote, "\"|\"", "\"|\"\n"},
+        {LevelInfo, "\"a\"|loc", "\"a\"\n"},
+    };
+    for (const auto& c : cases) {
+        DuvaneCase session;
+        std::string shown;
+        {
+            CoutCapture capture;
+            DUVAMessageStream(c.level, &session) << c.text;
+            shown = capture.text();
+        }
+        EXPECT_EQ(shown, c.console) << c.text;
+        auto queued = drain(session);
+        ASSERT_EQ(queued.size(), 1u) << c.text;
+        EXPECT_EQ(queued[0].second, c.text);
+        EXPECT_EQ(testsupport::read_file(session.log_path()), c.text + "\n");
+        std::filesystem::remove(session.log_path());
+    }
+    os::set_console_override(-1);
+}
+
 TEST(MessageStream, FactoriesComposeNumbersAndKeepOrder)
 {
     os::set_console_override(0);

@@ -168,3 +168,36 @@ TEST(ComponentReading, ExternalMeshWithBoundingBoxIsReportedPerComponent)
                       "RegionInfoList[0]/GeometrySource"),
               3);
 }
+
+// Component and passive scalar names become parts of the case's file names: one too long for them is
+// refused as the setup is read, naming its keyword, before the case writes anything.
+TEST(ComponentReading, NamesTooLongForTheCaseFileNamesAreRefused)
+{
+    const std::string limit(64, 'r');
+    const struct
+    {
+        Changes changes;
+        const char* error;  // null: no error about the name's length
+    } cases[] = {
+        {{{"1_componentName", limit}}, nullptr},
+        {{{"1_componentName", limit + "r"}},
+         "The name of component #1 (keyword \"1_componentName\") has 65 characters; as a part of the case's file "
+         "names it may have at most 64.|RegionInfoList[1]/RegionName"},
+        {{{"1_componentName", std::string(300, 'r')}},
+         "The name of component #1 (keyword \"1_componentName\") has 300 characters; as a part of the case's file "
+         "names it may have at most 64.|RegionInfoList[1]/RegionName"},
+        {{{"numberOfPassiveScalars", "1"}, {"1_passiveScalar-name", limit}}, nullptr},
+        {{{"numberOfPassiveScalars", "1"}, {"1_passiveScalar-name", std::string(100000, 's')}},
+         "The name of passive scalar #1 (keyword \"1_passiveScalar-name\") has 100000 characters; as a part of the "
+         "case's file names it may have at most 64.|Field"},
+    };
+    for (const auto& c : cases) {
+        Read read(c.changes);
+        int lengthErrors = 0;
+        for (const auto& entry : read.log)
+            lengthErrors += entry.first == 'E' && entry.second.find("characters; as a part of the case's file names") !=
+                                                      std::string::npos;
+        EXPECT_EQ(lengthErrors, c.error ? 1 : 0) << printed(read.log);
+        if (c.error) EXPECT_EQ(countOf(read.log, 'E', c.error), 1) << printed(read.log);
+    }
+}
