@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "dictionary/CaseFiles.hpp"
@@ -504,14 +505,11 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         std::ostringstream list;
         list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
         for (const auto& key : written) list << key << "\n";
-        std::vector<std::string> listed = written;
+        std::set<std::string> listed(written.begin(), written.end());
         std::vector<std::string> rest = setup_inputs_below(*session, canonical_dir(caseDir), written);
         rest.insert(rest.end(), users.begin(), users.end());
         for (const auto& entry : rest)
-            if (std::find(listed.begin(), listed.end(), entry) == listed.end()) {
-                list << entry << "\n";
-                listed.push_back(entry);
-            }
+            if (listed.insert(entry).second) list << entry << "\n";
         if (!os::init_file(session, target + "case-files.txt", list.str())) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
