@@ -435,7 +435,7 @@ TEST(CalculationExample, StopRequestIsReportedAsAStopNotAsConvergence)
             << out;
         EXPECT_GE(std::stoi(stopped[1]), 4) << out;
         EXPECT_LT(std::stoi(stopped[1]), 3000) << out;
-        EXPECT_EQ(out.find("stopped after", stopped.position(0) + 1), std::string::npos) << "said once\n" << out;
+        EXPECT_EQ(out.find("stopped after", stopped.position(0) + stopped.length(0)), std::string::npos) << "said once\n" << out;
         EXPECT_EQ(out.find("converged after"), std::string::npos) << out;
         EXPECT_EQ(out.find("Skipping iterations"), std::string::npos) << out;
     }
