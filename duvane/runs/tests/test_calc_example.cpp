@@ -438,5 +438,13 @@ TEST(CalculationExample, StopRequestIsReportedAsAStopNotAsConvergence)
         EXPECT_EQ(out.find("stopped after", stopped.position(0) + stopped.length(0)), std::string::npos) << "said once\n" << out;
         EXPECT_EQ(out.find("converged after"), std::string::npos) << out;
         EXPECT_EQ(out.find("Skipping iterations"), std::string::npos) << out;
+        // The case log says the same.
+        std::string caseLog;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("duva-", 0) == 0 && entry.path().extension() == ".log") caseLog += read_file(entry.path());
+        }
+        EXPECT_NE(caseLog.find(stopped.str(0)), std::string::npos) << caseLog;
+        EXPECT_EQ(caseLog.find("converged after"), std::string::npos) << caseLog;
     }
 }
