@@ -123,6 +123,7 @@ void StationaryObserverState::processBatch(const std::vector<std::string>& lines
         Z = times[N - 2];
     JobProgress& progress = job.progress;
     progress.totalIteration = Z;
+    lastIteration = Z;
 
     const size_t s = static_cast<size_t>(speedline);
     const int speedlineStart = at(setup.speedlineStartIterations, s);
@@ -164,7 +165,20 @@ void StationaryObserverState::processBatch(const std::vector<std::string>& lines
 void StationaryObserverState::endOfCycle()
 {
     writeEstimate();
+    // A stop request (abort, exit, quitwrite) ends the point, not its convergence.
+    if (!job.running) {
+        reportStop();
+        return;
+    }
     if (setup.convergenceCheck) convergenceStep();
+}
+
+void StationaryObserverState::reportStop()
+{
+    if (stopReported || lastIteration <= 0) return;
+    stopReported = true;
+    Info(session) << "Working point #" << job.progress.point + 1 << " stopped after " << job.progress.pointIteration
+                  << " iterations.";
 }
 
 void StationaryObserverState::writeEstimate()

@@ -67,10 +67,13 @@ public:
 
     // Parses a batch and updates residuals, progress, monitored quantities and the estimates.
     void processBatch(const std::vector<std::string>& lines, double elapsedSeconds);
-    // The work after the wakes of a cycle: time estimate, then the convergence step when enabled.
+    // The work after the wakes of a cycle: time estimate, then the convergence step when enabled;
+    // once the job no longer runs, the stop of the point in place of the convergence step.
     void endOfCycle();
     void writeEstimate();
     void convergenceStep();
+    // Says once at which iteration a stop request ended the point; nothing before its first iteration.
+    void reportStop();
 
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
     std::vector<int> times{0};
@@ -78,6 +81,9 @@ public:
     std::vector<bool> mask;
     int lastTested = 0;
     int nextSentForPoint = -1;
+    // The latest complete iteration parsed by this observer, 0 before the first.
+    int lastIteration = 0;
+    bool stopReported = false;
 
 private:
     DuvaneCase& session;

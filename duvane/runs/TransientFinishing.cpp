@@ -1,6 +1,8 @@
 #include "runs/TransientFinishing.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -47,7 +49,45 @@ bool hasPatchType(const DUVA::NYRAFile::Component& component, int type, int link
 
 }  // namespace
 
-void moveLatestTime(DuvaneCase* session, const std::string& dir, double t)
+// The time state that OpenFOAM keeps in <time>/uniform/time names the time it was written at; a
+// moved time takes the new name and value, or every later reader warns that the two differ.
+static void restampTimeDictionary(DuvaneCase* session, const std::string& timeDir, const std::string& name, double t)
+{
+    const std::string path = joined(joined(timeDir, "uniform"), "time");
+    std::string text;
+    {
+        os::file in(path, std::ios_base::in | std::ios_base::binary);
+        if (!in.is_open()) return;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string out;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t feed = text.find('\n', begin);
+        if (feed == std::string::npos) feed = text.size();
+        std::string line = text.substr(begin, feed - begin);
+        const size_t key = line.find_first_not_of(" \t");
+        const auto keyword = [&](const char* word) {
+            const size_t n = std::char_traits<char>::length(word);
+            return key != std::string::npos && line.compare(key, n, word) == 0 && key + n < line.size() &&
+                   (line[key + n] == ' ' || line[key + n] == '\t');
+        };
+        if (keyword("value"))
+            line = line.substr(0, key) + "value           " + format("%.17g", t) + ";";
+        else if (keyword("name"))
+            line = line.substr(0, key) + "name            \"" + name + "\";";
+        else if (keyword("location"))
+            line = line.substr(0, key) + "location    \"" + name + "/uniform\";";
+        out += line;
+        if (feed < text.size()) out += '\n';
+        begin = feed + 1;
+    }
+    os::file file(path, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+    if (file.is_open()) file << out;
+    if (!file.is_open() || !file.good()) Warning(session) << "Cannot write \"" << path << "\".";
+}
+
+std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t)
 {
     std::vector<std::string> names;
     os::list_files(session, dir, names, false, true, false);
@@ -56,11 +96,13 @@ void moveLatestTime(DuvaneCase* session, const std::string& dir, double t)
     while (!names.empty() && std::atof(names.back().c_str()) == 0) names.pop_back();
     if (names.empty()) {
         Error(session) << "No written results in \"" << dir << "\".";
-        return;
+        return {};
     }
-    const std::string from = joined(dir, names.back()), to = joined(dir, tostring(t));
+    const std::string name = tostring(t);
+    const std::string from = joined(dir, names.back()), to = joined(dir, name);
     Info(session) << "Rename \"" << from << "\" to \"" << to << "\"...";
-    if (from != to) os::rename_file(session, from, to);
+    if (from != to && os::rename_file(session, from, to)) restampTimeDictionary(session, to, name, t);
+    return names.back();
 }
 
 void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t)
@@ -99,14 +141,22 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     in.close();
     const size_t separator = last.find_first_of(",\t");
     if (separator == std::string::npos) return;
-    const std::string row = format("%.6g", t) + last.substr(separator);
-    out << row << '\n';
-    // The solver's own row at the point's time (the same time at the case's six significant
-    // digits) is that time's row already: one more would repeat it, or step back in time.
     const std::string first = last.substr(0, separator);
     char* end = nullptr;
     const double lastTime = std::strtod(first.c_str(), &end);
-    if (end != first.c_str() && (lastTime >= t || format("%.6g", lastTime) == format("%.6g", t))) return;
+    const bool timed = end != first.c_str();
+    const bool sameTime = timed && format("%.6g", lastTime) == format("%.6g", t);
+    // A point that ran past its time (its last step ended beyond it) keeps that step's own time
+    // with its values; its table needs no row more.
+    if (timed && lastTime > t && !sameTime) {
+        out << last << '\n';
+        return;
+    }
+    const std::string row = format("%.6g", t) + last.substr(separator);
+    out << row << '\n';
+    // The solver's own row at the point's time (the same time at the case's six significant
+    // digits) is that time's row already: one more would repeat it.
+    if (sameTime) return;
     os::file append(table, std::ios_base::out | std::ios_base::binary | std::ios_base::app);
     // A table without a final line end would otherwise get the row glued to its last line.
     if (!endsWithFeed) append << '\n';
@@ -116,13 +166,21 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
 void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, const std::string& TC, int s, int p,
                             int P, const std::string& startTime, double t)
 {
-    (void)s;
-    (void)p;
+    std::string ended;
     if (P == 1) {
-        moveLatestTime(session, TC + os::pathsep, t);
+        ended = moveLatestTime(session, TC + os::pathsep, t);
     } else {
-        for (int k = 0; k < P; ++k) moveLatestTime(session, TC + os::pathsep + format("processor%d", k), t);
+        for (int k = 0; k < P; ++k) {
+            const std::string moved = moveLatestTime(session, TC + os::pathsep + format("processor%d", k), t);
+            if (ended.empty()) ended = moved;
+        }
     }
+    // The solver stops at whole time steps (and earlier at "next"): the time the point's results
+    // are filed under is then not the time they were reached at.
+    const double reached = ended.empty() ? t : std::atof(ended.c_str());
+    if (!ended.empty() && std::fabs(reached - t) > 1e-5 * std::fabs(t))
+        Info(session) << "Speedline #" << s << ", point #" << p << " ended at " << ended
+                      << " s; its latest results are filed under its transient time " << tostring(t) << " s.";
 
     const std::string post = TC + "/postProcessing/";
     for (size_t j = 0; j < setup.efficiencyProbes.size(); ++j)

@@ -10,13 +10,16 @@ class NYRAFile;
 }
 
 // Renames the latest numbered sub-directory of dir (time 0 and non-numbers excluded) to
-// tostring(t); an error when there is none.
-void moveLatestTime(DuvaneCase* session, const std::string& dir, double t);
+// tostring(t), its time dictionary (uniform/time) restamped to that time; an error when there is
+// none. Returns the name it had, empty when nothing was moved.
+std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t);
 
 // Appends to stem + extension a copy of its last data row with the first column replaced by t,
-// and rewrites stem + "-final" + extension with its header line and that row.
+// and rewrites stem + "-final" + extension with its header line and that row. A last row later
+// than t (beyond six significant digits) is the final row as it stands and is not repeated.
 void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t);
 
-// Both steps for the transient case TC of point (s, p) (from 1) run on P processes from startTime.
+// Both steps for the transient case TC of point (s, p) (from 1) run on P processes from startTime;
+// says once where the point ended when that is not t.
 void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, const std::string& TC, int s, int p,
                             int P, const std::string& startTime, double t);

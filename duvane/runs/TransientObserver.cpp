@@ -86,7 +86,19 @@ void TransientObserverState::processBatch(const std::vector<std::string>& lines,
 void TransientObserverState::endOfCycle()
 {
     writeEstimate();
+    // A stop request (abort, exit, quitwrite) ends the point, not its convergence.
+    if (!job.running) {
+        reportStop();
+        return;
+    }
     if (setup.convergenceCheck) convergenceStep();
+}
+
+void TransientObserverState::reportStop()
+{
+    if (stopReported || times.size() < 2) return;
+    stopReported = true;
+    Info(session) << "Working point #" << point + 1 << " stopped after " << times.back() << " simulated seconds.";
 }
 
 void TransientObserverState::writeEstimate()

@@ -18,9 +18,13 @@ public:
                            ObserverPacing::Command command = {});
 
     void processBatch(const std::vector<std::string>& lines, double elapsedSeconds);
+    // As the stationary observer's: the stop of the point in place of the convergence step once
+    // the job no longer runs.
     void endOfCycle();
     void writeEstimate();
     void convergenceStep();
+    // Says once at which simulated time a stop request ended the point; nothing before its first step.
+    void reportStop();
 
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
     std::vector<double> times{0.0};
@@ -30,6 +34,7 @@ public:
     std::vector<double> speedlineSums;
     double lastTested = 0.0;
     bool hasConverged = false;
+    bool stopReported = false;
 
 private:
     double endTime(size_t speedline, size_t point) const;

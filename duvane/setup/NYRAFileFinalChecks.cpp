@@ -39,30 +39,33 @@ void NYRAFile::checkAveragingWindow(Log& log)
 void NYRAFile::checkTransientWindow(Log& log)
 {
     if (transientMode == 0) return;
-    // The window and the points in seconds at the speed of their speedline; the point named is
-    // the one that the window overlaps the most.
-    double worst = 1, duration = 0, window = 0;
-    int speedline = 0, point = 0;
+    // The window and the points in seconds at the speed of their speedline; one warning per
+    // speedline names every point of it that the window is longer than.
     for (size_t s = 0; s < transientTimes.size() && s < minimumAngularSpeed.size(); ++s) {
         DimensionedTime W = transientWindow;
         W.refValue() = std::fabs(minimumAngularSpeed[s]);
         const double w = W.valueSI();
         if (!(w > 0)) continue;
+        std::vector<std::pair<size_t, double>> shorter;
         for (size_t p = 0; p < transientTimes[s].size() && p < iterations[s].size(); ++p) {
             const double t = transientTimes[s][p].valueSI();
-            if (!(t < w) || !(t / w < worst)) continue;
-            worst = t / w;
-            duration = t;
-            window = w;
-            speedline = static_cast<int>(s) + 1;
-            point = static_cast<int>(p) + 1;
+            if (t < w) shorter.emplace_back(p + 1, t);
         }
+        if (shorter.empty()) continue;
+        auto warning = NYRAInputLog(log, 'W', "TransientWindow");
+        warning << "The transient window of " << w << " s (keyword \"transientWindow\") is longer than transient ";
+        if (shorter.size() == 1) {
+            warning << "point #" << shorter[0].first << " of speedline " << s + 1 << " (" << shorter[0].second
+                    << " s): the reported averages of that point cover its whole run, its start included.";
+            continue;
+        }
+        warning << "points ";
+        for (size_t k = 0; k < shorter.size(); ++k)
+            warning << (k == 0 ? "" : k + 1 == shorter.size() ? " and " : ", ") << "#" << shorter[k].first << " ("
+                    << shorter[k].second << " s)";
+        warning << " of speedline " << s + 1
+                << ": the reported averages of those points cover their whole runs, their starts included.";
     }
-    if (speedline == 0) return;
-    NYRAInputLog(log, 'W', "TransientWindow")
-        << "The transient window of " << window << " s (keyword \"transientWindow\") is longer than transient point #"
-        << point << " of speedline " << speedline << " (" << duration
-        << " s): the reported averages of that point cover its whole run, its start included.";
 }
 
 void NYRAFile::checkBoundingBox(Log& log)

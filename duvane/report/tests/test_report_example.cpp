@@ -896,7 +896,7 @@ TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
     EXPECT_EQ(count(out, "Report DONE!"), 2u) << out;
     // One revolution at 1500 RPM.
     EXPECT_TRUE(has(out, "Warning: The transient window of 0.04 s (keyword \"transientWindow\") is longer than "
-                         "transient point #1 of speedline 1 (0.0003 s)"))
+                         "transient points #1 (0.0003 s) and #2 (0.0003 s) of speedline 1"))
         << out;
     EXPECT_FALSE(has(out, "/logs/2_")) << out;
     EXPECT_FALSE(has(out, "Failed to open file")) << out;

@@ -398,3 +398,53 @@ TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
         EXPECT_LT(std::chrono::steady_clock::now() - typed, std::chrono::seconds(150));
     }
 }
+
+// A stop request during a point whose window would pass the convergence test (any settled window
+// passes this tolerance): "abort" from the command file and Ctrl+C without a terminal ("exit") each
+// end the point as stopped, not as converged, and no skip follows. The observer's first test comes
+// a minute into the solver run, after the interrupt.
+TEST(CalculationExample, StopRequestIsReportedAsAStopNotAsConvergence)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-stopped");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    const std::string probe =
+        "1_efficiencyProbe-inletPatches 1:inlet\n1_efficiencyProbe-torquePatches 2:blade 2:hub\n"
+        "1_efficiencyProbe-outletPatches 2:outlet\n1_efficiencyProbe-convergenceCheck yes\n";
+    write_file(scratch / "fan.nyra", exampleSetup("5 3000") + probe +
+                                         "convergenceCheck yes\nconvergenceCheck-tolerance 1000000\n"
+                                         "averagingWindow 3\n");
+    const std::string meshed = scratch / "meshed";
+    ASSERT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", meshed, "-write", "-mesh"}, scratch / "mesh.log"), 0)
+        << read_file(scratch / "mesh.log");
+    const std::string logName = "/logRun/solve-out-02-incSteadySolver-1.log";
+    for (const std::string command : {"abort", ""}) {
+        SCOPED_TRACE(command.empty() ? "Ctrl+C without a terminal" : command);
+        const std::string dir = copyCase(meshed, scratch / (command.empty() ? "interrupt" : command));
+        if (!command.empty()) write_file(dir + "/duva-command.txt", command + "\n");
+        const std::string log = scratch / ((command.empty() ? "interrupt" : command) + ".log");
+        const int result = duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, log,
+                                  [&] { return read_file(dir + logName).find("\nTime = 14\n") != std::string::npos; });
+        const std::string out = read_file(log);
+        EXPECT_EQ(result, 1) << out;
+        EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
+        std::smatch stopped;
+        ASSERT_TRUE(std::regex_search(out, stopped, std::regex("Working point #2 stopped after (\\d+) iterations\\.\n")))
+            << out;
+        EXPECT_GE(std::stoi(stopped[1]), 4) << out;
+        EXPECT_LT(std::stoi(stopped[1]), 3000) << out;
+        EXPECT_EQ(out.find("stopped after", stopped.position(0) + stopped.length(0)), std::string::npos) << "said once\n" << out;
+        EXPECT_EQ(out.find("converged after"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Skipping iterations"), std::string::npos) << out;
+        // The case log says the same.
+        std::string caseLog;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("duva-", 0) == 0 && entry.path().extension() == ".log") caseLog += read_file(entry.path());
+        }
+        EXPECT_NE(caseLog.find(stopped.str(0)), std::string::npos) << caseLog;
+        EXPECT_EQ(caseLog.find("converged after"), std::string::npos) << caseLog;
+    }
+}

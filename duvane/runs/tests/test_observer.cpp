@@ -161,6 +161,30 @@ TEST(StationaryObserver, ConvergedPointSendsNext)
     EXPECT_EQ(next.taken().size(), 1u);
 }
 
+// A stop request ends the point: a window that would pass the test is not tested, and the
+// point's stop is said once (not before its first iteration).
+TEST(StationaryObserver, StopRequestIsReportedAsAStop)
+{
+    TestSetup setup;
+    setup.schedule({{500, 500}});
+    setup.efficiencyChecks({true});
+    setup.convergenceCheck = true;
+    setup.convergenceCheckTolerance = 0.01;
+    setup.averagingWindow = 100;
+    Session s;
+    Recorder next;
+    StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,
+                                  next.command());
+    s.job->running = false;
+    state.endOfCycle();
+    EXPECT_TRUE(infos(s).empty());
+    state.processBatch(iterations(501, 601), 1);
+    state.endOfCycle();
+    state.endOfCycle();
+    EXPECT_TRUE(next.taken().empty());
+    EXPECT_EQ(infos(s), (std::vector<std::string>{"1 Working point #2 stopped after 101 iterations."}));
+}
+
 TEST(StationaryObserver, NoNextWithoutEvidence)
 {
     struct Case

@@ -151,6 +151,32 @@ TEST(TransientObserver, ConvergenceOverTheTransientWindow)
     }
 }
 
+// A stop request ends the point at its latest time, said once; the settled window is not tested.
+TEST(TransientObserver, StopRequestIsReportedAsAStop)
+{
+    TestSetup setup;
+    setup.schedule({{100, 100}});
+    times(setup, {{1, 1}});
+    setup.efficiencyChecks({true});
+    setup.convergenceCheck = true;
+    setup.convergenceCheckTolerance = 0.01;
+    setup.transientWindow = DimensionedTime(0.075);
+    Session s;
+    double converged = 0;
+    Recorder next;
+    TransientObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0, 1,
+                                 converged, next.command());
+    s.job->running = false;
+    state.endOfCycle();
+    EXPECT_TRUE(texts(s).empty());
+    for (int k = 1; k <= 5; ++k) state.processBatch(step(0.025 * k), 1);
+    state.endOfCycle();
+    state.endOfCycle();
+    EXPECT_TRUE(next.words.empty());
+    EXPECT_EQ(converged, 0.0);
+    EXPECT_EQ(texts(s), (std::vector<std::string>{"Working point #2 stopped after 0.125 simulated seconds."}));
+}
+
 TEST(TransientObserver, NoConvergenceWithoutEvidence)
 {
     struct Case

@@ -9,10 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "TestSupport.hpp"
 
@@ -23,18 +27,36 @@ namespace {
 
 const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
 
-std::string transientSetup()
+// The example with one point per transient time (steps of 0.0001 s), each point 3 steady iterations.
+std::string transientSetup(const std::vector<std::string>& times = {"0.0003_s"})
 {
     std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
-    const std::pair<const char*, const char*> edits[] = {
+    std::string iterations, flows, pressures, durations;
+    for (const std::string& t : times) {
+        iterations += " 3";
+        flows += " 0.5_m^3/s";
+        pressures += " 0_Pa";
+        durations += " " + t;
+    }
+    const std::pair<std::string, std::string> edits[] = {
         {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
-        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1"},
-        {"\n1_iterations [^\n]*", "\n1_iterations 3\n1_transientTimes 0.0003_s"},
-        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
-        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints " + std::to_string(times.size())},
+        {"\n1_iterations [^\n]*", "\n1_iterations" + iterations + "\n1_transientTimes" + durations},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1" + flows},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1" + pressures},
     };
     for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
     return text + "\nwriteCGNS yes\n";
+}
+
+// The run's logs whose names hold part, joined.
+std::string logsWith(const std::string& dir, const std::string& part)
+{
+    std::string text;
+    if (!std::filesystem::is_directory(dir + "/logRun")) return text;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun"))
+        if (entry.path().filename().string().find(part) != std::string::npos) text += read_file(entry.path().string());
+    return text;
 }
 
 }  // namespace
@@ -125,4 +147,93 @@ TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
     // Finished under the point's own time, so a second calculation finds the point complete.
     EXPECT_TRUE(std::filesystem::exists(dir + "/transient/1_1/0.1/U"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/case_transient.cgns"));
+}
+
+// A point of 3.6 time steps on two processes runs 4 steps, to 0.0004 s: its latest time is filed
+// under 0.00036 s with a time dictionary that says so (reconstructPar and yPlus read it without a
+// warning), the log says once where the point ended, and the final rows keep the time 0.0004 of
+// their values. The next point, ended by "abort" from the command file at Ctrl+C, is said to be
+// stopped.
+TEST(TransientExample, UnevenPointOnTwoProcessesThenAStoppedPoint)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient-uneven");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", std::regex_replace(transientSetup({"0.00036_s", "0.1_s"}),
+                                                         std::regex("\nprocessors [^\n]*"), "\nprocessors 2"));
+    const std::string dir = scratch / "case";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/duva-command.txt", "abort\n");
+    const std::string log = scratch / "exec.log";
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        dup2(::open("/dev/null", O_RDONLY), 0);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        const std::string program = binDir + "Duvane", setupFile = scratch / "fan.nyra";
+        execl(program.c_str(), program.c_str(), "-setup", setupFile.c_str(), "-dir", dir.c_str(), "-write", "-exec",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Mesh, steady points and the first transient point come first: up to 15 minutes on a loaded machine.
+    bool reached = false;
+    for (int i = 0; i < 90000 && !reached; ++i) {
+        reached = logsWith(dir, "incTransientSolver-transient-1-2.log").find("\nTime = 0.0005\n") != std::string::npos;
+        if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(reached) << "the second transient point did not start\n" << read_file(log);
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string out = read_file(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
+
+    const std::string ended =
+        "Speedline #1, point #1 ended at 0.0004 s; its latest results are filed under its transient time 0.00036 s.";
+    ASSERT_NE(out.find(ended), std::string::npos) << out;
+    EXPECT_EQ(out.find(ended), out.rfind(ended)) << out;
+    EXPECT_EQ(out.find("ended at", out.find(ended) + ended.size()), std::string::npos) << out;
+
+    const std::string TC = dir + "/transient/1_1/";
+    const std::string reconstruction = logsWith(dir, "reconstructPar-transient-1-1.log");
+    const std::string yPlus = logsWith(dir, "yPlus-transient-1-1.log");
+    EXPECT_NE(reconstruction.find("Time = 0.00036"), std::string::npos) << reconstruction;
+    EXPECT_NE(yPlus.find("Time = 0.00036"), std::string::npos) << yPlus;
+    for (const std::string* text : {&reconstruction, &yPlus})
+        EXPECT_EQ(text->find("Time read from time dictionary"), std::string::npos) << *text;
+    EXPECT_TRUE(std::filesystem::exists(TC + "0.00036/U"));
+    EXPECT_FALSE(std::filesystem::exists(TC + "0.0004"));
+    EXPECT_NE(read_file(TC + "0.00036/uniform/time").find("name            \"0.00036\";"), std::string::npos)
+        << read_file(TC + "0.00036/uniform/time");
+
+    // The rows' times as the function objects write them (which may be in scientific notation).
+    const auto rowsOf = [](const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::pair<double, std::string>> rows;
+        for (std::string row; std::getline(in, row);)
+            if (!row.empty() && row[0] != '#') rows.emplace_back(std::strtod(row.c_str(), nullptr), row);
+        return rows;
+    };
+    for (const char* table : {"efficiency-0/0/efficiency", "rotor-out/0/interfaces"}) {
+        SCOPED_TRACE(table);
+        const auto rows = rowsOf(read_file(TC + "postProcessing/" + table + ".csv"));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows.back().first, 0.0004, 1e-10) << rows.back().second;
+        for (const auto& row : rows) EXPECT_GT(std::fabs(row.first - 0.00036), 1e-10) << "a row at 0.00036 s";
+        const auto final = rowsOf(read_file(TC + "postProcessing/" + table + "-final.csv"));
+        ASSERT_EQ(final.size(), 1u);
+        EXPECT_EQ(final[0].second, rows.back().second);
+    }
+
+    std::smatch stopped;
+    EXPECT_TRUE(std::regex_search(out, stopped, std::regex("Working point #2 stopped after ([0-9.e-]+) simulated seconds\\.\n")))
+        << out;
+    if (!stopped.empty()) EXPECT_GE(std::stod(stopped[1]), 0.0005);
+    EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
+    EXPECT_EQ(out.find("converged after"), std::string::npos) << out;
 }

@@ -301,6 +301,22 @@ TEST(TransientFinishing, LatestTimeMovedToThePointTime)
     while (session.pop_message(message))
         if (message.first == 3) errors.push_back(message.second);
     EXPECT_EQ(errors, (std::vector<std::string>{"No written results in \"" + scratch / "d" + "\"."}));
+
+    // The moved time's time dictionary names its new time; the time it came from keeps its own.
+    const std::string dir = scratch / "uniform";
+    const auto timeDict = [](const std::string& time, const std::string& value) {
+        return "FoamFile\n{\n    version     2.0;\n    format      ascii;\n    class       dictionary;\n"
+               "    location    \"" + time + "/uniform\";\n    object      time;\n}\n\n"
+               "value           " + value + ";\n\nname            \"" + time + "\";\n\nindex           4;\n\n"
+               "deltaT          0.000110464;\n\ndeltaT0         0.000110464;\n";
+    };
+    for (const std::string time : {"0.000331392", "0.000441856"}) {
+        std::filesystem::create_directories(dir + "/" + time + "/uniform");
+        write_file(dir + "/" + time + "/uniform/time", timeDict(time, time == "0.000331392" ? "0.000331392" : "0.00044185600000000002"));
+    }
+    EXPECT_EQ(moveLatestTime(&session, dir, 0.00039767), "0.000441856");
+    EXPECT_EQ(read_file(dir + "/0.00039767/uniform/time"), timeDict("0.00039767", "0.00039766999999999998"));
+    EXPECT_EQ(read_file(dir + "/0.000331392/uniform/time"), timeDict("0.000331392", "0.000331392"));
 }
 
 TEST(TransientFinishing, FinalRows)
@@ -315,8 +331,11 @@ TEST(TransientFinishing, FinalRows)
     const std::vector<Row> rows = {
         {"# h\n0.0499,1.5,2.5\n\n", "  # header\nold\n", "# h\n0.0499,1.5,2.5\n\n0.05,1.5,2.5\n", "  # header\n0.05,1.5,2.5\n",
          0.05},
-        // A table that already reaches the time keeps one row per time, and times never step back.
-        {"0.01\t3\t4\n", "no header\n", "0.01\t3\t4\n", "1e-05\t3\t4\n", 1e-05},
+        // A table that already reaches the time keeps one row per time, and times never step back:
+        // a point that ran past its time keeps its last row, time and values alike.
+        {"0.01\t3\t4\n", "no header\n", "0.01\t3\t4\n", "0.01\t3\t4\n", 1e-05},
+        {"# h\n0.0003,1\n0.000441856,2\n", "# h\n", "# h\n0.0003,1\n0.000441856,2\n", "# h\n0.000441856,2\n",
+         0.00039767},
         {"1.9873520e-03,5,6\n1.9883520e-03,7,8\n", "# h\n", "1.9873520e-03,5,6\n1.9883520e-03,7,8\n",
          "# h\n0.00198835,7,8\n", 0.00198835},
         {"0.0499,1\n0.0499999999,2\n", "", "0.0499,1\n0.0499999999,2\n", "0.05,2\n", 0.05},

@@ -197,6 +197,12 @@ TEST(FinalChecks, TransientWindowLongerThanAPoint)
                              " s): the reported averages of that point cover its whole run, its start included."
                              "|TransientWindow"}};
     };
+    const auto several = [](const std::string& window, const std::string& points) {
+        return Log{{'W', "The transient window of " + window + " s (keyword \"transientWindow\") is longer than "
+                             "transient " + points +
+                             ": the reported averages of those points cover their whole runs, their starts included."
+                             "|TransientWindow"}};
+    };
     const Changes twoSpeedlines = {{"numberOfSpeedlines", "2"},
                                    {"2_numberOfPoints", "1"},
                                    {"2_iterations", "500"},
@@ -221,14 +227,26 @@ TEST(FinalChecks, TransientWindowLongerThanAPoint)
          warning("0.01", 1, 1, "0.005")},
         {{{"transient", "yes"}, {"transientWindow", "0.5_revolutions"}, {"1_transientTimes", "0.02_s"}},
          warning("0.03", 1, 1, "0.02")},
-        // Of several short points the one that the window overlaps the most.
+        // Every short point of a speedline in one warning.
         {{{"transient", "yes"}, {"1_numberOfPoints", "3"}, {"1_iterations", "500 500 500"},
           {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s"},
           {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa 0_Pa"}, {"1_transientRevolutions", "2 0.5 0.25"}},
-         warning("0.06", 3, 1, "0.015")},
+         several("0.06", "points #2 (0.03 s) and #3 (0.015 s) of speedline 1")},
+        {{{"transient", "yes"}, {"1_numberOfPoints", "3"}, {"1_iterations", "500 500 500"},
+          {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s"},
+          {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa 0_Pa"}, {"1_transientRevolutions", "0.1 0.1 0.1"}},
+         several("0.06", "points #1 (0.006 s), #2 (0.006 s) and #3 (0.006 s) of speedline 1")},
+        {{{"transient", "yes"}, {"1_numberOfPoints", "2"}, {"1_iterations", "500 500"},
+          {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s"},
+          {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa"}, {"1_transientRevolutions", "0.1 0.1"}},
+         several("0.06", "points #1 (0.006 s) and #2 (0.006 s) of speedline 1")},
         // Each speedline's window at its own speed: 0.05 s of 0.06 s, and 0.02 s of 0.03 s.
         {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.05_s"}, {"2_transientTimes", "0.02_s"}}),
-         warning("0.03", 1, 2, "0.02")},
+         [&] {
+             Log both = warning("0.06", 1, 1, "0.05");
+             for (const auto& entry : warning("0.03", 1, 2, "0.02")) both.push_back(entry);
+             return both;
+         }()},
         {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.07_s"}, {"2_transientTimes", "0.04_s"}}), {}},
     };
     for (const auto& c : cases) {

@@ -383,6 +383,7 @@ check(cleaned, "the clean write removed the meshes")
 # While the solver runs the directory name is changed and applied: the manager stays with the
 # running case until the job has ended, and the abort reaches that case's solver.
 start_job(manager, "Allrun")
+abort_lines = len(log_lines)
 states = []
 aborted = False
 moved = os.path.join(cases, "moved")
@@ -405,6 +406,12 @@ for _ in range(900):
         break
     time.sleep(0.2)
 check(aborted and 6 in states and states[-1] == 7, "abort states %r" % states[-6:])
+# The point that the abort ended is said to be stopped, not converged.
+drain_logs(manager)
+point_lines = [line for line in log_lines[abort_lines:] if "Working point #" in line]
+check(any(" stopped after " in line for line in point_lines)
+      and not any(" converged after " in line for line in point_lines),
+      "the aborted point's message: %r" % point_lines)
 check(not wait_without_case_processes(case), "no process of the case after the abort")
 if aborted:
     print("the solver ended %.1f s after the abort" % (time.time() - abort_time))
