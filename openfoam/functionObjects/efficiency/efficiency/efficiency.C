@@ -525,6 +525,11 @@ bool Foam::functionObjects::efficiency::write()
         return true;
     }
 
+    if (finalTime)
+    {
+        averager_.calcPointEndAverages(averages.begin());
+    }
+
     if (Pstream::master())
     {
         writeRow(file_(), values.cdata(), averages.cdata());

@@ -772,6 +772,10 @@ bool Foam::functionObjects::interfaces::write()
 
     Info<< "Field averages: ";
     calculateFieldAverages(values, averages);
+    if (pointEnd)
+    {
+        averager_.calcPointEndAverages(averages.data());
+    }
 
     for (std::ostream* out : {mainRow ? &file_->stdStream() : nullptr,
                               finalRow ? &finalFile_->stdStream() : nullptr})
