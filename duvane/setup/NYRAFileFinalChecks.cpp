@@ -21,10 +21,11 @@ bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch);
 
 void NYRAFile::checkAveragingWindow(Log& log)
 {
-    if (averagingWindow < 0) {
+    // Without a window the function objects average nothing and would report averages of 0.
+    if (averagingWindow < 1) {
         NYRAInputLog(log, 'E', "AveragingWindow")
-            << "The averaging window (keyword \"averagingWindow\") must not be negative: " << averagingWindow
-            << " iterations.";
+            << "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not "
+            << averagingWindow << ".";
         return;
     }
     int shortest = 0, speedline = 0, point = 0;

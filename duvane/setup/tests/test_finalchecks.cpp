@@ -187,9 +187,12 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
                 "of speedline 1 (20 iterations): the reported averages of a point that short cover the last half of "
                 "its iterations (the last 10 of that point), never its start.|AveragingWindow"}}},
         {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "19"}}, {}},
-        {{{"averagingWindow", "0"}}, {}},
+        {{{"averagingWindow", "1"}}, {}},
+        {{{"averagingWindow", "0"}},
+         {{'E', "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not 0."
+                "|AveragingWindow"}}},
         {{{"averagingWindow", "-5"}},
-         {{'E', "The averaging window (keyword \"averagingWindow\") must not be negative: -5 iterations."
+         {{'E', "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not -5."
                 "|AveragingWindow"}}},
     };
     for (const auto& c : cases) {
