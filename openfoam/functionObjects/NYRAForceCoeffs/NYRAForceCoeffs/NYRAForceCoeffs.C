@@ -206,6 +206,10 @@ bool Foam::functionObjects::NYRAForceCoeffs::write()
     scalar averages[nValues] = {};
 
     const bool finalRow = finalWrite_ && finalTimes_.found(time_.timeName());
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
     averager_.addTimeLayer(values, time_.timeOutputValue());
     if (averager_.enabled() && finalRow)
     {

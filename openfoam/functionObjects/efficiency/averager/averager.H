@@ -16,7 +16,9 @@ Description
 
     The means reported at the end of a point never take in its start: when
     the window of layers reaches back to the point's first layer, they cover
-    the newest half of the point's layers (its converged end) instead.
+    the newest half of the point's layers (its converged end) instead. With
+    the point's length given, and no longer than the window, the running
+    means do the same at every layer.
 
 \*---------------------------------------------------------------------------*/
 
@@ -59,6 +61,9 @@ class averager
 
         //- Layers added since the last restart, restored ones included
         label pointLayers_;
+
+        //- Layers of the current point when known, else 0
+        label pointLength_;
 
         //- Restored values waiting for the first layer of the run, which
         //  gives them their names and dimensions
@@ -123,6 +128,12 @@ public:
     //- The number of layers that calcPointEndAverages averages
     label pointEndLayers() const;
 
+    //- The number of layers of the current point, 0 when not known
+    void setPointLength(label layers)
+    {
+        pointLength_ = layers;
+    }
+
     //- Drops every layer; the window and the enabled state stay
     void restart();
 
@@ -174,6 +185,7 @@ averager<Type>::averager()
     windowByTime_(false),
     enabled_(false),
     pointLayers_(0),
+    pointLength_(0),
     pending_()
 {}
 
@@ -426,7 +438,14 @@ void averager<Type>::calcAverages(Type* averages, const std::size_t count) const
 template<class Type>
 void averager<Type>::calcAverages(Type* averages) const
 {
-    calcAverages(averages, std::size_t(nLayers()));
+    // A point no longer than the window: its newest half so far
+    const bool halved =
+        !windowByTime_ && pointLength_ > 0 && windowLayers_ >= pointLength_;
+    calcAverages
+    (
+        averages,
+        std::size_t(halved ? pointEndLayers() : nLayers())
+    );
 }
 
 

@@ -511,6 +511,10 @@ bool Foam::functionObjects::efficiency::write()
         dimensionedScalar("undefined", dimless, 0)
     );
     List<dimensionedScalar> averages(values);
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
 
     try
     {

@@ -771,6 +771,10 @@ bool Foam::functionObjects::interfaces::write()
     List<dimensionedScalar> averages(values);
 
     Info<< "Field averages: ";
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
     calculateFieldAverages(values, averages);
     if (pointEnd)
     {

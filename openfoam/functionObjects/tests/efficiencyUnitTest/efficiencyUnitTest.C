@@ -16,6 +16,7 @@ Description
 #include "IStringStream.H"
 #include "efficiency.H"
 #include "machineFormulas.H"
+#include "resultTables.H"
 
 using namespace Foam;
 using namespace Foam::functionObjects;
@@ -152,6 +153,39 @@ static void testAverager()
         near(reported.value(), e.reported, 1e-14, what + ": reported mean");
         check(p.pointEndLayers() == e.layers, what + ": layers of the reported mean");
     }
+
+    // The point's length given and no longer than the window: the running means take the newest
+    // half of the point's layers so far; a window shorter than the point keeps its own rule
+    for (const label window : {100, 4})
+    {
+        averager<scalar> run;
+        run.reset(window, 1, 0);
+        run.setPointLength(6);
+        const scalar halves[] = {1, 2, 2.5, 3.5, 4, 5};
+        const scalar windows[] = {1, 1.5, 2, 2.5, 3.5, 4.5};
+        for (int i = 1; i <= 6; ++i)
+        {
+            scalar x = i;
+            run.addTimeLayer(&x, i);
+            run.calcAverages(&mean);
+            near
+            (
+                mean, window == 100 ? halves[i - 1] : windows[i - 1], 1e-14,
+                "running mean of a point of 6, window " + std::to_string(window)
+              + ", layer " + std::to_string(i)
+            );
+        }
+    }
+
+    // The steps of the point a time belongs to, between the final times
+    wordHashSet finals;
+    finals.insert("80");
+    finals.insert("160");
+    check(pointSteps(finals, 1, 1) == 80, "steps of the first point");
+    check(pointSteps(finals, 80, 1) == 80, "steps at the first point's end");
+    check(pointSteps(finals, 81, 1) == 80, "steps of the second point");
+    check(pointSteps(finals, 161, 1) == 0, "no point after the last final time");
+    check(pointSteps(finals, 100, 0.5) == 160, "steps of half a time unit");
 
     // A point of one layer reports it; after a restart the next point counts its own layers
     averager<scalar> single;
