@@ -124,8 +124,8 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);
-    // 2: a report made without some of its charts; the others are still made, and the report
-    // step fails at its end.
+    // A report made without some of its charts (2): the other passes are still made, and the
+    // report step fails at its end.
     bool incomplete = false;
     for (int i = 0; i < probes; ++i) {
         int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind);
