@@ -174,6 +174,30 @@ class Writing(TempDir):
         self.assertEqual(result.returncode, 1)
         self.assertIn("\nMesh creation FAILED!\n\n", result.stdout)
 
+    def test_a_keyword_line_of_any_length_is_read_without_a_crash(self):
+        """A keyword is also an expression for other keys: one of 100,000 or 10,000,000 characters
+        (letters, nested groups) is read by its exact name, never compiled, and shown shortened."""
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        cases = (("type fan only", "type fan\n", "k" * 100000, 1),
+                 ("100,000 letters", example, "k" * 100000, 0),
+                 ("10,000,000 letters", example, "k" * 10000000, 0),
+                 ("nested groups", example, "(" * 50000 + ")" * 50000, 0),
+                 ("an index and letters", example, "1_" + "k" * 100000, 0))
+        for n, (what, text, keyword, code) in enumerate(cases):
+            with self.subTest(what):
+                self.write("long.nyra", text + keyword + " 1\n")
+                result = run(["-setup", "long.nyra", "-dir", "c%d" % n, "-write"], self.dir, timeout=180)
+                out = result.stdout
+                self.assertEqual(result.returncode, code, out[-3000:] + result.stderr[-3000:])
+                shown = "%s... (%d characters)" % (keyword[:32], len(keyword))
+                self.assertIn("Warning: The keyword \"%s...\" (%d characters) is longer than 256 characters: it is "
+                              "no pattern for other keys, only its exact name is read.\n" % (keyword[:32], len(keyword)),
+                              out)
+                self.assertIn("There are some unused entries in the input file: " + shown, out)
+                self.assertLess(len(out), 100000, "the keyword is not printed whole")
+                self.assertIn("Setup FAILED!" if code else "successfully written", out)
+
 
 class Refusals(TempDir):
     """Inputs that are no case: a clear error and exit code 1, nothing written beside them."""

@@ -48,9 +48,16 @@ void setWindows(const NYRAInputfile& setup, DUVA::AutoGnuplotFile& file, bool tr
         for (int s = 1; s <= static_cast<int>(setup.iterations.size()); ++s)
             windows.push_back(secondsAtSpeedline(setup, setup.transientWindow, s));
         file.set_iterations(setup.iterations, setup.pointStartTimes, setup.pointEndTimes, windows);
-    } else
-        file.set_iterations(setup.iterations, setup.pointStartIterations, setup.pointEndIterations,
-                            setup.averagingWindow);
+    } else {
+        // A window that reaches back to a point's first iteration: the function objects report
+        // the newest half of such a point, and the charts scale to the newest half of each point
+        // (window 0) rather than to its start.
+        int window = setup.averagingWindow;
+        for (const auto& counts : setup.iterations)
+            for (int n : counts)
+                if (n > 0 && window >= n) window = 0;
+        file.set_iterations(setup.iterations, setup.pointStartIterations, setup.pointEndIterations, window);
+    }
 }
 
 // The user's own data files of a chart, one block per speedline.

@@ -24,6 +24,17 @@ bool isSpace(char c)
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The standard library compiles and matches expressions recursively, a stack frame or more per
+// character: longer keywords are no patterns, and longer keys are matched by their exact name only.
+constexpr size_t longestPattern = 256;
+
+// A long keyword in a message: its start and its length.
+std::string shortened(const std::string& keyword)
+{
+    if (keyword.size() <= 64) return quoted(keyword);
+    return quoted(keyword.substr(0, 32) + "...") + " (" + std::to_string(keyword.size()) + " characters)";
+}
+
 // Cuts one line into tokens; an unterminated quote takes the rest of the line and is logged.
 std::vector<std::string> lineTokens(const std::string& line, Inputfile::Log& log)
 {
@@ -38,7 +49,7 @@ std::vector<std::string> lineTokens(const std::string& line, Inputfile::Log& log
             const size_t close = line.find(c, pos + 1);
             if (close == std::string::npos) {
                 tokens.push_back(line.substr(pos + 1));
-                log.emplace_back('W', "Unterminated quoted string value for the keyword " + quoted(tokens.front())
+                log.emplace_back('W', "Unterminated quoted string value for the keyword " + shortened(tokens.front())
                                           + ". Assuming it spans the rest of the line.");
                 break;
             }
@@ -134,9 +145,13 @@ Inputfile::Log Inputfile::readTokensFromString(const std::string& text)
         for (size_t i = 1; i < tokens.size(); ++i)
             if (!tokens[i].empty()) values.push_back(tokens[i]);
         const std::string& keyword = tokens.front();
+        if (keyword.size() > longestPattern && read.count(keyword) == 0)
+            log.emplace_back('W', "The keyword " + shortened(keyword) + " is longer than "
+                                      + std::to_string(longestPattern)
+                                      + " characters: it is no pattern for other keys, only its exact name is read.");
         auto found = read.find(keyword);
         if (found != read.end()) {
-            log.emplace_back('W', "Duplicate definition of the keyword " + quoted(keyword) + ". Using the last one.");
+            log.emplace_back('W', "Duplicate definition of the keyword " + shortened(keyword) + ". Using the last one.");
             found->second = std::move(values);
         } else {
             read.emplace(keyword, std::move(values));
@@ -156,6 +171,7 @@ void Inputfile::rebuildRegularExpressions()
 {
     patterns.clear();
     for (const auto& kv : keywords) {
+        if (kv.first.size() > longestPattern) continue;
         try {
             patterns.emplace(kv.first, std::regex("^" + kv.first + "$", std::regex::ECMAScript));
         } catch (const std::regex_error&) {
@@ -197,6 +213,7 @@ bool Inputfile::resolve(const std::string& key, Values& values) const
         values = exact->second;
         return true;
     }
+    if (key.size() > longestPattern) return false;
     for (const auto& pattern : patterns) {
         auto holder = keywords.find(pattern.first);
         if (holder == keywords.end()) continue;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -671,8 +670,11 @@ FluentMSHFile::~FluentMSHFile() = default;
 
 bool FluentMSHFile::canRead(const std::string& path)
 {
-    static const std::regex pattern(".*\\.[mM][sS][hH]$", std::regex::ECMAScript);
-    return std::regex_match(path, pattern);
+    // A path ending in ".msh", letter case free, and holding no line break.
+    if (path.size() < 4 || path.find_first_of("\r\n") != std::string::npos) return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& c : tail) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return tail == ".msh";
 }
 
 bool FluentMSHFile::readMesh(void* session, const std::string& path, int flags)

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "dictionary/DictionaryTree.hpp"
@@ -50,6 +49,16 @@ std::shared_ptr<std::istream> OpenFOAMMesh::openMeshFile(void* session, const st
 // Header
 
 namespace {
+
+// The zone of a reference frame, "referenceFrame" and a number, which the frames set up anew.
+bool isFrameZone(const std::string& name)
+{
+    const std::string prefix = "referenceFrame";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t k = prefix.size(); k < name.size(); ++k)
+        if (name[k] < '0' || name[k] > '9') return false;
+    return true;
+}
 
 std::string trim(const std::string& text)
 {
@@ -384,7 +393,6 @@ bool OpenFOAMMesh::readZonesListB(void* session, std::istream& in, std::vector<Z
         Error(session) << "Invalid number of zones in zone list.";
         return false;
     }
-    static const std::regex frame("referenceFrame[0-9]+");
     for (std::int64_t k = 1; k <= count; ++k) {
         Zone zone;
         std::int64_t cells = 0, done = 0;
@@ -396,7 +404,7 @@ bool OpenFOAMMesh::readZonesListB(void* session, std::istream& in, std::vector<Z
             Error(session) << "Invalid specification of zone #" << k << ".";
             return false;
         }
-        if (!std::regex_match(zone.name, frame)) zones.push_back(std::move(zone));
+        if (!isFrameZone(zone.name)) zones.push_back(std::move(zone));
     }
     return true;
 }
@@ -413,7 +421,6 @@ bool OpenFOAMMesh::readZonesListA(void* session, std::istream& in, std::vector<Z
         return false;
     }
     ++pos;
-    static const std::regex frame("referenceFrame[0-9]+");
     for (std::int64_t k = 1; k <= count; ++k) {
         Zone zone;
         const size_t open = text.find('{', pos);
@@ -429,7 +436,7 @@ bool OpenFOAMMesh::readZonesListA(void* session, std::istream& in, std::vector<Z
             Error(session) << "Invalid specification of zone #" << k << ".";
             return false;
         }
-        if (!std::regex_match(zone.name, frame)) zones.push_back(std::move(zone));
+        if (!isFrameZone(zone.name)) zones.push_back(std::move(zone));
     }
     return true;
 }

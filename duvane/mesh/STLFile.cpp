@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "os/FileStream.hpp"
@@ -18,11 +17,28 @@ namespace DUVA {
 
 namespace {
 
-// Stem, extension .stl with any trailing b's, optional .gz; letter case free.
-const std::regex& stlName()
+// A name of an STL file: a stem, ".stl" with any trailing b's and any number of ".gz", letter case
+// free. The stem is the longest one that leaves such an ending; gzipped tells whether the name ends
+// with ".gz". Parsed by hand: a name from the setup has any length.
+bool stlName(const std::string& name, std::string& stem, bool& gzipped)
 {
-    static const std::regex pattern("^(.*)(\\.[sS][tT][lL][bB]*)(\\.[gG][zZ])*$", std::regex::ECMAScript);
-    return pattern;
+    auto endsWithLower = [&name](size_t end, const char* tail) {
+        const size_t n = std::strlen(tail);
+        if (end < n) return false;
+        for (size_t k = 0; k < n; ++k) {
+            const char c = name[end - n + k];
+            if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != tail[k]) return false;
+        }
+        return true;
+    };
+    size_t end = name.size();
+    while (endsWithLower(end, ".gz")) end -= 3;
+    gzipped = end < name.size();
+    while (end > 0 && (name[end - 1] == 'b' || name[end - 1] == 'B')) --end;
+    if (!endsWithLower(end, ".stl")) return false;
+    stem = name.substr(0, end - 4);
+    // As a line of text: no line break in the stem.
+    return stem.find_first_of("\r\n") == std::string::npos;
 }
 
 std::unique_ptr<std::iostream> openInput(const std::string& path, bool gzip)
@@ -74,7 +90,8 @@ bool STLSurface::readMesh(void* session, const std::string& path, int)
     }
     std::vector<std::string> files, names;
     std::vector<bool> gzipped;
-    std::smatch match;
+    std::string stem;
+    bool gzip = false;
     if (os::is_directory(path)) {
         std::vector<std::string> listed;
         if (!os::list_files(session, path, listed, true, false, false)) return false;
@@ -82,14 +99,13 @@ bool STLSurface::readMesh(void* session, const std::string& path, int)
         std::sort(listed.begin(), listed.end());
         const std::string dir = path.back() == os::pathsep ? path : path + os::pathsep;
         for (const std::string& file : listed) {
-            if (!std::regex_match(file, match, stlName())) continue;
-            const std::string stem = match[1].matched ? match[1].str() : std::string();
+            if (!stlName(file, stem, gzip)) continue;
             if (!selectedPatches.empty() &&
                 std::find(selectedPatches.begin(), selectedPatches.end(), stem) == selectedPatches.end())
                 continue;
             files.push_back(dir + file);
             names.push_back(stem);
-            gzipped.push_back(match[3].matched && match[3].length() > 0);
+            gzipped.push_back(gzip);
         }
         // A selected patch without its file would leave the surface silently incomplete.
         for (const std::string& patch : selectedPatches) {
@@ -101,10 +117,10 @@ bool STLSurface::readMesh(void* session, const std::string& path, int)
         }
     } else {
         const std::string file = os::basename(session, path);
-        if (std::regex_match(file, match, stlName())) {
+        if (stlName(file, stem, gzip)) {
             files.push_back(path);
             names.emplace_back();
-            gzipped.push_back(match[3].matched && match[3].length() > 0);
+            gzipped.push_back(gzip);
         }
     }
 

@@ -167,6 +167,15 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
         Error(session) << "Report generation FAILED!";
         return 1;
     }
+    // The page is made, with placeholders for the charts that gnuplot failed to draw from their
+    // data: the report is incomplete.
+    if (!run.failedCharts.empty()) {
+        std::string names;
+        for (const std::string& chart : run.failedCharts) names += (names.empty() ? "\"" : ", \"") + chart + "\"";
+        Error(session) << "The report \"" << page << "\" lacks " << run.failedCharts.size() << " chart"
+                       << (run.failedCharts.size() > 1 ? "s" : "") << " that could not be drawn: " << names << ".";
+        return 2;
+    }
     Info(session) << "\nReport DONE!";
     return 0;
 }

@@ -90,7 +90,8 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
                            const std::string& timestamp, const std::vector<PostProcessing>& data,
                            const std::vector<PostProcessing::MeshStats>& meshStats);
 
-// 0 page made, 1 xsltproc or a file of the folder failed, 3 stopped before the assembly.
+// 0 page made, 1 xsltproc or a file of the folder failed, 2 page made without some charts that
+// gnuplot failed to draw, 3 stopped before the assembly.
 int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bool transient, int efficiencyIndex,
                    unsigned reportKind);
 

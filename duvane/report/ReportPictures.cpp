@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -52,7 +53,8 @@ void advance(const ReportRun& run)
     if (run.job) run.job->progress.reportItemsDone += 1;
 }
 
-// One gnuplot run of a script in one size; false when it did not succeed.
+// One gnuplot run of a script in one size; false when it did not succeed. The runner's own
+// report of a failure is kept back (the caller names the chart), except in verbose mode.
 bool plot(ReportRun& run, const std::string& script, int s, int size)
 {
     const std::string base = script.substr(8, script.size() - 8 - 3);
@@ -64,6 +66,7 @@ bool plot(ReportRun& run, const std::string& script, int s, int size)
     // In verbose mode the runner's messages about a failed plot reach the session too.
     const bool verbose = std::getenv("DUVA_VERBOSE") != nullptr;
     if (!verbose) run.job->detachOutputFromSession();
+    os::FailureReportHold hold;
     const bool ok = run.job->executeSerial(
         os::find_executable("gnuplot", ""),
         {"-c", script, tostring(run.efficiencyIndex), tostring(s), arg3, output, format, tostring(640 * size),
@@ -71,13 +74,110 @@ bool plot(ReportRun& run, const std::string& script, int s, int size)
         run.env, run.caseDir, run.logDir + "all.log", "", run.logDir + "gnuplot-out-" + base + "-" + format + ".log",
         run.logDir + "gnuplot-err-" + base + "-" + format + ".log", DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
     if (!verbose) run.job->attachOutputToSession();
+    if (verbose) hold.report();
     return ok;
 }
 
-void plotCharts(ReportRun& run, int s)
+std::string trimmed(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return "";
+    return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The data files that a chart script names for speedline s, case-relative: its quoted paths below
+// "postProcessing/" and "logs/", sprintf's "%d" filled from EFFICIENCY (the probe) and SPEEDLINE
+// (the speedline plotted). False when it names one that cannot be filled so.
+bool chartDataFiles(const std::string& script, int efficiency, int s, std::vector<std::string>& files)
+{
+    files.clear();
+    const auto add = [&files](const std::string& path) {
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    };
+    for (size_t at = script.find('"'); at != std::string::npos; at = script.find('"', at + 1)) {
+        const size_t close = script.find('"', at + 1);
+        if (close == std::string::npos) break;
+        const std::string text = script.substr(at + 1, close - at - 1);
+        const bool data = startsWith(text, "postProcessing/") || startsWith(text, "logs/");
+        const bool formatted = at >= 8 && script.compare(at - 8, 8, "sprintf(") == 0;
+        if (data && !formatted) {
+            if (text.find('%') != std::string::npos) return false;
+            add(text);
+        } else if (data) {
+            const size_t end = script.find(')', close);
+            if (end == std::string::npos) return false;
+            std::vector<std::string> args = tokenize(script.substr(close + 1, end - close - 1), ',');
+            std::string path;
+            size_t next = 0;
+            for (size_t k = 0; k < text.size(); ++k) {
+                if (text[k] != '%') {
+                    path += text[k];
+                    continue;
+                }
+                if (k + 1 >= text.size() || text[k + 1] != 'd' || next >= args.size()) return false;
+                const std::string arg = trimmed(args[next++]);
+                if (arg == "EFFICIENCY") path += std::to_string(efficiency);
+                else if (arg == "SPEEDLINE") path += std::to_string(s);
+                else return false;
+                ++k;
+            }
+            if (next != args.size()) return false;
+            add(path);
+        }
+        at = close;
+    }
+    return true;
+}
+
+// Whether a table holds a data row: a line that is neither empty nor a "#" comment.
+bool holdsRows(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos && line[first] != '#') return true;
+    }
+    return false;
+}
+
+// What the solver log says of a function object that skipped its rows: its last line that names
+// the object and a skip, or empty.
+std::string skipReason(const std::string& solverLog, const std::string& object)
+{
+    std::ifstream in(solverLog, std::ios::binary);
+    std::string line, reason;
+    const std::string named = "Function object " + object + " ";
+    while (std::getline(in, line))
+        if (line.find(named) != std::string::npos && line.find("skip") != std::string::npos) reason = trimmed(line);
+    return reason;
+}
+
+// The function object whose table a data file is: the folder after "merged-stationary/" or
+// "merged-transient/", or empty.
+std::string tableObject(const std::string& file)
+{
+    for (const std::string merged : {"/merged-stationary/", "/merged-transient/"}) {
+        const size_t at = file.find(merged);
+        if (at == std::string::npos) continue;
+        const size_t begin = at + merged.size(), end = file.find('/', begin);
+        return end == std::string::npos ? std::string() : file.substr(begin, end - begin);
+    }
+    return "";
+}
+
+void plotCharts(ReportRun& run, int s, const std::string& solverLog)
 {
     void* session = run.setup.session();
     const char sep = os::pathsep;
+    // Charts whose data the run wrote empty, by the folder of their first empty table.
+    std::map<std::string, std::vector<std::string>> skipped;
     for (const GnuplotScriptEntry& row : NYRAInputfile::gnuplotScripts) {
         if (!running(run)) continue;
         advance(run);
@@ -92,13 +192,51 @@ void plotCharts(ReportRun& run, int s)
             // stale file, and a failed normal size makes no large one.
             const std::string stem = run.caseDir + sep + path.substr(0, path.size() - 3) + "-" + std::to_string(s);
             for (const char* old : {".png", "-large.png"}) os::remove_file(nullptr, stem + old);
+            const std::string chart = path.substr(8, path.size() - 8 - 3);
+
+            // Without a row of data gnuplot cannot draw: a chart whose tables were written
+            // empty is skipped, one whose tables do not exist yet is not tried.
+            std::ifstream scriptFile(run.caseDir + sep + path, std::ios::binary);
+            const std::string script((std::istreambuf_iterator<char>(scriptFile)), std::istreambuf_iterator<char>());
+            std::vector<std::string> data;
+            if (chartDataFiles(script, run.efficiencyIndex, s, data) && !data.empty()) {
+                std::string empty;
+                bool rows = false;
+                for (const std::string& file : data) {
+                    const std::string full = run.caseDir + sep + file;
+                    if (holdsRows(full)) rows = true;
+                    else if (empty.empty() && isFile(full)) empty = file;
+                }
+                if (!rows && !empty.empty()) {
+                    skipped[empty.substr(0, empty.rfind('/'))].push_back(chart);
+                    continue;
+                }
+                if (!rows) {
+                    Info(session) << "   Plotting was not successful; the necessary data probably do not exist yet.";
+                    continue;
+                }
+            }
             for (int size = 1; size <= 2; ++size) {
                 if (plot(run, path, s, size)) continue;
-                Info(session) << "   Plotting was not successful; the necessary data probably do not exist yet.";
                 os::remove_file(nullptr, stem + (size == 1 ? ".png" : "-large.png"));
+                if (std::find(run.failedCharts.begin(), run.failedCharts.end(), chart) == run.failedCharts.end())
+                    run.failedCharts.push_back(chart);
+                Error(session) << "The chart \"" << chart << "\" of speedline " << s
+                               << " could not be drawn: gnuplot failed (see \"" << run.logDir << "gnuplot-err-" << chart
+                               << "-png.log\").";
                 break;
             }
         }
+    }
+    for (const auto& [folder, charts] : skipped) {
+        std::string names;
+        for (const std::string& chart : charts) names += (names.empty() ? "\"" : ", \"") + chart + "\"";
+        const std::string object = tableObject(folder + "/");
+        const std::string reason = object.empty() ? "" : skipReason(solverLog, object);
+        Warning(session) << "The tables of \"" << folder << "\" hold no rows"
+                         << (reason.empty() ? std::string() : " (the solver log \"" + solverLog + "\" says: " + reason + ")")
+                         << ": the chart" << (charts.size() > 1 ? "s " : " ") << names << " of speedline " << s
+                         << (charts.size() > 1 ? " are" : " is") << " skipped.";
     }
 }
 
@@ -177,7 +315,7 @@ void reportChartStep(ReportRun& run, int s, int p)
     DuvaneCase* verbose = std::getenv("DUVA_VERBOSE") ? static_cast<DuvaneCase*>(session) : nullptr;
     if (!foamLog(verbose, dir, log, prefix))
         Warning(session) << "Failed to extract data from the solver log file \"" << log << "\"";
-    if (p == 1) plotCharts(run, s);
+    if (p == 1) plotCharts(run, s, log);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ struct ReportRun
     std::map<std::string, std::string> env;
     int logCounter;
     bool results = true;  // some point of the stage has its result folder
+    std::vector<std::string> failedCharts;  // charts with data that gnuplot failed to draw
 };
 
 // The first solver-log number of the stage: 1, or the number after the last stationary log.

@@ -124,12 +124,17 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);
+    // A report made without some of its charts (2): the other passes are still made, and the
+    // report step fails at its end.
+    bool incomplete = false;
     for (int i = 0; i < probes; ++i) {
         int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind);
-        if (result != 0) return result;
+        incomplete = incomplete || result == 2;
+        if (result != 0 && result != 2) return result;
         if (!transientPass) continue;
         result = rprt_nyra_transient(*setup, found, dir, i, reportKind);
-        if (result != 0) return result;
+        incomplete = incomplete || result == 2;
+        if (result != 0 && result != 2) return result;
     }
     if (transientMissing) {
         Error(session) << "No transient point of the case \"" << dir
@@ -137,5 +142,5 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
         return 1;
     }
     session.execure_udfs(dir, DUVA::afterReport);
-    return 0;
+    return incomplete ? 1 : 0;
 }

@@ -1,6 +1,5 @@
 // Which keywords differ between the keyword tables of two setups.
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "os/Files.hpp"
@@ -22,15 +21,72 @@ void resolvePath(std::string& value, const std::string& directory)
     os::fix_path(value, '\\', '/');
 }
 
+// The key forms below are told apart by hand: keys are user text of any length, and the standard
+// library's expressions recurse per character.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+size_t digitsFrom(const std::string& key, size_t at)
+{
+    size_t end = at;
+    while (end < key.size() && isDigit(key[end])) ++end;
+    return end - at;
+}
+
+// The end of a leading "<digits>_" at at, or npos.
+size_t indexPrefix(const std::string& key, size_t at = 0)
+{
+    const size_t n = digitsFrom(key, at);
+    if (n == 0 || at + n >= key.size() || key[at + n] != '_') return std::string::npos;
+    return at + n + 1;
+}
+
+bool isOneOf(const std::string& key, size_t at, std::initializer_list<const char*> words, const char* tail)
+{
+    for (const char* word : words)
+        if (key.compare(at, std::string::npos, std::string(word) + tail) == 0) return true;
+    return false;
+}
+
+// <i>_<j>_(inlet|outlet|freestream)Interface
+bool isInterfaceKey(const std::string& key)
+{
+    const size_t first = indexPrefix(key);
+    const size_t second = first == std::string::npos ? first : indexPrefix(key, first);
+    return second != std::string::npos && isOneOf(key, second, {"inlet", "outlet", "freestream"}, "Interface");
+}
+
+// <i>_<letters>: the letters, or empty.
+std::string componentKeyName(const std::string& key)
+{
+    const size_t at = indexPrefix(key);
+    if (at == std::string::npos || at == key.size()) return "";
+    for (size_t k = at; k < key.size(); ++k)
+        if (!isLetter(key[k])) return "";
+    return key.substr(at);
+}
+
+// <i>_(file|mesh)Path
+bool isPathKey(const std::string& key)
+{
+    const size_t at = indexPrefix(key);
+    return at != std::string::npos && isOneOf(key, at, {"file", "mesh"}, "Path");
+}
+
+// ...-<digits>_csv
+bool isTableKey(const std::string& key)
+{
+    const std::string tail = "_csv";
+    if (key.size() < tail.size() + 2 || key.compare(key.size() - tail.size(), tail.size(), tail) != 0) return false;
+    size_t begin = key.size() - tail.size();
+    while (begin > 0 && isDigit(key[begin - 1])) --begin;
+    return begin < key.size() - tail.size() && begin > 0 && key[begin - 1] == '-';
+}
+
 }  // namespace
 
 std::vector<std::string> NYRAFile::compare(const NYRAFile& a, const NYRAFile& b)
 {
-    static const std::regex interfaceKey("^(\\d+_\\d+_)(inlet|outlet|freestream)Interface$");
-    static const std::regex componentKey("^(\\d+_)([[:alpha:]]+)$");
-    static const std::regex pathKey("^\\d+_(file|mesh)Path$");
-    static const std::regex tableKey("^.*-\\d+_csv$");
-
     const std::map<std::string, Values>& left = a.keywordMap();
     const std::map<std::string, Values>& right = b.keywordMap();
     std::set<std::string> keys;
@@ -47,17 +103,16 @@ std::vector<std::string> NYRAFile::compare(const NYRAFile& a, const NYRAFile& b)
         }
         if (key == "additionalGraphDataFiles") continue;
 
-        bool ordered = !(std::regex_match(key, interfaceKey) || contains(key, "Patches") || contains(key, "-patches")
+        bool ordered = !(isInterfaceKey(key) || contains(key, "Patches") || contains(key, "-patches")
                          || contains(key, "-meshes") || contains(key, "Fields") || contains(key, "-span"));
-        std::smatch match;
-        if (std::regex_match(key, match, componentKey)) {
-            const std::string name = match[2].str();
+        const std::string name = componentKeyName(key);
+        if (!name.empty()) {
             ordered = name.size() >= 3 && name.compare(name.size() - 3, 3, "AMI") == 0;
         }
 
         Values x = l->second;
         Values y = r->second;
-        if (std::regex_match(key, pathKey) || std::regex_match(key, tableKey)) {
+        if (isPathKey(key) || isTableKey(key)) {
             for (std::string& value : x) resolvePath(value, a.setupDirectory);
             for (std::string& value : y) resolvePath(value, b.setupDirectory);
         } else if (key == "userDefinedFunctions") {

@@ -21,6 +21,13 @@ bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch);
 
 void NYRAFile::checkAveragingWindow(Log& log)
 {
+    // Without a window the function objects average nothing and would report averages of 0.
+    if (averagingWindow < 1) {
+        NYRAInputLog(log, 'E', "AveragingWindow")
+            << "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not "
+            << averagingWindow << ".";
+        return;
+    }
     int shortest = 0, speedline = 0, point = 0;
     for (size_t s = 0; s < iterations.size(); ++s)
         for (size_t p = 0; p < iterations[s].size(); ++p)
@@ -29,11 +36,14 @@ void NYRAFile::checkAveragingWindow(Log& log)
                 speedline = static_cast<int>(s) + 1;
                 point = static_cast<int>(p) + 1;
             }
-    if (speedline == 0 || averagingWindow <= shortest) return;
+    // A window that reaches back to a point's first iteration would average its start in: the
+    // function objects then report the mean of the point's newest half.
+    if (speedline == 0 || averagingWindow < shortest || shortest <= 0) return;
     NYRAInputLog(log, 'W', "AveragingWindow")
-        << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is longer "
-        << "than point #" << point << " of speedline " << speedline << " (" << shortest
-        << " iterations): the reported averages of a point cover only its own iterations.";
+        << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is not "
+        << "shorter than point #" << point << " of speedline " << speedline << " (" << shortest
+        << " iterations): the reported averages of a point that short cover the last half of its iterations (the "
+        << "last " << (shortest + 1) / 2 << " of that point), never its start.";
 }
 
 void NYRAFile::checkTransientWindow(Log& log)

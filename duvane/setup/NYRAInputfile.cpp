@@ -123,7 +123,10 @@ int NYRAInputfile::init()
 
     if (!unusedKeys.empty()) {
         std::string keys;
-        for (const std::string& key : unusedKeys) keys += key + " ";  // the set is in byte order
+        // The set is in byte order; a very long keyword is shown by its start and its length.
+        for (const std::string& key : unusedKeys)
+            keys += (key.size() <= 64 ? key : key.substr(0, 32) + "... (" + std::to_string(key.size()) + " characters)")
+                    + " ";
         Info(caseSession) << "";
         Warning(caseSession) << "There are some unused entries in the input file: " << keys;
         for (const std::string& key : unusedKeys) {

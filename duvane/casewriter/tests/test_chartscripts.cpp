@@ -365,6 +365,28 @@ TEST(ParaViewScripts, BoundingBoxCameraAimsAtTheDrawnSurfaces)
 
 // Every transient history chart averages over the window the function objects of its speedline
 // are given, in seconds at that speedline's speed (a window in revolutions is no length of time).
+// The steady history charts scale to the last averagingWindow iterations of each point, or, where
+// the window reaches back to a point's first iteration, to the newest half of every point.
+TEST(ChartScripts, SteadyWindowsOfTheHistoryCharts)
+{
+    const Changes points = {{"1_numberOfPoints", "2"}, {"1_iterations", "80 120"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"20", "20"}, {"79", "79"}, {"80", "0.5*(xmax - xmin)"}, {"100", "0.5*(xmax - xmin)"}};
+    for (const auto& [window, expected] : cases) {
+        SCOPED_TRACE(window);
+        Built b(with(points, {{"averagingWindow", window}}));
+        scripts(b, 1 | sectionEfficiency | sectionTorque);
+        for (const char* chart : {"figures/efficiency.gp", "figures/torque.gp", "figures/plotFlowRate.gp"}) {
+            const std::string script = text(b, chart);
+            std::vector<std::string> windows;
+            const std::regex line("\n    window = ([^\n]*)\n");
+            for (auto m = std::sregex_iterator(script.begin(), script.end(), line); m != std::sregex_iterator(); ++m)
+                windows.push_back((*m)[1]);
+            EXPECT_EQ(windows, std::vector<std::string>(2, expected)) << chart;
+        }
+    }
+}
+
 TEST(ChartScripts, TransientWindowsInSecondsOfEachSpeedline)
 {
     const Changes twoSpeeds = {{"transient", "yes"},

@@ -283,3 +283,58 @@ TEST(InputfileReader, ReadsSetupFixture)
     EXPECT_EQ(names, (std::vector<std::string>{"inlet duct", "part2", "part3"}));
     EXPECT_TRUE(accessLog.empty());
 }
+
+// The standard library compiles and matches expressions recursively: a keyword line of 100,000 or
+// 10,000,000 characters (letters, nested groups, a bracket) is read by its exact name, with one
+// warning that shows it shortened, and neither compiled nor run as a pattern; short patterns work
+// beside it, and a long key is looked up by its exact name only.
+TEST(InputfileReader, KeywordsOfAnyLengthAreReadByNameWithoutPatterns)
+{
+    struct Case
+    {
+        const char* what;
+        std::string keyword;
+    };
+    const std::vector<Case> cases = {
+        {"257 letters", std::string(257, 'k')},
+        {"100,000 letters", std::string(100000, 'k')},
+        {"10,000,000 letters", std::string(10000000, 'k')},
+        {"nested groups", std::string(50000, '(') + std::string(50000, ')')},
+        {"alternatives", [] {
+             std::string text;
+             for (int i = 0; i < 50000; ++i) text += "k|";
+             return text + "k";
+         }()},
+        {"an open bracket", "[" + std::string(100000, 'k')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputfile in(nullptr);
+        Inputfile::Log log;
+        ASSERT_NO_THROW(log = in.readTokensFromString("([0-9]+)_name n{1}\n" + c.keyword + " 1\n" + c.keyword + " 2\n"));
+        const std::string shown =
+            "\"" + c.keyword.substr(0, 32) + "...\" (" + std::to_string(c.keyword.size()) + " characters)";
+        const Inputfile::Log expected = {
+            {'W', "The keyword " + shown
+                      + " is longer than 256 characters: it is no pattern for other keys, only its exact name is read."},
+            {'W', "Duplicate definition of the keyword " + shown + ". Using the last one."}};
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(in.patternMap().count(c.keyword), 0u);
+        EXPECT_EQ(in.patternMap().size(), 1u);
+        std::string value;
+        in.optional<std::string>(c.keyword, value, log, "default");
+        EXPECT_EQ(value, "2");
+        in.optional<std::string>("7_name", value, log, "default");
+        EXPECT_EQ(value, "n7");
+    }
+
+    // A key longer than a pattern may be is found by its exact name only.
+    Inputfile in(nullptr);
+    in.readTokensFromString("(.*) any\n" + std::string(300, 'x') + " exact\n");
+    Values values;
+    EXPECT_TRUE(in.resolve(std::string(256, 'y'), values));
+    EXPECT_EQ(values, Values{"any"});
+    EXPECT_TRUE(in.resolve(std::string(300, 'x'), values));
+    EXPECT_EQ(values, Values{"exact"});
+    EXPECT_FALSE(in.resolve(std::string(10000000, 'y'), values));
+}

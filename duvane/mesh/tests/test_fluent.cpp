@@ -332,6 +332,10 @@ TEST(FluentMesh, SectionRules)
 
     EXPECT_TRUE(FluentMSHFile::canRead("/case/mesh.MSH"));
     EXPECT_FALSE(FluentMSHFile::canRead("/case/mesh.msh.gz"));
+    // A path of any length from the setup is told apart by its ending, without a crash.
+    EXPECT_TRUE(FluentMSHFile::canRead(std::string(10000000, 'm') + ".msh"));
+    EXPECT_FALSE(FluentMSHFile::canRead(std::string(10000000, 'm') + ".msh.x"));
+    EXPECT_FALSE(FluentMSHFile::canRead("a\nb.msh"));
 }
 
 TEST(FluentMesh, NodeNumberingAndFailuresKeepTheMesh)

@@ -97,6 +97,16 @@ TEST(STL, SelectedPatchesMatchStemsExactly)
     EXPECT_EQ(summary(surface), (std::vector<PatchSummary>{{"hub", 0, 2}}));
 }
 
+TEST(STL, APathOfAnyLengthIsNoCrash)
+{
+    for (const std::string name : {std::string(10000000, 'k') + ".stl.gz", std::string(10000000, 'k') + ".stlb"}) {
+        DuvaneCase session;
+        STLSurface surface("s.stl");
+        EXPECT_FALSE(surface.readMesh(&session, "/missing/" + name, 15));
+        EXPECT_FALSE(errors(session).empty());
+    }
+}
+
 TEST(STL, SingleAsciiFileKeepsSolidNames)
 {
     DuvaneCase session;

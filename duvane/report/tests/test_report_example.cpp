@@ -987,3 +987,121 @@ TEST(ReportExample, EnergyResidualsOfTheGasModels)
         EXPECT_GT(logs, 10u);
     }
 }
+
+// The example without its "averagingWindow 20": the default window of 100 iterations is longer than
+// its points of 80, so the reported averages cover the newest half of each point (said in a
+// warning), never its first iterations. They agree within 1 % with the example's own window of 20
+// (run beside it) and with the mean of the point's last 40 rows of the written table, and lie among
+// those rows' values, below 1.
+TEST(ReportExample, AWindowLongerThanThePointsReportsTheirConvergedEnd)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-report-window");
+    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan";
+    std::filesystem::copy(example + "/geometry", scratch / "geometry", std::filesystem::copy_options::recursive);
+    const std::string text = read_file(example + "/axialFan.nyra");
+    ASSERT_TRUE(has(text, "\naveragingWindow 20\n"));
+    write_file(scratch / "window20.nyra", text);
+    write_file(scratch / "default.nyra", std::regex_replace(text, std::regex("\naveragingWindow 20\n"), "\n"));
+    int codes[2] = {-1, -1};
+    std::thread beside([&] {
+        codes[0] = duvane({"-setup", scratch / "window20.nyra", "-dir", scratch / "w", "-write", "-exec", "-report"},
+                          scratch / "w.log", {{"DISPLAY", ""}});
+    });
+    codes[1] = duvane({"-setup", scratch / "default.nyra", "-dir", scratch / "d", "-write", "-exec", "-report"},
+                      scratch / "d.log", {{"DISPLAY", ""}});
+    beside.join();
+    ASSERT_EQ(codes[0], 0) << read_file(scratch / "w.log");
+    ASSERT_EQ(codes[1], 0) << read_file(scratch / "d.log");
+    const std::string out = read_file(scratch / "d.log");
+    EXPECT_TRUE(has(out, "Report successfully done."));
+    EXPECT_TRUE(has(out, "Warning: The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter "
+                         "than point #1 of speedline 1 (80 iterations): the reported averages of a point that short "
+                         "cover the last half of its iterations (the last 40 of that point), never its start."))
+        << out;
+
+    const auto reported = [&](const std::string& dir) {
+        return tagValues(
+            read_file(scratch / (dir + "/report-steadystate-" + dir + "-efficiency1/data/report-data.xml")),
+            "efficiencyAvg");
+    };
+    const auto window20 = reported("w"), byDefault = reported("d");
+    ASSERT_EQ(window20.size(), 2u);
+    ASSERT_EQ(byDefault.size(), 2u);
+    // Every iteration's efficiency (column 2) of both points, iterations 1 to 160.
+    const auto rows = numberRows(scratch / "d/postProcessing/merged-stationary/efficiency-0/1/efficiency.csv");
+    ASSERT_EQ(rows.size(), 160u);
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p + 1);
+        double sum = 0, low = 1e300, high = -1e300;
+        for (size_t i = 80 * p + 40; i < 80 * (p + 1); ++i) {
+            EXPECT_EQ(rows[i][0], double(i + 1));
+            sum += rows[i][1];
+            low = std::min(low, rows[i][1]);
+            high = std::max(high, rows[i][1]);
+        }
+        EXPECT_GT(rows[80 * p][1], 1.0) << "the point's first iteration is far off";
+        EXPECT_NEAR(byDefault[p], sum / 40, 1e-4 * sum / 40);
+        EXPECT_GE(byDefault[p], low);
+        EXPECT_LE(byDefault[p], high);
+        EXPECT_GT(byDefault[p], 0.0);
+        EXPECT_LT(byDefault[p], 1.0);
+        EXPECT_NEAR(byDefault[p], window20[p], 0.01 * window20[p]);
+    }
+}
+
+// A rotating frame at rest: the efficiency object divides by a power of 0 and writes no rows. Its
+// twelve charts are skipped with one warning that names them and the reason the solver log gives;
+// gnuplot never fails, and the report is done. A chart that gnuplot fails to draw from its data
+// fails the report step: the page is made, the error names the chart, the program exits with 1.
+TEST(ReportExample, ChartsWithoutDataAreSkippedAndAFailedChartFailsTheReport)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-report-rest");
+    const std::string setup = exampleVariant(
+        scratch, "5 5", {{"\n2_referenceFrame-angularVelocity [^\n]*", "\n2_referenceFrame-angularVelocity -0_RPM"}},
+        "rest.nyra");
+    const std::string dir = scratch / "r";
+    ASSERT_EQ(duvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "r.log", {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "r.log");
+    const std::string out = read_file(scratch / "r.log");
+    EXPECT_FALSE(has(out, "Execution failed.")) << out;
+    EXPECT_FALSE(has(out, "Error")) << out;
+    EXPECT_TRUE(has(out, "Report successfully done.")) << out;
+    EXPECT_EQ(count(out, "hold no rows"), 1u) << out;
+    const std::regex warning("Warning: The tables of \"postProcessing/merged-stationary/efficiency-0/1\" hold no rows "
+                             "\\(the solver log \"[^\"]*/logRun/solve-out-02-incSteadySolver-1.log\" says: Atempt to "
+                             "divide by zero: power = 0\\. Function object efficiency-0 for this timestep will be "
+                             "skiped\\.\\): the charts ([^\n]*) of speedline 1 are skipped\\.\n");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(out, match, warning)) << out;
+    const std::string charts = match[1];
+    for (const char* chart : {"\"efficiency\"", "\"flowRateVsEfficiency\"", "\"torque\"", "\"plotFlowRate\"",
+                              "\"totalPressureDifference\"", "\"axialForce\""})
+        EXPECT_TRUE(has(charts, chart)) << chart << " in " << charts;
+    EXPECT_EQ(count(charts, "\""), 24u) << charts;
+    EXPECT_FALSE(has(charts, "residuum") || has(charts, "forces")) << "charts with data are drawn";
+    EXPECT_EQ(pngSize(dir + "/figures/residuum-1.png"), std::make_pair(640u, 480u));
+    EXPECT_EQ(pngSize(dir + "/figures/forces-1.png"), std::make_pair(640u, 480u));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/figures/efficiency-1.png"));
+
+    // gnuplot fails on the residual chart, which has its data: the report says so and fails.
+    testsupport::ScratchDir bin("duvane-failing-gnuplot");
+    write_file(bin / "gnuplot", "#!/bin/sh\ncase \"$2\" in figures/residuum.gp) echo 'no such terminal' >&2; "
+                                "exit 1;; esac\nexec /usr/bin/gnuplot \"$@\"\n");
+    std::filesystem::permissions(bin / "gnuplot", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    EXPECT_EQ(duvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "again.log",
+                     {{"DISPLAY", ""}, {"PATH", bin.path() + ":" + path}}),
+              1);
+    const std::string again = read_file(scratch / "again.log");
+    EXPECT_TRUE(has(again, "Error: The chart \"residuum\" of speedline 1 could not be drawn: gnuplot failed (see \"" +
+                               dir + "/logRun/gnuplot-err-residuum-png.log\").")) << again;
+    EXPECT_TRUE(has(again, "lacks 1 chart that could not be drawn: \"residuum\".")) << again;
+    EXPECT_TRUE(has(again, "Report creation FAILED!")) << again;
+    EXPECT_FALSE(has(again, "successfully done")) << again;
+    EXPECT_FALSE(has(again, "Execution failed.")) << again;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-r-efficiency1/r.html"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/figures/residuum-1.png"));
+}

@@ -110,3 +110,22 @@ TEST_F(CompareSetups, EditedModelsCompareAfterWritingToTokens)
 }
 
 }  // namespace
+
+// The key forms that decide how values compare (interfaces and component names unordered, paths
+// by location) are recognised by hand, also in keys of any length.
+TEST_F(CompareSetups, KeyFormsOfAnyLength)
+{
+    const std::string letters(10000000, 'k');
+    // A component key of letters: its values in any order unless the letters end in "AMI".
+    EXPECT_EQ(compare({{"1_" + letters, "a b"}}, {{"1_" + letters, "b a"}}), Keys{});
+    EXPECT_EQ(compare({{"1_" + letters + "AMI", "a b"}}, {{"1_" + letters + "AMI", "b a"}}), Keys{"1_" + letters + "AMI"});
+    EXPECT_EQ(compare({{"1_" + letters + "2", "a b"}}, {{"1_" + letters + "2", "b a"}}), Keys{"1_" + letters + "2"});
+    // A table key ("-<n>_csv"): paths by where they point.
+    EXPECT_EQ(compare({{letters + "-12_csv", "t.csv"}}, {{letters + "-12_csv", "./t.csv"}}), Keys{});
+    EXPECT_EQ(compare({{letters + "-_csv", "t.csv"}}, {{letters + "-_csv", "./t.csv"}}), Keys{letters + "-_csv"});
+    EXPECT_EQ(compare({{"12_3_freestreamInterface", "p q"}}, {{"12_3_freestreamInterface", "q p"}}), Keys{});
+    EXPECT_EQ(compare({{"12__freestreamInterface", "p q"}}, {{"12__freestreamInterface", "q p"}}),
+              Keys{"12__freestreamInterface"});
+    EXPECT_EQ(compare({{"2_meshPath", "m"}}, {{"2_meshPath", "./m"}}), Keys{});
+    EXPECT_EQ(compare({{"x2_meshPath", "m"}}, {{"x2_meshPath", "./m"}}), Keys{"x2_meshPath"});
+}

@@ -172,12 +172,28 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
     const std::vector<Case> cases = {
         // The default window of 100 within points of 500 iterations.
         {{}, {}},
-        {{{"averagingWindow", "500"}}, {}},
-        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 20 60"}},
-         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than point #2 of "
-                "speedline 1 (20 iterations): the reported averages of a point cover only its own iterations."
+        {{{"averagingWindow", "499"}}, {}},
+        {{{"averagingWindow", "500"}},
+         {{'W', "The averaging window of 500 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
+                "of speedline 1 (500 iterations): the reported averages of a point that short cover the last half "
+                "of its iterations (the last 250 of that point), never its start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 60"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than point #2 "
+                "of speedline 1 (21 iterations): the reported averages of a point that short cover the last half of "
+                "its iterations (the last 11 of that point), never its start.|AveragingWindow"}}},
+        // A window as long as the point reaches back to its first iteration too.
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "20"}},
+         {{'W', "The averaging window of 20 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
+                "of speedline 1 (20 iterations): the reported averages of a point that short cover the last half of "
+                "its iterations (the last 10 of that point), never its start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "19"}}, {}},
+        {{{"averagingWindow", "1"}}, {}},
+        {{{"averagingWindow", "0"}},
+         {{'E', "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not 0."
                 "|AveragingWindow"}}},
-        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "20"}}, {}},
+        {{{"averagingWindow", "-5"}},
+         {{'E', "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not -5."
+                "|AveragingWindow"}}},
     };
     for (const auto& c : cases) {
         Read r(c.changes);

@@ -68,10 +68,12 @@ class EfficiencyRunTest(FoamTestCase):
             self.assertAlmostEqual(r[1 + 2 * 3], 0.1, places=12)  # volFlowIn
             self.assertAlmostEqual(r[1 + 2 * 1], 100, places=9)  # massFlowIn, rhoInf 1000
         # averagingWindow 3 with final times 2 and 4: each point (rows 1-2, rows 3-4) averages
-        # its own rows only
-        self.assertAlmostEqual(v[1][2], sum(r[1] for r in v[0:2]) / 2, delta=1e-9 * abs(v[1][2]))
+        # its own rows only, and as the window reaches back to the point's first row, its final
+        # row reports the newest half of them (row 2, row 4)
+        self.assertNotAlmostEqual(v[0][1], v[1][1], delta=1e-9 * abs(v[1][1]))
+        self.assertAlmostEqual(v[1][2], v[1][1], delta=1e-12 * abs(v[1][1]))
         self.assertAlmostEqual(v[2][2], v[2][1], delta=1e-12 * abs(v[2][1]))
-        self.assertAlmostEqual(v[3][2], sum(r[1] for r in v[2:4]) / 2, delta=1e-9 * abs(v[3][2]))
+        self.assertAlmostEqual(v[3][2], v[3][1], delta=1e-12 * abs(v[3][1]))
         final_header, final_rows = table(case, file="efficiency-final.csv")
         self.assertEqual(final_header, header)
         self.assertEqual([r.split(",")[0].strip() for r in final_rows], ["2", "4"])

@@ -41,9 +41,12 @@ class InterfacesRunTest(FoamTestCase):
             self.assertAlmostEqual(p, 1000 * ref[1] + 100000, delta=1e-9 * p)
         first = [float(c) for c in rows[0].split(",")[:-1]]
         self.assertEqual(first[2], first[1])
-        # final times 2 and 4: the second point's average covers its rows 3 and 4 only
+        # final times 2 and 4 with a window of 3: the second point's average covers its own rows
+        # 3 and 4 only, and at its end, where the window reaches back to its first row, the
+        # newest half of them (row 4)
         last = [[float(c) for c in r.split(",")[:-1]] for r in rows[2:]]
-        self.assertAlmostEqual(last[-1][2], sum(r[1] for r in last) / 2, delta=1e-6)
+        self.assertAlmostEqual(last[0][2], last[0][1], delta=1e-6)
+        self.assertAlmostEqual(last[-1][2], last[-1][1], delta=1e-6)
 
         _, mid = csv_rows(case.path("postProcessing/pipe-mid/0/interfaces.csv"))
         self.assertAlmostEqual(float(mid[0].split(",")[3]), 0.1, places=12)

@@ -1,7 +1,9 @@
 """Each operating point averages its own rows: the efficiency, interfaces and force-coefficient
 objects with a window longer than the points (100 layers, or a time span longer than the run),
 in a serial run, on 2 ranks, resumed in the middle of a point, and in a transient run. The
-"-avg" columns of each final row must be the mean of the rows of its own point."""
+"-avg" columns of each final row must be the mean of rows of its own point: with the window of 100
+layers, which reaches back to the point's first row, of the newest half of them (rounded up); with
+the time span, of all of them."""
 
 import glob
 import os
@@ -49,7 +51,7 @@ def all_rows(case, name, table):
 
 class PointAveragesTest(FoamTestCase):
 
-    def check_points(self, case, final, label, span=None):
+    def check_points(self, case, final, label, layers=True):
         for name, table in TABLES:
             rows, dirs = all_rows(case, name, table)
             finals = {}
@@ -60,10 +62,11 @@ class PointAveragesTest(FoamTestCase):
             for end in final:
                 own = [rows[t] for t in sorted(rows) if start + 1e-9 < t <= end + 1e-9]
                 self.assertGreater(len(own), 1)
+                averaged = own[len(own) // 2:] if layers else own
                 row = finals[end]
                 self.assertEqual(row[1:], rows[end][1:], "%s %s: the final row is the table's" % (label, name))
                 for k in range(1, len(row) - 1, 2):
-                    mean = sum(r[k] for r in own) / len(own)
+                    mean = sum(r[k] for r in averaged) / len(averaged)
                     self.assertAlmostEqual(row[k + 1], mean, delta=1e-6 * abs(mean) + 1e-12,
                                            msg="%s %s point ending %g column %d" % (label, name, end, k))
                 # The point's values change from row to row: a wider window would show
@@ -109,7 +112,7 @@ class PointAveragesTest(FoamTestCase):
         with open(case.path("system/fvSolution"), "w") as f:
             f.write(text + "PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }\n")
         case.run("pimpleFoam")
-        self.check_points(case, (0.5, 1), "transient")
+        self.check_points(case, (0.5, 1), "transient", layers=False)
 
 
 if __name__ == "__main__":

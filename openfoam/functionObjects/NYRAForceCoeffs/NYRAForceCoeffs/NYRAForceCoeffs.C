@@ -205,13 +205,20 @@ bool Foam::functionObjects::NYRAForceCoeffs::write()
     };
     scalar averages[nValues] = {};
 
+    const bool finalRow = finalWrite_ && finalTimes_.found(time_.timeName());
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
     averager_.addTimeLayer(values, time_.timeOutputValue());
-    if (averager_.enabled())
+    if (averager_.enabled() && finalRow)
+    {
+        averager_.calcPointEndAverages(averages);
+    }
+    else if (averager_.enabled())
     {
         averager_.calcAverages(averages);
     }
-
-    const bool finalRow = finalWrite_ && finalTimes_.found(time_.timeName());
     for (label i = 0; i < tables_.size(); ++i)
     {
         if ((i == 1 && !finalRow) || !tables_.set(i))

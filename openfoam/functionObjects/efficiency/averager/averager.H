@@ -14,6 +14,12 @@ Description
     its own layers; save() and restore() carry the history of a written time
     over to a run that resumes from it.
 
+    The means reported at the end of a point never take in its start: when
+    the window of layers reaches back to the point's first layer, they cover
+    the newest half of the point's layers (its converged end) instead. With
+    the point's length given, and no longer than the window, the running
+    means do the same at every layer.
+
 \*---------------------------------------------------------------------------*/
 
 #ifndef functionObjects_averager_H
@@ -53,6 +59,12 @@ class averager
 
         bool enabled_;
 
+        //- Layers added since the last restart, restored ones included
+        label pointLayers_;
+
+        //- Layers of the current point when known, else 0
+        label pointLength_;
+
         //- Restored values waiting for the first layer of the run, which
         //  gives them their names and dimensions
         std::vector<std::deque<scalar>> pending_;
@@ -90,6 +102,9 @@ class averager
 
         void dropOldest();
 
+        //- The mean of each value over its newest count layers
+        void calcAverages(Type* averages, std::size_t count) const;
+
 
 public:
 
@@ -104,6 +119,20 @@ public:
     //- Overwrites each of the nValues entries with the mean of its value;
     //  nothing when disabled
     void calcAverages(Type* averages) const;
+
+    //- The averages reported at the end of a point: those of calcAverages,
+    //  or the newest half of the point's layers when the window holds all
+    //  of them (a window of layers not shorter than the point)
+    void calcPointEndAverages(Type* averages) const;
+
+    //- The number of layers that calcPointEndAverages averages
+    label pointEndLayers() const;
+
+    //- The number of layers of the current point, 0 when not known
+    void setPointLength(label layers)
+    {
+        pointLength_ = layers;
+    }
 
     //- Drops every layer; the window and the enabled state stay
     void restart();
@@ -155,6 +184,8 @@ averager<Type>::averager()
     windowSpan_(0),
     windowByTime_(false),
     enabled_(false),
+    pointLayers_(0),
+    pointLength_(0),
     pending_()
 {}
 
@@ -189,6 +220,7 @@ void averager<Type>::reset
     layers_.assign(nValues > 0 ? nValues : 0, std::deque<Type>());
     times_.clear();
     pending_.clear();
+    pointLayers_ = 0;
 }
 
 
@@ -201,6 +233,7 @@ void averager<Type>::restart()
     }
     times_.clear();
     pending_.clear();
+    pointLayers_ = 0;
 }
 
 
@@ -228,6 +261,7 @@ void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
     owner.setProperty("averagerTime", time);
     owner.setProperty("averagerTimes", times);
     owner.setProperty("averagerValues", values);
+    owner.setProperty("averagerPointLayers", pointLayers_);
 }
 
 
@@ -258,6 +292,9 @@ void averager<Type>::restore(const stateFunctionObject& owner, const scalar time
     }
 
     restart();
+    label pointLayers = times.size();
+    owner.getProperty("averagerPointLayers", pointLayers);
+    pointLayers_ = max(pointLayers, times.size());
     times_.assign(times.begin(), times.end());
     pending_.resize(values.size());
     forAll(values, i)
@@ -306,6 +343,7 @@ void averager<Type>::addTimeLayer(const Type* values, scalar time)
         layers_[i].push_back(values[i]);
     }
     times_.push_back(time);
+    ++pointLayers_;
 
     if (windowByTime_)
     {
@@ -375,7 +413,7 @@ void averager<Type>::mean
 
 
 template<class Type>
-void averager<Type>::calcAverages(Type* averages) const
+void averager<Type>::calcAverages(Type* averages, const std::size_t count) const
 {
     if (!enabled_ || nValues_ <= 0)
     {
@@ -384,8 +422,49 @@ void averager<Type>::calcAverages(Type* averages) const
 
     for (std::size_t i = 0; i < layers_.size(); ++i)
     {
-        mean(layers_[i], averages[i]);
+        const std::deque<Type>& all = layers_[i];
+        if (count >= all.size())
+        {
+            mean(all, averages[i]);
+        }
+        else
+        {
+            mean(std::deque<Type>(all.end() - count, all.end()), averages[i]);
+        }
     }
+}
+
+
+template<class Type>
+void averager<Type>::calcAverages(Type* averages) const
+{
+    // A point no longer than the window: its newest half so far
+    const bool halved =
+        !windowByTime_ && pointLength_ > 0 && windowLayers_ >= pointLength_;
+    calcAverages
+    (
+        averages,
+        std::size_t(halved ? pointEndLayers() : nLayers())
+    );
+}
+
+
+template<class Type>
+label averager<Type>::pointEndLayers() const
+{
+    if (windowByTime_ || windowLayers_ < pointLayers_)
+    {
+        return nLayers();
+    }
+    // The window reaches the point's first layer: its newest half, rounded up
+    return min(nLayers(), (pointLayers_ + 1)/2);
+}
+
+
+template<class Type>
+void averager<Type>::calcPointEndAverages(Type* averages) const
+{
+    calcAverages(averages, std::size_t(pointEndLayers()));
 }
 
 

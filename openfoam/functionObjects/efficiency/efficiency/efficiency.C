@@ -511,6 +511,10 @@ bool Foam::functionObjects::efficiency::write()
         dimensionedScalar("undefined", dimless, 0)
     );
     List<dimensionedScalar> averages(values);
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
 
     try
     {
@@ -523,6 +527,11 @@ bool Foam::functionObjects::efficiency::write()
             << " for this timestep will be skiped." << endl;
         averager_.endStep(*this, time_, finalTime);
         return true;
+    }
+
+    if (finalTime)
+    {
+        averager_.calcPointEndAverages(averages.begin());
     }
 
     if (Pstream::master())

@@ -51,6 +51,48 @@ inline void readFinalTimes
 }
 
 
+//- The time steps of the operating point that the time belongs to: from
+//  the final time before it (or 0) to the first final time at or after it,
+//  in steps of deltaT; 0 when no final time lies at or after it
+inline label pointSteps
+(
+    const wordHashSet& finalTimes,
+    const scalar time,
+    const scalar deltaT
+)
+{
+    const scalar tol = 1e-9*max(scalar(1), mag(time));
+    scalar end = GREAT, start = 0;
+    bool found = false;
+    for (const word& name : finalTimes)
+    {
+        scalar t = 0;
+        if (!readScalar(name, t))
+        {
+            continue;
+        }
+        if (t >= time - tol && t < end)
+        {
+            end = t;
+            found = true;
+        }
+    }
+    if (!found || !(deltaT > 0))
+    {
+        return 0;
+    }
+    for (const word& name : finalTimes)
+    {
+        scalar t = 0;
+        if (readScalar(name, t) && t < end - tol && t > start)
+        {
+            start = t;
+        }
+    }
+    return label((end - start)/deltaT + 0.5);
+}
+
+
 //- postProcessing/<name>/<start time> of the case, made where missing;
 //  a processor directory's tables go to the undecomposed case
 inline fileName tableDirectory(const Time& time, const word& name)

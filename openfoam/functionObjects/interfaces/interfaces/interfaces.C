@@ -771,7 +771,15 @@ bool Foam::functionObjects::interfaces::write()
     List<dimensionedScalar> averages(values);
 
     Info<< "Field averages: ";
+    averager_.setPointLength
+    (
+        pointSteps(finalTimes_, time_.value(), time_.deltaTValue())
+    );
     calculateFieldAverages(values, averages);
+    if (pointEnd)
+    {
+        averager_.calcPointEndAverages(averages.data());
+    }
 
     for (std::ostream* out : {mainRow ? &file_->stdStream() : nullptr,
                               finalRow ? &finalFile_->stdStream() : nullptr})

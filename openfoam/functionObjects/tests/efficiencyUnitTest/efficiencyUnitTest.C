@@ -16,6 +16,7 @@ Description
 #include "IStringStream.H"
 #include "efficiency.H"
 #include "machineFormulas.H"
+#include "resultTables.H"
 
 using namespace Foam;
 using namespace Foam::functionObjects;
@@ -122,6 +123,82 @@ static void testAverager()
     }
     once.calcAverages(&mean);
     check(once.enabled() && mean == 3, "reset to 0 after enabling averages the newest value");
+
+    // The end of a point of six layers 1 ... 6: a window shorter than the point keeps its
+    // layers; one that reaches the point's first layer averages the newest half instead
+    struct PointEnd { label window; scalar span; scalar running; scalar reported; label layers; };
+    const PointEnd ends[] =
+    {
+        {4, 0, 4.5, 4.5, 4},      // 3 ... 6
+        {5, 0, 4, 4, 5},          // 2 ... 6
+        {6, 0, 3.5, 5, 3},        // the whole point: 4 ... 6
+        {100, 0, 3.5, 5, 3},
+        {0, 100, 3.5, 3.5, 6},    // a time span: its own rule
+    };
+    for (const PointEnd& e : ends)
+    {
+        const std::string what =
+            "point end, window " + std::to_string(e.window) + " span " + std::to_string(e.span);
+        averager<dimensionedScalar> p;
+        p.reset(e.window, 1, e.span);
+        for (int i = 1; i <= 6; ++i)
+        {
+            dimensionedScalar x("x", dimless, i);
+            p.addTimeLayer(&x, i);
+        }
+        dimensionedScalar running("x", dimless, -1), reported("x", dimless, -1);
+        p.calcAverages(&running);
+        p.calcPointEndAverages(&reported);
+        near(running.value(), e.running, 1e-14, what + ": running mean");
+        near(reported.value(), e.reported, 1e-14, what + ": reported mean");
+        check(p.pointEndLayers() == e.layers, what + ": layers of the reported mean");
+    }
+
+    // The point's length given and no longer than the window: the running means take the newest
+    // half of the point's layers so far; a window shorter than the point keeps its own rule
+    for (const label window : {100, 4})
+    {
+        averager<scalar> run;
+        run.reset(window, 1, 0);
+        run.setPointLength(6);
+        const scalar halves[] = {1, 2, 2.5, 3.5, 4, 5};
+        const scalar windows[] = {1, 1.5, 2, 2.5, 3.5, 4.5};
+        for (int i = 1; i <= 6; ++i)
+        {
+            scalar x = i;
+            run.addTimeLayer(&x, i);
+            run.calcAverages(&mean);
+            near
+            (
+                mean, window == 100 ? halves[i - 1] : windows[i - 1], 1e-14,
+                "running mean of a point of 6, window " + std::to_string(window)
+              + ", layer " + std::to_string(i)
+            );
+        }
+    }
+
+    // The steps of the point a time belongs to, between the final times
+    wordHashSet finals;
+    finals.insert("80");
+    finals.insert("160");
+    check(pointSteps(finals, 1, 1) == 80, "steps of the first point");
+    check(pointSteps(finals, 80, 1) == 80, "steps at the first point's end");
+    check(pointSteps(finals, 81, 1) == 80, "steps of the second point");
+    check(pointSteps(finals, 161, 1) == 0, "no point after the last final time");
+    check(pointSteps(finals, 100, 0.5) == 160, "steps of half a time unit");
+
+    // A point of one layer reports it; after a restart the next point counts its own layers
+    averager<scalar> single;
+    single.reset(100, 1, 0);
+    scalar first = 8, second = 2, third = 4;
+    single.addTimeLayer(&first, 1);
+    single.calcPointEndAverages(&mean);
+    check(mean == 8, "a point of one layer reports it");
+    single.restart();
+    single.addTimeLayer(&second, 2);
+    single.addTimeLayer(&third, 3);
+    single.calcPointEndAverages(&mean);
+    check(mean == 4 && single.pointEndLayers() == 1, "the next point's newest half");
 }
 
 
@@ -150,6 +227,8 @@ static void testAveragerState(functionObjects::efficiency& owner)
     b.calcAverages(means);
     near(means[0].value(), 3, 1e-14, "resumed mean of the point's five layers");
     near(means[1].value(), 30, 1e-14, "resumed mean of the second value");
+    b.calcPointEndAverages(means);
+    near(means[0].value(), 4, 1e-14, "resumed point end: the newest three of five layers");
 
     // Saved at another time, or for another number of values: nothing restored
     averager<dimensionedScalar> c;
