@@ -78,7 +78,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     const std::map<std::string, std::string> env = reportEnvironment();
     const auto running = [&] { return !job || job->running.load(); };
     ReportRun run{setup,    job,        caseDir, logDir, transient, efficiencyIndex, reportKind,
-                  sections, files,      env,     firstLogNumber(setup, transient)};
+                  sections, files,      env,     firstLogNumber(setup, transient), true, {}};
     run.results = stageHasResults(setup, caseDir, transient);
 
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
