@@ -36,7 +36,9 @@ DUVAMessageStream::~DUVAMessageStream()
             // A destructor must not throw; the console still gets the message.
         }
     }
-    const std::string shown = whole.substr(0, location_separator(whole));
+    // Setup locations come only with errors, warnings and information; a note (the process runner's
+    // command, working directory, environment and error output, say) is shown whole.
+    const std::string shown = level == LevelNote ? whole : whole.substr(0, location_separator(whole));
     switch (level) {
     case LevelInfo: std::cout << shown << std::endl; break;
     case LevelWarning: std::cout << os::manip::warn << shown << os::manip::end; break;

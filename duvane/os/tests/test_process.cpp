@@ -15,11 +15,13 @@
 #include "SessionMessages.hpp"
 #include "SessionTmp.hpp"
 #include "TestSupport.hpp"
+#include "os/Console.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
 
+using testsupport::CoutCapture;
 using testsupport::read_file;
 using testsupport::ScratchDir;
 using testsupport::write_file;
@@ -398,6 +400,48 @@ TEST(Process, ProgramThatCannotStart)
         EXPECT_EQ(drain(run.session), expected) << c.command;
         EXPECT_EQ(run.process, 0);
     }
+}
+
+// The notes of a failed run end with the user's names and the child's own text unquoted: a "|" in
+// them (a folder, a program, a variable, the error output) separates no location, so the console
+// shows each note whole, as the queue and the log have it.
+TEST(Process, NotesWithABarReachTheConsoleWhole)
+{
+    os::set_console_override(0);
+    ScratchDir root{"duvane-process"};
+    const std::string dir = root / "case|touch x", program = dir + "/fail|prog";
+    write_file(program, "#!/bin/sh\necho 'bad|thing' >&2\nexit 1\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    struct Case
+    {
+        const char* name;
+        std::string command, workDir;
+        std::vector<std::string> notes;  // each a whole line of the console
+    };
+    const std::vector<Case> cases = {
+        {"failing child", program, dir,
+         {"\tCommand: " + program, "\t\tV=p|q;;", "bad|thing", "\tStandard output: " + dir + "/out.log",
+          "\tStandard error: " + dir + "/err.log"}},
+        {"cannot start", "/bin/true", dir + "/missing|x", {"\tCommand: /bin/true", "\tWorking directory: " + dir + "/missing|x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DuvaneCase session;
+        long long process = 0;
+        std::string shown;
+        {
+            CoutCapture capture;
+            EXPECT_FALSE(os::execute(&session, process, 0, c.command, {}, {{"V", "p|q"}}, c.workDir, dir + "/all.log",
+                                     "", dir + "/out.log", dir + "/err.log", true, nullptr, nullptr));
+            shown = capture.text();
+        }
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = shown.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(shown.substr(at, end - at));
+        for (const std::string& note : c.notes)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note << "\nin:\n" << shown;
+    }
+    os::set_console_override(-1);
 }
 
 TEST(Process, FilesThatCannotBeOpenedStartNoChild)

@@ -61,8 +61,8 @@ TEST(MessageStream, LevelsReachQueueLogAndConsole)
     os::set_console_override(-1);
 }
 
-// A "|" in a quoted name or value, or one with a line end after it, separates no location: the
-// console shows such a message whole, as the queue and the log always do.
+// A "|" in a quoted name or value, or one with a line end after it, or in a note, separates no
+// location: the console shows such a message whole, as the queue and the log always do.
 TEST(MessageStream, ABarInTheUsersTextKeepsTheMessageWhole)
 {
     os::set_console_override(0);
@@ -75,6 +75,9 @@ TEST(MessageStream, ABarInTheUsersTextKeepsTheMessageWhole)
         {LevelInfo, "a|b\nsecond line", "a|b\nsecond line\n"},
         {LevelNote, "\"|\"", "\"|\"\n"},
         {LevelInfo, "\"a\"|loc", "\"a\"\n"},
+        // A note carries no location: the process runner's unquoted folder or error output stays whole.
+        {LevelNote, "\tWorking directory: /w/c|d", "\tWorking directory: /w/c|d\n"},
+        {LevelNote, "A|B", "A|B\n"},
     };
     for (const auto& c : cases) {
         DuvaneCase session;

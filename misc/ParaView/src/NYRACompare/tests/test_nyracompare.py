@@ -157,14 +157,22 @@ check(any(level == 3 and "in use" in text for level, text in lines), "the refusa
 check(not os.path.exists(os.path.join(busy, "merged-report.html")), "nothing merged into a folder in use")
 holder.close()
 
-# A failed merge: a report path the library refuses; its error at level 3 and (-1, 0).
-c.SetPropertyWithName("OutputPath", os.path.join(work, "failed"))
-c.SetPropertyWithName("InputPaths", one + ";bad\x01name.html")
-table_rows(c)
-seen, lines = wait_for_end(c, 60)
-check(seen[-1] == (-1, 0), "a failed merge ends with (-1, 0): %r" % seen)
-check(any(level == 3 and text.startswith("Invalid report path") for level, text in lines),
-      "the merge's error reaches the log with level 3: %r" % lines)
+# Refused merges: a report path the library refuses, a page that is not there, no page at all. Each
+# error reaches the log at level 3, the merge ends with (-1, 0) and no output folder is made.
+refused = [
+    ("failed", one + ";bad\x01name.html", "Invalid report path"),
+    ("missing", one + ";" + os.path.join(work, "nowhere", "gone.html"), "The report page \""),
+    ("empty", "", "No report page to merge"),
+]
+for name, reports, error in refused:
+    c.SetPropertyWithName("OutputPath", os.path.join(work, name))
+    c.SetPropertyWithName("InputPaths", reports)
+    table_rows(c)
+    seen, lines = wait_for_end(c, 60)
+    check(seen[-1] == (-1, 0), "%s: a failed merge ends with (-1, 0): %r" % (name, seen))
+    check(any(level == 3 and text.startswith(error) for level, text in lines),
+          "%s: the merge's error reaches the log with level 3: %r" % (name, lines))
+    check(not os.path.exists(os.path.join(work, name)), "%s: a refused merge makes no folder" % name)
 
 # An output folder that cannot be made.
 blocker = os.path.join(work, "file")

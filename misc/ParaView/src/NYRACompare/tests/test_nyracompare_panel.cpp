@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -323,6 +324,32 @@ TEST(Merge, TwoReportsEndInTheViewAndAsPDF)
   EXPECT_TRUE(view->exportPDF(pdf, false, "Open as PDF"));
   EXPECT_FALSE(pdfText(pdf).trimmed().isEmpty());
   builder->destroy(view);
+}
+
+// A merge the library refuses, applied from the panel: its errors reach "NYRA Output" whole (also a
+// page name with a "|"), the bar fails, and no output folder is made.
+TEST(Merge, ARefusedMergeMakesNoFolder)
+{
+  QTemporaryDir dir;
+  const QString one = makeReport(dir.filePath("cases/fan/report-steadystate-fan-efficiency1"), "fan");
+  const QString missing = dir.filePath("cases/a|b/gone.html");
+  const QString out = dir.filePath("refused");
+
+  Panel panel;
+  QPlainTextEdit* page = logWindow->pages(panel.source).first;
+  ASSERT_TRUE(page);
+  panel.files->setFiles(one + ";" + missing);
+  vtkSMPropertyHelper(panel.source->getProxy(), "OutputPath").Set(out.toUtf8().constData());
+  panel.widget->apply();
+  panel.source->getProxy()->UpdateVTKObjects();
+  vtkSMSourceProxy::SafeDownCast(panel.source->getProxy())->UpdatePipeline();
+
+  EXPECT_TRUE(waitFor([&]() { return panel.progress->bar()->format() == "Failed!"; })) << panel.merge().toStdString();
+  const QString refusal = "The report page \"" + missing + "\" does not exist.";
+  EXPECT_TRUE(waitFor([&]() { return page->toPlainText().contains("No report merged."); }, 5000))
+    << page->toPlainText().right(300).toStdString();
+  EXPECT_TRUE(page->toPlainText().split('\n').contains(refusal)) << page->toPlainText().right(300).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 TEST(HTMLViewPage, SelectorPdfAndRefusals)

@@ -1,6 +1,7 @@
 #include "vtkNYRACompare.h"
 
 #include "runtime/Duvane.h"
+#include "runtime/NyraRoutines.hpp"
 
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
@@ -111,9 +112,12 @@ void execute_merge(vtkNYRACompare* source, std::string reportList, std::string o
     refuse();
     return;
   }
-  // The library works in an existing folder.
+  // The library works in an existing folder; a merge it refuses makes none, and its errors say why.
   std::error_code error;
-  std::filesystem::create_directories(outputFolder, error);
+  if (!merge_refused(reportList.c_str()))
+  {
+    std::filesystem::create_directories(outputFolder, error);
+  }
   if (error)
   {
     source->AddDuvaneLogLine(

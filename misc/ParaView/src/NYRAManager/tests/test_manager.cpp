@@ -729,6 +729,21 @@ TEST_F(Manager, SetupIntakeRefusesBadTablesAndKeepsThePrevious)
   EXPECT_EQ(this->manager->GetSetupText(), "type fan\nfluidName  air\n");
 }
 
+// A problem of the setup whose value holds a "|" is reported whole; only its location is left out.
+TEST_F(Manager, ASetupProblemWithABarInItsValueIsReportedWhole)
+{
+  create();
+  std::string text = example();
+  const std::string::size_type type = text.find("\ntype fan\n");
+  ASSERT_NE(type, std::string::npos);
+  text.replace(type, 10, "\ntype k|touchM12\n");
+  this->manager->SetInputDataObject(0, settings(text, exampleDir()));
+  this->manager->Update();
+  EXPECT_TRUE(this->reports->errorHas("Unknown machine type \"k|touchM12\" (keyword \"type\"), expected \""));
+  EXPECT_TRUE(this->reports->errorHas("(\"waterTurbine\" reads as \"hydroTurbine\")."));
+  EXPECT_FALSE(this->reports->errorHas("|Type"));
+}
+
 TEST_F(Manager, TuningWritesChangedNumbersOnlyAndRefusesOtherText)
 {
   this->library.onExec = nullptr;

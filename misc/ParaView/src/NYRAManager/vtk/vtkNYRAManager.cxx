@@ -10,6 +10,7 @@
 
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "runtime/MessageStream.hpp"
 #include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
 
@@ -475,7 +476,7 @@ bool vtkNYRAManager::refreshNYRASetup(vtkTable* input)
   model->setupDirectory = this->setupFileDir.empty() ? "" : this->setupFileDir + "/";
   for (const auto& entry : model->readFromString(this->setupText))
   {
-    const std::string message = entry.second.substr(0, entry.second.find('|'));
+    const std::string message = entry.second.substr(0, location_separator(entry.second));
     if (entry.first == 'E')
       vtkErrorMacro(<< message);
     else if (entry.first == 'W')

@@ -2,6 +2,7 @@
 
 #include "NYRAText.h"
 
+#include "runtime/MessageStream.hpp"
 #include "util/Text.hpp"
 
 #include <cctype>
@@ -17,7 +18,7 @@ const char* const notSavedTitle = "File not saved";
 
 void splitProblemText(const std::string& text, std::string& message, std::string& location)
 {
-  const std::string::size_type bar = text.find('|');
+  const std::string::size_type bar = location_separator(text);
   if (bar == std::string::npos)
   {
     message = text;

@@ -22,7 +22,9 @@ struct LocationSegment
   bool valid = true;
 };
 
-// Message and location of a problem text, split at its first "|" (no "|": no location).
+// Message and location of a problem text, split where the library's messages split (the first "|"
+// that no double quote or line end follows; none: no location), so that a "|" in a quoted name or
+// value stays in the message.
 void splitProblemText(const std::string& text, std::string& message, std::string& location);
 
 // "RegionInfoList[2]/Patches" gives (RegionInfoList, 1) and (Patches, 0); a segment without a

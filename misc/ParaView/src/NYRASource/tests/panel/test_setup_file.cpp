@@ -309,6 +309,35 @@ TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
   EXPECT_EQ(capture.output->Lines.size(), 2u);
 }
 
+// A "|" in the user's value stays in the message: loading a setup whose machine type holds one shows
+// the whole error, and its location still points the balloon at the "Type" widget.
+TEST_F(SetupFile, AValueWithABarIsShownWholeAndPointsAtItsProperty)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  const fs::path file = dir / "axialFan" / "axialFan.nyra";
+  std::string text = readText(file);
+  const std::string::size_type type = text.find("\ntype fan\n");
+  ASSERT_NE(type, std::string::npos);
+  text.replace(type, 10, "\ntype k|touchM12\n");
+  std::ofstream(file) << text;
+
+  Capture capture;
+  widget->openFile(QString::fromStdString(file.string()));
+  settle(100);
+  ASSERT_FALSE(capture.output->Lines.empty());
+  const auto& last = capture.output->Lines.back();
+  EXPECT_EQ(last.first, "error");
+  EXPECT_EQ(last.second.rfind("Unknown machine type \"k|touchM12\" (keyword \"type\"), expected \"", 0), 0u) << last.second;
+  EXPECT_NE(last.second.find("(\"waterTurbine\" reads as \"hydroTurbine\")."), std::string::npos) << last.second;
+  EXPECT_EQ(last.second.find("|Type"), std::string::npos) << last.second;
+  QWidget* balloon = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
+      balloon = top;
+  EXPECT_NE(balloon, nullptr) << "a balloon at the Type widget";
+}
+
 TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
 {
   const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";

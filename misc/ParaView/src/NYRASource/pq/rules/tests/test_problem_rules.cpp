@@ -62,6 +62,31 @@ TEST(ProblemText, SplitsAtTheFirstBar)
   EXPECT_EQ(location, "");
 }
 
+// A "|" inside a quoted name or value, or one with a line end after it, starts no location: the
+// message is shown whole, and the location is the one after it.
+TEST(ProblemText, KeepsABarOfTheUsersTextInTheMessage)
+{
+  struct Case
+  {
+    std::string text, message, location;
+  };
+  const std::vector<Case> cases = {
+    { "Unknown fluid \"a|b\".|FluidName", "Unknown fluid \"a|b\".", "FluidName" },
+    { "File \"x|y.csv\" does not exist.", "File \"x|y.csv\" does not exist.", "" },
+    { "Patch \"1:in|let\" is bad|InletBC[2]/AssignToInletPatches", "Patch \"1:in|let\" is bad",
+      "InletBC[2]/AssignToInletPatches" },
+    { "two|lines\nof text", "two|lines\nof text", "" },
+    { "\"|\"", "\"|\"", "" },
+  };
+  for (const Case& c : cases)
+  {
+    std::string message, location;
+    splitProblemText(c.text, message, location);
+    EXPECT_EQ(message, c.message) << c.text;
+    EXPECT_EQ(location, c.location) << c.text;
+  }
+}
+
 TEST(ProblemLog, ShowsWarningsUpToTheFirstErrorOnly)
 {
   const ProblemLog log = { { 'W', "first warning" }, { 'N', "a note|Type" }, { 'W', "second warning" },
