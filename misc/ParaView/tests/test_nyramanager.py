@@ -160,20 +160,20 @@ def column_values(table, name):
 
 def mesh_job(call):
     """A command of the mesh table (a method of the filter, as its buttons call it), followed to
-    its end: the mesh states seen, whether a program ran in the case, the text shown."""
-    states, ran = [], False
+    its end: the mesh states seen, and the text shown (the library names each program it runs,
+    " * run <program>")."""
+    states = []
     with Captured() as c:
         call()
         for _ in range(3000):
             p = job_progress(manager)
             if p[4]:
                 states.append(p[4])
-            ran = ran or bool(case_processes(case))
             drain_logs(manager)
             if p[4] in (4, 5, 7):
                 break
             time.sleep(0.1)
-    return states, ran, c.out + c.err
+    return states, c.out + c.err
 
 
 # Result directories: steady, then transient with speedlines of 2 and 1 points.
@@ -472,17 +472,17 @@ check(len(status) == 13 and status[3] == 2, "the meshes of the case again: %r" %
 # An abort that has been handled leaves nothing behind: Remesh of the second component after the
 # aborted calculation, then Finalize mesh after an abort with no job, each run their meshing
 # program to the end and leave meshes made from the current setup.
-states, ran, text = mesh_job(lambda: filter_object.RemeshComponent(1))
-check(states[-1:] == [4] and ran and "Meshing aborted." not in text,
-      "Remesh after an abort: states %r, program ran %r, %r" % (states[-6:], ran, text[-300:]))
+states, text = mesh_job(lambda: filter_object.RemeshComponent(1))
+check(states[-1:] == [4] and " * run " in text and "Mesh DONE!" in text and "Meshing aborted." not in text,
+      "Remesh after an abort: states %r, %r" % (states[-6:], text[-300:]))
 with Captured():
     manager.UpdatePipeline()
 status = mesh_status(manager)
 check(status[7] == 2, "the remeshed component: %r" % status)
 run_command(manager, "AbortCalculation")
-states, ran, text = mesh_job(filter_object.FinalizeMesh)
-check(states[-1:] == [4] and ran and "Meshing aborted." not in text,
-      "Finalize mesh after an abort with no job: states %r, program ran %r, %r" % (states[-6:], ran, text[-300:]))
+states, text = mesh_job(filter_object.FinalizeMesh)
+check(states[-1:] == [4] and " * run " in text and "Mesh DONE!" in text and "Meshing aborted." not in text,
+      "Finalize mesh after an abort with no job: states %r, %r" % (states[-6:], text[-300:]))
 with Captured():
     manager.UpdatePipeline()
 status = mesh_status(manager)
