@@ -387,8 +387,8 @@ void pqNYRAMonitor::setTextStyles(vtkSMProxy* view)
   vtkSMPropertyHelper(view, "LegendBold", true).Set(1);
   vtkSMPropertyHelper(view, "LeftAxisLabelFontSize", true).Set(14);
   vtkSMPropertyHelper(view, "BottomAxisLabelFontSize", true).Set(14);
-  // The legend sits in the top right corner, over the latest values: see-through, so that no
-  // curve seems to end where it begins.
+  // The legend sits in the top right corner, over the latest values: see-through, so that a
+  // curve running under it still shows up to its end.
   auto* chartView = vtkPVXYChartView::SafeDownCast(view->GetClientSideObject());
   vtkChart* chart = chartView ? chartView->GetChart() : nullptr;
   if (chart && chart->GetLegend())
