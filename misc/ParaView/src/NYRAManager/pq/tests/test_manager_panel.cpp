@@ -714,6 +714,19 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   // The report bar ends too (its own state), and the buttons are free again.
   EXPECT_TRUE(waitFor([&]() { return m.value("ReportProgress").startsWith("1|") || m.value("ReportProgress").startsWith("2|"); }, 120000))
     << m.value("ReportProgress").toStdString();
+
+  // "Abort calculation" with no job, then the mesh table's button of the second component: its
+  // meshing runs to the end and the row stays green.
+  auto* abort = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("AbortCalculation"));
+  ASSERT_TRUE(abort && abort->button());
+  ASSERT_TRUE(waitFor([&]() { return abort->button()->isEnabled() && table->button(1, 1) && table->button(1, 1)->isEnabled(); }, 30000));
+  abort->button()->click();
+  const int meshed = pages.first->toPlainText().count("Mesh DONE!");
+  table->button(1, 1)->click();
+  EXPECT_TRUE(waitFor([&]() { return pages.first->toPlainText().count("Mesh DONE!") > meshed; }, 180000))
+    << pages.first->toPlainText().right(500).toStdString();
+  EXPECT_TRUE(waitFor([&]() { return !m.object()->IsWorkerRunning(); }, 30000));
+  EXPECT_TRUE(waitFor([&]() { return table->model()->item(1, 0)->background().color() == QColor(200, 255, 200); }, 10000));
   builder->destroy(quantities);
   builder->destroy(chart);
 }
