@@ -147,6 +147,35 @@ def foam_value(case, entry, file="system/fvSolution"):
     return lines[-1] if lines else ""
 
 
+def last_solver_iteration(case):
+    """The iteration of the last "Time = " line of the case's solver log; -1 without one."""
+    found = re.findall(r"^Time = (\d+)\s*$", open(os.path.join(case, "logRun", "all.log"), errors="replace").read(), re.M)
+    return int(found[-1]) if found else -1
+
+
+def column_values(table, name):
+    column = table.GetColumnByName(name)
+    return [column.GetValue(i) for i in range(column.GetNumberOfTuples())] if column else []
+
+
+def mesh_job(call):
+    """A command of the mesh table (a method of the filter, as its buttons call it), followed to
+    its end: the mesh states seen, and the text shown (the library names each program it runs,
+    " * run <program>")."""
+    states = []
+    with Captured() as c:
+        call()
+        for _ in range(3000):
+            p = job_progress(manager)
+            if p[4]:
+                states.append(p[4])
+            drain_logs(manager)
+            if p[4] in (4, 5, 7):
+                break
+            time.sleep(0.1)
+    return states, c.out + c.err
+
+
 # Result directories: steady, then transient with speedlines of 2 and 1 points.
 steady = table_source(base_text, "steady.nyra")
 manager = NYRAManager(Input=steady)
@@ -296,6 +325,19 @@ residuals = servermanager.Fetch(manager, idx=3)
 names = [residuals.GetColumnName(i) for i in range(residuals.GetNumberOfColumns())]
 check("time" in names and len(names) >= 2, "residual columns %r" % names)
 check(residuals.GetNumberOfRows() >= 2, "residual rows %d" % residuals.GetNumberOfRows())
+# Both charts show the whole run: a chart draws each column against "time" row by row, and the
+# rows end at the last iteration of the solver's log, every curve with them.
+solver_end = last_solver_iteration(case)
+check(solver_end >= 200, "the solver's last iteration %d" % solver_end)
+for port, what in ((3, "residual"), (2, "monitored quantity")):
+    chart = servermanager.Fetch(manager, idx=port)
+    rows = chart.GetNumberOfRows()
+    times = column_values(chart, "time")
+    check(rows >= 2 and times[rows - 1:rows] == [solver_end], "the %s chart's rows end at %r, the solver at %d"
+          % (what, times[rows - 1:rows], solver_end))
+    lengths = {chart.GetColumnName(i): chart.GetColumn(i).GetNumberOfTuples() for i in range(chart.GetNumberOfColumns())}
+    check(set(lengths.values()) == {rows}, "the %s chart's columns differ in length: %r" % (what, lengths))
+    print("%s chart: %d rows, time %r to %r" % (what, rows, times[:1], times[rows - 1:rows]))
 
 # Block 0 of "Mesh" is component 1 with the cells that cells.txt gives it; a second call removes it.
 filter_object.ShowComponent(0)
@@ -433,6 +475,25 @@ with Captured():
 job_progress(manager)
 status = mesh_status(manager)
 check(len(status) == 13 and status[3] == 2, "the meshes of the case again: %r" % status)
+
+# An abort that has been handled leaves nothing behind: Remesh of the second component after the
+# aborted calculation, then Finalize mesh after an abort with no job, each run their meshing
+# program to the end and leave meshes made from the current setup.
+states, text = mesh_job(lambda: filter_object.RemeshComponent(1))
+check(states[-1:] == [4] and " * run " in text and "Mesh DONE!" in text and "Meshing aborted." not in text,
+      "Remesh after an abort: states %r, %r" % (states[-6:], text[-300:]))
+with Captured():
+    manager.UpdatePipeline()
+status = mesh_status(manager)
+check(status[7] == 2, "the remeshed component: %r" % status)
+run_command(manager, "AbortCalculation")
+states, text = mesh_job(filter_object.FinalizeMesh)
+check(states[-1:] == [4] and " * run " in text and "Mesh DONE!" in text and "Meshing aborted." not in text,
+      "Finalize mesh after an abort with no job: states %r, %r" % (states[-6:], text[-300:]))
+with Captured():
+    manager.UpdatePipeline()
+status = mesh_status(manager)
+check(status[9] == 2 and status[11] == 2, "the merged mesh: %r" % status)
 
 # Deleting the manager while calculating returns after the worker ended.
 start_job(manager, "StartCalculation")

@@ -15,6 +15,10 @@
 #include <pqPipelineSource.h>
 #include <pqServerManagerModel.h>
 #include <pqView.h>
+#include <vtkBrush.h>
+#include <vtkChart.h>
+#include <vtkChartLegend.h>
+#include <vtkPVXYChartView.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMViewProxy.h>
@@ -119,6 +123,7 @@ void pqNYRAMonitor::update()
   const nyramanager::JobProgressFields fields = nyramanager::jobProgressFields(parsed);
   const std::vector<int> v(fields.begin(), fields.end());
 
+  const bool charting = this->SteadyActive || this->TransientActive;
   this->updateWriteProgress(v);
   if (v[4] != 0)
   {
@@ -129,7 +134,7 @@ void pqNYRAMonitor::update()
   this->updateReportProgress(v);
   this->updateDUVALog();
   this->updateFoamLog();
-  this->updateCharts();
+  this->updateCharts(charting);
   this->Timer->start();
 }
 
@@ -294,9 +299,9 @@ void pqNYRAMonitor::updateDirname()
   this->Dirname->Set(name.toUtf8().constData());
 }
 
-void pqNYRAMonitor::updateCharts()
+void pqNYRAMonitor::updateCharts(bool wasActive)
 {
-  if (this->SteadyActive || this->TransientActive)
+  if (wasActive || this->SteadyActive || this->TransientActive)
   {
     this->updateChartPort(2);
     this->updateChartPort(3);
@@ -382,6 +387,14 @@ void pqNYRAMonitor::setTextStyles(vtkSMProxy* view)
   vtkSMPropertyHelper(view, "LegendBold", true).Set(1);
   vtkSMPropertyHelper(view, "LeftAxisLabelFontSize", true).Set(14);
   vtkSMPropertyHelper(view, "BottomAxisLabelFontSize", true).Set(14);
+  // The legend sits in the top right corner, over the latest values: see-through, so that a
+  // curve running under it still shows up to its end.
+  auto* chartView = vtkPVXYChartView::SafeDownCast(view->GetClientSideObject());
+  vtkChart* chart = chartView ? chartView->GetChart() : nullptr;
+  if (chart && chart->GetLegend())
+  {
+    chart->GetLegend()->GetBrush()->SetOpacityF(0.35);
+  }
 }
 
 void pqNYRAMonitor::setAxisStyle(vtkSMProxy* view, vtkSMProxy* representation, int port)

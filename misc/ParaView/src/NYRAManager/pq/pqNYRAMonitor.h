@@ -44,7 +44,8 @@ private:
   void updateReportProgress(const std::vector<int>& v);
   void updateDUVALog();
   void updateFoamLog();
-  void updateCharts();
+  // While a calculation runs, and once more in the poll that sees it end (its last samples).
+  void updateCharts(bool wasActive);
   void updateReports();
   void updateDirname();
   void updateChartPort(int port);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,8 @@ struct FakeJob
   std::map<std::string, float> quantities, residuals;
   // Called under the library lock at every progress query of the running job.
   std::function<void(FakeJob&)> step;
+  // Called once, when the job is first found ended: what it did after the caller's last query.
+  std::function<void(FakeJob&)> atEnd;
 };
 
 struct FakeLibrary
@@ -224,7 +227,13 @@ DuvaneCalls fakeCalls()
   c.check_completition = [](DuvaneCase*, int index) {
     std::lock_guard<std::mutex> guard(fake->lock);
     FakeJob* j = fake->job(index);
-    return j && !j->ended && j->polls < j->length ? 1 : 0;
+    const bool running = j && !j->ended && j->polls < j->length;
+    if (j && !running && j->atEnd)
+    {
+      j->atEnd(*j);
+      j->atEnd = nullptr;
+    }
+    return running ? 1 : 0;
   };
   c.wait_for_completition = [](DuvaneCase*, int index) {
     std::lock_guard<std::mutex> guard(fake->lock);
@@ -874,6 +883,53 @@ TEST_F(Manager, SteadyCalculationSignalsQueuesAndSamples)
   EXPECT_NE(vtkTable::SafeDownCast(this->manager->GetOutputDataObject(2))->GetColumnByName("efficiency"), nullptr);
 }
 
+// Both charts show the whole run. A chart draws its columns row by row against "time": the rows
+// end where the calculation ended, with the iterations made after the worker's last poll, and a
+// quantity that came up later has its samples in the rows of their iterations (none before).
+TEST_F(Manager, ChartsEndWhereTheCalculationEnded)
+{
+  writeCaseInFan();
+  this->library.onExec = [](FakeJob& j) {
+    steadyRun(j);
+    auto inner = j.step;
+    j.step = [inner](FakeJob& job) {
+      inner(job);
+      if (job.polls >= 5)
+        job.quantities["1_late"] = static_cast<float>(job.polls);
+    };
+    // Polled up to iteration 6; iterations 7 and 8 are made before the job is seen ended.
+    j.length = 6;
+    j.atEnd = [](FakeJob& job) {
+      job.polls = 8;
+      job.step(job);
+    };
+  };
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->progress()[7], 4);
+  for (int port : { 2, 3 })
+  {
+    this->manager->Update(port);
+    vtkTable* chart = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(port));
+    auto* time = vtkFloatArray::SafeDownCast(chart->GetColumnByName("time"));
+    auto* curve = vtkFloatArray::SafeDownCast(chart->GetColumnByName(port == 2 ? "efficiency" : "p"));
+    ASSERT_TRUE(time && curve) << port;
+    const vtkIdType rows = chart->GetNumberOfRows();
+    ASSERT_EQ(rows, 6) << port << ": iterations 2 to 6 and 8";
+    for (vtkIdType c = 0; c < chart->GetNumberOfColumns(); ++c)
+      EXPECT_EQ(chart->GetColumn(c)->GetNumberOfTuples(), rows) << port << " " << chart->GetColumnName(c);
+    EXPECT_EQ(time->GetValue(0), 2.0f) << port;
+    EXPECT_EQ(time->GetValue(rows - 1), 8.0f) << port;
+    EXPECT_FLOAT_EQ(curve->GetValue(rows - 1), port == 2 ? 0.58f : 0.125f) << port;
+  }
+  vtkTable* monitored = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(2));
+  auto* late = vtkFloatArray::SafeDownCast(monitored->GetColumnByName("1_late"));
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(std::isnan(late->GetValue(2))) << "no sample at iteration 4";
+  EXPECT_EQ(late->GetValue(3), 5.0f);
+  EXPECT_EQ(late->GetValue(5), 8.0f);
+}
+
 TEST_F(Manager, PointBoundarySamplesAndChartCaps)
 {
   pqWorkerThread::Series series;
@@ -916,6 +972,36 @@ TEST_F(Manager, AbortAndQuitMapTheStates)
   ASSERT_TRUE(eventually([&] { return this->progress()[7] == 8; }));
   this->manager->AbortCalculation();
   ASSERT_TRUE(eventually([&] { return this->progress()[7] == 9; }));
+}
+
+// An abort that has been handled leaves no request behind: Remesh and Finalize mesh start their
+// meshing afterwards, after an abort with no job as after one that stopped a calculation.
+TEST_F(Manager, MeshingStartsAfterAnAbortWasHandled)
+{
+  writeCaseInFan();
+  const std::string meshing = "exec 4 " + this->dir + "/fan root=null component=";
+  this->progress();
+  this->manager->AbortCalculation();
+  this->manager->RemeshComponent(1);
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->library.count(meshing + "1"), 1) << "Remesh after an abort with no job";
+  EXPECT_EQ(this->progress()[4], 4);
+
+  endlessSteadyRuns(this->library);
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 3; }));
+  this->manager->AbortCalculation();
+  ASSERT_TRUE(eventually([&] { return this->progress()[7] == 7; }));
+  this->manager->WaitForJobs();
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = nullptr;
+  }
+  this->manager->FinalizeMesh();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->library.count(meshing + "2"), 1) << "Finalize mesh after an aborted calculation";
+  EXPECT_EQ(this->progress()[4], 4);
+  EXPECT_FALSE(this->window->has("Meshing aborted."));
 }
 
 TEST_F(Manager, DestructionDuringARunSendsExitAndWaits)

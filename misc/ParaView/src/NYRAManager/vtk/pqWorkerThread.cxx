@@ -435,12 +435,8 @@ bool pqWorkerThread::fetch(bool residuals, std::string& names, std::vector<float
     n = 0;
     if (call(session, job, &n, nameBuffer.data(), nameBuffer.size(), values.data(), values.size()) == 0)
       break;
-    // An ended or unknown job never fits; a map beyond the cap is taken as far as it came.
-    if (this->lib.check_completition(session, job) != 1)
-    {
-      n = 0;
-      break;
-    }
+    // The job is the worker's own and exists until it is waited for, ended or not: only the
+    // buffers can be too small. A map beyond the cap is taken as far as it came.
     if (nameSize * 2 > maximumBuffer || valueCount * 2 * sizeof(float) > maximumBuffer)
       break;
     nameSize *= 2;
@@ -552,15 +548,14 @@ void pqWorkerThread::run_calc()
     this->lastTotalTime = this->lastPointTime = this->lastSpeedlineTime = -1.0f;
     float previousTime = 0;
     auto reportTime = std::chrono::steady_clock::now();
-    while (this->lib.check_completition(session, job) == 1)
-    {
-      this->sleep(this->lib.longPollMs);
+    // One look at the job: its progress signalled, a sample of each chart series taken.
+    auto look = [&]() {
       int r[32] = {};
       if (this->lib.progress(session, job, r) == 0)
       {
         this->calcMode = r[5];
         if (this->calcMode == 0)
-          continue;
+          return;
         const bool forced = m->aborting || m->quitting;
         if (this->calcMode == 1)
         {
@@ -636,6 +631,11 @@ void pqWorkerThread::run_calc()
         }
         this->previousCalcMode = this->calcMode;
       }
+    };
+    while (this->lib.check_completition(session, job) == 1)
+    {
+      this->sleep(this->lib.longPollMs);
+      look();
       this->UpdateLog();
       this->followLog(true, false);
 
@@ -648,6 +648,9 @@ void pqWorkerThread::run_calc()
         reportTime = now;
       }
     }
+    // The iterations since the last poll: the charts end where the calculation ended. The job's
+    // values stay readable until it is waited for.
+    look();
     this->jobIndex = -1;
     this->status = this->lib.wait_for_completition(session, job);
     this->followLog(true, true);

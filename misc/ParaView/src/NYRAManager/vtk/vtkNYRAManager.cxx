@@ -38,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -1211,11 +1212,11 @@ const char* reportLead = "The setup has been changed since the previous write! Y
                          "case before running the report generation. \n";
 }
 
-void vtkNYRAManager::setupNewJob(int jobBits)
+void vtkNYRAManager::setupNewJob(int jobBits, int component)
 {
   this->aborting = false;
   this->quitting = false;
-  this->worker = std::make_unique<pqWorkerThread>(this, jobBits, -1);
+  this->worker = std::make_unique<pqWorkerThread>(this, jobBits, component);
 }
 
 void vtkNYRAManager::WriteCase()
@@ -1307,7 +1308,8 @@ void vtkNYRAManager::RemeshComponent(int component)
   if (!this->startChecks("Not initiliazed - cannot mesh.",
         "Some operation is already running. Try again later.", meshingLead))
     return;
-  this->worker = std::make_unique<pqWorkerThread>(this, 0x04, component);
+  // The checks passed: no job runs, so an abort or quit request left over has been handled.
+  this->setupNewJob(0x04, component);
   this->worker->start(this->jobContext());
 }
 
@@ -1535,16 +1537,31 @@ void vtkNYRAManager::updateResidualsPort(int, bool)
 void vtkNYRAManager::updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series)
 {
   table->GetFieldData()->RemoveArray("SetupFileDir");
+  // A chart draws the columns row by row against "time", which has every sample. A quantity
+  // that came up later has only the last ones: its first rows hold NaN (no point), so that its
+  // samples stay in the rows of their iterations and no column ends the table early.
+  size_t rows = 0;
+  const auto time = series.find("time");
+  if (time != series.end())
+    rows = time->second.size();
+  else
+    for (const auto& s : series)
+      rows = std::max(rows, s.second.size());
+  rows = std::min<size_t>(rows, 1000);
+  if (rows < 2)
+    return;
   for (const auto& s : series)
   {
     if (table->GetColumnByName(s.first.c_str()) || s.second.size() < 2)
       continue;
-    const size_t n = std::min<size_t>(s.second.size(), 1000);
+    const size_t n = std::min(s.second.size(), rows);
     vtkNew<vtkFloatArray> column;
     column->SetName(s.first.c_str());
-    column->SetNumberOfValues(static_cast<vtkIdType>(n));
+    column->SetNumberOfValues(static_cast<vtkIdType>(rows));
+    for (size_t i = 0; i < rows - n; ++i)
+      column->SetValue(static_cast<vtkIdType>(i), std::numeric_limits<float>::quiet_NaN());
     for (size_t i = 0; i < n; ++i)
-      column->SetValue(static_cast<vtkIdType>(i), s.second[s.second.size() - n + i]);
+      column->SetValue(static_cast<vtkIdType>(rows - n + i), s.second[s.second.size() - n + i]);
     table->AddColumn(column);
   }
 }

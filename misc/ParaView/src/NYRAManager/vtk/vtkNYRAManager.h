@@ -223,7 +223,9 @@ private:
   void prepareWrite();
   // The case directory holds the setup of a write.
   bool caseWritten() const;
-  void setupNewJob(int bits);
+  // A new worker (component: what a meshing step meshes); every job starts without the abort and
+  // quit requests of an earlier one.
+  void setupNewJob(int bits, int component = -1);
   // The common checks of a job command. writeFirst (Run all): a case not yet written is written
   // by the job, which it then sets.
   bool startChecks(const char* notInitialised, const char* running, const std::string& lead,

@@ -31,7 +31,10 @@
 #include <pqOutputPort.h>
 #include <pqView.h>
 #include <pqDataRepresentation.h>
+#include <vtkPVArrayInformation.h>
+#include <vtkPVDataSetAttributesInformation.h>
 #include <vtkDataArray.h>
+#include <vtkTable.h>
 #include <vtkMultiBlockDataSet.h>
 #include <vtkImageData.h>
 #include <vtkNYRAManager.h>
@@ -50,6 +53,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMap>
@@ -66,6 +70,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <vector>
 #include <functional>
 #include <thread>
@@ -129,6 +134,115 @@ int drawnPixels(pqView* view)
     }
   }
   return drawn;
+}
+
+// The representation of a port in a view (the monitor may have made it anew), or nullptr.
+pqDataRepresentation* representationOf(pqView* view, pqOutputPort* port)
+{
+  for (pqRepresentation* r : view->getRepresentations())
+  {
+    auto* data = qobject_cast<pqDataRepresentation*>(r);
+    if (data && data->getOutputPortFromInput() == port)
+      return data;
+  }
+  return nullptr;
+}
+
+// What a chart representation shows: its table's rows and columns.
+vtkPVDataSetAttributesInformation* shownColumns(pqDataRepresentation* representation, vtkTypeInt64& rows)
+{
+  auto* proxy = representation ? vtkSMRepresentationProxy::SafeDownCast(representation->getProxy()) : nullptr;
+  vtkPVDataInformation* info = proxy ? proxy->GetRepresentedDataInformation() : nullptr;
+  rows = info ? info->GetNumberOfRows() : 0;
+  return info ? info->GetRowDataInformation() : nullptr;
+}
+
+// The last x value (column "time", which grows) a chart shows; -1 without one.
+double lastShownTime(pqDataRepresentation* representation)
+{
+  vtkTypeInt64 rows = 0;
+  vtkPVDataSetAttributesInformation* columns = shownColumns(representation, rows);
+  vtkPVArrayInformation* time = columns ? columns->GetArrayInformation("time") : nullptr;
+  return time && rows > 0 ? time->GetComponentRange(0)[1] : -1;
+}
+
+// Names of the columns that hold fewer or more values than the table has rows: a chart draws
+// its columns row by row, so each needs a value in every row.
+std::string unevenColumns(pqDataRepresentation* representation)
+{
+  std::string out;
+  vtkTypeInt64 rows = 0;
+  vtkPVDataSetAttributesInformation* columns = shownColumns(representation, rows);
+  for (int c = 0; columns && c < columns->GetNumberOfArrays(); ++c)
+    if (columns->GetArrayInformation(c)->GetNumberOfTuples() != rows)
+      out += std::string(columns->GetArrayInformation(c)->GetName()) + " ";
+  return out;
+}
+
+// A view as drawn, saved as a PNG picture.
+bool saveView(pqView* view, const QString& path)
+{
+  vtkSmartPointer<vtkImageData> image;
+  image.TakeReference(vtkSMViewProxy::SafeDownCast(view->getProxy())->CaptureWindow(1));
+  if (!image || !image->GetPointData()->GetScalars())
+    return false;
+  int size[3];
+  image->GetDimensions(size);
+  vtkDataArray* rgb = image->GetPointData()->GetScalars();
+  QImage picture(size[0], size[1], QImage::Format_RGB32);
+  for (int y = 0; y < size[1]; ++y)
+    for (int x = 0; x < size[0]; ++x)
+    {
+      const vtkIdType i = static_cast<vtkIdType>(y) * size[0] + x;
+      picture.setPixel(x, size[1] - 1 - y,
+        qRgb(static_cast<int>(rgb->GetComponent(i, 0)), static_cast<int>(rgb->GetComponent(i, 1)),
+          static_cast<int>(rgb->GetComponent(i, 2))));
+    }
+  return picture.save(path);
+}
+
+// Strongly coloured pixels (curves, not the greys of text, axes and grid) of a view in a
+// rectangle given as fractions of its width and height from its top left corner.
+int colouredPixels(pqView* view, double left, double top, double right, double bottom)
+{
+  vtkSmartPointer<vtkImageData> image;
+  image.TakeReference(vtkSMViewProxy::SafeDownCast(view->getProxy())->CaptureWindow(1));
+  if (!image || !image->GetPointData()->GetScalars())
+    return -1;
+  int size[3];
+  image->GetDimensions(size);
+  vtkDataArray* rgb = image->GetPointData()->GetScalars();
+  int count = 0;
+  for (int y = static_cast<int>(top * size[1]); y < static_cast<int>(bottom * size[1]); ++y)
+    for (int x = static_cast<int>(left * size[0]); x < static_cast<int>(right * size[0]); ++x)
+    {
+      // The image's rows go from the bottom up.
+      const vtkIdType i = static_cast<vtkIdType>(size[1] - 1 - y) * size[0] + x;
+      double lowest = 255, highest = 0;
+      for (int c = 0; c < 3; ++c)
+      {
+        lowest = std::min(lowest, rgb->GetComponent(i, c));
+        highest = std::max(highest, rgb->GetComponent(i, c));
+      }
+      count += highest - lowest > 40;
+    }
+  return count;
+}
+
+// The iteration of the last "Time = " line of a solver log; -1 without one.
+int lastSolverIteration(const QString& log)
+{
+  QFile file(log);
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  int last = -1;
+  while (!file.atEnd())
+  {
+    const QByteArray line = file.readLine().trimmed();
+    if (line.startsWith("Time = "))
+      last = line.mid(7).toInt();
+  }
+  return last;
 }
 
 // The example's Settings table (keyword and value rows, "SetupFileDir"), as the setup source gives
@@ -496,6 +610,14 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   pqView* chart = builder->createView("XYChartView", server);
   ASSERT_TRUE(chart);
   builder->createDataRepresentation(m.manager->getOutputPort(3), chart);
+  pqView* quantities = builder->createView("XYChartView", server);
+  ASSERT_TRUE(quantities);
+  builder->createDataRepresentation(m.manager->getOutputPort(2), quantities);
+  for (pqView* view : { chart, quantities })
+  {
+    view->widget()->resize(600, 400);
+    view->widget()->show();
+  }
 
   auto* write = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("WriteCase"));
   auto* run = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("Allrun"));
@@ -516,6 +638,20 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   EXPECT_EQ(m.value("CalcProgress"), "1|100|Done!");
   EXPECT_EQ(m.value("PointProgress"), "1|100|Done!");
   EXPECT_TRUE(styled) << "the residual chart: log scale, title residuals";
+  // Both charts show the whole run once it has ended: up to the solver's last iteration.
+  waitFor([]() { return false; }, 2500);
+  pqDataRepresentation* residualCurves = representationOf(chart, m.manager->getOutputPort(3));
+  pqDataRepresentation* quantityCurves = representationOf(quantities, m.manager->getOutputPort(2));
+  const int solverEnd = lastSolverIteration(dir.filePath("nyracase0/logRun/all.log"));
+  EXPECT_GE(solverEnd, 100) << "the solver's log";
+  EXPECT_EQ(lastShownTime(residualCurves), solverEnd) << "the residual chart's last iteration";
+  EXPECT_EQ(lastShownTime(quantityCurves), solverEnd) << "the monitored quantities' last iteration";
+  EXPECT_EQ(unevenColumns(residualCurves), "");
+  EXPECT_EQ(unevenColumns(quantityCurves), "");
+  EXPECT_TRUE(saveView(chart, QDir::current().filePath("residuals-after-run.png")));
+  EXPECT_TRUE(saveView(quantities, QDir::current().filePath("quantities-after-run.png")));
+  // The mass flows end at the top of their chart, where the legend is: they show through it.
+  EXPECT_GT(colouredPixels(quantities, 0.8, 0.03, 0.95, 0.35), 20) << "the curves' ends under the legend";
   QPair<QPlainTextEdit*, QPlainTextEdit*> pages = logWindow->pages(m.manager);
   ASSERT_TRUE(pages.first && pages.second);
   EXPECT_TRUE(waitFor([&]() { return pages.first->toPlainText().contains("Calculation DONE!"); }, 10000));
@@ -578,6 +714,20 @@ TEST(ManagerPanel, RunAllThroughTheMonitor)
   // The report bar ends too (its own state), and the buttons are free again.
   EXPECT_TRUE(waitFor([&]() { return m.value("ReportProgress").startsWith("1|") || m.value("ReportProgress").startsWith("2|"); }, 120000))
     << m.value("ReportProgress").toStdString();
+
+  // "Abort calculation" with no job, then the mesh table's button of the second component: its
+  // meshing runs to the end and the row stays green.
+  auto* abort = qobject_cast<pqNYRAManagerCommandPropertyWidget*>(m.widgetOf("AbortCalculation"));
+  ASSERT_TRUE(abort && abort->button());
+  ASSERT_TRUE(waitFor([&]() { return abort->button()->isEnabled() && table->button(1, 1) && table->button(1, 1)->isEnabled(); }, 30000));
+  abort->button()->click();
+  const int meshed = pages.first->toPlainText().count("Mesh DONE!");
+  table->button(1, 1)->click();
+  EXPECT_TRUE(waitFor([&]() { return pages.first->toPlainText().count("Mesh DONE!") > meshed; }, 180000))
+    << pages.first->toPlainText().right(500).toStdString();
+  EXPECT_TRUE(waitFor([&]() { return !m.object()->IsWorkerRunning(); }, 30000));
+  EXPECT_TRUE(waitFor([&]() { return table->model()->item(1, 0)->background().color() == QColor(200, 255, 200); }, 10000));
+  builder->destroy(quantities);
   builder->destroy(chart);
 }
 
