@@ -237,6 +237,21 @@ QWidget* pqNYRASourceNonNegativeDoublesDelegate::createEditor(
   QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* edit = new QLineEdit(parent);
-  pqNYRANumberGuard::attach(edit, false, cellName(index))->setRange(0, 10000000);
+  pqNYRANumberGuard* guard = pqNYRANumberGuard::attach(edit, false, cellName(index));
+  guard->setRange(0, 10000000);
+  guard->setRefusedBelow(0);
+  return edit;
+}
+
+pqNYRASourceNumberDelegate::pqNYRASourceNumberDelegate(QObject* parent)
+  : QItemDelegate(parent)
+{
+}
+
+QWidget* pqNYRASourceNumberDelegate::createEditor(
+  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+  auto* edit = new QLineEdit(parent);
+  pqNYRANumberGuard::attach(edit, false, cellName(index));
   return edit;
 }

@@ -56,6 +56,21 @@ pqNYRASourcePostProcessingTable::DelegateFactory& nonNegativeFactory()
   static pqNYRASourcePostProcessingTable::DelegateFactory factory;
   return factory;
 }
+pqNYRASourcePostProcessingTable::DelegateFactory& numberFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+}
+
+void pqNYRASourcePostProcessingTable::setNumberDelegate(DelegateFactory factory)
+{
+  numberFactory() = std::move(factory);
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::numberDelegate(QObject* parent)
+{
+  return numberFactory() ? numberFactory()(parent) : nullptr;
 }
 
 void pqNYRASourcePostProcessingTable::setCountDelegate(DelegateFactory factory)

@@ -64,6 +64,9 @@ public:
   static void setNonNegativeDelegate(DelegateFactory factory);
   static QAbstractItemDelegate* countDelegate(QObject* parent);
   static QAbstractItemDelegate* nonNegativeDelegate(QObject* parent);
+  // Editor of columns that take any number (coordinates, directions); null until set.
+  static void setNumberDelegate(DelegateFactory factory);
+  static QAbstractItemDelegate* numberDelegate(QObject* parent);
 
   pqNYRASourcePostProcessingTable(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent,
     const char* subProxyName, const QStringList& headers);
