@@ -430,6 +430,55 @@ TEST_F(SetupFile, ResetAfterAnotherGeometrySourceBringsTheAppliedPatchesBack)
     EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+// A load shows the file's patches: a row the file leaves out is not used after Reload, whatever it
+// was edited to before, also when the geometry (and so the rows) stays the same.
+TEST_F(SetupFile, ReloadShowsOnlyTheFilesPatches)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  const fs::path file = dir / "axialFan" / "axialFan.nyra";
+  std::string text = readText(file);
+  const std::string shroud = "1_shroud shroud\n";
+  ASSERT_NE(text.find(shroud), std::string::npos);
+  text.erase(text.find(shroud), shroud.size());
+  std::ofstream(file) << text;
+  widget->openFile(QString::fromStdString(file.string()));
+  settle(100);
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  pqNYRASourcePatchDataPropertyWidget* table = nullptr;
+  for (auto* w : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
+    if (w->proxy() == duct)
+      table = w;
+  ASSERT_TRUE(table);
+  auto type = [&](const char* name) {
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+      if (table->model()->item(r, 0)->text() == name)
+        return table->model()->item(r, 1)->text().toStdString();
+    return std::string("no row");
+  };
+  auto record = [&](const char* name) -> vtkSMProxy* {
+    for (unsigned int k = 0; k < listSize(duct, "Patches"); ++k)
+      if (uncheckedString(listProxy(duct, "Patches", k), "PatchName") == name)
+        return listProxy(duct, "Patches", k);
+    return nullptr;
+  };
+  EXPECT_EQ(type("shroud"), "(not used)");
+  EXPECT_EQ(type("inlet"), "inlet");
+  ASSERT_TRUE(record("shroud"));
+  setUnchecked(record("shroud"), "PatchType", 7);
+  setUnchecked(record("shroud"), "PatchLayers", 3);
+  settle();
+  EXPECT_EQ(type("shroud"), "wall");
+  widget->loadNYRAFile();
+  settle(100);
+  EXPECT_EQ(type("shroud"), "(not used)");
+  EXPECT_EQ(uncheckedInt(record("shroud"), "PatchType"), -1);
+  EXPECT_EQ(uncheckedInt(record("shroud"), "PatchLayers"), 0);
+  EXPECT_EQ(type("inlet"), "inlet");
+  EXPECT_EQ(listSize(duct, "Patches"), 4u);
+}
+
 TEST_F(SetupFile, SaveAsOpensInTheSetupFilesFolder)
 {
   EXPECT_EQ(widget->saveAsDirectory(), "") << "no name: the dialog's own choice";
