@@ -102,8 +102,8 @@ pqNYRANumberGuard::Validator::Validator(pqNYRANumberGuard* guard)
 
 QValidator::State pqNYRANumberGuard::Validator::validate(QString& text, int&) const
 {
-  if (nyra::classifyNumber(text, this->Guard->Integer) == nyra::NumberText::Number &&
-    this->Guard->refusal(text).isEmpty() && this->Guard->inRange(numberValue(text)))
+  if (this->Guard->kind(text) == nyra::NumberText::Number && this->Guard->refusal(text).isEmpty() &&
+    this->Guard->allInRange(text))
     return Acceptable;
   return Intermediate;
 }
@@ -152,6 +152,41 @@ void pqNYRANumberGuard::setRefusedBelow(double limit)
   this->textChanged(this->Field->text());
 }
 
+void pqNYRANumberGuard::setList(bool list)
+{
+  this->List = list;
+  this->textChanged(this->Field->text());
+}
+
+QStringList pqNYRANumberGuard::pieces(const QString& text) const
+{
+  return this->List ? text.split(',') : QStringList{ text };
+}
+
+nyra::NumberText pqNYRANumberGuard::kind(const QString& text) const
+{
+  if (!this->List)
+    return nyra::classifyNumber(text, this->Integer);
+  nyra::NumberText kind = nyra::NumberText::Number;
+  for (const QString& piece : text.split(','))
+  {
+    const nyra::NumberText k = nyra::classifyNumber(piece, this->Integer);
+    if (k == nyra::NumberText::NotANumber)
+      return k;
+    if (k == nyra::NumberText::Incomplete)
+      kind = k;
+  }
+  return kind;
+}
+
+bool pqNYRANumberGuard::allInRange(const QString& text) const
+{
+  for (const QString& piece : this->pieces(text))
+    if (!this->inRange(numberValue(piece)))
+      return false;
+  return true;
+}
+
 void pqNYRANumberGuard::setInteger(bool integer)
 {
   this->Integer = integer;
@@ -169,29 +204,34 @@ QString pqNYRANumberGuard::rangeText() const
 
 QString pqNYRANumberGuard::refusal(const QString& text) const
 {
-  const QString why = unheld(text, this->Integer);
-  if (!why.isEmpty())
-    return why;
-  if (numberValue(text) < this->RefusedBelow)
-    return this->RefusedBelow == 0 ? QString("it cannot be negative")
-                                   : QString("it cannot be below %1").arg(boundText(this->RefusedBelow, false));
+  for (const QString& piece : this->pieces(text))
+  {
+    const QString why = unheld(piece, this->Integer);
+    if (!why.isEmpty())
+      return why;
+    if (numberValue(piece) < this->RefusedBelow)
+      return this->RefusedBelow == 0 ? QString("it cannot be negative")
+                                     : QString("it cannot be below %1").arg(boundText(this->RefusedBelow, false));
+  }
   return QString();
 }
 
 void pqNYRANumberGuard::textChanged(const QString& text)
 {
-  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  const nyra::NumberText kind = this->kind(text);
   // A text the program set (not typed) is the field's value.
   if (!this->Field->isModified() && (kind == nyra::NumberText::Number || text.isEmpty()))
     this->Committed = text;
   QString why;
-  if (kind == nyra::NumberText::NotANumber)
+  if (kind == nyra::NumberText::NotANumber && this->List)
+    why = QString("Not a list of numbers separated by \",\" (C notation: 0.25,0.5).");
+  else if (kind == nyra::NumberText::NotANumber)
     why = commaDecimal(text, this->Integer)
       ? QString("Not a number: the decimal separator is a point (%1).").arg(QString(text).replace(',', '.'))
       : this->Integer ? QString("Not a whole number.") : QString("Not a number (C notation: 1.5, -2, 3e-4).");
   else if (kind == nyra::NumberText::Number && !this->refusal(text).isEmpty())
     why = QString("Refused, %1: leaving the field keeps its value.").arg(this->refusal(text));
-  else if (kind == nyra::NumberText::Number && !this->inRange(numberValue(text)))
+  else if (kind == nyra::NumberText::Number && !this->allInRange(text))
     why = QString("Is %1: leaving the field sets the nearest bound.").arg(this->rangeText());
   const bool mark = !why.isEmpty();
   if (mark)
@@ -217,7 +257,7 @@ QString pqNYRANumberGuard::fieldName() const
 
 QString pqNYRANumberGuard::settled(const QString& text)
 {
-  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  const nyra::NumberText kind = this->kind(text);
   const QString kept = this->Committed.isEmpty() ? QString("its value") : this->Committed;
   const QString refused = kind == nyra::NumberText::Number ? this->refusal(text) : QString();
   if (!refused.isEmpty())
@@ -229,14 +269,25 @@ QString pqNYRANumberGuard::settled(const QString& text)
   }
   if (kind == nyra::NumberText::Number)
   {
-    const double value = numberValue(text);
-    if (this->inRange(value))
+    if (this->allInRange(text))
       return text;
-    const QString bounded = boundText(std::clamp(value, this->Minimum, this->Maximum), this->Integer);
+    QStringList boundedPieces;
+    for (const QString& piece : this->pieces(text))
+      boundedPieces << (this->inRange(numberValue(piece))
+          ? piece
+          : boundText(std::clamp(numberValue(piece), this->Minimum, this->Maximum), this->Integer));
+    const QString bounded = boundedPieces.join(',');
     nyraNumberWarning(this->fieldName().toStdString()
       << ": " << text.toStdString() << " is " << this->rangeText().toStdString() << "; " << bounded.toStdString()
       << " is used.");
     return bounded;
+  }
+  if (this->List)
+  {
+    nyraNumberWarning(this->fieldName().toStdString()
+      << ": \"" << text.toStdString() << "\" is not a list of numbers separated by \",\"; the field keeps "
+      << kept.toStdString() << ".");
+    return this->Committed;
   }
   const QString hint = commaDecimal(text, this->Integer)
     ? QString(" (the decimal separator is a point: %1)").arg(QString(text).replace(',', '.'))
@@ -253,7 +304,7 @@ bool pqNYRANumberGuard::settle()
   if (text.isEmpty() || this->Field->hasAcceptableInput())
     return false;
   const QString result = this->settled(text);
-  if (nyra::classifyNumber(text, this->Integer) == nyra::NumberText::Number && this->refusal(text).isEmpty())
+  if (this->kind(text) == nyra::NumberText::Number && this->refusal(text).isEmpty())
   {
     // Typed over, so that the edit finishes with the bound.
     this->Field->selectAll();

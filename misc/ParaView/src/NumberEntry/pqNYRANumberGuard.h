@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QValidator>
 
 #include <limits>
@@ -48,6 +49,9 @@ public:
   // Numbers below limit are refused (the field keeps its value), not brought to the range.
   void setRefusedBelow(double limit);
   void setInteger(bool integer);
+  // The field takes a list of numbers separated by "," (span heights: 0.25,0.5,0.75); the range and
+  // the limits hold for each.
+  void setList(bool list);
   void setName(const QString& name) { this->Name = name; }
   bool integer() const { return this->Integer; }
   // The value the field goes back to when a text is refused.
@@ -82,6 +86,9 @@ private:
   bool inRange(double value) const { return value >= this->Minimum && value <= this->Maximum; }
   // Why a number is refused rather than bounded; empty when it is not.
   QString refusal(const QString& text) const;
+  nyra::NumberText kind(const QString& text) const;
+  QStringList pieces(const QString& text) const;
+  bool allInRange(const QString& text) const;
   // "outside 0 to 360", "below 10" or "above 1": where a number out of range lies.
   QString rangeText() const;
 
@@ -95,6 +102,7 @@ private:
   double Minimum = -std::numeric_limits<double>::infinity();
   double Maximum = std::numeric_limits<double>::infinity();
   double RefusedBelow = -std::numeric_limits<double>::infinity();
+  bool List = false;
 };
 
 namespace nyra

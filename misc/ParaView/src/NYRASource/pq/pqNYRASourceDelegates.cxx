@@ -243,8 +243,9 @@ QWidget* pqNYRASourceNonNegativeDoublesDelegate::createEditor(
   return edit;
 }
 
-pqNYRASourceNumberDelegate::pqNYRASourceNumberDelegate(QObject* parent)
+pqNYRASourceNumberDelegate::pqNYRASourceNumberDelegate(QObject* parent, bool list)
   : QItemDelegate(parent)
+  , List(list)
 {
 }
 
@@ -252,6 +253,8 @@ QWidget* pqNYRASourceNumberDelegate::createEditor(
   QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* edit = new QLineEdit(parent);
-  pqNYRANumberGuard::attach(edit, false, cellName(index));
+  pqNYRANumberGuard* guard = pqNYRANumberGuard::attach(edit, false, cellName(index));
+  if (this->List)
+    guard->setList(true);
   return edit;
 }

@@ -91,8 +91,12 @@ class NYRASOURCECLIENT_EXPORT pqNYRASourceNumberDelegate : public QItemDelegate
   Q_OBJECT
 
 public:
-  explicit pqNYRASourceNumberDelegate(QObject* parent = nullptr);
+  // list: the cell holds numbers separated by "," (span heights).
+  explicit pqNYRASourceNumberDelegate(QObject* parent = nullptr, bool list = false);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+  bool List;
 };
 
 #endif

@@ -29,6 +29,8 @@ struct RegisterDelegates
       [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNonNegativeDoublesDelegate(parent); });
     pqNYRASourcePostProcessingTable::setNumberDelegate(
       [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNumberDelegate(parent); });
+    pqNYRASourcePostProcessingTable::setNumberListDelegate(
+      [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNumberDelegate(parent, true); });
   }
 };
 const RegisterDelegates registerDelegates;

@@ -61,6 +61,21 @@ pqNYRASourcePostProcessingTable::DelegateFactory& numberFactory()
   static pqNYRASourcePostProcessingTable::DelegateFactory factory;
   return factory;
 }
+pqNYRASourcePostProcessingTable::DelegateFactory& numberListFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+}
+
+void pqNYRASourcePostProcessingTable::setNumberListDelegate(DelegateFactory factory)
+{
+  numberListFactory() = std::move(factory);
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::numberListDelegate(QObject* parent)
+{
+  return numberListFactory() ? numberListFactory()(parent) : nullptr;
 }
 
 void pqNYRASourcePostProcessingTable::setNumberDelegate(DelegateFactory factory)

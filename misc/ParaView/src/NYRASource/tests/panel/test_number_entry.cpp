@@ -7,6 +7,7 @@
 #include "NYRASourceSpinBox.h"
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceDelegates.h"
+#include "pqNYRASourceBladeToBladeViewPropertyWidget.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 #include "pqNYRASourceForcesTablePropertyWidget.h"
 #include "pqNYRASourceProbePropertyWidget.h"
@@ -458,7 +459,7 @@ TEST(NumberEntry, TheSpeedlineCounterWarnsOfEveryCountItDoesNotTake)
 // Post-processing > Samples > Probes, +, and "1,5", "abc" or "1e400" typed into X coor: refused at
 // the commit with one message naming the cell, which keeps 0, as the probe's location does; 1.5 is
 // taken and applied. The forces' directions are guarded the same way, their reference values
-// refuse a negative number.
+// refuse a negative number; a blade-to-blade view's span heights take numbers separated by ",".
 TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
 {
   auto source = Harness::instance().createSource();
@@ -466,13 +467,16 @@ TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
   auto panel = Harness::instance().createPanel(source);
   auto* probes = findWidget<pqNYRASourceProbePropertyWidget>(panel.get(), "Probes");
   auto* forces = findWidget<pqNYRASourceForcesTablePropertyWidget>(panel.get(), "Forces");
-  ASSERT_TRUE(probes && forces);
+  auto* views = findWidget<pqNYRASourceBladeToBladeViewPropertyWidget>(panel.get(), "BladeToBladeViews");
+  ASSERT_TRUE(probes && forces && views);
   probes->addButton()->click();
   forces->addButton()->click();
+  views->addButton()->click();
   settle(20);
   vtkSMProxy* probe = listProxy(proxy, "Probes", 0);
   vtkSMProxy* force = listProxy(proxy, "Forces", 0);
-  ASSERT_TRUE(probe && force);
+  vtkSMProxy* view = listProxy(proxy, "BladeToBladeViews", 0);
+  ASSERT_TRUE(probe && force && view);
 
   auto edit = [](pqNYRASourcePostProcessingTable* table, int column, const char* typed) {
     QModelIndex index = table->model()->index(0, column);
@@ -507,7 +511,9 @@ TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
          Case{ probes, probe, 1, "Location", "1e400", "X coor of row 1: 1e400 is refused: too large to be held" },
          Case{ probes, probe, 3, "Location", "1 000", "Z coor of row 1: \"1 000\" is not a number" },
          Case{ forces, force, 2, "LiftDirection", "0,5", "liftY of row 1: \"0,5\" is not a number" },
-         Case{ forces, force, 16, "ReferenceArea", "-3", "ref. area of row 1: -3 is refused: it cannot be negative" } })
+         Case{ forces, force, 16, "ReferenceArea", "-3", "ref. area of row 1: -3 is refused: it cannot be negative" },
+         Case{ views, view, 4, "Heights", "0,25;0,5", "span of row 1: \"0,25;0,5\" is not a list of numbers separated by \",\"; the field keeps 0.5." },
+         Case{ views, view, 4, "Heights", "0.25,1e400", "span of row 1: 0.25,1e400 is refused: too large to be held" } })
   {
     SCOPED_TRACE(c.typed);
     const QString before = c.table->model()->item(0, c.column)->text();
@@ -524,4 +530,9 @@ TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
   EXPECT_EQ(probes->model()->item(0, 1)->text(), "1.5");
   panel->apply();
   EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(probe, "Location").GetAsDouble(0), 1.5);
+  // Span heights: a list of numbers goes through as typed.
+  ASSERT_TRUE(edit(views, 4, "0.25,0.5,0.75"));
+  EXPECT_EQ(views->model()->item(0, 4)->text(), "0.25,0.5,0.75");
+  panel->apply();
+  EXPECT_EQ(appliedString(view, "Heights"), "0.25,0.5,0.75");
 }
