@@ -3,10 +3,16 @@
 #include <vtkOutputWindow.h>
 
 #include <pqPropertyWidget.h>
+#include <vtkPVXMLElement.h>
+#include <vtkSMDomainIterator.h>
+#include <vtkSMDoubleRangeDomain.h>
+#include <vtkSMIntRangeDomain.h>
 #include <vtkSMProperty.h>
+#include <vtkSmartPointer.h>
 
 #include <QDoubleValidator>
 #include <QEvent>
+#include <QHash>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,6 +61,20 @@ bool commaDecimal(const QString& text, bool integer)
   return nyra::classifyNumber(pointed, false) == nyra::NumberText::Number;
 }
 
+// A C-notation number whose value a double (or, for a whole number, 32 bits) cannot hold: why.
+QString unheld(const QString& text, bool integer)
+{
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text, &ok);
+  if (!ok && std::isinf(value))
+    return QString("too large to be held");
+  if (!ok)
+    return QString("too close to 0 to be held");
+  if (integer && (value < INT_MIN || value > INT_MAX))
+    return QString("too large to be held as a whole number");
+  return QString();
+}
+
 QString boundText(double value, bool integer)
 {
   return integer ? QString::number(static_cast<qlonglong>(std::llround(value))) : QString::number(value, 'g', 15);
@@ -82,8 +102,8 @@ pqNYRANumberGuard::Validator::Validator(pqNYRANumberGuard* guard)
 
 QValidator::State pqNYRANumberGuard::Validator::validate(QString& text, int&) const
 {
-  if (nyra::classifyNumber(text, this->Guard->Integer) == nyra::NumberText::Number &&
-    this->Guard->inRange(numberValue(text)))
+  if (this->Guard->kind(text) == nyra::NumberText::Number && this->Guard->refusal(text).isEmpty() &&
+    this->Guard->allInRange(text))
     return Acceptable;
   return Intermediate;
 }
@@ -126,20 +146,93 @@ void pqNYRANumberGuard::setRange(double minimum, double maximum)
   this->textChanged(this->Field->text());
 }
 
+void pqNYRANumberGuard::setRefusedBelow(double limit)
+{
+  this->RefusedBelow = limit;
+  this->textChanged(this->Field->text());
+}
+
+void pqNYRANumberGuard::setList(bool list)
+{
+  this->List = list;
+  this->textChanged(this->Field->text());
+}
+
+QStringList pqNYRANumberGuard::pieces(const QString& text) const
+{
+  return this->List ? text.split(',') : QStringList{ text };
+}
+
+nyra::NumberText pqNYRANumberGuard::kind(const QString& text) const
+{
+  if (!this->List)
+    return nyra::classifyNumber(text, this->Integer);
+  nyra::NumberText kind = nyra::NumberText::Number;
+  for (const QString& piece : text.split(','))
+  {
+    const nyra::NumberText k = nyra::classifyNumber(piece, this->Integer);
+    if (k == nyra::NumberText::NotANumber)
+      return k;
+    if (k == nyra::NumberText::Incomplete)
+      kind = k;
+  }
+  return kind;
+}
+
+bool pqNYRANumberGuard::allInRange(const QString& text) const
+{
+  for (const QString& piece : this->pieces(text))
+    if (!this->inRange(numberValue(piece)))
+      return false;
+  return true;
+}
+
+void pqNYRANumberGuard::setInteger(bool integer)
+{
+  this->Integer = integer;
+  this->textChanged(this->Field->text());
+}
+
+QString pqNYRANumberGuard::rangeText() const
+{
+  if (std::isinf(this->Maximum))
+    return QString("below %1").arg(boundText(this->Minimum, this->Integer));
+  if (std::isinf(this->Minimum))
+    return QString("above %1").arg(boundText(this->Maximum, this->Integer));
+  return QString("outside %1 to %2").arg(boundText(this->Minimum, this->Integer), boundText(this->Maximum, this->Integer));
+}
+
+QString pqNYRANumberGuard::refusal(const QString& text) const
+{
+  for (const QString& piece : this->pieces(text))
+  {
+    const QString why = unheld(piece, this->Integer);
+    if (!why.isEmpty())
+      return why;
+    if (numberValue(piece) < this->RefusedBelow)
+      return this->RefusedBelow == 0 ? QString("it cannot be negative")
+                                     : QString("it cannot be below %1").arg(boundText(this->RefusedBelow, false));
+  }
+  return QString();
+}
+
 void pqNYRANumberGuard::textChanged(const QString& text)
 {
-  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  const nyra::NumberText kind = this->kind(text);
   // A text the program set (not typed) is the field's value.
   if (!this->Field->isModified() && (kind == nyra::NumberText::Number || text.isEmpty()))
     this->Committed = text;
   QString why;
-  if (kind == nyra::NumberText::NotANumber)
+  if (kind == nyra::NumberText::NotANumber && this->List)
+    why = QString("Not a list of numbers separated by \",\" (C notation: 0.25,0.5).");
+  else if (kind == nyra::NumberText::NotANumber)
     why = commaDecimal(text, this->Integer)
       ? QString("Not a number: the decimal separator is a point (%1).").arg(QString(text).replace(',', '.'))
       : this->Integer ? QString("Not a whole number.") : QString("Not a number (C notation: 1.5, -2, 3e-4).");
-  else if (kind == nyra::NumberText::Number && !this->inRange(numberValue(text)))
-    why = QString("Outside %1 to %2: leaving the field sets the nearest bound.")
-            .arg(boundText(this->Minimum, this->Integer), boundText(this->Maximum, this->Integer));
+  else if (kind == nyra::NumberText::Number && !this->refusal(text).isEmpty())
+    why = QString("Refused, %1: leaving the field keeps its value.").arg(this->refusal(text));
+  else if (kind == nyra::NumberText::Number && !this->allInRange(text))
+    why = QString("Is %1: leaving the field sets the nearest bound.").arg(this->rangeText());
   const bool mark = !why.isEmpty();
   if (mark)
     this->Field->setToolTip(why);
@@ -164,23 +257,41 @@ QString pqNYRANumberGuard::fieldName() const
 
 QString pqNYRANumberGuard::settled(const QString& text)
 {
-  const nyra::NumberText kind = nyra::classifyNumber(text, this->Integer);
+  const nyra::NumberText kind = this->kind(text);
+  const QString kept = this->Committed.isEmpty() ? QString("its value") : this->Committed;
+  const QString refused = kind == nyra::NumberText::Number ? this->refusal(text) : QString();
+  if (!refused.isEmpty())
+  {
+    nyraNumberWarning(this->fieldName().toStdString()
+      << ": " << text.toStdString() << " is refused: " << refused.toStdString() << "; the field keeps "
+      << kept.toStdString() << ".");
+    return this->Committed;
+  }
   if (kind == nyra::NumberText::Number)
   {
-    const double value = numberValue(text);
-    if (this->inRange(value))
+    if (this->allInRange(text))
       return text;
-    const QString bounded = boundText(std::clamp(value, this->Minimum, this->Maximum), this->Integer);
+    QStringList boundedPieces;
+    for (const QString& piece : this->pieces(text))
+      boundedPieces << (this->inRange(numberValue(piece))
+          ? piece
+          : boundText(std::clamp(numberValue(piece), this->Minimum, this->Maximum), this->Integer));
+    const QString bounded = boundedPieces.join(',');
     nyraNumberWarning(this->fieldName().toStdString()
-      << ": " << text.toStdString() << " is outside " << boundText(this->Minimum, this->Integer).toStdString()
-      << " to " << boundText(this->Maximum, this->Integer).toStdString() << "; " << bounded.toStdString()
+      << ": " << text.toStdString() << " is " << this->rangeText().toStdString() << "; " << bounded.toStdString()
       << " is used.");
     return bounded;
+  }
+  if (this->List)
+  {
+    nyraNumberWarning(this->fieldName().toStdString()
+      << ": \"" << text.toStdString() << "\" is not a list of numbers separated by \",\"; the field keeps "
+      << kept.toStdString() << ".");
+    return this->Committed;
   }
   const QString hint = commaDecimal(text, this->Integer)
     ? QString(" (the decimal separator is a point: %1)").arg(QString(text).replace(',', '.'))
     : this->Integer ? QString(" (a whole number is needed)") : QString();
-  const QString kept = this->Committed.isEmpty() ? QString("its value") : this->Committed;
   nyraNumberWarning(this->fieldName().toStdString()
     << ": \"" << text.toStdString() << "\" is not a number" << hint.toStdString() << "; the field keeps "
     << kept.toStdString() << ".");
@@ -193,7 +304,7 @@ bool pqNYRANumberGuard::settle()
   if (text.isEmpty() || this->Field->hasAcceptableInput())
     return false;
   const QString result = this->settled(text);
-  if (nyra::classifyNumber(text, this->Integer) == nyra::NumberText::Number)
+  if (this->kind(text) == nyra::NumberText::Number && this->refusal(text).isEmpty())
   {
     // Typed over, so that the edit finishes with the bound.
     this->Field->selectAll();
@@ -234,19 +345,68 @@ void nyra::guardNumberFields(QObject* root)
 {
   if (!root)
     return;
+  // The fields of one property widget are its elements, in order.
+  QHash<pqPropertyWidget*, int> elements;
   for (QLineEdit* field : root->findChildren<QLineEdit*>())
   {
     if (pqNYRANumberGuard::of(field))
       continue;
+    pqNYRANumberGuard* guard = nullptr;
     if (auto* whole = qobject_cast<const QIntValidator*>(field->validator()))
     {
-      auto* guard = pqNYRANumberGuard::attach(field, true);
+      guard = pqNYRANumberGuard::attach(field, true);
       if (whole->bottom() != INT_MIN || whole->top() != INT_MAX)
         guard->setRange(whole->bottom(), whole->top());
     }
     else if (qobject_cast<const QDoubleValidator*>(field->validator()) || field->inherits("pqDoubleLineEdit"))
     {
-      pqNYRANumberGuard::attach(field, false);
+      guard = pqNYRANumberGuard::attach(field, false);
     }
+    if (!guard)
+      continue;
+    pqPropertyWidget* owner = nullptr;
+    for (QWidget* w = field->parentWidget(); w && !owner; w = w->parentWidget())
+      owner = qobject_cast<pqPropertyWidget*>(w);
+    if (owner && owner->property())
+      nyra::applyDeclaredLimits(guard, owner->property(), elements[owner]++);
+  }
+}
+
+void nyra::applyDeclaredLimits(pqNYRANumberGuard* guard, vtkSMProperty* property, int element)
+{
+  if (!guard || !property)
+    return;
+  const unsigned int i = element < 0 ? 0u : static_cast<unsigned int>(element);
+  auto it = vtkSmartPointer<vtkSMDomainIterator>::Take(property->NewDomainIterator());
+  for (it->Begin(); !it->IsAtEnd(); it->Next())
+  {
+    int hasMin = 0, hasMax = 0;
+    double minimum = 0, maximum = 0;
+    if (auto* whole = vtkSMIntRangeDomain::SafeDownCast(it->GetDomain()))
+    {
+      minimum = whole->GetMinimum(i, hasMin);
+      maximum = whole->GetMaximum(i, hasMax);
+    }
+    else if (auto* real = vtkSMDoubleRangeDomain::SafeDownCast(it->GetDomain()))
+    {
+      minimum = real->GetMinimum(i, hasMin);
+      maximum = real->GetMaximum(i, hasMax);
+    }
+    else
+      continue;
+    if (hasMin || hasMax)
+      guard->setRange(hasMin ? minimum : -std::numeric_limits<double>::infinity(),
+        hasMax ? maximum : std::numeric_limits<double>::infinity());
+    break;
+  }
+  vtkPVXMLElement* hints = property->GetHints();
+  if (vtkPVXMLElement* limits = hints ? hints->FindNestedElementByName("NumberLimits") : nullptr)
+  {
+    double below = 0;
+    if (limits->GetScalarAttribute("refuse_below", &below))
+      guard->setRefusedBelow(below);
+    int whole = 0;
+    if (limits->GetScalarAttribute("whole", &whole) && whole)
+      guard->setInteger(true);
   }
 }

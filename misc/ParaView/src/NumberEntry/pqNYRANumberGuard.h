@@ -2,7 +2,9 @@
 // the guard lets every key through, marks a text that can never become a number in red (with a
 // tool tip saying why) and, when the user finishes (Return or leaving the field), refuses it: the
 // field goes back to its last value and a warning naming the field reaches the Output Messages.
-// A number outside the field's range is brought to the nearest bound, as the counters do.
+// A number outside the field's range is brought to the nearest bound, as the counters do; a number
+// that cannot be right (below the field's lowest possible value, a negative count) or cannot be
+// held (beyond the range of a double, or of a whole number's 32 bits) is refused.
 #ifndef pqNYRANumberGuard_h
 #define pqNYRANumberGuard_h
 
@@ -11,12 +13,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QValidator>
 
 #include <limits>
 #include <string>
 
 class QLineEdit;
+class vtkSMProperty;
 
 namespace nyra
 {
@@ -42,6 +46,12 @@ public:
   static pqNYRANumberGuard* of(QLineEdit* field);
 
   void setRange(double minimum, double maximum);
+  // Numbers below limit are refused (the field keeps its value), not brought to the range.
+  void setRefusedBelow(double limit);
+  void setInteger(bool integer);
+  // The field takes a list of numbers separated by "," (span heights: 0.25,0.5,0.75); the range and
+  // the limits hold for each.
+  void setList(bool list);
   void setName(const QString& name) { this->Name = name; }
   bool integer() const { return this->Integer; }
   // The value the field goes back to when a text is refused.
@@ -74,6 +84,13 @@ private:
   QString settled(const QString& text);
   QString fieldName() const;
   bool inRange(double value) const { return value >= this->Minimum && value <= this->Maximum; }
+  // Why a number is refused rather than bounded; empty when it is not.
+  QString refusal(const QString& text) const;
+  nyra::NumberText kind(const QString& text) const;
+  QStringList pieces(const QString& text) const;
+  bool allInRange(const QString& text) const;
+  // "outside 0 to 360", "below 10" or "above 1": where a number out of range lies.
+  QString rangeText() const;
 
   QLineEdit* Field;
   bool Integer;
@@ -84,6 +101,8 @@ private:
   bool Marked = false;
   double Minimum = -std::numeric_limits<double>::infinity();
   double Maximum = std::numeric_limits<double>::infinity();
+  double RefusedBelow = -std::numeric_limits<double>::infinity();
+  bool List = false;
 };
 
 namespace nyra
@@ -91,6 +110,11 @@ namespace nyra
 // Guards every number field below root that ParaView's own widgets made (line edits with an
 // integer or a double validator); the panel calls it where it sets up its wheel filter.
 NYRANUMBERENTRY_EXPORT void guardNumberFields(QObject* root);
+
+// Applies what the property declares for its element to the guard: the range of an int or double
+// range domain, and the hint <NumberLimits refuse_below="0" whole="1"/> (refused below the
+// limit; whole numbers only).
+NYRANUMBERENTRY_EXPORT void applyDeclaredLimits(pqNYRANumberGuard* guard, vtkSMProperty* property, int element = 0);
 }
 
 #endif

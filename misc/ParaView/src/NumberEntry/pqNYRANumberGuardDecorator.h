@@ -2,6 +2,8 @@
 // ParaView generated (its line edits keep "1,5" without a word, or read it as 15). Named in the
 // property's hints:
 //   <PropertyWidgetDecorator type="NYRANumberGuardDecorator"/>
+// The property's range domain brings a number to the nearest bound; refuse_below="0" refuses
+// what lies below the limit (a negative resolution) instead.
 #ifndef pqNYRANumberGuardDecorator_h
 #define pqNYRANumberGuardDecorator_h
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -145,6 +146,80 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
     settle();
     panel->apply();
     EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0), std::stod(good)) << c.property;
+    delete panel;
+    builder->destroy(filter);
+  }
+  builder->destroy(group);
+  builder->destroy(grid);
+  builder->destroy(sphere);
+}
+
+// The declared ranges hold for typed numbers: one outside goes to the nearest bound with one
+// warning naming the field; a negative resolution, tolerance or iteration limit cannot be right,
+// and a number no double holds cannot be kept: both are refused with one message and the value
+// stays.
+TEST(PanelNumbers, DeclaredRangesBoundAndImpossibleNumbersAreRefused)
+{
+  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+  pqPipelineSource* sphere = builder->createSource("sources", "SphereSource", server);
+  pqPipelineSource* grid = builder->createFilter("filters", "Append", sphere);
+  pqPipelineSource* group = builder->createFilter("filters", "GroupDataSets", grid);
+  ASSERT_TRUE(grid && group);
+  group->updatePipeline();
+  struct Range
+  {
+    const char* filter;
+    const char* property;
+    const char* typed;
+    double stored; // NAN: the value before
+    const char* message;
+  };
+  const double kept = std::nan("");
+  for (const Range& c : {
+         Range{ "CircMeanFilter", "Interpolation plane resolution", "-3", kept,
+           "Resolution: -3 is refused: it cannot be negative; the field keeps 100." },
+         Range{ "CircMeanFilter", "Interpolation plane resolution", "5", 10, "Resolution: 5 is below 10; 10 is used." },
+         Range{ "CircMeanFilter", "Interpolation plane resolution", "99999999999", kept,
+           "Resolution: 99999999999 is refused: too large to be held as a whole number" },
+         Range{ "BladeUnrollFilter", "Matching tolerance", "-3", kept,
+           "Tolerance: -3 is refused: it cannot be negative; the field keeps " },
+         Range{ "BladeUnrollFilter", "Matching tolerance", "0.9", 0.5, "Tolerance: 0.9 is outside 1e-12 to 0.5; 0.5 is used." },
+         Range{ "BladeUnrollFilter", "Matching tolerance", "0", 1e-12, "Tolerance: 0 is outside 1e-12 to 0.5; 1e-12 is used." },
+         Range{ "BladeUnrollFilter", "Matching tolerance", "1e400", kept, "Tolerance: 1e400 is refused: too large to be held" },
+         Range{ "BladeUnrollFilter", "Number of segments", "-3", kept, "Resolution: -3 is refused: it cannot be negative" },
+         Range{ "BladeUnrollFilter", "Matching iteration limit", "1", 2, "Iterations: 1 is below 2; 2 is used." },
+         Range{ "BladeUnrollFilter", "Matching iteration limit", "-3", kept, "Iterations: -3 is refused" } })
+  {
+    SCOPED_TRACE(std::string(c.filter) + " " + c.property + " typed " + c.typed);
+    const bool unroll = std::string(c.filter) == "BladeUnrollFilter";
+    pqPipelineSource* filter = builder->createFilter("filters", c.filter, unroll ? group : grid);
+    ASSERT_TRUE(filter);
+    vtkSMProxy* proxy = filter->getProxy();
+    const QStringList numbers{ "Axis", "Origin", "Break", "Clipout", "Number of segments", "Matching tolerance",
+      "Matching iteration limit", "Extension points" };
+    auto* panel = unroll ? new pqProxyWidget(proxy, numbers, true, window) : new pqProxyWidget(proxy, window);
+    panel->resize(500, 600);
+    panel->show();
+    settle();
+    QLineEdit* field = fieldOf(panel, proxy, c.property);
+    ASSERT_TRUE(field);
+    const double before = vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0);
+    const QString shown = field->text();
+    OutputWarnings messages;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, c.typed);
+    settle();
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    panel->apply();
+    settle();
+    const double want = std::isnan(c.stored) ? before : c.stored;
+    EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0), want);
+    if (std::isnan(c.stored))
+      EXPECT_EQ(field->text(), shown);
+    ASSERT_EQ(messages.output->texts.size(), 1u) << messages.all();
+    EXPECT_NE(messages.all().find(c.message), std::string::npos) << messages.all();
     delete panel;
     builder->destroy(filter);
   }

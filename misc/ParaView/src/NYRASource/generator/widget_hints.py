@@ -60,6 +60,29 @@ RECORD_WIDGET_HINTS["NYRASourceBase"]["NumberOfPassiveScalars"] = (
     '<Labels checkBoxLabel="Add passive scalars" rangeLabel="Number of passive scalars" />')
 
 
+# Numbers that cannot be negative (a count, a density, a relaxation factor, a tolerance): the panel
+# refuses a negative one instead of taking it; whole="1" takes whole numbers only.
+NOT_NEGATIVE = '<NumberLimits refuse_below="0" />'
+NUMBER_LIMITS = {
+    "NYRASourceBase": dict(
+        {p: NOT_NEGATIVE for p in (
+            "TransientTimes", "BoussinesqBeta", "DynamicViscosity", "HeatCapacityRatio", "ReferenceDensity",
+            "ReferencePressure", "MolarWeight", "HeatCapacity", "As", "Ts", "PrandtlNumber", "CavitationPSat",
+            "CavitationVapourRho", "CavitationVapourNu", "ScaleFactor", "DeltaT", "CourantNumber",
+            "ConvergenceCheckTolerance", "AveragingWindow", "TransientWindow", "PressureRelaxation",
+            "VelocityRelaxation", "TurbRelaxation", "RhoRelaxation", "TempRelaxation",
+            "PIMPLEPressureAbsoluteTolerance", "PIMPLEVelocityAbsoluteTolerance", "PressureAbsoluteTolerance",
+            "VelocityAbsoluteTolerance", "DensityAbsoluteTolerance", "TempTurbAbsoluteTolerance",
+            "PressureRelativeTolerance", "VelocityRelativeTolerance", "DensityRelativeTolerance",
+            "TempTurbRelativeTolerance", "PressureFinalAbsoluteTolerance", "VelocityFinalAbsoluteTolerance",
+            "DensityFinalAbsoluteTolerance", "TempTurbFinalAbsoluteTolerance", "MinimalDensity", "MaximalDensity",
+            "MaximalVelocity", "SnapshotInterval")},
+        **{p: '<NumberLimits refuse_below="0" whole="1" />' for p in (
+            "Iterations", "Processors", "NonOrthoCorrectors", "PIMPLECorrectors", "PIMPLEOuterCorrectors")}),
+}
+
+
 def record_widget_hints(proxy, prop):
     hint = RECORD_WIDGET_HINTS.get(proxy, {}).get(prop)
-    return "        " + hint + "\n" if hint else ""
+    limits = NUMBER_LIMITS.get(proxy, {}).get(prop)
+    return "".join("        " + h + "\n" for h in (hint, limits) if h)

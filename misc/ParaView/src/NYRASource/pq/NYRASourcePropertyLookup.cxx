@@ -11,11 +11,18 @@ namespace nyra
 namespace
 {
 int pushes = 0;
+int pushNumber = 0;
 }
 
 SetupPush::SetupPush()
 {
   ++pushes;
+  ++pushNumber;
+}
+
+int setupPushNumber()
+{
+  return pushNumber;
 }
 
 SetupPush::~SetupPush()

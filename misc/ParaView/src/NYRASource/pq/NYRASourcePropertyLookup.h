@@ -3,6 +3,8 @@
 #ifndef NYRASourcePropertyLookup_h
 #define NYRASourcePropertyLookup_h
 
+#include <vtkCommand.h>
+
 class vtkSMProperty;
 class vtkSMProxy;
 
@@ -27,6 +29,11 @@ struct SetupPush
   SetupPush& operator=(const SetupPush&) = delete;
 };
 bool pushingSetup();
+// The number of the latest push (counted from 1).
+int setupPushNumber();
+// Sent by the bridge on a component's proxy once its geometry is pushed and before its patches
+// are: the patch table then holds fresh rows of that geometry, whatever was edited before.
+const unsigned long RenewPatchRowsEvent = vtkCommand::UserEvent + 102;
 }
 
 #endif

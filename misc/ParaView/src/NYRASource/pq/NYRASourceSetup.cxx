@@ -375,6 +375,7 @@ void NYRASourceSetup::setRegionInfo(vtkSMProxy* s, const std::string& dir)
         P(record, "MeshRegion", c);
       }
       // Patches: the patch table creates the sub-proxies; matching ones receive the model's patch.
+      record->InvokeEvent(nyra::RenewPatchRowsEvent);
       bool gap = false;
       if (vtkSMProxyProperty* patches = listOf(record, "Patches"))
         for (const Component::Patch& patch : c.patches)

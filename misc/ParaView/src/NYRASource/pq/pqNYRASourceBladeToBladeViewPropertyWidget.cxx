@@ -12,6 +12,7 @@
 #include <vtkSMUncheckedPropertyHelper.h>
 
 #include <QPushButton>
+#include <pqTableView.h>
 #include <QStandardItem>
 
 pqNYRASourceBladeToBladeViewSignalAdaptor::pqNYRASourceBladeToBladeViewSignalAdaptor(
@@ -41,6 +42,8 @@ pqNYRASourceBladeToBladeViewPropertyWidget::pqNYRASourceBladeToBladeViewProperty
 {
   for (int column = 0; column < 4; ++column)
     this->addLineColumn(column);
+  if (QAbstractItemDelegate* heights = numberListDelegate(this))
+    this->view()->setItemDelegateForColumn(4, heights);
   QObject::connect(this->addButton(), &QPushButton::clicked, this, [this]() { this->addBladeToBladeView(); });
   if (!this->followComponents({ "PatchName", "PatchType" }, false))
     this->resetPatches();

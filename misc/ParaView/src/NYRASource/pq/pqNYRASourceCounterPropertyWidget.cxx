@@ -1,5 +1,7 @@
 #include "pqNYRASourceCounterPropertyWidget.h"
 
+#include "pqNYRANumberGuard.h"
+
 #include <pqIntRangeWidget.h>
 
 #include <vtkSMDomainIterator.h>
@@ -8,6 +10,7 @@
 #include <vtkSmartPointer.h>
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -27,6 +30,10 @@ pqNYRASourceCounterPropertyWidget::pqNYRASourceCounterPropertyWidget(
     if (auto* domain = vtkSMIntRangeDomain::SafeDownCast(it->GetDomain()))
       this->Range->setDomain(domain);
   layout->addWidget(this->Range);
+  // A typed count outside the range goes to the nearest bound with a warning naming the field.
+  if (auto* field = this->Range->findChild<QLineEdit*>())
+    pqNYRANumberGuard::attach(field, true)
+      ->setRange(this->Range->minimum(), std::max(this->Range->minimum(), this->Range->maximum()));
   connect(this->Range, &pqIntRangeWidget::valueEdited, this, &pqNYRASourceCounterPropertyWidget::edited);
   this->addPropertyLink(this, "value", SIGNAL(valueEdited()), property);
 }

@@ -237,6 +237,24 @@ QWidget* pqNYRASourceNonNegativeDoublesDelegate::createEditor(
   QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
   auto* edit = new QLineEdit(parent);
-  pqNYRANumberGuard::attach(edit, false, cellName(index))->setRange(0, 10000000);
+  pqNYRANumberGuard* guard = pqNYRANumberGuard::attach(edit, false, cellName(index));
+  guard->setRange(0, 10000000);
+  guard->setRefusedBelow(0);
+  return edit;
+}
+
+pqNYRASourceNumberDelegate::pqNYRASourceNumberDelegate(QObject* parent, bool list)
+  : QItemDelegate(parent)
+  , List(list)
+{
+}
+
+QWidget* pqNYRASourceNumberDelegate::createEditor(
+  QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+  auto* edit = new QLineEdit(parent);
+  pqNYRANumberGuard* guard = pqNYRANumberGuard::attach(edit, false, cellName(index));
+  if (this->List)
+    guard->setList(true);
   return edit;
 }

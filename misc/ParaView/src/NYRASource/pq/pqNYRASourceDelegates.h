@@ -84,4 +84,19 @@ public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// Any number in C notation (a coordinate, a direction): what is no number, or cannot be held, is
+// refused at the commit and the cell keeps its value.
+class NYRASOURCECLIENT_EXPORT pqNYRASourceNumberDelegate : public QItemDelegate
+{
+  Q_OBJECT
+
+public:
+  // list: the cell holds numbers separated by "," (span heights).
+  explicit pqNYRASourceNumberDelegate(QObject* parent = nullptr, bool list = false);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+  bool List;
+};
+
 #endif

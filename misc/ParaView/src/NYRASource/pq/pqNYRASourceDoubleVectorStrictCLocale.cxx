@@ -4,8 +4,6 @@
 #include "pqNYRANumberGuard.h"
 
 #include <vtkPVXMLElement.h>
-#include <vtkSMDomainIterator.h>
-#include <vtkSMDoubleRangeDomain.h>
 #include <vtkSMProperty.h>
 #include <vtkSmartPointer.h>
 #include <vtkSMVectorProperty.h>
@@ -24,26 +22,12 @@ pqNYRASourceDoubleVectorStrictCLocale::pqNYRASourceDoubleVectorStrictCLocale(
   this->Layout->setSpacing(4);
   auto* vector = vtkSMVectorProperty::SafeDownCast(property);
   const int n = vector ? static_cast<int>(vector->GetNumberOfElements()) : 0;
-  // A declared range (the Euler angles' 0 to 360) holds for every element.
-  vtkSMDoubleRangeDomain* range = nullptr;
-  if (property)
-  {
-    auto it = vtkSmartPointer<vtkSMDomainIterator>::Take(property->NewDomainIterator());
-    for (it->Begin(); !it->IsAtEnd() && !range; it->Next())
-      range = vtkSMDoubleRangeDomain::SafeDownCast(it->GetDomain());
-  }
   for (int i = 0; i < n; ++i)
   {
     auto* field = new pqLineEditStrictCLocale(QString(), this);
     field->setObjectName(QString("Field%1").arg(i));
-    if (range)
-    {
-      int hasMin = 0, hasMax = 0;
-      const double minimum = range->GetMinimum(i, hasMin);
-      const double maximum = range->GetMaximum(i, hasMax);
-      field->guard()->setRange(hasMin ? minimum : -std::numeric_limits<double>::infinity(),
-        hasMax ? maximum : std::numeric_limits<double>::infinity());
-    }
+    // A declared range (the Euler angles' 0 to 360) and the number limits hold for every element.
+    nyra::applyDeclaredLimits(field->guard(), property, i);
     this->Layout->addWidget(field);
     this->Fields.append(field);
     this->addPropertyLink(field, "text2", SIGNAL(textChangedAndEditingFinished()), property, i);

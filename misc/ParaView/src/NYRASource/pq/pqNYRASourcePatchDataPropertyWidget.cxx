@@ -174,6 +174,7 @@ pqNYRASourcePatchDataPropertyWidget::pqNYRASourcePatchDataPropertyWidget(
          this->Paths[2], this->Paths[3], this->Paths[4] })
     if (observed)
       pqCoreUtilities::connect(observed, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(sourceChanged()));
+  pqCoreUtilities::connect(proxy, nyra::RenewPatchRowsEvent, this, SLOT(renewRows()));
   if (this->UseGapRefinement)
     pqCoreUtilities::connect(
       this->UseGapRefinement, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(useGapRefinementChanged()));
@@ -202,10 +203,21 @@ void pqNYRASourcePatchDataPropertyWidget::apply()
     this->readGeometry();
   this->PropertyManager->accept();
   this->Superclass::apply();
+  // The applied rows are kept until the next apply, for a reset to come back to.
+  vtkSMSessionProxyManager* pxm = this->Proxy->GetSessionProxyManager();
+  for (const vtkSmartPointer<vtkSMProxy>& sub : this->AppliedSubProxies)
+    if (!this->SubProxies.contains(sub))
+      pxm->UnRegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
+  this->AppliedSubProxies = this->SubProxies;
+  this->AppliedGeometry = this->RowsGeometry;
+  this->Applied = true;
 }
 
 void pqNYRASourcePatchDataPropertyWidget::reset()
 {
+  // A geometry changed since the last apply rebuilt the rows: its rows go, the applied ones return.
+  if (this->Applied && this->SubProxies != this->AppliedSubProxies)
+    this->restoreAppliedRows();
   this->PropertyManager->reject();
   this->Superclass::reset();
 }
@@ -372,6 +384,7 @@ void pqNYRASourcePatchDataPropertyWidget::readGeometry()
   if (!this->SubProxies.isEmpty() && (unreadable || !this->RowsGeometry.changed(s, path, region)))
     return;
   this->RowsGeometry = this->LastGeometry;
+  this->RowsPush = nyra::pushingSetup() ? nyra::setupPushNumber() : 0;
   if (s >= 0 && s <= 4)
     this->setColumnsForSource(s);
 
@@ -385,6 +398,44 @@ void pqNYRASourcePatchDataPropertyWidget::readGeometry()
   this->Table->resizeColumnToContents(NameColumn);
 }
 
+void pqNYRASourcePatchDataPropertyWidget::renewRows()
+{
+  // Rows built for this push already are fresh; others may hold edits the setup does not know.
+  // A list that others filled (not this table's rows) is theirs.
+  auto* patches = vtkSMProxyProperty::SafeDownCast(this->Property);
+  if (this->RowsPush == nyra::setupPushNumber() || !patches ||
+    patches->GetNumberOfProxies() != static_cast<unsigned int>(this->SubProxies.size()))
+    return;
+  for (int i = 0; i < this->SubProxies.size(); ++i)
+    if (patches->GetProxy(static_cast<unsigned int>(i)) != this->SubProxies[i])
+      return;
+  const int f = lastFramePosition(this->frames(), staticFrameName(this->frames()));
+  for (vtkSMProxy* sub : this->SubProxies)
+  {
+    const std::string name = this->uncheckedString(sub->GetProperty("PatchName"));
+    this->writeNewRowValues(sub, name, this->RowsGeometry.source, f);
+    if (isBoundingBoxName(name) && this->BoundingBoxRowsAdded)
+      this->setUnchecked(sub, "PatchType", boundingBoxType(name));
+  }
+  this->RowsPush = nyra::setupPushNumber();
+}
+
+void pqNYRASourcePatchDataPropertyWidget::writeNewRowValues(vtkSMProxy* sub, const std::string& name, int source, int frame)
+{
+  const NewRowValues values = newRowValues(source);
+  this->setUnchecked(sub, "PatchName", name);
+  this->setUnchecked(sub, "PatchType", values.type);
+  this->setUnchecked(sub, "PatchRefFrame", frame);
+  this->setUnchecked(sub, "PatchGroupped", 1);
+  this->setUnchecked(sub, "PatchMinRefinement", -1);
+  this->setUnchecked(sub, "PatchMaxRefinement", -1);
+  this->setUnchecked(sub, "PatchLayers", values.layers);
+  this->setUnchecked(sub, "PatchNbrComponent", -1);
+  this->setUnchecked(sub, "PatchNbrPatch", std::string());
+  this->setUnchecked(sub, "PatchMxp", -1);
+  this->setUnchecked(sub, "PatchGapRef", -1);
+}
+
 void pqNYRASourcePatchDataPropertyWidget::removeAllRows()
 {
   delete this->PropertyManager;
@@ -396,13 +447,66 @@ void pqNYRASourcePatchDataPropertyWidget::removeAllRows()
   while (!this->SubProxies.isEmpty())
   {
     vtkSmartPointer<vtkSMProxy> sub = this->SubProxies.takeLast();
-    pxm->UnRegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
+    if (!this->AppliedSubProxies.contains(sub))
+      pxm->UnRegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
   }
   if (auto* patches = vtkSMProxyProperty::SafeDownCast(this->Property))
     patches->RemoveAllProxies();
   this->Host->rows().clear();
   this->Model->removeRows(0, this->Model->rowCount());
   this->BoundingBoxRowsAdded = false;
+}
+
+void pqNYRASourcePatchDataPropertyWidget::appendRow(
+  vtkSMProxy* sub, const QString& name, int source, const QString& frameName, bool box)
+{
+  if (auto* patches = vtkSMProxyProperty::SafeDownCast(this->Property))
+    patches->AddProxy(sub);
+  this->Property->Modified();
+  this->SubProxies.append(sub);
+
+  const NewRow cells = newRow(name.toStdString(), source, frameName.toStdString(), box);
+  QList<QStandardItem*> items;
+  for (int column = 0; column < PatchColumnCount; ++column)
+  {
+    auto* item = new QStandardItem(QString::fromStdString(cells.cells[static_cast<std::size_t>(column)]));
+    item->setEditable(cells.editable[static_cast<std::size_t>(column)]);
+    if (column == LockColumn)
+    {
+      item->setCheckable(true);
+      item->setCheckState(Qt::Unchecked);
+    }
+    items.append(item);
+  }
+  this->Model->appendRow(items);
+  PatchRow* row = this->Host->rows().append(cells.cells);
+  auto* adaptor = new pqNYRASourcePatchDataSignalAdaptor(this, *this->Host, sub, items, row);
+  this->Adaptors.append(adaptor);
+  link(this->PropertyManager, adaptor, sub, true);
+}
+
+void pqNYRASourcePatchDataPropertyWidget::restoreAppliedRows()
+{
+  this->removeAllRows();
+  this->RowsGeometry = this->AppliedGeometry;
+  const int s = this->AppliedGeometry.source;
+  if (s >= 0 && s <= 4)
+    this->setColumnsForSource(s);
+  const bool box = this->uncheckedInt(this->BoundingBox, 0) != 0;
+  const QString frameName = QString::fromStdString(staticFrameName(this->frames()));
+  for (const vtkSmartPointer<vtkSMProxy>& sub : this->AppliedSubProxies)
+  {
+    // The row shows the applied values: every pending one of the sub-proxy goes.
+    for (const char* name : patchProperties)
+      if (vtkSMProperty* property = sub->GetProperty(name))
+        property->ClearUncheckedElements();
+    vtkSMPropertyHelper name(sub, "PatchName");
+    const QString patch = QString::fromUtf8(name.GetNumberOfElements() && name.GetAsString() ? name.GetAsString() : "");
+    this->appendRow(sub, patch, s, frameName, box);
+    if (isBoundingBoxName(patch.toStdString()))
+      this->BoundingBoxRowsAdded = true;
+  }
+  this->Table->resizeColumnToContents(NameColumn);
 }
 
 void pqNYRASourcePatchDataPropertyWidget::addPatches(const QStringList& names, int source, const QString& frameName)
@@ -418,41 +522,9 @@ void pqNYRASourcePatchDataPropertyWidget::addPatches(const QStringList& names, i
     if (!sub || !patches)
       continue;
     pxm->RegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
-    patches->AddProxy(sub);
-    this->Property->Modified();
-    this->SubProxies.append(sub);
+    this->appendRow(sub, name, source, frameName, box);
 
-    const NewRow cells = newRow(name.toStdString(), source, frameName.toStdString(), box);
-    QList<QStandardItem*> items;
-    for (int column = 0; column < PatchColumnCount; ++column)
-    {
-      auto* item = new QStandardItem(QString::fromStdString(cells.cells[static_cast<std::size_t>(column)]));
-      item->setEditable(cells.editable[static_cast<std::size_t>(column)]);
-      if (column == LockColumn)
-      {
-        item->setCheckable(true);
-        item->setCheckState(Qt::Unchecked);
-      }
-      items.append(item);
-    }
-    this->Model->appendRow(items);
-    PatchRow* row = this->Host->rows().append(cells.cells);
-    auto* adaptor = new pqNYRASourcePatchDataSignalAdaptor(this, *this->Host, sub, items, row);
-    this->Adaptors.append(adaptor);
-    link(this->PropertyManager, adaptor, sub, true);
-
-    const NewRowValues values = newRowValues(source);
-    this->setUnchecked(sub, "PatchName", name.toStdString());
-    this->setUnchecked(sub, "PatchType", values.type);
-    this->setUnchecked(sub, "PatchRefFrame", f);
-    this->setUnchecked(sub, "PatchGroupped", 1);
-    this->setUnchecked(sub, "PatchMinRefinement", -1);
-    this->setUnchecked(sub, "PatchMaxRefinement", -1);
-    this->setUnchecked(sub, "PatchLayers", values.layers);
-    this->setUnchecked(sub, "PatchNbrComponent", -1);
-    this->setUnchecked(sub, "PatchNbrPatch", std::string());
-    this->setUnchecked(sub, "PatchMxp", -1);
-    this->setUnchecked(sub, "PatchGapRef", -1);
+    this->writeNewRowValues(sub, name.toStdString(), source, f);
   }
 }
 
@@ -494,7 +566,8 @@ void pqNYRASourcePatchDataPropertyWidget::removeBoundingBoxPatches()
       continue;
     if (patches)
       patches->RemoveProxy(sub);
-    pxm->UnRegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
+    if (!this->AppliedSubProxies.contains(sub))
+      pxm->UnRegisterProxy(this->GroupName.toUtf8().data(), this->SubProxyName.toUtf8().data(), sub);
     this->SubProxies.removeAt(i);
   }
   for (int row = this->Model->rowCount() - 1; row >= 0; --row)

@@ -80,9 +80,17 @@ public Q_SLOTS:
   void boundingBoxChanged();
   void flowDirectionChanged();
   void itemDoubleClicked(const QModelIndex& index);
+  // Fresh rows of the geometry for a setup being loaded (see nyra::RenewPatchRowsEvent).
+  void renewRows();
 
 private:
   void removeAllRows();
+  // A row for the sub-proxy (appended to Patches), showing what its properties hold.
+  void appendRow(vtkSMProxy* sub, const QString& name, int source, const QString& frameName, bool box);
+  // The rows of the last apply, with their applied values.
+  void restoreAppliedRows();
+  // The values of a new row, written into its sub-proxy as pending values.
+  void writeNewRowValues(vtkSMProxy* sub, const std::string& name, int source, int frame);
   std::vector<nyra::rules::FrameInfo> frames() const;
   int uncheckedInt(vtkSMProperty* property, int fallback = 0) const;
   std::string uncheckedString(vtkSMProperty* property) const;
@@ -96,6 +104,12 @@ private:
   nyra::rules::GeometryState LastGeometry;
   // The geometry the rows were built from; rows outlive a geometry that cannot be read.
   nyra::rules::GeometryState RowsGeometry;
+  // The rows and their geometry at the last apply.
+  QList<vtkSmartPointer<vtkSMProxy>> AppliedSubProxies;
+  nyra::rules::GeometryState AppliedGeometry;
+  bool Applied = false;
+  // The setup push the rows were built in; 0 when built otherwise.
+  int RowsPush = 0;
   QTimer* TypingTimer = nullptr;
   int LastBoundingBox = -1;
   int LastGapSwitch = -10;

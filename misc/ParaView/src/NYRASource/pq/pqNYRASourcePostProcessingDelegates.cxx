@@ -1,5 +1,6 @@
 // Gives the post-processing tables and lists the table editors of the case widgets (the
-// combo-box delegate with its lines, the 0 to 100 spin box, the non-negative number editor) when
+// combo-box delegate with its lines, the 0 to 100 spin box, the non-negative and the plain number
+// editors) when
 // the client library holds them; without them the cells are edited as plain text.
 #include "pqNYRASourcePostProcessingTable.h"
 
@@ -26,6 +27,10 @@ struct RegisterDelegates
       [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceSpinBoxDelegate(parent); });
     pqNYRASourcePostProcessingTable::setNonNegativeDelegate(
       [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNonNegativeDoublesDelegate(parent); });
+    pqNYRASourcePostProcessingTable::setNumberDelegate(
+      [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNumberDelegate(parent); });
+    pqNYRASourcePostProcessingTable::setNumberListDelegate(
+      [](QObject* parent) -> QAbstractItemDelegate* { return new pqNYRASourceNumberDelegate(parent, true); });
   }
 };
 const RegisterDelegates registerDelegates;

@@ -56,6 +56,36 @@ pqNYRASourcePostProcessingTable::DelegateFactory& nonNegativeFactory()
   static pqNYRASourcePostProcessingTable::DelegateFactory factory;
   return factory;
 }
+pqNYRASourcePostProcessingTable::DelegateFactory& numberFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+pqNYRASourcePostProcessingTable::DelegateFactory& numberListFactory()
+{
+  static pqNYRASourcePostProcessingTable::DelegateFactory factory;
+  return factory;
+}
+}
+
+void pqNYRASourcePostProcessingTable::setNumberListDelegate(DelegateFactory factory)
+{
+  numberListFactory() = std::move(factory);
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::numberListDelegate(QObject* parent)
+{
+  return numberListFactory() ? numberListFactory()(parent) : nullptr;
+}
+
+void pqNYRASourcePostProcessingTable::setNumberDelegate(DelegateFactory factory)
+{
+  numberFactory() = std::move(factory);
+}
+
+QAbstractItemDelegate* pqNYRASourcePostProcessingTable::numberDelegate(QObject* parent)
+{
+  return numberFactory() ? numberFactory()(parent) : nullptr;
 }
 
 void pqNYRASourcePostProcessingTable::setCountDelegate(DelegateFactory factory)

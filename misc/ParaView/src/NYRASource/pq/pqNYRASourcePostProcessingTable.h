@@ -64,6 +64,12 @@ public:
   static void setNonNegativeDelegate(DelegateFactory factory);
   static QAbstractItemDelegate* countDelegate(QObject* parent);
   static QAbstractItemDelegate* nonNegativeDelegate(QObject* parent);
+  // Editor of columns that take any number (coordinates, directions); null until set.
+  static void setNumberDelegate(DelegateFactory factory);
+  static QAbstractItemDelegate* numberDelegate(QObject* parent);
+  // Editor of columns that take numbers separated by "," (span heights); null until set.
+  static void setNumberListDelegate(DelegateFactory factory);
+  static QAbstractItemDelegate* numberListDelegate(QObject* parent);
 
   pqNYRASourcePostProcessingTable(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent,
     const char* subProxyName, const QStringList& headers);

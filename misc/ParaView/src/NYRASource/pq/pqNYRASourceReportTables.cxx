@@ -7,6 +7,7 @@
 #include <vtkSMUncheckedPropertyHelper.h>
 
 #include <QPushButton>
+#include <pqTableView.h>
 #include <QStandardItem>
 
 namespace
@@ -171,6 +172,13 @@ pqNYRASourceForcesTablePropertyWidget::pqNYRASourceForcesTablePropertyWidget(
         "pitchY", "pitchZ", "torqueX", "torqueY", "torqueZ", "ref. area", "ref. lgth", "ref. Umag", "monitor" })
 {
   this->addLineColumn(0);
+  // Directions and the centre of rotation take any number; the reference values none below 0.
+  if (QAbstractItemDelegate* vectors = numberDelegate(this))
+    for (int column = 1; column <= 15; ++column)
+      this->view()->setItemDelegateForColumn(column, vectors);
+  if (QAbstractItemDelegate* references = nonNegativeDelegate(this))
+    for (int column = 16; column <= 18; ++column)
+      this->view()->setItemDelegateForColumn(column, references);
   QObject::connect(this->addButton(), &QPushButton::clicked, this, [this]() { this->addForces(); });
   if (!this->followComponents({ "PatchName", "PatchType" }))
     this->resetPatches();

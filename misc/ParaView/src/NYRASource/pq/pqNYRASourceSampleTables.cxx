@@ -282,6 +282,9 @@ pqNYRASourceProbePropertyWidget::pqNYRASourceProbePropertyWidget(
     if (vtkSMProperty* list = proxy->GetProperty("PassiveScalar"))
       pqCoreUtilities::connect(list, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(numberOfPassiveScalarsChanged()));
   }
+  if (QAbstractItemDelegate* coordinates = numberDelegate(this))
+    for (int column = 1; column <= 3; ++column)
+      this->view()->setItemDelegateForColumn(column, coordinates);
   QObject::connect(this->addButton(), &QPushButton::clicked, this, [this]() { this->addProbes(); });
   this->proxyChanged();
 }

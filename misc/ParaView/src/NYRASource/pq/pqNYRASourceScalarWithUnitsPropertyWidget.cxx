@@ -1,6 +1,7 @@
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
 
 #include "pqLineEditStrictCLocale.h"
+#include "pqNYRANumberGuard.h"
 
 #include <vtkPVXMLElement.h>
 #include <vtkSMStringVectorProperty.h>
@@ -23,6 +24,8 @@ pqNYRASourceScalarWithUnitsPropertyWidget::pqNYRASourceScalarWithUnitsPropertyWi
     units = QString::fromUtf8(element->GetAttribute("units")).split(" ");
   this->Editor = new pqLineEditWithUnit(this, 1);
   this->Editor->setUnits(units);
+  for (pqLineEditStrictCLocale* field : this->Editor->fields())
+    nyra::applyDeclaredLimits(field->guard(), property);
   this->Layout->addWidget(this->Editor);
   connect(this->Editor, &pqLineEditWithUnit::dataChanged, this,
     &pqNYRASourceScalarWithUnitsPropertyWidget::dataChanged);

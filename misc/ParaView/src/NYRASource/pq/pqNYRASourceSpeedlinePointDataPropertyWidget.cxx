@@ -4,6 +4,7 @@
 #include "NYRANDArrayText.h"
 #include "NYRASourcePropertyLookup.h"
 #include "pqLineEditStrictCLocale.h"
+#include "pqNYRANumberGuard.h"
 
 #include "pqCoreUtilities.h"
 #include "pqFileDialog.h"
@@ -145,6 +146,14 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
   point.editor = new pqLineEditWithUnit(speedline.page, this->Components);
   point.editor->setToolTip("Value for this speedline and point.");
   point.editor->setUnits(this->Units);
+  for (pqLineEditStrictCLocale* field : point.editor->fields())
+  {
+    nyra::applyDeclaredLimits(field->guard(), this->Property);
+    field->guard()->setName(QString("%1, speedline %2, point %3")
+                              .arg(QString::fromUtf8(this->Property->GetXMLLabel()))
+                              .arg(&speedline - this->Speedlines.data() + 1)
+                              .arg(n));
+  }
   point.unit = new QLabel(this->DefaultUnit, speedline.page);
   point.button = new QPushButton("+ CSV", speedline.page);
   point.button->setToolTip("Choose a CSV file with time-dependent values of the above parameter for the "

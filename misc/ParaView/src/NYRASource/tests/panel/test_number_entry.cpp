@@ -7,20 +7,27 @@
 #include "NYRASourceSpinBox.h"
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceDelegates.h"
+#include "pqNYRASourceBladeToBladeViewPropertyWidget.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
+#include "pqNYRASourceForcesTablePropertyWidget.h"
+#include "pqNYRASourceProbePropertyWidget.h"
 #include "pqNYRANumberGuard.h"
 #include "pqNYRASourceScalarWithUnitsPropertyWidget.h"
 #include "pqNYRASourceSpeedlineDataPropertyWidget.h"
+#include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
+#include <pqTableView.h>
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSmartPointer.h>
 #include <vtkSMProxy.h>
+#include <vtkSMStringVectorProperty.h>
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -340,4 +347,192 @@ TEST(NumberEntry, PerSpeedlineValuesRefuseACommaDecimal)
   panel->apply();
   const std::string applied = "2\n90\n12.5\n";
   EXPECT_EQ(appliedString(inlet, "MeridionalAngle").substr(0, applied.size()), applied);
+}
+
+// A number that cannot be right where the field takes none below 0 (iterations, a density, a
+// relaxation factor) or that no double holds is refused with one message naming the field, and
+// the field keeps its value; the Euler angles refuse 1e400 too instead of taking "nan".
+TEST(NumberEntry, ImpossibleAndUnheldNumbersAreRefusedWithOneMessage)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "UseFluidDefaults", 0);
+  setUnchecked(proxy, "NumberOfRegions", 1);
+  settle(50);
+  vtkSMProxy* region = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(region);
+
+  auto* density = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "ReferenceDensity");
+  auto* relaxation = findWidget<pqNYRASourceDoubleVectorStrictCLocale>(panel.get(), "PressureRelaxation");
+  auto* iterations = findWidget<pqNYRASourceSpeedlinePointDataPropertyWidget>(panel.get(), "Iterations");
+  pqNYRASourceDoubleVectorStrictCLocale* alpha = nullptr;
+  for (auto* w : findWidgets<pqNYRASourceDoubleVectorStrictCLocale>(panel.get()))
+    if (w->property() == region->GetProperty("EulerAlpha"))
+      alpha = w;
+  ASSERT_TRUE(density && relaxation && iterations && iterations->editor(0, 0) && alpha);
+  struct Field
+  {
+    const char* name;
+    QLineEdit* edit;
+    vtkSMProxy* owner;
+    const char* property;
+  };
+  const Field fields[] = { { "Reference Density", density->editor()->fields().first(), proxy, "ReferenceDensity" },
+    { "Pressure Relaxation", relaxation->fields().first(), proxy, "PressureRelaxation" },
+    { "Point iterations, speedline 1, point 1", iterations->editor(0, 0)->fields().first(), proxy, "Iterations" },
+    { "Euler alpha", alpha->fields().first(), region, "EulerAlpha" } };
+  auto value = [](const Field& f) {
+    return vtkSMStringVectorProperty::SafeDownCast(f.owner->GetProperty(f.property))
+      ? uncheckedString(f.owner, f.property)
+      : std::to_string(uncheckedDouble(f.owner, f.property));
+  };
+  struct Case
+  {
+    const char* typed;
+    const char* why;
+  };
+  for (const Field& f : fields)
+    for (const Case& c : { Case{ "-3", "it cannot be negative" }, Case{ "1e400", "too large to be held" },
+           Case{ "-1e400", "too large to be held" }, Case{ "2.5", "a whole number" } })
+    {
+      const bool whole = std::string(f.property) == "Iterations";
+      const bool angle = std::string(f.property) == "EulerAlpha";
+      if ((std::string(c.typed) == "2.5" && !whole) || (std::string(c.typed) == "-3" && angle))
+        continue;
+      SCOPED_TRACE(std::string(f.name) + " typed " + c.typed);
+      f.edit->setEnabled(true);
+      const QString shown = f.edit->text();
+      const std::string stored = value(f);
+      OutputWarnings messages;
+      typeInto(f.edit, c.typed, std::string(c.typed) != "1e400");
+      EXPECT_EQ(f.edit->text(), shown) << "the field keeps its value";
+      const std::string after = value(f);
+      EXPECT_EQ(after, stored);
+      ASSERT_EQ(messages.texts.size(), 1u) << (messages.texts.empty() ? "no message" : messages.texts.back());
+      const std::string& text = messages.texts.front();
+      EXPECT_EQ(text.rfind(std::string(f.name) + ": ", 0), 0u) << text;
+      // A whole-number field reads an exponent as no whole number.
+      const bool exponent = whole && std::string(c.typed).find('e') != std::string::npos;
+      EXPECT_NE(text.find(exponent ? "a whole number is needed" : c.why), std::string::npos) << text;
+      EXPECT_NE(text.find("the field keeps " + shown.toStdString()), std::string::npos) << text;
+      EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    }
+}
+
+// The Speedlines counter: a typed count outside its range (a negative one too) goes to the nearest
+// bound with one warning naming the field, never silently.
+TEST(NumberEntry, TheSpeedlineCounterWarnsOfEveryCountItDoesNotTake)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  settle(20);
+  auto* counter = findWidget<QWidget>(panel.get(), "NumberOfSpeedlines");
+  ASSERT_TRUE(counter);
+  QLineEdit* field = counter->findChild<QLineEdit*>();
+  ASSERT_TRUE(field && pqNYRANumberGuard::of(field));
+  struct Case
+  {
+    const char* typed;
+    int stored;
+    const char* message;
+  };
+  for (const Case& c : { Case{ "-3", 1, "Speedlines: -3 is outside 1 to 10; 1 is used." },
+         Case{ "12", 10, "Speedlines: 12 is outside 1 to 10; 10 is used." }, Case{ "2", 2, nullptr } })
+  {
+    SCOPED_TRACE(c.typed);
+    OutputWarnings messages;
+    typeInto(field, c.typed, true);
+    EXPECT_EQ(uncheckedInt(proxy, "NumberOfSpeedlines"), c.stored);
+    EXPECT_EQ(field->text(), QString::number(c.stored));
+    if (c.message)
+    {
+      ASSERT_EQ(messages.texts.size(), 1u) << (messages.texts.empty() ? "no message" : messages.texts.back());
+      EXPECT_NE(messages.texts.front().find(c.message), std::string::npos) << messages.texts.front();
+    }
+    else
+      EXPECT_TRUE(messages.texts.empty());
+  }
+}
+
+// Post-processing > Samples > Probes, +, and "1,5", "abc" or "1e400" typed into X coor: refused at
+// the commit with one message naming the cell, which keeps 0, as the probe's location does; 1.5 is
+// taken and applied. The forces' directions are guarded the same way, their reference values
+// refuse a negative number; a blade-to-blade view's span heights take numbers separated by ",".
+TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  auto* probes = findWidget<pqNYRASourceProbePropertyWidget>(panel.get(), "Probes");
+  auto* forces = findWidget<pqNYRASourceForcesTablePropertyWidget>(panel.get(), "Forces");
+  auto* views = findWidget<pqNYRASourceBladeToBladeViewPropertyWidget>(panel.get(), "BladeToBladeViews");
+  ASSERT_TRUE(probes && forces && views);
+  probes->addButton()->click();
+  forces->addButton()->click();
+  views->addButton()->click();
+  settle(20);
+  vtkSMProxy* probe = listProxy(proxy, "Probes", 0);
+  vtkSMProxy* force = listProxy(proxy, "Forces", 0);
+  vtkSMProxy* view = listProxy(proxy, "BladeToBladeViews", 0);
+  ASSERT_TRUE(probe && force && view);
+
+  auto edit = [](pqNYRASourcePostProcessingTable* table, int column, const char* typed) {
+    QModelIndex index = table->model()->index(0, column);
+    table->view()->setCurrentIndex(index);
+    table->view()->edit(index);
+    settle();
+    auto* editor = table->view()->findChild<QLineEdit*>();
+    if (!editor)
+      return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    settle();
+    EXPECT_EQ(editor->text(), typed) << "no key is dropped";
+    if (qEnvironmentVariableIsSet("NYRA_PANEL_PICTURES") && std::string(typed) == "1,5")
+      table->grab().save(qEnvironmentVariable("NYRA_PANEL_PICTURES") + "/probe-cell-typed.png");
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle(20);
+    return true;
+  };
+  struct Case
+  {
+    pqNYRASourcePostProcessingTable* table;
+    vtkSMProxy* row;
+    int column;
+    const char* property;
+    const char* typed;
+    const char* message;
+  };
+  for (const Case& c : { Case{ probes, probe, 1, "Location", "1,5",
+                           "X coor of row 1: \"1,5\" is not a number (the decimal separator is a point: 1.5); the field keeps 0." },
+         Case{ probes, probe, 1, "Location", "abc", "X coor of row 1: \"abc\" is not a number; the field keeps 0." },
+         Case{ probes, probe, 1, "Location", "1e400", "X coor of row 1: 1e400 is refused: too large to be held" },
+         Case{ probes, probe, 3, "Location", "1 000", "Z coor of row 1: \"1 000\" is not a number" },
+         Case{ forces, force, 2, "LiftDirection", "0,5", "liftY of row 1: \"0,5\" is not a number" },
+         Case{ forces, force, 16, "ReferenceArea", "-3", "ref. area of row 1: -3 is refused: it cannot be negative" },
+         Case{ views, view, 4, "Heights", "0,25;0,5", "span of row 1: \"0,25;0,5\" is not a list of numbers separated by \",\"; the field keeps 0.5." },
+         Case{ views, view, 4, "Heights", "0.25,1e400", "span of row 1: 0.25,1e400 is refused: too large to be held" } })
+  {
+    SCOPED_TRACE(c.typed);
+    const QString before = c.table->model()->item(0, c.column)->text();
+    OutputWarnings messages;
+    ASSERT_TRUE(edit(c.table, c.column, c.typed));
+    EXPECT_EQ(c.table->model()->item(0, c.column)->text(), before) << "the cell keeps its value";
+    ASSERT_EQ(messages.texts.size(), 1u) << (messages.texts.empty() ? "no message" : messages.texts.back());
+    EXPECT_NE(messages.texts.front().find(c.message), std::string::npos) << messages.texts.front();
+    if (qEnvironmentVariableIsSet("NYRA_PANEL_PICTURES") && std::string(c.typed) == "1,5")
+      c.table->grab().save(qEnvironmentVariable("NYRA_PANEL_PICTURES") + "/probe-cell-refused.png");
+  }
+  EXPECT_DOUBLE_EQ(uncheckedDouble(probe, "Location", 0), 0);
+  ASSERT_TRUE(edit(probes, 1, "1.5"));
+  EXPECT_EQ(probes->model()->item(0, 1)->text(), "1.5");
+  panel->apply();
+  EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(probe, "Location").GetAsDouble(0), 1.5);
+  // Span heights: a list of numbers goes through as typed.
+  ASSERT_TRUE(edit(views, 4, "0.25,0.5,0.75"));
+  EXPECT_EQ(views->model()->item(0, 4)->text(), "0.25,0.5,0.75");
+  panel->apply();
+  EXPECT_EQ(appliedString(view, "Heights"), "0.25,0.5,0.75");
 }

@@ -3,6 +3,8 @@
 
 #include "NYRADefaults.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
+#include "pqNYRASourcePatchDataItemModel.h"
+#include "pqNYRASourcePatchDataPropertyWidget.h"
 
 #include <pqLineEdit.h>
 #include <vtkObjectFactory.h>
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -389,6 +392,122 @@ TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
 
 namespace
 {
+// Load the example, choose another geometry source for the first component (its rows go), Reset:
+// the applied source and its patch rows come back with their settings, Apply has nothing to send,
+// and Save As writes the first component's patches; loading the file again shows them too.
+TEST_F(SetupFile, ResetAfterAnotherGeometrySourceBringsTheAppliedPatchesBack)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  const fs::path original = dir / "axialFan" / "axialFan.nyra";
+  widget->openFile(QString::fromStdString(original.string()));
+  settle(100);
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  pqNYRASourcePatchDataPropertyWidget* table = nullptr;
+  for (auto* w : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
+    if (w->proxy() == duct)
+      table = w;
+  ASSERT_TRUE(table);
+  auto rows = [table] {
+    QStringList out;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+      out << table->model()->item(r, 0)->text() + " " + table->model()->item(r, 1)->text() + " " +
+          table->model()->item(r, 2)->text();
+    return out;
+  };
+  const QStringList loaded = rows();
+  ASSERT_EQ(loaded.size(), 4);
+  EXPECT_EQ(loaded.filter(QRegularExpression("^(inlet inlet|hub hub|shroud shroud|toRotor outletInterface) ")).size(), 4)
+    << loaded.join("; ").toStdString();
+
+  for (bool reloadAfter : { false, true })
+  {
+    SCOPED_TRACE(reloadAfter ? "then loaded again" : "reset");
+    bool changed = false;
+    QObject::connect(panel.get(), &pqProxyWidget::changeAvailable, [&changed] { changed = true; });
+    setUnchecked(duct, "GeometrySource", 2);
+    settle(50);
+    EXPECT_NE(rows(), loaded) << "the external mesh (no path yet) has no rows";
+    EXPECT_TRUE(changed);
+    panel->reset();
+    settle(50);
+    EXPECT_EQ(uncheckedInt(duct, "GeometrySource"), 0);
+    EXPECT_EQ(rows(), loaded);
+    ASSERT_EQ(listSize(duct, "Patches"), 4u);
+    for (unsigned int k = 0; k < 4; ++k)
+      EXPECT_EQ(uncheckedString(listProxy(duct, "Patches", k), "PatchName"),
+        appliedString(listProxy(duct, "Patches", k), "PatchName"));
+    if (qEnvironmentVariableIsSet("NYRA_PANEL_PICTURES"))
+      table->grab().save(qEnvironmentVariable("NYRA_PANEL_PICTURES") + "/patches-after-reset.png");
+    if (reloadAfter)
+    {
+      widget->loadNYRAFile();
+      settle(100);
+      EXPECT_EQ(rows(), loaded);
+    }
+  }
+
+  const fs::path saved = dir / "axialFan" / "saved.nyra";
+  for (const char* list : { "Efficiencies", "Forces", "BladeToBladeViews", "CircMeans", "AdditionalDataFiles",
+         "SurfaceSamples", "Probes", "Scripts" })
+    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+      applyUnchecked(listProxy(proxy, list, k));
+  widget->saveAsFile(QString::fromStdString(saved.string()));
+  const std::string text = readText(saved);
+  for (const char* line : { "1_inlet  \"inlet\"", "1_hub  \"hub\"", "1_shroud  \"shroud\"", "1_2_outletInterface  \"toRotor\"" })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// A load shows the file's patches: a row the file leaves out is not used after Reload, whatever it
+// was edited to before, also when the geometry (and so the rows) stays the same.
+TEST_F(SetupFile, ReloadShowsOnlyTheFilesPatches)
+{
+  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
+  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  const fs::path file = dir / "axialFan" / "axialFan.nyra";
+  std::string text = readText(file);
+  const std::string shroud = "1_shroud shroud\n";
+  ASSERT_NE(text.find(shroud), std::string::npos);
+  text.erase(text.find(shroud), shroud.size());
+  std::ofstream(file) << text;
+  widget->openFile(QString::fromStdString(file.string()));
+  settle(100);
+  vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  pqNYRASourcePatchDataPropertyWidget* table = nullptr;
+  for (auto* w : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
+    if (w->proxy() == duct)
+      table = w;
+  ASSERT_TRUE(table);
+  auto type = [&](const char* name) {
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+      if (table->model()->item(r, 0)->text() == name)
+        return table->model()->item(r, 1)->text().toStdString();
+    return std::string("no row");
+  };
+  auto record = [&](const char* name) -> vtkSMProxy* {
+    for (unsigned int k = 0; k < listSize(duct, "Patches"); ++k)
+      if (uncheckedString(listProxy(duct, "Patches", k), "PatchName") == name)
+        return listProxy(duct, "Patches", k);
+    return nullptr;
+  };
+  EXPECT_EQ(type("shroud"), "(not used)");
+  EXPECT_EQ(type("inlet"), "inlet");
+  ASSERT_TRUE(record("shroud"));
+  setUnchecked(record("shroud"), "PatchType", 7);
+  setUnchecked(record("shroud"), "PatchLayers", 3);
+  settle();
+  EXPECT_EQ(type("shroud"), "wall");
+  widget->loadNYRAFile();
+  settle(100);
+  EXPECT_EQ(type("shroud"), "(not used)");
+  EXPECT_EQ(uncheckedInt(record("shroud"), "PatchType"), -1);
+  EXPECT_EQ(uncheckedInt(record("shroud"), "PatchLayers"), 0);
+  EXPECT_EQ(type("inlet"), "inlet");
+  EXPECT_EQ(listSize(duct, "Patches"), 4u);
+}
+
 TEST_F(SetupFile, SaveAsOpensInTheSetupFilesFolder)
 {
   EXPECT_EQ(widget->saveAsDirectory(), "") << "no name: the dialog's own choice";
