@@ -20,13 +20,6 @@ QString cellName(const QModelIndex& index)
   return QString("%1 of row %2").arg(header.isEmpty() ? QString("Cell") : header).arg(index.row() + 1);
 }
 
-std::vector<nyra::rules::ComboLine> ruleLines(const QVector<pqNYRASourceComboBoxDelegate::ComboLine>& lines)
-{
-  std::vector<nyra::rules::ComboLine> out;
-  for (const auto& line : lines)
-    out.push_back({ line.text.toStdString(), line.enabled, line.checkable, line.checked });
-  return out;
-}
 }
 
 pqNYRASourceComboBoxDelegate::pqNYRASourceComboBoxDelegate(QObject* parent)
