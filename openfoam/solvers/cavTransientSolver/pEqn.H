@@ -5,16 +5,16 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // From a steady state under Euler the old flux of the face velocity is kept in full, weighed
-    // by the diagonal before relaxation; otherwise v1912's ddtCorr.
+    // The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
+    // otherwise v1912's ddtCorr
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         (fvc::interpolate(HbyA) & mesh.Sf())
       + (
-            fromSteadyState && eulerDdt(mesh, "ddt(rho,U)")
+            start.keepsOldFlux(mesh, "ddt(rho,U)")
           ? fvc::interpolate(rho/AU)
-           *ddtFluxCorrection(U, mesh.Sf() & Uf.oldTime(), p_rgh)
+           *ddtFluxCorrection(U, steadyStateStart::oldAbsoluteFlux(Uf, phi)(), p_rgh)
           : fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
         )
     );
@@ -29,11 +29,7 @@
     #include "cavitationPressureCorrector.H"
 
     // Face velocity for the flux after the next mesh motion, moved mesh or not
-    {
-        Uf = fvc::interpolate(U);
-        const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-        Uf += n*(phi/mesh.magSf() - (n & Uf));
-    }
+    setFaceField(Uf, U, phi);
 
     fvc::makeRelative(phi, U);
 

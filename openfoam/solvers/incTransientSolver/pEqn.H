@@ -2,23 +2,14 @@ volScalarField rAU(1.0/UEqn.A());
 volVectorField HbyA("HbyA", U);
 HbyA = rAU*UEqn.H();
 
-// From a steady state under Euler the old absolute flux is kept in full (on a moving mesh the flux
-// of the old face velocity), weighed by the diagonal before relaxation; otherwise v1912's
-// ddtCorr.
+// The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
+// otherwise v1912's ddtCorr
 tmp<surfaceScalarField> tddtCorr;
-if (fromSteadyState && eulerDdt(mesh, "ddt(U)"))
+if (start.keepsOldFlux(mesh, "ddt(U)"))
 {
-    tmp<surfaceScalarField> phiAbs0;
-    if (mesh.dynamic())
-    {
-        phiAbs0 = mesh.Sf() & Uf.oldTime();
-    }
-    else
-    {
-        phiAbs0 = new surfaceScalarField("phiAbs0", phi.oldTime());
-        MRF.makeAbsolute(phiAbs0.ref());
-    }
-    tddtCorr = fvc::interpolate(1.0/AU)*ddtFluxCorrection(U, phiAbs0(), p);
+    tddtCorr =
+        fvc::interpolate(1.0/AU)
+       *ddtFluxCorrection(U, steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF)(), p);
 }
 else
 {
@@ -92,11 +83,7 @@ fvOptions.correct(U);
 boundVectorField(U);
 U.correctBoundaryConditions();
 
-{
-    Uf = fvc::interpolate(U);
-    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-    Uf += n*(phi/mesh.magSf() - (n & Uf));
-}
+setFaceField(Uf, U, phi);
 
 // Flux relative to the mesh motion
 fvc::makeRelative(phi, U);

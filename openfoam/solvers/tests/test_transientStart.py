@@ -1,25 +1,21 @@
 #!/usr/bin/env python3
 """A transient point started from its converged steady point, end to end through Duvane: the
 example fan (incompressible, moving mesh), the example as a compressible fan and as a water pump
-with cavitation, each over its first steps of 1e-6 s and more. The start fields fit the transient
-mesh, the start flux carries the moving walls' mesh flux, and the start has no pressure that grows
-as 1/deltaT: the fan's and the compressible fan's torque and total-pressure rise lie within 10% of
-the steady point's from the first row, and so do a pump's whose steady point stays above the
-vapour pressure everywhere (system pressure 10 bar). At 1 atm the steady single-phase point falls
-far below the vapour pressure on the blades: the cavitating point then holds its pressure near the
-vapour pressure from its first step (a different flow, not a start fault; with the phase change
-switched off it starts within 3% of the steady torque), so it is held only to a factor of ten
-(before: 450 and 790 times the fan's, 27 and 77 times the pump's; with the steady wall flux kept
-on the moving walls the fan's first pressure rise was a third low, and -202 Pa against 76 Pa
-at a first step of 6e-8 s). The stationary inlet's flow angles are the same in every row."""
+with cavitation, each over its first steps of 1e-6 s and more. The start flux is made
+divergence-free and carries the moving walls' mesh flux, and the time-derivative correction keeps
+the old flux, so the first step needs no pressure that grows as 1/deltaT: the first rows' thrust,
+torque and total-pressure rise lie within 10% of the steady point's, for the fan, the compressible
+fan and a pump whose steady point stays above the vapour pressure everywhere (system pressure
+10 bar). At 1 atm the steady single-phase point falls far below the vapour pressure on the
+blades, so the cavitating point is a different flow from its first step: it is held to a factor
+of ten. The stationary inlet's flow angles are the same in every row."""
 
 import os
 import re
 import shutil
 import subprocess
-import unittest
 
-from foamcase import FoamTestCase, foam_env, main
+from foamcase import FoamTestCase, foam_env, main, require_built
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -78,18 +74,18 @@ def variants():
     with open(os.path.join(HERE, "fixtures", "axialFan-compressible.nyra")) as f:
         compressible = f.read()
     return (("fan", transient_point(fan, 80), "incTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
+             {"ax_force[N]": (0, 0.1), "torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
             ("compressible", transient_point(compressible, 80), "compTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
+             {"ax_force[N]": (0, 0.1), "torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
             ("pump", transient_point(pump(fan, "10_bar"), 80), "cavTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, True),
+             {"ax_force[N]": (0, 0.1), "torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, True),
             ("cavitating pump", transient_point(pump(fan), 80), "cavTransientSolver",
-             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}, False))
+             {"ax_force[N]": (0, 9.0), "torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}, False))
 
 
 class TransientStart(FoamTestCase):
-    @unittest.skipUnless(os.path.exists(DUVANE), "Duvane is not built")
     def test_first_rows_continue_the_steady_point(self):
+        require_built(self, "Duvane")
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
         for name, text, program, checks, aboveVapour in variants():
