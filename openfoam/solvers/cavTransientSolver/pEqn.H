@@ -7,17 +7,30 @@
 
     // The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
     // otherwise v1912's ddtCorr
+    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         (fvc::interpolate(HbyA) & mesh.Sf())
       + (
-            start.keepsOldFlux(mesh, "ddt(rho,U)")
-          ? fvc::interpolate(rho/AU)
-           *ddtFluxCorrection(U, steadyStateStart::oldAbsoluteFlux(Uf, phi)(), p_rgh)
+            keepOldFlux
+          ? ddtFluxCorrection
+            (
+                fvc::interpolate(rho/AU),
+                U,
+                steadyStateStart::oldAbsoluteFlux(Uf, phi),
+                p_rgh
+            )
           : fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
         )
     );
+
+    // With the old flux kept in full, the flux the pressure starts from is made conservative across
+    // the sliding interfaces (a closed domain's pressure has a solution only then).
+    if (keepOldFlux)
+    {
+        makeConservativeOnCyclicAMI(phiHbyA);
+    }
 
     if (p_rgh.needReference())
     {

@@ -9,21 +9,21 @@
 
     // The old absolute mass flux kept in full from a steady start (weighed by the diagonal
     // before relaxation), otherwise v1912's ddtCorr
+    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
     tmp<surfaceScalarField> tddtCorr;
-    if (start.keepsOldFlux(mesh, "ddt(rho,U)"))
+    if (keepOldFlux)
     {
-        tddtCorr =
-            fvc::interpolate(rho/AU)
-           *ddtFluxCorrection
+        tddtCorr = ddtFluxCorrection
+        (
+            fvc::interpolate(rho/AU),
+            rho,
+            U,
+            steadyStateStart::oldAbsoluteFlux
             (
-                rho,
-                U,
-                steadyStateStart::oldAbsoluteFlux
-                (
-                    rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
-                )(),
-                p
-            );
+                rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
+            ),
+            p
+        );
     }
     else
     {
@@ -43,6 +43,13 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
+
+    // With the old flux kept in full, the flux the pressure starts from is made conservative
+    // across the sliding interfaces.
+    if (keepOldFlux)
+    {
+        makeConservativeOnCyclicAMI(phid);
+    }
 
     while (pimple.correctNonOrthogonal())
     {

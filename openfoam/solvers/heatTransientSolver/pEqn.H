@@ -18,7 +18,7 @@
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + fvc::interpolate(rho/AU)*staticMassFluxDdtCorrection(rho, U, phiAbs, p_rgh)
+      + staticMassFluxDdtCorrection(fvc::interpolate(rho/AU), rho, U, phiAbs, p_rgh)
       + phig
     );
 

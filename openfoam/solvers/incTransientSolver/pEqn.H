@@ -4,12 +4,17 @@ HbyA = rAU*UEqn.H();
 
 // The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
 // otherwise v1912's ddtCorr
+const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(U)");
 tmp<surfaceScalarField> tddtCorr;
-if (start.keepsOldFlux(mesh, "ddt(U)"))
+if (keepOldFlux)
 {
-    tddtCorr =
-        fvc::interpolate(1.0/AU)
-       *ddtFluxCorrection(U, steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF)(), p);
+    tddtCorr = ddtFluxCorrection
+    (
+        fvc::interpolate(1.0/AU),
+        U,
+        steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
+        p
+    );
 }
 else
 {
@@ -26,6 +31,13 @@ surfaceScalarField phiHbyA
 tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
+
+// With the old flux kept in full, the flux the pressure starts from is made conservative across
+// the sliding interfaces (a closed domain's pressure has a solution only then).
+if (keepOldFlux)
+{
+    makeConservativeOnCyclicAMI(phiHbyA);
+}
 
 if (p.needReference())
 {

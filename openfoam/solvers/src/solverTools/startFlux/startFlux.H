@@ -12,7 +12,8 @@ Description
     divergence-free, the face field carries it, and the correction keeps the
     old flux in full (v1912's ddtCorr scales it down where it is large against
     the flux and drops it on cyclicAMI patches). On a sliding interface the
-    correction is made conservative: the two sides carry opposite fluxes.
+    start flux and the flux the pressure corrector starts from are made
+    conservative: the two sides carry opposite fluxes.
 \*---------------------------------------------------------------------------*/
 
 #ifndef startFlux_H
@@ -44,9 +45,13 @@ inline bool startFieldPresent(const fvMesh& mesh, const word& name)
 
 
 //- Make a flux conservative across every sliding interface (cyclicAMI and
-//  its derived patches): each side takes half the difference of its own flux
-//  density and the opposite of the other side's, interpolated to it, so that
-//  the two sides' fluxes cancel. Returns the largest change of a face flux.
+//  its derived patches): the two sides' mean flux densities over the parts
+//  that overlap the other side (by the AMI weights) are made opposite, so
+//  that their fluxes cancel. The imbalance is taken from both sides in
+//  proportion to the overlapping areas, and each face keeps the form of its
+//  flux (an interpolation from the other side would smooth it, and the
+//  pressure would mend the difference in one step). Returns the largest
+//  change of a face flux.
 inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
 {
     const fvMesh& mesh = phi.mesh();
@@ -68,24 +73,38 @@ inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
         const cyclicAMIFvPatch& nbr = ami.neighbPatch();
         const label nbri = ami.neighbPatchID();
 
+        // The overlapping area of each face, and the imbalance of each side
         const scalarField d(phibf[patchi]/pp.magSf());
         const scalarField dNbr(phibf[nbri]/nbr.magSf());
-        const scalarField phiOwn(0.5*(d - ami.interpolate(dNbr))*pp.magSf());
-        const scalarField phiNbr(0.5*(dNbr - nbr.interpolate(d))*nbr.magSf());
-
-        if (phiOwn.size())
+        const scalarField zero(d.size(), 0.0);
+        const scalarField zeroNbr(dNbr.size(), 0.0);
+        const scalarField overlap
+        (
+            pp.magSf()*ami.interpolate(scalarField(dNbr.size(), 1.0), zero)
+        );
+        const scalarField overlapNbr
+        (
+            nbr.magSf()*nbr.interpolate(scalarField(d.size(), 1.0), zeroNbr)
+        );
+        const scalar area = gSum(overlap);
+        const scalar areaNbr = gSum(overlapNbr);
+        if (area <= VSMALL || areaNbr <= VSMALL)
         {
-            change = max(change, max(mag(phiOwn - phibf[patchi])));
+            continue;
         }
-        if (phiNbr.size())
-        {
-            change = max(change, max(mag(phiNbr - phibf[nbri])));
-        }
-        phibf[patchi] = phiOwn;
-        phibf[nbri] = phiNbr;
+        // The mean imbalance per overlapping area, zero where the two sides'
+        // mean flux densities are opposite: their fluxes then cancel across a
+        // whole interface and in proportion across periodic sectors of
+        // different extents
+        const scalar imbalance =
+            0.5*(gSum(overlap*d)/area + gSum(overlapNbr*dNbr)/areaNbr);
+        const scalarField dPhi(imbalance*overlap);
+        const scalarField dPhiNbr(imbalance*overlapNbr);
+        phibf[patchi] -= dPhi;
+        phibf[nbri] -= dPhiNbr;
+        change = max(change, max(gMax(mag(dPhi)), gMax(mag(dPhiNbr))));
     }
 
-    reduce(change, maxOp<scalar>());
     return change;
 }
 
@@ -201,15 +220,16 @@ inline bool eulerDdt(const fvMesh& mesh, const word& term)
 }
 
 
-//- The time-derivative correction of a flux under an Euler scheme: the old
-//  absolute flux less the flux of the old field (U, or rho*U), over deltaT, in
-//  full on every face and conservative across the sliding interfaces. On a
-//  boundary the old field is the one HbyA takes there (the cells' next to a
-//  patch that U may be assigned on, such as an outlet with backflow); coupled
-//  patches keep the interpolation; where U is fixed the correction is zero, as
+//- The time-derivative correction of a flux under an Euler scheme, weighed
+//  by the face coefficient weight: the old absolute flux less the flux of the
+//  old field (U, or rho*U), over deltaT, in full on every face. On a boundary
+//  the old field is the one HbyA takes there (the cells' next to a patch that
+//  U may be assigned on, such as an outlet with backflow); coupled patches
+//  keep the interpolation; where U is fixed the correction is zero, as
 //  v1912's.
 inline tmp<surfaceScalarField> ddtFluxCorrectionOf
 (
+    const surfaceScalarField& weight,
     volVectorField& old,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
@@ -240,7 +260,7 @@ inline tmp<surfaceScalarField> ddtFluxCorrectionOf
         new surfaceScalarField
         (
             "ddtFluxCorrection",
-            (phiAbs0 - fvc::flux(old))/mesh.time().deltaT()
+            weight*(phiAbs0 - fvc::flux(old))/mesh.time().deltaT()
         )
     );
     surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
@@ -255,26 +275,27 @@ inline tmp<surfaceScalarField> ddtFluxCorrectionOf
             corrbf[patchi] = 0.0;
         }
     }
-    makeConservativeOnCyclicAMI(tcorr.ref());
     return tcorr;
 }
 
-//- The correction of the volumetric flux
+//- The weighed correction of the volumetric flux
 inline tmp<surfaceScalarField> ddtFluxCorrection
 (
+    const surfaceScalarField& weight,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
     const volScalarField& p
 )
 {
     volVectorField U0("U0", U.oldTime());
-    return ddtFluxCorrectionOf(U0, U, phiAbs0, p);
+    return ddtFluxCorrectionOf(weight, U0, U, phiAbs0, p);
 }
 
-//- The correction of the mass flux: the old absolute mass flux less the flux
-//  of the old rho*U
+//- The weighed correction of the mass flux: the old absolute mass flux less
+//  the flux of the old rho*U
 inline tmp<surfaceScalarField> ddtFluxCorrection
 (
+    const surfaceScalarField& weight,
     const volScalarField& rho,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
@@ -282,13 +303,15 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
 )
 {
     volVectorField rhoU0("rhoU0", rho.oldTime()*U.oldTime());
-    return ddtFluxCorrectionOf(rhoU0, U, phiAbs0, p);
+    return ddtFluxCorrectionOf(weight, rhoU0, U, phiAbs0, p);
 }
 
-//- The correction of the absolute mass flux phi on a static mesh: under
-//  Euler the old flux kept in full, under any other scheme v1912's ddtCorr
+//- The weighed correction of the absolute mass flux phi on a static mesh:
+//  under Euler the old flux kept in full, under any other scheme v1912's
+//  ddtCorr
 inline tmp<surfaceScalarField> staticMassFluxDdtCorrection
 (
+    const surfaceScalarField& weight,
     const volScalarField& rho,
     const volVectorField& U,
     const surfaceScalarField& phi,
@@ -297,9 +320,9 @@ inline tmp<surfaceScalarField> staticMassFluxDdtCorrection
 {
     if (!eulerDdt(U.mesh(), "ddt(" + rho.name() + ',' + U.name() + ')'))
     {
-        return fvc::ddtCorr(rho, U, phi);
+        return weight*fvc::ddtCorr(rho, U, phi);
     }
-    return ddtFluxCorrection(rho, U, phi.oldTime(), p);
+    return ddtFluxCorrection(weight, rho, U, phi.oldTime(), p);
 }
 
 
