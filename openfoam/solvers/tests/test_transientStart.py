@@ -7,10 +7,10 @@ the old flux, so the first step needs no pressure that grows as 1/deltaT: the fi
 torque and total-pressure rise lie within 10% of the steady point's, for the fan, the compressible
 fan (its thrust in the first row: it rises with the compressible flow after that) and a pump
 whose steady point stays above the vapour pressure everywhere (system pressure 10 bar). At 1 atm
-the steady single-phase point falls far below the vapour pressure on the blades, so the cavitating point is a different flow from its first step: it is held to a factor
-of ten. The fan is, in every step, no further from its steady point than v1912's pimpleFoam
-started on a copy of the same transient point. The stationary inlet's flow angles are the same in
-every row."""
+the steady single-phase point falls far below the vapour pressure on the blades, so the
+cavitating point is a different flow from its first step: it is held to a factor of ten. The
+fan is, in every step, no further from its steady point than v1912's pimpleFoam started on a copy
+of the same transient point. The stationary inlet's flow angles are the same in every row."""
 
 import os
 import re
