@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """incTransientSolver started from a steady state in a closed domain with a sliding interface:
-v1912's mixerVesselAMI2D tutorial (rotor and stator walls, cyclicAMI), converged by incSteadySolver
-with the rotor's walls turning, then rotating on a moving mesh in steps of 1e-5 s with startFromSteadyState,
-serial and on two ranks. The start flux is divergence-free, the continuity errors stay at the
-level of the run without the key, the pressure level does not drift, and the two runs give the
-same pressure."""
+v1912's mixerVesselAMI2D tutorial (rotor and stator walls, cyclicAMI), converged by
+incSteadySolver with the rotor's walls turning, then rotating on a moving mesh in steps of 1e-5 s
+with startFromSteadyState, serial and on two ranks. The start flux is divergence-free, the
+continuity errors stay at the level of the run without the key, the pressure level stays where
+the reference cell fixes it, the two runs give the same pressure, and a restart gives the fields
+of the run that went on."""
 
 import os
 import re
@@ -84,8 +85,9 @@ class SlidingInterfaceStart(FoamTestCase):
         shutil.rmtree(case.path("0", "uniform"), True)
         # The transient points start without the steady flux.
         os.remove(case.path("0", "phi"))
-        case.set("0/U", "boundaryField/rotor", "{ type movingWallVelocity; value uniform (0 0 0); }")
-        case.set("0/U", "boundaryField/stator", "{ type movingWallVelocity; value uniform (0 0 0); }")
+        for wall in ("rotor", "stator"):
+            case.set("0/U", "boundaryField/" + wall,
+                     "{ type movingWallVelocity; value uniform (0 0 0); }")
         return case
 
     def run_parallel(self, case):

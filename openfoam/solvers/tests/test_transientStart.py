@@ -82,8 +82,9 @@ def pimpleFoam_rows(test, case, table):
     with open(path) as f:
         text = f.read()
     text = re.sub(r'^\s*#include "(forces-0|interfaces)\.fun"\n', "", text, flags=re.M)
-    text = text.replace("functions\n{\n", "functions\n{\n    pTot { type pressure; libs (fieldFunctionObjects); "
-                        "mode total; rho rhoInf; rhoInf 1; result pTot; writeControl none; }\n", 1)
+    pTot = ("    pTot { type pressure; libs (fieldFunctionObjects); mode total; rho rhoInf;"
+            " rhoInf 1; result pTot; writeControl none; }\n")
+    text = text.replace("functions\n{\n", "functions\n{\n" + pTot, 1)
     with open(path, "w") as f:
         f.write(text)
     res = subprocess.run(["pimpleFoam", "-case", copy], env=foam_env(), stdin=subprocess.DEVNULL,
