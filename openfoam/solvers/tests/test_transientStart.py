@@ -12,6 +12,8 @@ cavitating point is a different flow from its first step: it is held to a factor
 fan is, in every step, no further from its steady point than v1912's pimpleFoam started on a copy
 of the same transient point. The stationary inlet's flow angles are the same in every row."""
 
+import importlib.util
+import math
 import os
 import re
 import shutil
@@ -66,6 +68,42 @@ def read_table(path):
     header = [c.strip() for c in lines[0].lstrip("#").split(",")]
     rows = [[float(c) for c in l.split(",") if c.strip()] for l in lines[1:] if not l.startswith("#")]
     return header, rows
+
+
+def propeller_geometry(target):
+    """The surfaces of fixtures/propeller.nyra in target/geometry: the example's hub (closed by
+    its end discs) and blades inside a closed cylinder, the freestream interface, in a box with
+    its inlet below, outlet above and slip walls around."""
+    spec = importlib.util.spec_from_file_location(
+        "fanGeometry", os.path.join(ROOT, "examples", "axialFan", "make-geometry.py"))
+    g = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(g)
+
+    def disc(r, z, up):
+        ring = g.ring(r, z)
+        return [((0.0, 0.0, z),) + ((a, b) if up else (b, a))
+                for a, b in zip(ring, ring[1:] + ring[:1])]
+
+    def closed_cylinder(r, z0, z1, outward):
+        return g.cylinder(r, z0, z1, outward) + disc(r, z1, outward) + disc(r, z0, not outward)
+
+    def rect(a, b, c, d):
+        return [(a, b, c), (a, c, d)]
+
+    L, z0, z1 = 0.35, -0.35, 0.5
+    corner = lambda x, y, z: (x * L, y * L, z)
+    walls = (rect(corner(1, -1, z0), corner(1, 1, z0), corner(1, 1, z1), corner(1, -1, z1))
+             + rect(corner(-1, -1, z0), corner(-1, -1, z1), corner(-1, 1, z1), corner(-1, 1, z0))
+             + rect(corner(-1, 1, z0), corner(-1, 1, z1), corner(1, 1, z1), corner(1, 1, z0))
+             + rect(corner(-1, -1, z0), corner(1, -1, z0), corner(1, -1, z1), corner(-1, -1, z1)))
+    box = {"inlet": rect(corner(-1, -1, z0), corner(-1, 1, z0), corner(1, 1, z0), corner(1, -1, z0)),
+           "outlet": rect(corner(-1, -1, z1), corner(1, -1, z1), corner(1, 1, z1), corner(-1, 1, z1)),
+           "walls": walls,
+           "toRotor": closed_cylinder(0.17, -0.04, 0.14, False)}
+    rotor = {"fromBox": closed_cylinder(0.17, -0.04, 0.14, True),
+             "hub": closed_cylinder(g.HUB, 0.0, 0.1, False),
+             "blade": sum((g.blade(2 * math.pi * k / g.BLADES, 0.05) for k in range(g.BLADES)), [])}
+    g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
 
 
 def pimpleFoam_rows(test, case, table):
@@ -174,6 +212,38 @@ class TransientStart(FoamTestCase):
                         k = header.index(column)
                         values = [r[k] for r in rows]
                         self.assertLess(max(values) - min(values), 1e-6, (path, column, values))
+
+
+    def test_propeller_first_row(self):
+        # The first transient row of a propeller in a bounding box on two processes, at steps of
+        # 1 degree: its thrust and torque within 10% of the steady point's, and its thrust, torque
+        # and total-pressure rise no further from them than v1912's pimpleFoam's first row.
+        require_built(self, "Duvane")
+        propeller_geometry(self.tmp)
+        setup = os.path.join(self.tmp, "propeller.nyra")
+        shutil.copy(os.path.join(HERE, "fixtures", "propeller.nyra"), setup)
+        case = os.path.join(self.tmp, "propeller")
+        res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
+                             cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                             timeout=1800)
+        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
+        self.assertIn("Calculation successfully done.", res.stdout)
+        self.assertIn(" * run incTransientSolver (2 processes)", res.stdout)
+        table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
+        header, steady = read_table(os.path.join(case, table))
+        _, transient = read_table(os.path.join(case, "transient", "1_1", table))
+        self.assertGreaterEqual(len(transient), 5)
+        reference = pimpleFoam_rows(self, case, table)
+        for column, tolerance in (("ax_force[N]", 0.1), ("torque[N.m]", 0.1),
+                                  ("deltaPTot[Pa]", None)):
+            k = header.index(column)
+            want = steady[-1][k]
+            print("propeller", column, "steady %g, rows" % want, [r[k] for r in transient],
+                  "pimpleFoam", [r[k] for r in reference])
+            if tolerance:
+                self.assertLess(abs(transient[0][k] - want), tolerance * abs(want), column)
+            self.assertLessEqual(abs(transient[0][k] - want), abs(reference[0][k] - want), column)
 
 
 if __name__ == "__main__":
