@@ -96,9 +96,9 @@ def propeller_geometry(target):
              + rect(corner(-1, -1, z0), corner(-1, -1, z1), corner(-1, 1, z1), corner(-1, 1, z0))
              + rect(corner(-1, 1, z0), corner(-1, 1, z1), corner(1, 1, z1), corner(1, 1, z0))
              + rect(corner(-1, -1, z0), corner(1, -1, z0), corner(1, -1, z1), corner(-1, -1, z1)))
-    box = {"inlet": rect(corner(-1, -1, z0), corner(-1, 1, z0), corner(1, 1, z0), corner(1, -1, z0)),
-           "outlet": rect(corner(-1, -1, z1), corner(1, -1, z1), corner(1, 1, z1), corner(-1, 1, z1)),
-           "walls": walls,
+    inlet = rect(corner(-1, -1, z0), corner(-1, 1, z0), corner(1, 1, z0), corner(1, -1, z0))
+    outlet = rect(corner(-1, -1, z1), corner(1, -1, z1), corner(1, 1, z1), corner(-1, 1, z1))
+    box = {"inlet": inlet, "outlet": outlet, "walls": walls,
            "toRotor": closed_cylinder(0.17, -0.04, 0.14, False)}
     rotor = {"fromBox": closed_cylinder(0.17, -0.04, 0.14, True),
              "hub": closed_cylinder(g.HUB, 0.0, 0.1, False),
