@@ -1,3 +1,4 @@
+// The momentum matrix of the mixture; solveUEqn.H relaxes it and solves the predictor
 fvVectorMatrix UEqn
 (
     fvm::ddt(rho, U)
@@ -5,27 +6,3 @@ fvVectorMatrix UEqn
   - fvm::Sp(fvc::ddt(rho) + fvc::div(rhoPhi), U)
   + turbulence->divDevRhoReff(rho, U)
 );
-
-// The diagonal before relaxation weighs the transient program's correction of the old flux
-const volScalarField AU(UEqn.A());
-
-UEqn.relax();
-
-if (pimple.momentumPredictor())
-{
-    solve
-    (
-        UEqn
-     ==
-        fvc::reconstruct
-        (
-            (
-                interface.surfaceTensionForce()
-              - ghf*fvc::snGrad(rho)
-              - fvc::snGrad(p_rgh)
-            )*mesh.magSf()
-        )
-    );
-}
-
-boundVectorField(U);

@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
             const surfaceScalarField& rhoPhi = trhoPhi();
 
             #include "UEqn.H"
+            #include "solveUEqn.H"
 
             while (pimple.correct())
             {

@@ -62,22 +62,9 @@ int main(int argc, char *argv[])
 
     #include "createRotatingVelocityFields.H"
 
-    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
-    // at a fresh start (no face velocity in the start time; a restart reads it back) the start flux is
-    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
-    const bool fromSteadyState =
-        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
-    const bool steadyStart =
-        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "Uf");
+    const steadyStateStart start(pimple.dict(), mesh, "Uf");
     #include "createUf.H"
-
-    // The divergence-free start flux, carried by the face velocity, needs no pressure to mend it
-    // in the first steps.
-    if (steadyStart)
-    {
-        makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
-        setFaceField(Uf, U, phi);
-    }
+    start.makeStartFlux(phi, Uf, U, p_rgh, pRefCell);
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;
@@ -106,13 +93,9 @@ int main(int argc, char *argv[])
             {
                 #include "moveMesh.H"
 
-                if
-                (
-                    steadyStart && pimple.firstIter()
-                 && runTime.timeIndex() == runTime.startTimeIndex() + 1
-                )
+                if (pimple.firstIter())
                 {
-                    startFluxOnMovingWalls(Uf, U.oldTime(), U, p_rgh, pRefCell);
+                    start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p_rgh, pRefCell);
                 }
             }
 
@@ -123,6 +106,10 @@ int main(int argc, char *argv[])
             const surfaceScalarField& rhoPhi = trhoPhi();
 
             #include "UEqn.H"
+
+            // The diagonal before relaxation weighs the old flux's correction
+            const volScalarField AU(UEqn.A());
+            #include "solveUEqn.H"
 
             while (pimple.correct())
             {

@@ -5,19 +5,32 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // From a steady state under Euler the old flux of the face velocity is kept in full, weighed
-    // by the diagonal before relaxation; otherwise v1912's ddtCorr.
+    // The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
+    // otherwise v1912's ddtCorr
+    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         (fvc::interpolate(HbyA) & mesh.Sf())
       + (
-            fromSteadyState && eulerDdt(mesh, "ddt(rho,U)")
-          ? fvc::interpolate(rho/AU)
-           *ddtFluxCorrection(U, mesh.Sf() & Uf.oldTime(), p_rgh)
+            keepOldFlux
+          ? ddtFluxCorrection
+            (
+                fvc::interpolate(rho/AU),
+                U,
+                steadyStateStart::oldAbsoluteFlux(Uf, phi),
+                p_rgh
+            )
           : fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
         )
     );
+
+    // With the old flux kept in full, the flux the pressure starts from is made conservative across
+    // the sliding interfaces (a closed domain's pressure has a solution only then).
+    if (keepOldFlux)
+    {
+        makeConservativeOnCyclicAMI(phiHbyA);
+    }
 
     if (p_rgh.needReference())
     {
@@ -29,11 +42,7 @@
     #include "cavitationPressureCorrector.H"
 
     // Face velocity for the flux after the next mesh motion, moved mesh or not
-    {
-        Uf = fvc::interpolate(U);
-        const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-        Uf += n*(phi/mesh.magSf() - (n & Uf));
-    }
+    setFaceField(Uf, U, phi);
 
     fvc::makeRelative(phi, U);
 

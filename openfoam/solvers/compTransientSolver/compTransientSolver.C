@@ -49,35 +49,13 @@ int main(int argc, char *argv[])
     bool checkMeshCourantNo = false;
     #include "readTimeControls.H"
 
-    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
-    // at a fresh start (no face momentum in the start time; a restart reads it back) the start flux is
-    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
-    const bool fromSteadyState =
-        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
-    const bool steadyStart =
-        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "rhoUf");
-    const bool phiRead = startFieldPresent<surfaceScalarField>(mesh, "phi");
+    const steadyStateStart start(pimple.dict(), mesh, "rhoUf");
     #include "createFields.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
     #include "createRhoUf.H"
 
-    // The steady state's divergence-free mass flux, carried by the face momentum: left as the
-    // flux of the interpolated momentum, the difference accumulates as a density (and pressure)
-    // that grows step by step. The flux is relative to the MRF zones, as the steady solver and
-    // the pressure corrector have it.
-    if (steadyStart)
-    {
-        if (!phiRead)
-        {
-            MRF.makeRelative(fvc::interpolate(rho), phi);
-        }
-        makeStartFluxDivergenceFree(phi, p, 0);
-
-        surfaceScalarField phiAbs("phiAbs", phi);
-        MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
-        setFaceField(rhoUf, rho*U, phiAbs);
-    }
+    start.makeStartFlux(phi, rhoUf, rho*U, p, 0, &MRF, &fvc::interpolate(rho)());
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;
@@ -122,10 +100,7 @@ int main(int argc, char *argv[])
 
             mesh.update();
 
-            if (steadyStart && runTime.timeIndex() == runTime.startTimeIndex() + 1)
-            {
-                startFluxOnMovingWalls(rhoUf, rhoU, U, p, 0, &rho.oldTime());
-            }
+            start.correctOldFaceFieldOnMovingWalls(rhoUf, rhoU, U, p, 0, &rho.oldTime());
 
             if (mesh.changing() && correctPhi)
             {

@@ -7,24 +7,23 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // From a steady state under Euler the old absolute mass flux (on a moving mesh the flux of the
-    // old face momentum) is kept in full, weighed by the diagonal before relaxation;
-    // otherwise v1912's ddtCorr.
+    // The old absolute mass flux kept in full from a steady start (weighed by the diagonal
+    // before relaxation), otherwise v1912's ddtCorr
+    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
     tmp<surfaceScalarField> tddtCorr;
-    if (fromSteadyState && eulerDdt(mesh, "ddt(rho,U)"))
+    if (keepOldFlux)
     {
-        tmp<surfaceScalarField> phiAbs0;
-        if (mesh.dynamic())
-        {
-            phiAbs0 = mesh.Sf() & rhoUf.oldTime();
-        }
-        else
-        {
-            phiAbs0 = new surfaceScalarField("phiAbs0", phi.oldTime());
-            MRF.makeAbsolute(fvc::interpolate(rho.oldTime()), phiAbs0.ref());
-        }
-        tddtCorr =
-            fvc::interpolate(rho/AU)*ddtFluxCorrection(rho, U, phiAbs0(), p);
+        tddtCorr = ddtFluxCorrection
+        (
+            fvc::interpolate(rho/AU),
+            rho,
+            U,
+            steadyStateStart::oldAbsoluteFlux
+            (
+                rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
+            ),
+            p
+        );
     }
     else
     {
@@ -44,6 +43,13 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
+
+    // With the old flux kept in full, the flux the pressure starts from is made conservative
+    // across the sliding interfaces.
+    if (keepOldFlux)
+    {
+        makeConservativeOnCyclicAMI(phid);
+    }
 
     while (pimple.correctNonOrthogonal())
     {
@@ -76,7 +82,5 @@
     U.correctBoundaryConditions();
     K = 0.5*magSqr(U);
 
-    rhoUf = fvc::interpolate(rho*U);
-    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-    rhoUf += n*(fvc::absolute(phi, rho, U)/mesh.magSf() - (n & rhoUf));
+    setFaceField(rhoUf, rho*U, fvc::absolute(phi, rho, U));
 }

@@ -47,7 +47,13 @@ const meanHeatCapacities heatCapacities(thermo);
 
 #include "createMRF.H"
 
-#include "correctStartFlux.H"
+// A fluid whose density does not follow the pressure starts from a divergence-free flux: a steady
+// point's flux keeps the residual of its last pressure solution, which the first step would mend
+// with a pressure that grows as 1/deltaT.
+if (!compressible && !args.found("postProcess"))
+{
+    makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
+}
 
 // The mass flux phi in the absolute frame (phi is relative to the MRF zones)
 surfaceScalarField phiAbs("phiAbs", phi);

@@ -28,7 +28,7 @@ Description
 #include "totalPressure.H"
 #include "listOptions.H"
 #include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
-#include "ddtFluxCorrection.H"
+#include "startFlux.H"
 
 int main(int argc, char *argv[])
 {

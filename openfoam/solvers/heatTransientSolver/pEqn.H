@@ -11,16 +11,14 @@
 
     // The time-derivative correction keeps the old flux where it differs from the flux of the old
     // velocity (by the pressure-weighted interpolation of the step that made it, e.g. the steady
-    // point's): whatever it leaves out, the pressure must mend in one step, with a gradient that
-    // grows as 1/deltaT (p_rgh at its bounds in the first steps of 1e-6 s). So, unlike v1912's
-    // ddtCorr, it is applied in full, inside the MRF zones too (on the absolute old flux), with
-    // the diagonal before relaxation, and on a boundary against the old velocity that HbyA takes
-    // there; none where U is fixed.
+    // point's), which the pressure would otherwise mend in one step: unlike v1912's ddtCorr, it is
+    // applied in full (startFlux.H), inside the MRF zones too (on the absolute old flux), with the
+    // diagonal before relaxation.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + fvc::interpolate(rho/AU)*heatDdtFluxCorrection(rho, U, phiAbs, p_rgh)
+      + staticMassFluxDdtCorrection(fvc::interpolate(rho/AU), rho, U, phiAbs, p_rgh)
       + phig
     );
 

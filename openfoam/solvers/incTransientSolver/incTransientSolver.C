@@ -42,18 +42,11 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "createPimpleControl.H"
     #include "createFields.H"
-    // A point that the case writer starts from a steady state (startFromSteadyState in PIMPLE):
-    // at a fresh start (no face velocity in the start time; a restart reads it back) the start flux is
-    // made divergence-free, and the old flux is kept in full by the time-derivative correction.
-    const bool fromSteadyState =
-        pimple.dict().lookupOrDefault<Switch>("startFromSteadyState", false);
-    const bool steadyStart =
-        fromSteadyState && !startFieldPresent<surfaceVectorField>(mesh, "Uf");
-    const bool phiRead = startFieldPresent<surfaceScalarField>(mesh, "phi");
+    const steadyStateStart start(pimple.dict(), mesh, "Uf");
     #include "createUf.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
-    #include "startFromSteadyState.H"
+    start.makeStartFlux(phi, Uf, U, p, pRefCell, &MRF);
 
     bool adjustTimeStep = false;
     scalar maxCo = 1.0;
@@ -89,10 +82,7 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
-        if (steadyStart && runTime.timeIndex() == runTime.startTimeIndex() + 1)
-        {
-            startFluxOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell);
-        }
+        start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell);
 
         // Only the flux correction replaces the flux after a mesh change; otherwise the relative
         // flux of the last corrector (or the one read at the start) carries on, as in v1912's

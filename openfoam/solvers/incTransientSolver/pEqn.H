@@ -2,23 +2,19 @@ volScalarField rAU(1.0/UEqn.A());
 volVectorField HbyA("HbyA", U);
 HbyA = rAU*UEqn.H();
 
-// From a steady state under Euler the old absolute flux is kept in full (on a moving mesh the flux
-// of the old face velocity), weighed by the diagonal before relaxation; otherwise v1912's
-// ddtCorr.
+// The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
+// otherwise v1912's ddtCorr
+const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(U)");
 tmp<surfaceScalarField> tddtCorr;
-if (fromSteadyState && eulerDdt(mesh, "ddt(U)"))
+if (keepOldFlux)
 {
-    tmp<surfaceScalarField> phiAbs0;
-    if (mesh.dynamic())
-    {
-        phiAbs0 = mesh.Sf() & Uf.oldTime();
-    }
-    else
-    {
-        phiAbs0 = new surfaceScalarField("phiAbs0", phi.oldTime());
-        MRF.makeAbsolute(phiAbs0.ref());
-    }
-    tddtCorr = fvc::interpolate(1.0/AU)*ddtFluxCorrection(U, phiAbs0(), p);
+    tddtCorr = ddtFluxCorrection
+    (
+        fvc::interpolate(1.0/AU),
+        U,
+        steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
+        p
+    );
 }
 else
 {
@@ -35,6 +31,13 @@ surfaceScalarField phiHbyA
 tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
+
+// With the old flux kept in full, the flux the pressure starts from is made conservative across
+// the sliding interfaces (a closed domain's pressure has a solution only then).
+if (keepOldFlux)
+{
+    makeConservativeOnCyclicAMI(phiHbyA);
+}
 
 if (p.needReference())
 {
@@ -92,11 +95,7 @@ fvOptions.correct(U);
 boundVectorField(U);
 U.correctBoundaryConditions();
 
-{
-    Uf = fvc::interpolate(U);
-    const surfaceVectorField n(mesh.Sf()/mesh.magSf());
-    Uf += n*(phi/mesh.magSf() - (n & Uf));
-}
+setFaceField(Uf, U, phi);
 
 // Flux relative to the mesh motion
 fvc::makeRelative(phi, U);

@@ -222,6 +222,27 @@ relaxationFactors { equations { U 0.5; } fields { p 0.3; } }
                     else:
                         self.assertGreater(error, 10 * span, t)
 
+    def test_closed_domain_start_flux_with_a_net_wall_flux_is_left_as_it_is(self):
+        # A closed box whose inlet brings flow in that no boundary lets out: no potential makes
+        # its start flux divergence-free, so the start says why and keeps the flux.
+        case = self.box(n=(4, 4, 1))
+        case.set("0/p", "boundaryField/outlet", "{ type zeroGradient; }")
+        case.set("0/U", "boundaryField/outlet", "{ type noSlip; }")
+        case.write("constant/dynamicMeshDict", "dynamicFvMesh staticFvMesh;\n")
+        with open(case.path("system/fvSchemes")) as f:
+            schemes = f.read().replace("default steadyState;", "default Euler;")
+        with open(case.path("system/fvSchemes"), "w") as f:
+            f.write(schemes)
+        case.write("system/fvSolution", PIMPLE.replace(
+            "correctPhi yes;", "correctPhi yes; startFromSteadyState yes; pRefCell 0; pRefValue 0;"))
+        for key, value in (("application", "incTransientSolver"), ("endTime", "0")):
+            case.set("system/controlDict", key, value)
+        _, log = case.run("incTransientSolver")
+        self.assertIn("Start flux left as it is: the walls of the closed domain have a net flux "
+                      "of -1 ", log)
+        self.assertNotIn("Start flux made divergence-free", log)
+        self.assertIn("\nEnd\n", log)
+
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")
         log = " ".join(log.split())

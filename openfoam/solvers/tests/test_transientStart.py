@@ -1,25 +1,25 @@
 #!/usr/bin/env python3
 """A transient point started from its converged steady point, end to end through Duvane: the
 example fan (incompressible, moving mesh), the example as a compressible fan and as a water pump
-with cavitation, each over its first steps of 1e-6 s and more. The start fields fit the transient
-mesh, the start flux carries the moving walls' mesh flux, and the start has no pressure that grows
-as 1/deltaT: the fan's and the compressible fan's torque and total-pressure rise lie within 10% of
-the steady point's from the first row, and so do a pump's whose steady point stays above the
-vapour pressure everywhere (system pressure 10 bar). At 1 atm the steady single-phase point falls
-far below the vapour pressure on the blades: the cavitating point then holds its pressure near the
-vapour pressure from its first step (a different flow, not a start fault; with the phase change
-switched off it starts within 3% of the steady torque), so it is held only to a factor of ten
-(before: 450 and 790 times the fan's, 27 and 77 times the pump's; with the steady wall flux kept
-on the moving walls the fan's first pressure rise was a third low, and -202 Pa against 76 Pa
-at a first step of 6e-8 s). The stationary inlet's flow angles are the same in every row."""
+with cavitation, each over its first steps of 1e-6 s and more. The start flux is made
+divergence-free and carries the moving walls' mesh flux, and the time-derivative correction keeps
+the old flux, so the first step needs no pressure that grows as 1/deltaT: the first rows' thrust,
+torque and total-pressure rise lie within 10% of the steady point's, for the fan, the compressible
+fan (its thrust in the first row: it rises with the compressible flow after that) and a pump
+whose steady point stays above the vapour pressure everywhere (system pressure 10 bar). At 1 atm
+the steady single-phase point falls far below the vapour pressure on the blades, so the
+cavitating point is a different flow from its first step: it is held to a factor of ten. The
+fan is, in every step, no further from its steady point than v1912's pimpleFoam started on a copy
+of the same transient point. The stationary inlet's flow angles are the same in every row."""
 
+import importlib.util
+import math
 import os
 import re
 import shutil
 import subprocess
-import unittest
 
-from foamcase import FoamTestCase, foam_env, main
+from foamcase import FoamTestCase, foam_env, main, require_built
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -70,26 +70,90 @@ def read_table(path):
     return header, rows
 
 
-# (name, setup text, transient program, {column: (first row compared, tolerance against steady)},
+def propeller_geometry(target):
+    """The surfaces of fixtures/propeller.nyra in target/geometry: the example's hub (closed by
+    its end discs) and blades inside a closed cylinder, the freestream interface, in a box with
+    its inlet below, outlet above and slip walls around."""
+    spec = importlib.util.spec_from_file_location(
+        "fanGeometry", os.path.join(ROOT, "examples", "axialFan", "make-geometry.py"))
+    g = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(g)
+
+    def disc(r, z, up):
+        ring = g.ring(r, z)
+        return [((0.0, 0.0, z),) + ((a, b) if up else (b, a))
+                for a, b in zip(ring, ring[1:] + ring[:1])]
+
+    def closed_cylinder(r, z0, z1, outward):
+        return g.cylinder(r, z0, z1, outward) + disc(r, z1, outward) + disc(r, z0, not outward)
+
+    def rect(a, b, c, d):
+        return [(a, b, c), (a, c, d)]
+
+    L, z0, z1 = 0.35, -0.35, 0.5
+    corner = lambda x, y, z: (x * L, y * L, z)
+    walls = (rect(corner(1, -1, z0), corner(1, 1, z0), corner(1, 1, z1), corner(1, -1, z1))
+             + rect(corner(-1, -1, z0), corner(-1, -1, z1), corner(-1, 1, z1), corner(-1, 1, z0))
+             + rect(corner(-1, 1, z0), corner(-1, 1, z1), corner(1, 1, z1), corner(1, 1, z0))
+             + rect(corner(-1, -1, z0), corner(1, -1, z0), corner(1, -1, z1), corner(-1, -1, z1)))
+    inlet = rect(corner(-1, -1, z0), corner(-1, 1, z0), corner(1, 1, z0), corner(1, -1, z0))
+    outlet = rect(corner(-1, -1, z1), corner(1, -1, z1), corner(1, 1, z1), corner(-1, 1, z1))
+    box = {"inlet": inlet, "outlet": outlet, "walls": walls,
+           "toRotor": closed_cylinder(0.17, -0.04, 0.14, False)}
+    rotor = {"fromBox": closed_cylinder(0.17, -0.04, 0.14, True),
+             "hub": closed_cylinder(g.HUB, 0.0, 0.1, False),
+             "blade": sum((g.blade(2 * math.pi * k / g.BLADES, 0.05) for k in range(g.BLADES)), [])}
+    g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
+
+
+def pimpleFoam_rows(test, case, table):
+    """v1912's pimpleFoam on a copy of the transient point beside it, from the same start fields
+    and time steps: the rows of its efficiency table (the total pressure that the table reads made
+    by v1912's pressure function object, the other function objects left out)."""
+    point = os.path.join(case, "transient", "1_1")
+    copy = os.path.join(case, "transient", "pimpleFoam")
+    shutil.copytree(point, copy, ignore=shutil.ignore_patterns("postProcessing", "processor*"))
+    times = sorted((d for d in os.listdir(copy) if re.fullmatch(r"[\d.e+-]+", d)), key=float)
+    for d in times[1:]:
+        shutil.rmtree(os.path.join(copy, d))
+    path = os.path.join(copy, "system", "controlDict")
+    with open(path) as f:
+        text = f.read()
+    text = re.sub(r'^\s*#include "(forces-0|interfaces)\.fun"\n', "", text, flags=re.M)
+    pTot = ("    pTot { type pressure; libs (fieldFunctionObjects); mode total; rho rhoInf;"
+            " rhoInf 1; result pTot; writeControl none; }\n")
+    text = text.replace("functions\n{\n", "functions\n{\n" + pTot, 1)
+    with open(path, "w") as f:
+        f.write(text)
+    res = subprocess.run(["pimpleFoam", "-case", copy], env=foam_env(), stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=900)
+    test.assertEqual(res.returncode, 0, res.stdout[-3000:])
+    return read_table(os.path.join(copy, table))[1]
+
+
+# (name, setup text, transient program, {column: (rows compared, tolerance against steady)},
 #  for a pump: whether its steady point lies above the vapour pressure everywhere)
 def variants():
     with open(EXAMPLE) as f:
         fan = f.read()
     with open(os.path.join(HERE, "fixtures", "axialFan-compressible.nyra")) as f:
         compressible = f.read()
-    return (("fan", transient_point(fan, 80), "incTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
+    first3 = {c: (range(3), 0.1) for c in ("ax_force[N]", "torque[N.m]", "deltaPTot[Pa]")}
+    # The compressible fan's thrust rises after its first step, as its torque falls: the
+    # compressible point's own flow, not its start.
+    compressible_checks = dict(first3, **{"ax_force[N]": (range(1), 0.1)})
+    cavitating = {c: (range(3), 9.0) for c in first3}
+    return (("fan", transient_point(fan, 80), "incTransientSolver", first3, None),
             ("compressible", transient_point(compressible, 80), "compTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, None),
-            ("pump", transient_point(pump(fan, "10_bar"), 80), "cavTransientSolver",
-             {"torque[N.m]": (0, 0.1), "deltaPTot[Pa]": (0, 0.1)}, True),
-            ("cavitating pump", transient_point(pump(fan), 80), "cavTransientSolver",
-             {"torque[N.m]": (0, 9.0), "deltaPTot[Pa]": (0, 9.0)}, False))
+             compressible_checks, None),
+            ("pump", transient_point(pump(fan, "10_bar"), 80), "cavTransientSolver", first3, True),
+            ("cavitating pump", transient_point(pump(fan), 80), "cavTransientSolver", cavitating,
+             False))
 
 
 class TransientStart(FoamTestCase):
-    @unittest.skipUnless(os.path.exists(DUVANE), "Duvane is not built")
     def test_first_rows_continue_the_steady_point(self):
+        require_built(self, "Duvane")
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
         for name, text, program, checks, aboveVapour in variants():
@@ -114,13 +178,30 @@ class TransientStart(FoamTestCase):
                 header, steady = read_table(os.path.join(case, table))
                 _, transient = read_table(os.path.join(case, "transient", "1_1", table))
                 self.assertGreater(len(transient), 3)
-                for column, (row, tolerance) in checks.items():
+                for column in checks:
+                    k = header.index(column)
+                    print(name, column, "steady %g, first rows" % steady[-1][k],
+                          [r[k] for r in transient[:3]])
+                for column, (rows, tolerance) in checks.items():
                     k = header.index(column)
                     want = steady[-1][k]
-                    for got in [r[k] for r in transient[row:3]]:
+                    for got in [transient[i][k] for i in rows]:
                         self.assertLess(abs(got - want), tolerance * abs(want),
                                         "%s: transient rows %s, steady %g"
                                         % (column, [r[k] for r in transient[:3]], want))
+
+                # In every step no further from the steady point than v1912's pimpleFoam from the
+                # same start.
+                if program == "incTransientSolver":
+                    reference = pimpleFoam_rows(self, case, table)
+                    self.assertEqual(len(reference), len(transient))
+                    for column in checks:
+                        k = header.index(column)
+                        want = steady[-1][k]
+                        print(name, column, "pimpleFoam rows", [r[k] for r in reference])
+                        for ours, theirs in zip(transient, reference):
+                            self.assertLessEqual(abs(ours[k] - want), abs(theirs[k] - want),
+                                                 (column, ours[0]))
 
                 # The stationary inlet's fixed axial inflow: the same angles in every row.
                 for part in ("", os.path.join("transient", "1_1")):
@@ -131,6 +212,38 @@ class TransientStart(FoamTestCase):
                         k = header.index(column)
                         values = [r[k] for r in rows]
                         self.assertLess(max(values) - min(values), 1e-6, (path, column, values))
+
+
+    def test_propeller_first_row(self):
+        # The first transient row of a propeller in a bounding box on two processes, at steps of
+        # 1 degree: its thrust and torque within 10% of the steady point's, and its thrust, torque
+        # and total-pressure rise no further from them than v1912's pimpleFoam's first row.
+        require_built(self, "Duvane")
+        propeller_geometry(self.tmp)
+        setup = os.path.join(self.tmp, "propeller.nyra")
+        shutil.copy(os.path.join(HERE, "fixtures", "propeller.nyra"), setup)
+        case = os.path.join(self.tmp, "propeller")
+        res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
+                             cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                             timeout=1800)
+        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
+        self.assertIn("Calculation successfully done.", res.stdout)
+        self.assertIn(" * run incTransientSolver (2 processes)", res.stdout)
+        table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
+        header, steady = read_table(os.path.join(case, table))
+        _, transient = read_table(os.path.join(case, "transient", "1_1", table))
+        self.assertGreaterEqual(len(transient), 5)
+        reference = pimpleFoam_rows(self, case, table)
+        for column, tolerance in (("ax_force[N]", 0.1), ("torque[N.m]", 0.1),
+                                  ("deltaPTot[Pa]", None)):
+            k = header.index(column)
+            want = steady[-1][k]
+            print("propeller", column, "steady %g, rows" % want, [r[k] for r in transient],
+                  "pimpleFoam", [r[k] for r in reference])
+            if tolerance:
+                self.assertLess(abs(transient[0][k] - want), tolerance * abs(want), column)
+            self.assertLessEqual(abs(transient[0][k] - want), abs(reference[0][k] - want), column)
 
 
 if __name__ == "__main__":

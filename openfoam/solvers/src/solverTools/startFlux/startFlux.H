@@ -1,31 +1,34 @@
 /*---------------------------------------------------------------------------*\
 Description
     A transient point started from a steady state: its start flux made
-    divergence-free, and the time-derivative correction of the flux applied in
-    full.
+    divergence-free, the face field that carries it, and the time-derivative
+    correction of the flux that keeps the old flux in full.
 
-    A steady point's velocity, interpolated to the faces, is not divergence-free
-    (its own flux differs from it by the pressure-weighted interpolation, and
-    keeps the residual of its last pressure solution). Whatever part of that
-    difference the first time step leaves out, the pressure mends in that step,
-    with a gradient that grows as 1/deltaT: hundreds of times the steady
-    pressure and torque in the first steps of 1e-6 s. So the start flux is made
-    divergence-free, the face velocity carries it, and the correction keeps the
+    A steady point's flux differs from the flux of its interpolated velocity
+    by the pressure-weighted interpolation of the steady solver, whose
+    relaxed diagonal makes that difference large against a transient step's.
+    Whatever part of it a time step leaves out, the pressure mends in that
+    step, with a gradient that grows as 1/deltaT. So the start flux is made
+    divergence-free, the face field carries it, and the correction keeps the
     old flux in full (v1912's ddtCorr scales it down where it is large against
-    the flux and drops it on cyclicAMI patches).
+    the flux and drops it on cyclicAMI patches). On a sliding interface the
+    start flux and the flux the pressure corrector starts from are made
+    conservative: the two sides carry opposite fluxes.
 \*---------------------------------------------------------------------------*/
 
 #ifndef startFlux_H
 #define startFlux_H
 
 #include "fvCFD.H"
+#include "MRFZoneList.H"
+#include "cyclicAMIFvPatch.H"
 #include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
 #include "movingWallVelocityFvPatchVectorField.H"
 
 namespace Foam
 {
 
-//- Whether the start time holds the named field (a restart of a transient run)
+//- Whether the start time holds the named field
 template<class FieldType>
 inline bool startFieldPresent(const fvMesh& mesh, const word& name)
 {
@@ -41,9 +44,78 @@ inline bool startFieldPresent(const fvMesh& mesh, const word& name)
 }
 
 
-//- Make the start flux (volumetric, or the mass flux of a steady state)
-//  divergence-free: a correction potential over deltaT, fixed where p is fixed,
-//  solved with p's final solver settings.
+//- Make a flux conservative across every sliding interface (cyclicAMI and
+//  its derived patches): the two sides' mean flux densities over the parts
+//  that overlap the other side (by the AMI weights) are made opposite, so
+//  that their fluxes cancel. The imbalance is taken from both sides in
+//  proportion to the overlapping areas, and each face keeps the form of its
+//  flux (an interpolation from the other side would smooth it, and the
+//  pressure would mend the difference in one step). Returns the largest
+//  change of a face flux.
+inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
+{
+    const fvMesh& mesh = phi.mesh();
+    surfaceScalarField::Boundary& phibf = phi.boundaryFieldRef();
+    scalar change = 0;
+
+    forAll(mesh.boundary(), patchi)
+    {
+        const fvPatch& pp = mesh.boundary()[patchi];
+        if (!isA<cyclicAMIFvPatch>(pp))
+        {
+            continue;
+        }
+        const cyclicAMIFvPatch& ami = refCast<const cyclicAMIFvPatch>(pp);
+        if (!ami.owner())
+        {
+            continue;
+        }
+        const cyclicAMIFvPatch& nbr = ami.neighbPatch();
+        const label nbri = ami.neighbPatchID();
+
+        // The overlapping area of each face, and the imbalance of each side
+        const scalarField d(phibf[patchi]/pp.magSf());
+        const scalarField dNbr(phibf[nbri]/nbr.magSf());
+        const scalarField zero(d.size(), 0.0);
+        const scalarField zeroNbr(dNbr.size(), 0.0);
+        const scalarField overlap
+        (
+            pp.magSf()*ami.interpolate(scalarField(dNbr.size(), 1.0), zero)
+        );
+        const scalarField overlapNbr
+        (
+            nbr.magSf()*nbr.interpolate(scalarField(d.size(), 1.0), zeroNbr)
+        );
+        const scalar area = gSum(overlap);
+        const scalar areaNbr = gSum(overlapNbr);
+        if (area <= VSMALL || areaNbr <= VSMALL)
+        {
+            continue;
+        }
+        // The mean imbalance per overlapping area, zero where the two sides'
+        // mean flux densities are opposite: their fluxes then cancel across a
+        // whole interface and in proportion across periodic sectors of
+        // different extents
+        const scalar imbalance =
+            0.5*(gSum(overlap*d)/area + gSum(overlapNbr*dNbr)/areaNbr);
+        const scalarField dPhi(imbalance*overlap);
+        const scalarField dPhiNbr(imbalance*overlapNbr);
+        phibf[patchi] -= dPhi;
+        phibf[nbri] -= dPhiNbr;
+        change = max(change, max(gMax(mag(dPhi)), gMax(mag(dPhiNbr))));
+    }
+
+    return change;
+}
+
+
+//- Make a start flux (volumetric, or a mass flux) divergence-free: the flux
+//  made conservative across the sliding interfaces, then less the flux of a
+//  correction potential over deltaT, fixed where p is fixed, solved with p's
+//  final solver settings. In a closed domain the potential can only take out
+//  a divergence whose sum is zero: where the walls' fluxes do not sum to zero
+//  the step says so and leaves the flux as it was (a projection would gather
+//  the whole imbalance in the reference cell).
 inline void makeStartFluxDivergenceFree
 (
     surfaceScalarField& phi,
@@ -76,6 +148,34 @@ inline void makeStartFluxDivergenceFree
     mesh.setFluxRequired(pcorr.name());
 
     const scalar divPhi0 = gMax(mag(fvc::div(phi))().primitiveField());
+    surfaceScalarField conservative("phiConservative", phi);
+    makeConservativeOnCyclicAMI(conservative);
+
+    if (pcorr.needReference())
+    {
+        scalar net = 0;
+        scalar total = sum(mag(conservative.primitiveField()));
+        forAll(conservative.boundaryField(), patchi)
+        {
+            const fvsPatchScalarField& phip = conservative.boundaryField()[patchi];
+            if (!phip.coupled())
+            {
+                net += sum(phip);
+                total += sum(mag(phip));
+            }
+        }
+        reduce(net, sumOp<scalar>());
+        reduce(total, sumOp<scalar>());
+
+        if (mag(net) > 1e-8*total)
+        {
+            Info<< "Start flux left as it is: the walls of the closed domain have a net flux of "
+                << net << " (max |div(phi)| " << divPhi0 << ")" << nl << endl;
+            return;
+        }
+    }
+    phi = conservative;
+
     fvScalarMatrix pcorrEqn
     (
         fvm::laplacian(mesh.time().deltaT(), pcorr) == fvc::div(phi)
@@ -92,7 +192,7 @@ inline void makeStartFluxDivergenceFree
 }
 
 
-//- The face field of a cell field (U, or rho*U) that carries the flux phi
+//- Set the face field of a cell field (U, or rho*U) to carry the flux phi
 //  (volumetric, or the mass flux): the interpolation with its normal component
 //  replaced by the flux's
 inline void setFaceField
@@ -109,65 +209,6 @@ inline void setFaceField
 }
 
 
-//- The first step of a moving mesh from a steady state: the walls that move with the mesh carry
-//  the step's mesh flux (their swept volumes), which differs from the start's flux of the steady
-//  wall velocity (the velocity at the face centre) wherever a face is warped. The old flux the
-//  step keeps takes the mesh flux on those walls (times the wall density for a mass flux) and is
-//  made divergence-free again, and the old face field carries it; left as it was, the step mends
-//  the difference at once, with a pressure that grows as 1/deltaT (at 6e-8 s a fan's inlet
-//  pressure rose by 277 Pa in its first step). faceField is the face velocity (or momentum), whose
-//  old time is mended; cellField0 the old cell field.
-inline void startFluxOnMovingWalls
-(
-    surfaceVectorField& faceField,
-    const volVectorField& cellField0,
-    const volVectorField& U,
-    const volScalarField& p,
-    const label pRefCell,
-    const volScalarField* rho0 = nullptr
-)
-{
-    const fvMesh& mesh = U.mesh();
-    if (!mesh.moving())
-    {
-        return;
-    }
-
-    // The old time stored now (made first if there is none), or the next access would store the
-    // current field over it
-    faceField.oldTime();
-    faceField.storeOldTimes();
-    surfaceVectorField& faceField0 = faceField.oldTime();
-
-    surfaceScalarField phi0("phi0", mesh.Sf() & faceField0);
-    surfaceScalarField::Boundary& phi0bf = phi0.boundaryFieldRef();
-    scalar change = 0;
-    forAll(phi0bf, patchi)
-    {
-        if (isA<movingWallVelocityFvPatchVectorField>(U.boundaryField()[patchi]))
-        {
-            scalarField meshFlux(mesh.phi().boundaryField()[patchi]);
-            if (rho0)
-            {
-                meshFlux *= rho0->boundaryField()[patchi];
-            }
-            change = max(change, max(mag(meshFlux - phi0bf[patchi])));
-            phi0bf[patchi] = meshFlux;
-        }
-    }
-    reduce(change, maxOp<scalar>());
-    if (change == 0)
-    {
-        return;
-    }
-
-    Info<< "Start flux on the moving walls: their mesh flux (max change " << change << ")"
-        << endl;
-    makeStartFluxDivergenceFree(phi0, p, pRefCell);
-    setFaceField(faceField0, cellField0, phi0);
-}
-
-
 //- Whether the time derivative of the named term is discretised by Euler
 inline bool eulerDdt(const fvMesh& mesh, const word& term)
 {
@@ -179,14 +220,16 @@ inline bool eulerDdt(const fvMesh& mesh, const word& term)
 }
 
 
-//- The time-derivative correction of a flux under an Euler scheme: the old
-//  absolute flux less the flux of the old field (U, or rho*U), over deltaT, in
-//  full on every face. On a boundary the old field is the one HbyA takes there
-//  (the cells' next to a patch that U may be assigned on, such as an outlet
-//  with backflow); coupled patches keep the interpolation; where U is fixed
-//  the correction is zero, as v1912's.
+//- The time-derivative correction of a flux under an Euler scheme, weighed
+//  by the face coefficient weight: the old absolute flux less the flux of the
+//  old field (U, or rho*U), over deltaT, in full on every face. On a boundary
+//  the old field is the one HbyA takes there (the cells' next to a patch that
+//  U may be assigned on, such as an outlet with backflow); coupled patches
+//  keep the interpolation; where U is fixed the correction is zero, as
+//  v1912's.
 inline tmp<surfaceScalarField> ddtFluxCorrectionOf
 (
+    const surfaceScalarField& weight,
     volVectorField& old,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
@@ -217,7 +260,7 @@ inline tmp<surfaceScalarField> ddtFluxCorrectionOf
         new surfaceScalarField
         (
             "ddtFluxCorrection",
-            (phiAbs0 - fvc::flux(old))/mesh.time().deltaT()
+            weight*(phiAbs0 - fvc::flux(old))/mesh.time().deltaT()
         )
     );
     surfaceScalarField::Boundary& corrbf = tcorr.ref().boundaryFieldRef();
@@ -235,22 +278,24 @@ inline tmp<surfaceScalarField> ddtFluxCorrectionOf
     return tcorr;
 }
 
-//- The correction of the volumetric flux
+//- The weighed correction of the volumetric flux
 inline tmp<surfaceScalarField> ddtFluxCorrection
 (
+    const surfaceScalarField& weight,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
     const volScalarField& p
 )
 {
     volVectorField U0("U0", U.oldTime());
-    return ddtFluxCorrectionOf(U0, U, phiAbs0, p);
+    return ddtFluxCorrectionOf(weight, U0, U, phiAbs0, p);
 }
 
-//- The correction of the mass flux: the old absolute mass flux less the flux
-//  of the old rho*U
+//- The weighed correction of the mass flux: the old absolute mass flux less
+//  the flux of the old rho*U
 inline tmp<surfaceScalarField> ddtFluxCorrection
 (
+    const surfaceScalarField& weight,
     const volScalarField& rho,
     const volVectorField& U,
     const surfaceScalarField& phiAbs0,
@@ -258,8 +303,205 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
 )
 {
     volVectorField rhoU0("rhoU0", rho.oldTime()*U.oldTime());
-    return ddtFluxCorrectionOf(rhoU0, U, phiAbs0, p);
+    return ddtFluxCorrectionOf(weight, rhoU0, U, phiAbs0, p);
 }
+
+//- The weighed correction of the absolute mass flux phi on a static mesh:
+//  under Euler the old flux kept in full, under any other scheme v1912's
+//  ddtCorr
+inline tmp<surfaceScalarField> staticMassFluxDdtCorrection
+(
+    const surfaceScalarField& weight,
+    const volScalarField& rho,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const volScalarField& p
+)
+{
+    if (!eulerDdt(U.mesh(), "ddt(" + rho.name() + ',' + U.name() + ')'))
+    {
+        return weight*fvc::ddtCorr(rho, U, phi);
+    }
+    return ddtFluxCorrection(weight, rho, U, phi.oldTime(), p);
+}
+
+
+//- A transient point's start from a steady state, as the case writer marks it
+//  (startFromSteadyState in PIMPLE), read once at the start of the run.
+class steadyStateStart
+{
+    //- The key is set: the correction keeps the old flux in full, in every
+    //  step of the point, also after a restart
+    const bool keepOldFlux_;
+
+    //- The key is set and the start time holds the steady point's fields, not
+    //  a restart's (which hold the face field)
+    const bool fromSteadyFields_;
+
+    //- Whether the start time holds the flux
+    const bool fluxRead_;
+
+public:
+
+    //- Read the key from the PIMPLE dictionary; faceField names the face
+    //  field (Uf, rhoUf) that a restart reads back
+    steadyStateStart
+    (
+        const dictionary& pimpleDict,
+        const fvMesh& mesh,
+        const word& faceField
+    )
+    :
+        keepOldFlux_
+        (
+            pimpleDict.lookupOrDefault<Switch>("startFromSteadyState", false)
+        ),
+        fromSteadyFields_
+        (
+            keepOldFlux_ && !startFieldPresent<surfaceVectorField>(mesh, faceField)
+        ),
+        fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi"))
+    {}
+
+    //- Whether the correction of the named time derivative keeps the old flux
+    //  in full: the key is set and the scheme is Euler
+    bool keepsOldFlux(const fvMesh& mesh, const word& ddtTerm) const
+    {
+        return keepOldFlux_ && eulerDdt(mesh, ddtTerm);
+    }
+
+    //- Whether the run starts from the steady point's fields
+    bool fromSteadyFields() const
+    {
+        return fromSteadyFields_;
+    }
+
+    //- Start from the steady point's fields: the flux (read, or built from
+    //  the velocity and so absolute) made relative to the MRF zones, as the
+    //  steady solver and the pressure corrector keep it, and divergence-free;
+    //  the face field (of cellField, U or rho*U) set to carry its absolute
+    //  form. rhof is the face density of a mass flux, MRF null where the
+    //  solver keeps no MRF-relative flux.
+    void makeStartFlux
+    (
+        surfaceScalarField& phi,
+        surfaceVectorField& faceField,
+        const volVectorField& cellField,
+        const volScalarField& p,
+        const label pRefCell,
+        const MRFZoneList* MRF = nullptr,
+        const surfaceScalarField* rhof = nullptr
+    ) const
+    {
+        if (!fromSteadyFields_)
+        {
+            return;
+        }
+        if (MRF && !fluxRead_)
+        {
+            rhof ? MRF->makeRelative(*rhof, phi) : MRF->makeRelative(phi);
+        }
+        makeStartFluxDivergenceFree(phi, p, pRefCell);
+
+        surfaceScalarField phiAbs("phiAbs", phi);
+        if (MRF)
+        {
+            rhof ? MRF->makeAbsolute(*rhof, phiAbs) : MRF->makeAbsolute(phiAbs);
+        }
+        setFaceField(faceField, cellField, phiAbs);
+    }
+
+    //- In the first step from the steady point's fields on a moving mesh, the
+    //  old face field (of the velocity, or the momentum) takes the mesh flux
+    //  (the swept volumes, times the wall density rho0 for a mass flux) on the
+    //  walls that move with the mesh, and is made divergence-free again. The
+    //  steady wall velocity at the face centres gives a flux that differs from
+    //  the swept volumes wherever a face is warped; left as it is, the step
+    //  mends the difference at once, with a pressure that grows as 1/deltaT.
+    //  cellField0 is the old cell field.
+    void correctOldFaceFieldOnMovingWalls
+    (
+        surfaceVectorField& faceField,
+        const volVectorField& cellField0,
+        const volVectorField& U,
+        const volScalarField& p,
+        const label pRefCell,
+        const volScalarField* rho0 = nullptr
+    ) const
+    {
+        const fvMesh& mesh = U.mesh();
+        const Time& runTime = mesh.time();
+        if
+        (
+            !fromSteadyFields_ || !mesh.moving()
+         || runTime.timeIndex() != runTime.startTimeIndex() + 1
+        )
+        {
+            return;
+        }
+
+        // The old time stored now (made first if there is none), or the next
+        // access would store the current field over it
+        faceField.oldTime();
+        faceField.storeOldTimes();
+        surfaceVectorField& faceField0 = faceField.oldTime();
+
+        surfaceScalarField phi0("phi0", mesh.Sf() & faceField0);
+        surfaceScalarField::Boundary& phi0bf = phi0.boundaryFieldRef();
+        scalar change = 0;
+        forAll(phi0bf, patchi)
+        {
+            if (isA<movingWallVelocityFvPatchVectorField>(U.boundaryField()[patchi]))
+            {
+                scalarField meshFlux(mesh.phi().boundaryField()[patchi]);
+                if (rho0)
+                {
+                    meshFlux *= rho0->boundaryField()[patchi];
+                }
+                change = max(change, max(mag(meshFlux - phi0bf[patchi])));
+                phi0bf[patchi] = meshFlux;
+            }
+        }
+        reduce(change, maxOp<scalar>());
+        if (change == 0)
+        {
+            return;
+        }
+
+        Info<< "Start flux on the moving walls: their mesh flux (max change " << change << ")"
+            << endl;
+        makeStartFluxDivergenceFree(phi0, p, pRefCell);
+        setFaceField(faceField0, cellField0, phi0);
+    }
+
+    //- The old absolute flux the correction keeps: on a moving mesh the flux
+    //  of the old face field, else the old flux, made absolute in the MRF
+    //  zones (MRF null where the solver keeps no MRF-relative flux; rho0f the
+    //  old face density of a mass flux)
+    static tmp<surfaceScalarField> oldAbsoluteFlux
+    (
+        const surfaceVectorField& faceField,
+        const surfaceScalarField& phi,
+        const MRFZoneList* MRF = nullptr,
+        const surfaceScalarField* rho0f = nullptr
+    )
+    {
+        const fvMesh& mesh = phi.mesh();
+        if (mesh.dynamic())
+        {
+            return tmp<surfaceScalarField>
+            (
+                new surfaceScalarField("phiAbs0", mesh.Sf() & faceField.oldTime())
+            );
+        }
+        tmp<surfaceScalarField> tphi0(new surfaceScalarField("phiAbs0", phi.oldTime()));
+        if (MRF)
+        {
+            rho0f ? MRF->makeAbsolute(*rho0f, tphi0.ref()) : MRF->makeAbsolute(tphi0.ref());
+        }
+        return tphi0;
+    }
+};
 
 } // End namespace Foam
 
