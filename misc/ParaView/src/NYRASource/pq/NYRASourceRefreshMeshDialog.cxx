@@ -1,6 +1,7 @@
 #include "NYRASourceRefreshMeshDialog.h"
 
 #include "NYRAPatchTableRules.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "vtkClientServerStream.h"
 #include "vtkSMProxy.h"
@@ -11,11 +12,22 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QString>
+#include <QtDebug>
 #include <QVBoxLayout>
+
+#include <set>
+#include <string>
 
 namespace
 {
 int dialogRuns = 0;
+
+std::set<std::string>& reportedProblems()
+{
+  static std::set<std::string> problems;
+  return problems;
+}
 
 bool builtinSession(vtkSMProxy* proxy)
 {
@@ -96,8 +108,37 @@ namespace nyra
 {
 void refreshGeometry(vtkSMProxy* proxy, vtkClientServerStream& request, int componentIndex, int componentCount)
 {
-  NYRASourceRefreshMeshDialog dialog(QApplication::activeWindow(), proxy, request, componentIndex, componentCount);
-  dialog.exec();
+  {
+    NYRASourceRefreshMeshDialog dialog(QApplication::activeWindow(), proxy, request, componentIndex, componentCount);
+    dialog.exec();
+  }
+  reportGeometryProblem(proxy);
+}
+
+bool geometryProblemReported(const std::string& path)
+{
+  for (const std::string& problem : reportedProblems())
+    if (problem.compare(0, path.size() + 2, "\"" + path + "\"") == 0)
+      return true;
+  return false;
+}
+
+void reportGeometryProblem(vtkSMProxy* component)
+{
+  if (!component)
+    return;
+  vtkClientServerStream request;
+  request << vtkClientServerStream::Invoke << VTKOBJECT(component) << "GetCachedProblem"
+          << vtkClientServerStream::End;
+  const std::string problem = executeForString(component, request);
+  if (!problem.empty())
+  {
+    reportedProblems().insert(problem);
+    int count = 0;
+    const int index = positionInConsumer(component, "RegionInfoList", &count);
+    qWarning().noquote() << (index >= 0 ? QString("Component %1: ").arg(index + 1) : QString()) +
+        QString::fromStdString(problem);
+  }
 }
 
 std::string executeForString(vtkSMProxy* proxy, vtkClientServerStream& request)

@@ -1,6 +1,7 @@
 #include "pqNYRASourceBackgroundMeshSize3DWidget.h"
 
 #include "NYRAPanelAccess.h"
+#include "NYRASourceRefreshMeshDialog.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 
 #include <pqActiveObjects.h>
@@ -27,6 +28,7 @@
 #include <vtkSmartPointer.h>
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
@@ -307,6 +309,7 @@ void pqNYRASourceBackgroundMeshSize3DWidget::resetBoundingBox()
           << axis[1] << axis[2] << origin[0] << origin[1] << origin[2] << source << path.c_str() << region.c_str()
           << vtkClientServerStream::End;
   session->ExecuteStream(this->Record->GetLocation(), refresh, false);
+  nyra::reportGeometryProblem(this->Record);
   vtkClientServerStream recalculate;
   recalculate << vtkClientServerStream::Invoke << VTKOBJECT(this->Record) << "RecalculateBoundingBox"
               << names.c_str() << angles[0] << angles[1] << angles[2] << vtkClientServerStream::End;
@@ -330,4 +333,30 @@ void pqNYRASourceBackgroundMeshSize3DWidget::reset()
   for (auto* widget : this->Widgets)
     widget->reset();
   pqInteractivePropertyWidget::reset();
+}
+
+void pqNYRASourceBackgroundMeshSize3DWidget::hideEvent(QHideEvent* event)
+{
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::hideEvent(event);
+  if (this->ShowBox)
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+}
+
+void pqNYRASourceBackgroundMeshSize3DWidget::showEvent(QShowEvent* event)
+{
+  // ParaView's widget shows the preview as it was when hidden; the box has the last word.
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::showEvent(event);
+  if (!this->ShowBox)
+    return;
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+  if (this->isWidgetVisible() != wanted)
+    this->setWidgetVisible(wanted);
 }

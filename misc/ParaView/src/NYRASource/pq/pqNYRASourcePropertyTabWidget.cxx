@@ -138,6 +138,8 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
     panel->setObjectName(QString("%1%2").arg(this->TitlePrefix.c_str()).arg(i + 1));
     panel->setView(this->view());
     strongScrollFilter(panel);
+    leftAlignToolTips(panel);
+    offerAllFiles(panel);
     nyra::guardNumberFields(panel);
     if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
     {
@@ -221,6 +223,45 @@ void pqNYRASourcePropertyTabWidget::setView(pqView* view)
 
 void pqNYRASourcePropertyTabWidget::updateWidget(bool showAdvanced)
 {
+  this->ShowAdvanced = showAdvanced;
   for (auto* panel : this->Panels)
-    panel->filterWidgets(showAdvanced, QString());
+    panel->filterWidgets(showAdvanced, this->SearchText);
+}
+
+bool pqNYRASourcePropertyTabWidget::searchRecords(const QString& text, bool showAdvanced)
+{
+  this->ShowAdvanced = showAdvanced;
+  if (!this->Tabs)
+    return false;
+  if (this->SearchText.isEmpty() && !text.isEmpty())
+    this->TabBeforeSearch = this->Tabs->currentIndex();
+  const bool ending = !this->SearchText.isEmpty() && text.isEmpty();
+  this->SearchText = text;
+  int first = -1;
+  bool current = false;
+  for (size_t i = 0; i < this->Panels.size(); ++i)
+  {
+    pqProxyWidget* panel = this->Panels[i];
+    panel->filterWidgets(this->ShowAdvanced, text);
+    if (text.isEmpty())
+      continue;
+    bool found = false;
+    for (auto* field : panel->findChildren<pqPropertyWidget*>())
+      if (field->isVisibleTo(panel))
+      {
+        found = true;
+        break;
+      }
+    if (found && first < 0)
+      first = static_cast<int>(i);
+    if (found && static_cast<int>(i) == this->Tabs->currentIndex())
+      current = true;
+  }
+  if (first >= 0 && !current)
+    this->Tabs->setCurrentIndex(first);
+  if (ending && this->TabBeforeSearch >= 0 && this->TabBeforeSearch < this->Tabs->count())
+    this->Tabs->setCurrentIndex(this->TabBeforeSearch);
+  if (ending)
+    this->TabBeforeSearch = -1;
+  return first >= 0;
 }
