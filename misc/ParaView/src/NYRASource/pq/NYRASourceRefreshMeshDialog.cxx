@@ -4,6 +4,7 @@
 #include "NYRASourcePropertyLookup.h"
 
 #include "vtkClientServerStream.h"
+#include "vtkOutputWindow.h"
 #include "vtkSMProxy.h"
 #include "vtkSMSession.h"
 #include "vtkSMSessionClient.h"
@@ -12,8 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QString>
-#include <QtDebug>
 #include <QVBoxLayout>
 
 #include <set>
@@ -136,8 +135,9 @@ void reportGeometryProblem(vtkSMProxy* component)
     reportedProblems().insert(problem);
     int count = 0;
     const int index = positionInConsumer(component, "RegionInfoList", &count);
-    qWarning().noquote() << (index >= 0 ? QString("Component %1: ").arg(index + 1) : QString()) +
-        QString::fromStdString(problem);
+    // VTK's warning text: Qt's warnings do not reach ParaView's Output Messages.
+    const std::string text = (index >= 0 ? "Component " + std::to_string(index + 1) + ": " : std::string()) + problem;
+    vtkOutputWindowDisplayWarningText((text + "\n").c_str());
   }
 }
 

@@ -54,7 +54,7 @@ void refreshGeometry(vtkSMProxy* proxy, vtkClientServerStream& request, int comp
 // as text ("" when there is none).
 std::string executeForString(vtkSMProxy* proxy, vtkClientServerStream& request);
 // The problem of the component record's last geometry refresh, if it has one to tell, as a
-// warning in the Output Messages.
+// warning in ParaView's Output Messages.
 NYRASOURCECLIENT_EXPORT void reportGeometryProblem(vtkSMProxy* component);
 // True when such a warning has named the path.
 NYRASOURCECLIENT_EXPORT bool geometryProblemReported(const std::string& path);

@@ -68,6 +68,20 @@ std::vector<FailedRead>& failedReads()
   return *reads;
 }
 
+// Whether the path names what the source reads: a directory of STL files, a file, or an OpenFOAM
+// case (a directory with a constant directory). Anything else is a path still being typed, or
+// mistyped, which is neither read nor reported.
+bool namesSource(int source, const std::string& path)
+{
+  if (!os::path_exists(path))
+    return false;
+  if (source == 0)
+    return os::is_directory(path);
+  if (source == 2)
+    return os::is_directory(path + "/constant");
+  return !os::is_directory(path);
+}
+
 std::string unreadable(int source, const std::string& path)
 {
   static const char* const kinds[] = { "a directory of STL files", "an STL file", "an OpenFOAM case",
@@ -169,7 +183,8 @@ void vtkNYRASourceRegionInfo::RefreshGeometryCache(double axisX, double axisY, d
       [&](const FailedRead& f) { return f.Source == source && f.Path == where; });
     const bool failedBefore = known != failed.end() && known->Files == files;
     std::shared_ptr<DUVA::RegionMesh> mesh;
-    if (!failedBefore)
+    const bool there = !files.empty() && namesSource(source, where);
+    if (!failedBefore && there)
     {
       lock.unlock();
       mesh = CachedMesh::Read(source, where);
@@ -180,12 +195,10 @@ void vtkNYRASourceRegionInfo::RefreshGeometryCache(double axisX, double axisY, d
       [&](const FailedRead& f) { return f.Source == source && f.Path == where; });
     if (known != failed.end() && (mesh || !failedBefore))
       failed.erase(known);
-    if (!mesh && !failedBefore)
+    if (!mesh && !failedBefore && there)
     {
       failed.push_back({ source, where, files });
-      // A path that names nothing is one being typed: only what is there and does not read is told.
-      if (!files.empty())
-        this->CachedProblem = unreadable(source, where);
+      this->CachedProblem = unreadable(source, where);
     }
     entry = findKey(Cache, source, where);
     if (!mesh)

@@ -8,7 +8,10 @@
 #include <pqFileDialog.h>
 #include <pqLineEdit.h>
 
+#include <vtkObjectFactory.h>
+#include <vtkOutputWindow.h>
 #include <vtkSMProxy.h>
+#include <vtkSmartPointer.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 using namespace nyra::test;
 namespace fs = std::filesystem;
@@ -67,6 +71,25 @@ TEST(FileChoosers, ThePointCsvDialogStartsBesideTheSetupFile)
 
 namespace
 {
+// The warnings that reach ParaView's Output Messages (VTK's warning text) while it lives.
+class Warnings : public vtkOutputWindow
+{
+public:
+  static Warnings* New();
+  vtkTypeMacro(Warnings, vtkOutputWindow);
+  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+vtkStandardNewMacro(Warnings);
+
+struct OutputWarnings
+{
+  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
+  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
+  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
+  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
+};
+
 // What the library prints on standard output while it lives.
 class Console
 {
@@ -111,11 +134,15 @@ TEST(FileChoosers, AFileThatIsNoMeshIsToldOnceByItsName)
     const std::string path = (dir / c.file).string();
     std::ofstream(path) << "this is not a mesh\n";
     QtMessages messages;
+    OutputWarnings warnings;
     int reads = 0;
     {
       Console console;
       setUnchecked(component, "GeometrySource", c.source);
-      setUnchecked(component, c.property, path);
+      // Typed, the path names directories before it names the file: they are not meshes either,
+      // but nothing is told about them.
+      for (const std::string& typed : { std::string("/"), dir.string(), dir.string() + "/", path })
+        setUnchecked(component, c.property, typed);
       settle(100);
       // Edits that refresh the geometry again read nothing again.
       setUnchecked(component, "EulerAlpha", 10.0);
@@ -123,12 +150,14 @@ TEST(FileChoosers, AFileThatIsNoMeshIsToldOnceByItsName)
       settle(100);
       reads = console.count(path);
     }
-    int naming = 0;
+    int naming = 0, shown = 0;
     for (const std::string& text : messages.texts)
       naming += text.find(path) != std::string::npos ? 1 : 0;
-    EXPECT_EQ(naming, 1) << "warnings naming the file";
-    EXPECT_TRUE(messages.has("Component 1: \"" + path + "\" could not be read as " + c.kind))
-      << (messages.texts.empty() ? "" : messages.texts.front());
+    for (const std::string& text : warnings.output->texts)
+      shown += text.find("Component 1: \"" + path + "\" could not be read as " + c.kind) == 0 ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "warnings in the Output Messages";
+    EXPECT_EQ(warnings.output->texts.size(), 1u) << warnings.output->texts.front();
+    EXPECT_EQ(naming, 0) << "Qt warnings besides (the Output Messages do not show them)";
     EXPECT_LE(reads, 1) << "reader messages on the terminal";
   }
   setUnchecked(component, "GeometrySource", 0);
