@@ -2,6 +2,7 @@
 
 #include "NYRAPanelAccess.h"
 #include "NYRASourceRefreshMeshDialog.h"
+#include "pqNYRASourcePanelTools.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 
 #include <pqActiveObjects.h>
@@ -32,6 +33,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace
 {
@@ -170,6 +173,14 @@ void pqNYRASourceBackgroundMeshSize3DWidget::setUpWidget(
 
 void pqNYRASourceBackgroundMeshSize3DWidget::filterWidgets()
 {
+  // The panel's search shows the advanced settings it finds, as ParaView's panel does.
+  const QString search = panelSearchText(this);
+  auto labelled = [&search](pqPropertyWidget* widget) {
+    const char* label = widget->property() ? widget->property()->GetXMLLabel() : nullptr;
+    return !search.isEmpty() && label && QString::fromUtf8(label).contains(search, Qt::CaseInsensitive);
+  };
+  // When it finds some of the settings here, only those show.
+  const bool narrowed = std::any_of(this->Widgets.begin(), this->Widgets.end(), labelled);
   for (int i = 0; i < this->Widgets.size(); ++i)
   {
     pqPropertyWidget* widget = this->Widgets[i];
@@ -182,7 +193,10 @@ void pqNYRASourceBackgroundMeshSize3DWidget::filterWidgets()
         enabled = enabled && decorator->enableWidget();
       }
     const char* panelVisibility = widget->property() ? widget->property()->GetPanelVisibility() : nullptr;
-    if (panelVisibility && std::string(panelVisibility) == "advanced" && !this->ShowAdvanced)
+    const bool found = labelled(widget);
+    if (panelVisibility && std::string(panelVisibility) == "advanced" && !this->ShowAdvanced && !found)
+      visible = false;
+    if (narrowed && !found)
       visible = false;
     widget->updateWidget(this->ShowAdvanced);
     widget->setVisible(visible);

@@ -333,6 +333,11 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::followSearch(const QString& tex
     return;
   const bool wasSearching = !this->SearchText.isEmpty();
   this->SearchText = text;
+  // ParaView's panel shows advanced settings while it searches and tells only the groups it shows
+  // when the search ends: a group hidden then takes the panel's own mode back here.
+  if (wasSearching && text.isEmpty())
+    if (pqSearchBox* box = panelSearchBox(this))
+      this->ShowAdvanced = box->isAdvancedSearchActive();
   if (this->Ejected)
     return;
   if (!text.isEmpty())
@@ -389,7 +394,10 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
     vtkSMProperty* property = widget->property();
     const char* visibility = property ? property->GetPanelVisibility() : nullptr;
     const bool advanced = visibility && std::string(visibility) == "advanced";
-    const bool visible = show && (!advanced || this->ShowAdvanced) && matches;
+    // Searching, an advanced setting whose own label matches shows too, as in ParaView's panel.
+    const bool labelled = !this->SearchText.isEmpty() && property && property->GetXMLLabel() &&
+      QString::fromUtf8(property->GetXMLLabel()).contains(this->SearchText, Qt::CaseInsensitive);
+    const bool visible = show && (!advanced || this->ShowAdvanced || labelled) && matches;
     widget->setVisible(visible);
     if (label)
       label->setVisible(visible);

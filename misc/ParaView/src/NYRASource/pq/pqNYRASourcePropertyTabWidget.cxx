@@ -11,6 +11,7 @@
 
 #include <vtkCommand.h>
 #include <vtkPVXMLElement.h>
+#include <vtkSMPropertyGroup.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyProperty.h>
@@ -243,8 +244,25 @@ bool pqNYRASourcePropertyTabWidget::searchRecords(const QString& text, bool show
   {
     pqProxyWidget* panel = this->Panels[i];
     panel->filterWidgets(this->ShowAdvanced, text);
+    // The groups of settings (the 3D widgets) filter their rows by the same search and mode.
+    for (auto* group : panel->findChildren<pqInteractivePropertyWidget*>())
+      group->updateWidget(this->ShowAdvanced);
     if (text.isEmpty())
       continue;
+    // ParaView's panel matches a group of settings (the 3D widgets') by the group's label: one
+    // whose settings match shows too, and shows them.
+    for (auto* group : panel->findChildren<pqInteractivePropertyWidget*>())
+    {
+      vtkSMPropertyGroup* settings = group->propertyGroup();
+      bool matching = false;
+      for (unsigned int k = 0; settings && k < settings->GetNumberOfProperties() && !matching; ++k)
+      {
+        const char* label = settings->GetProperty(k) ? settings->GetProperty(k)->GetXMLLabel() : nullptr;
+        matching = label && QString::fromUtf8(label).contains(text, Qt::CaseInsensitive);
+      }
+      if (matching && group->isHidden())
+        group->show();
+    }
     bool found = false;
     for (auto* field : panel->findChildren<pqPropertyWidget*>())
       if (field->isVisibleTo(panel))

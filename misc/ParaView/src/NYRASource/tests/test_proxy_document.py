@@ -201,6 +201,14 @@ for (proxy, name), (tag, low, high) in RANGES.items():
           "range of %s.%s" % (proxy, name))
     check(low <= float(prop(proxy, name).get("default_values")) <= high, "default of %s.%s in range" % (proxy, name))
     check("Range %g to %g." % (low, high) in doc(proxy, name), "help of %s.%s names its range" % (proxy, name))
+# The ranges that the panel's own editors hold are named in the help too.
+for (proxy, name), (low, high) in {("NYRASourceBase", "SpeedlinePoints"): (1, 10),
+                                   ("NYRASourceBase", "NumberOfPassiveScalars"): (0, 5),
+                                   ("RegionInfo", "NumberOfRefinementRegions"): (0, 5),
+                                   ("AdditionalDataFile", "DataFileXCol"): (0, 100),
+                                   ("ForcesProbe", "ReferenceArea"): (0, 1e7)}.items():
+    text = "Range %s to %s." % (low, "1e7" if high == 1e7 else high)
+    check(text in (doc(proxy, name) or ""), "help of %s.%s names %s" % (proxy, name, text))
 
 # ---- number entry: every double setting in the C locale; the passive scalars by slider
 for proxy in ["NYRASourceBase", "PassiveScalar", "ForcesProbe", "Probe"] + [r[0] for r in tables.RECORDS

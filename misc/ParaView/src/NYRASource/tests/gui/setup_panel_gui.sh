@@ -50,9 +50,64 @@ for y in range(y0, y1):
 print(count)
 PY
 }
+# The first x of row y (from 200) where the render view's background starts.
+view_edge() {
+  python3 - "$work/$1.ppm" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+pixels, width, y = data[pos + 1:], int(fields[1]), int(sys.argv[2])
+for x in range(200, 900):
+    r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+    if r < 110 and g < 110 and 100 < b < 200 and b - r > 15:
+        print(x)
+        break
+else:
+    print(300)
+PY
+}
+# Pixels of dark text in a rectangle.
+dark() {
+  python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+pixels, width = data[pos + 1:], int(fields[1])
+x0, y0, x1, y1 = map(int, sys.argv[2:6])
+print(sum(max(pixels[3 * (y * width + x):3 * (y * width + x) + 3]) < 100 for y in range(y0, y1) for x in range(x0, x1)))
+PY
+}
 start_paraview
-# The panel widened to 750 pixels and given the height of the pipeline browser.
-xdotool mousemove 297 600 mousedown 1; sleep 0.5
+# The case manager's output dock (when its plug-in is loaded) beside the Output Messages keeps the
+# panel narrow: it is closed by the button of its title bar.
+shot start
+if [ "$(dark start 1110 910 1210 926)" -gt 20 ]; then
+  click 1591 918
+  sleep 2; settle
+fi
+# The panel widened to 750 pixels (its edge found beside the render view) and given the height
+# of the pipeline browser.
+shot start
+edge=$(view_edge start 600)
+from=$((edge - 6))
+echo "panel edge at $edge"
+xdotool mousemove "$from" 600 mousedown 1; sleep 0.5
 xdotool mousemove 500 600; sleep 0.3
 xdotool mousemove 750 600; sleep 0.3
 xdotool mouseup 1; sleep 1; settle

@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace nyra::test;
 
 namespace
@@ -98,6 +96,14 @@ TEST(Search, FindsTheFieldsOfRecords)
   EXPECT_FALSE(s.visible(inlet, "MassFlowRate"));
   EXPECT_FALSE(s.visible(s.panel, "ReferenceDensity"));
 
+  // The Euler angles of a component's background mesh are advanced settings: found all the same.
+  auto* mesh = component->findChild<pqNYRASourceBackgroundMeshSize3DWidget*>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_TRUE(findWidget(mesh, "EulerAlpha")->isHidden()) << "advanced, before the search";
+  s.type("euler");
+  EXPECT_TRUE(s.visible(mesh, "EulerAlpha")) << "an Euler angle";
+  EXPECT_FALSE(s.visible(mesh, "BackgroundMeshSize"));
+
   s.type("pressure");
   EXPECT_TRUE(s.visible(outlet, "FixedPressure")) << "the outlet's pressure";
   EXPECT_TRUE(s.visible(initial, "InitialPressure")) << "the initial pressure";
@@ -128,6 +134,8 @@ TEST(Search, FindsTheFieldsOfRecords)
   for (QWidget* preview : { static_cast<QWidget*>(component->findChild<pqNYRASourceBackgroundMeshSize3DWidget*>()),
          static_cast<QWidget*>(component->findChild<pqNYRASourceInternalPoint3DWidget*>()) })
     EXPECT_TRUE(preview && !preview->isHidden());
+  EXPECT_FALSE(findWidget(mesh, "BackgroundMeshSize")->isHidden()) << "the rows the search narrowed the mesh to";
+  EXPECT_TRUE(findWidget(mesh, "EulerAlpha")->isHidden()) << "an advanced setting, hidden again";
 }
 
 TEST(Search, ClearingTheSearchKeepsTheComponentPreviewsShown)
