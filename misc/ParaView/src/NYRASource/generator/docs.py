@@ -216,7 +216,7 @@ RECORDS = {
         "Axis": ("n_referenceFrame-axis", "Direction of the rotation axis, non-zero; the sign of the rotation speed refers to it."),
         "TotalBoundingBox": (None, "Bounding box of all components, the extent over which the axis is drawn."),
         "Rotating": ("n_referenceFrame-rotating", "The frame rotates."),
-        "AngularVelocity": ("n_referenceFrame-angularVelocity", "Rotation speed of the frame, one value per speedline in speedline order; units rad/s, RPM. Written for rotating frames only."),
+        "AngularVelocity": ("n_referenceFrame-angularVelocity", "Rotation speed of the frame, one value per speedline in speedline order. Written for rotating frames only."),
     },
     "STLManipulationParameters": {
         "FeatureEdgesIncludedAngle": ("n_featureEdgesIncludedAngle", "Included angle of the feature edges, degrees; 0 extracts no feature edges, larger values include more edges."),

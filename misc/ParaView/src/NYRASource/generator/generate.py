@@ -449,6 +449,11 @@ def hint_units(proxy, prop):
     return [one.group(1).replace("&lt;", "<").replace("&gt;", ">")] if one else []
 
 
+def html_word(keyword):
+    """A keyword as help text shows it: its <name> and <type> as text, not as markup."""
+    return keyword.replace("<", "&lt;").replace(">", "&gt;")
+
+
 def help_text(proxy, prop):
     """The property's help: what it sets, its setup keyword, the units or range it takes."""
     table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS.get(proxy, {})
@@ -464,7 +469,7 @@ def help_text(proxy, prop):
         names = dict(PLACEHOLDERS, n=docs.NUMBERS.get(proxy, PLACEHOLDERS["n"]))
         where = "; ".join("%s %s" % (m, names[m]) for m in dict.fromkeys(marks))
         parts.append("Setup keyword%s: %s%s." % ("s" if len(keywords) > 1 else "",
-                                                   ", ".join("<b>%s</b>" % k for k in keywords),
+                                                   ", ".join("<b>%s</b>" % html_word(k) for k in keywords),
                                                    " (%s)" % where if where else ""))
     if proxy == "NYRASourceBase" and prop in widget_hints.SOURCE_UNITS:
         parts.append("Units: %s." % ", ".join(widget_hints.SOURCE_UNITS[prop].split()))

@@ -74,17 +74,27 @@ struct Documented
 };
 
 // The pattern of a keyword: each placeholder letter between separators a number, <name> and
-// <type> a word; the letters of the numbers in order.
+// <type> (written as text, &lt;name&gt;, in the help's markup) a word; the letters of the numbers
+// in order.
 std::regex patternOf(const Documented& d, std::vector<char>& letters)
 {
   std::string re = "^";
   const std::string& k = d.keyword;
   for (size_t i = 0; i < k.size();)
   {
-    if (k.compare(i, 6, "<name>") == 0 || k.compare(i, 6, "<type>") == 0)
+    if (k.compare(i, 12, "&lt;name&gt;") == 0)
     {
       re += "[A-Za-z][A-Za-z0-9]*";
-      i += 6;
+      i += 12;
+      continue;
+    }
+    if (k.compare(i, 12, "&lt;type&gt;") == 0)
+    {
+      std::string types;
+      for (const std::string& type : DUVA::NYRAFile::PatchNames)
+        types += (types.empty() ? "" : "|") + type;
+      re += "(?:" + types + ")";
+      i += 12;
       continue;
     }
     const bool starts = i == 0 || k[i - 1] == '_' || k[i - 1] == '-';
@@ -350,7 +360,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> variants()
         "1_outletBoundaryCondition-1_fixedVelocity-2_csv table.csv",
         "1_outletBoundaryCondition-2_fixedVelocity-1_csv table.csv" } },
     { "k-omega SST opening out",
-      { "1_outletBoundaryCondition-type opening", "1_outletBoundaryCondition-turbulentKineticEnergy 0.1",
+      { "2_patch-blade-gapRefinementLevel 5", "1_outletBoundaryCondition-type opening", "1_outletBoundaryCondition-turbulentKineticEnergy 0.1",
         "1_outletBoundaryCondition-turbulentDissipationRate 100", "2_inletBoundaryCondition-type massFlowRate",
         "2_inletBoundaryCondition-1_massFlowRate-2_csv table.csv",
         "2_inletBoundaryCondition-2_massFlowRate-1_csv table.csv" } },

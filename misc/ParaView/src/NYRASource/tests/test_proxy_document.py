@@ -136,7 +136,8 @@ for proxy, name in documented:
     table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS[proxy]
     keyword = table[name][0]
     for k in [keyword] if isinstance(keyword, str) else keyword or []:
-        check("<b>%s</b>" % k in text and "Setup keyword" in text, "help of %s.%s names %s" % (proxy, name, k))
+        check("<b>%s</b>" % generate.html_word(k) in text and "Setup keyword" in text,
+              "help of %s.%s names %s" % (proxy, name, k))
 # Help texts are HTML, escaped in the document.
 raw = open(os.path.join(GENERATOR, "..", "NYRASource.xml"), encoding="utf-8").read()
 check(all("<" not in t for t in re.findall(r"<Documentation>(.*?)</Documentation>", raw, re.S)), "escaped help")
@@ -369,7 +370,7 @@ def panel_hint_failures(document):
         for e in values:
             keyword = docs.RECORDS[proxy][e.get("name")][0]
             keyword = keyword if isinstance(keyword, str) or not keyword else keyword[0]
-            if keyword and "<b>%s</b>" % keyword not in (e.findtext("Documentation") or ""):
+            if keyword and "<b>%s</b>" % generate.html_word(keyword) not in (e.findtext("Documentation") or ""):
                 found.append("help of %s.%s names no keyword" % (proxy, e.get("name")))
     # Browse buttons on the path properties.
     for (proxy, name), kind in PATHS.items():
