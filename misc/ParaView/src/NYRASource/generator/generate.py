@@ -210,6 +210,8 @@ RECORD_EXTRA = {
             "    double originZ, int source, const char* path, const char* region);\n"
             "  virtual const char* GetCachedRegions();\n"
             "  virtual const char* GetCachedPatches();\n"
+            "  // Why the last refresh read no geometry, once per unreadable file; empty otherwise.\n"
+            "  virtual const char* GetCachedProblem();\n"
             "  virtual void RecalculateBoundingBox(const char* patches, double alpha, double beta, double gamma);\n"
             "  virtual void ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX, double originY,\n"
             "    double originZ, int rebuild);\n"
@@ -242,6 +244,7 @@ RECORD_EXTRA = {
             "  std::string CachedRegion;\n"
             "  std::string CachedRegions;\n"
             "  std::string CachedPatches;\n"
+            "  std::string CachedProblem;\n"
             "  // Identity of the cache entry this record counts in (0: none) and of the mesh it listed.\n"
             "  unsigned long CachedEntry = 0;\n"
             "  unsigned long CachedGeneration = 0;\n"
@@ -433,7 +436,7 @@ def label_for(proxy, prop):
 
 PLACEHOLDERS = {"n": "the component's number", "m": "the refinement region's number",
                 "i": "the speedline's number", "j": "the reference frame's number",
-                "k": "the passive scalar's number"}
+                "k": "the passive scalar's number", "c": "the neighbouring component's number"}
 
 
 def hint_units(proxy, prop):
@@ -446,6 +449,11 @@ def hint_units(proxy, prop):
     return [one.group(1).replace("&lt;", "<").replace("&gt;", ">")] if one else []
 
 
+def html_word(keyword):
+    """A keyword as help text shows it: its <name> and <type> as text, not as markup."""
+    return keyword.replace("<", "&lt;").replace(">", "&gt;")
+
+
 def help_text(proxy, prop):
     """The property's help: what it sets, its setup keyword, the units or range it takes."""
     table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS.get(proxy, {})
@@ -453,11 +461,16 @@ def help_text(proxy, prop):
         return None
     keyword, text = table[prop]
     parts = [text]
-    if keyword:
-        marks = [m for m in re.findall(r"(?:^|_|-)([nmijk])(?:_|$)", keyword)]
+    keywords = [keyword] if isinstance(keyword, str) else list(keyword or [])
+    if keywords:
+        marks = [m for k in keywords for m in re.findall(r"(?:^|_|-)([nmijkc])(?=_|$)", k)]
+        # The source's own settings belong to no record: an n there is part of a name.
+        marks = [m for m in marks if m != "n" or proxy != "NYRASourceBase"]
         names = dict(PLACEHOLDERS, n=docs.NUMBERS.get(proxy, PLACEHOLDERS["n"]))
         where = "; ".join("%s %s" % (m, names[m]) for m in dict.fromkeys(marks))
-        parts.append("Setup keyword: <b>%s</b>%s." % (keyword, " (%s)" % where if where else ""))
+        parts.append("Setup keyword%s: %s%s." % ("s" if len(keywords) > 1 else "",
+                                                   ", ".join("<b>%s</b>" % html_word(k) for k in keywords),
+                                                   " (%s)" % where if where else ""))
     if proxy == "NYRASourceBase" and prop in widget_hints.SOURCE_UNITS:
         parts.append("Units: %s." % ", ".join(widget_hints.SOURCE_UNITS[prop].split()))
     if proxy == "NYRASourceBase" and prop in widget_hints.REPORT_UNITS:
@@ -471,8 +484,10 @@ def help_text(proxy, prop):
             relative = " or +% (a value relative to the reference)" if "+%" in units else ""
             parts.append("Units: %s%s." % (", ".join(plain), relative))
     bounds = (panel.RANGES if proxy == "NYRASourceBase" else panel.RECORD_RANGES.get(proxy, {})).get(prop)
+    bounds = bounds or docs.EDITOR_RANGES.get((proxy, prop))
     if bounds:
-        parts.append("Range %g to %g." % bounds)
+        number = lambda v: re.sub(r"e\+?(-?)0*(\d)", r"e\1\2", "%g" % v)
+        parts.append("Range %s to %s." % (number(bounds[0]), number(bounds[1])))
     return " ".join(parts)
 
 

@@ -485,10 +485,11 @@ for _proxy in ["STLManipulationParameters", "CastellatedMeshParameters", "SnapMe
 # directory, a (extension, description) pair filters the files offered.
 PATHS = {
     "RegionInfo": {"STLDirectory": "directory", "MultiSolidSTLFile": None, "ExternalOpenFOAMMesh": "directory",
-                   "ExternalFluentMesh": None, "ExternalCGNSMesh": None},
+                   "ExternalFluentMesh": ("msh", "Fluent mesh files"), "ExternalCGNSMesh": ("cgns", "CGNS files")},
     "InitialCondition": {"InitialConditionsCase": "directory"},
-    "InletBoundaryCondition": {"VelocityProfileFile": ("csv", "CSV files"), "FanPressureFile": None},
-    "OutletBoundaryCondition": {"FanPressureFile": None},
+    "InletBoundaryCondition": {"VelocityProfileFile": ("csv", "CSV files"),
+                               "FanPressureFile": ("dat csv txt", "Fan curve files")},
+    "OutletBoundaryCondition": {"FanPressureFile": ("dat csv txt", "Fan curve files")},
 }
 
 

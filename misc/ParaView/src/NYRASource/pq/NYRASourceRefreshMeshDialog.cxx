@@ -1,8 +1,10 @@
 #include "NYRASourceRefreshMeshDialog.h"
 
 #include "NYRAPatchTableRules.h"
+#include "NYRASourcePropertyLookup.h"
 
 #include "vtkClientServerStream.h"
+#include "vtkOutputWindow.h"
 #include "vtkSMProxy.h"
 #include "vtkSMSession.h"
 #include "vtkSMSessionClient.h"
@@ -13,9 +15,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <set>
+#include <string>
+
 namespace
 {
 int dialogRuns = 0;
+
+std::set<std::string>& reportedProblems()
+{
+  static std::set<std::string> problems;
+  return problems;
+}
 
 bool builtinSession(vtkSMProxy* proxy)
 {
@@ -96,8 +107,38 @@ namespace nyra
 {
 void refreshGeometry(vtkSMProxy* proxy, vtkClientServerStream& request, int componentIndex, int componentCount)
 {
-  NYRASourceRefreshMeshDialog dialog(QApplication::activeWindow(), proxy, request, componentIndex, componentCount);
-  dialog.exec();
+  {
+    NYRASourceRefreshMeshDialog dialog(QApplication::activeWindow(), proxy, request, componentIndex, componentCount);
+    dialog.exec();
+  }
+  reportGeometryProblem(proxy);
+}
+
+bool geometryProblemReported(const std::string& path)
+{
+  for (const std::string& problem : reportedProblems())
+    if (problem.compare(0, path.size() + 2, "\"" + path + "\"") == 0)
+      return true;
+  return false;
+}
+
+void reportGeometryProblem(vtkSMProxy* component)
+{
+  if (!component)
+    return;
+  vtkClientServerStream request;
+  request << vtkClientServerStream::Invoke << VTKOBJECT(component) << "GetCachedProblem"
+          << vtkClientServerStream::End;
+  const std::string problem = executeForString(component, request);
+  if (!problem.empty())
+  {
+    reportedProblems().insert(problem);
+    int count = 0;
+    const int index = positionInConsumer(component, "RegionInfoList", &count);
+    // VTK's warning text: Qt's warnings do not reach ParaView's Output Messages.
+    const std::string text = (index >= 0 ? "Component " + std::to_string(index + 1) + ": " : std::string()) + problem;
+    vtkOutputWindowDisplayWarningText((text + "\n").c_str());
+  }
 }
 
 std::string executeForString(vtkSMProxy* proxy, vtkClientServerStream& request)

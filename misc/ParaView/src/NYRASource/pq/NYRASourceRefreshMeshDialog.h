@@ -53,6 +53,11 @@ void refreshGeometry(vtkSMProxy* proxy, vtkClientServerStream& request, int comp
 // Executes request at the proxy's location on the GUI thread; the first argument of the reply
 // as text ("" when there is none).
 std::string executeForString(vtkSMProxy* proxy, vtkClientServerStream& request);
+// The problem of the component record's last geometry refresh, if it has one to tell, as a
+// warning in ParaView's Output Messages.
+NYRASOURCECLIENT_EXPORT void reportGeometryProblem(vtkSMProxy* component);
+// True when such a warning has named the path.
+NYRASOURCECLIENT_EXPORT bool geometryProblemReported(const std::string& path);
 }
 
 #endif

@@ -1,6 +1,8 @@
 #include "pqNYRASourceBackgroundMeshSize3DWidget.h"
 
 #include "NYRAPanelAccess.h"
+#include "NYRASourceRefreshMeshDialog.h"
+#include "pqNYRASourcePanelTools.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 
 #include <pqActiveObjects.h>
@@ -27,9 +29,12 @@
 #include <vtkSmartPointer.h>
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace
 {
@@ -168,6 +173,14 @@ void pqNYRASourceBackgroundMeshSize3DWidget::setUpWidget(
 
 void pqNYRASourceBackgroundMeshSize3DWidget::filterWidgets()
 {
+  // The panel's search shows the advanced settings it finds, as ParaView's panel does.
+  const QString search = panelSearchText(this);
+  auto labelled = [&search](pqPropertyWidget* widget) {
+    const char* label = widget->property() ? widget->property()->GetXMLLabel() : nullptr;
+    return !search.isEmpty() && label && QString::fromUtf8(label).contains(search, Qt::CaseInsensitive);
+  };
+  // When it finds some of the settings here, only those show.
+  const bool narrowed = std::any_of(this->Widgets.begin(), this->Widgets.end(), labelled);
   for (int i = 0; i < this->Widgets.size(); ++i)
   {
     pqPropertyWidget* widget = this->Widgets[i];
@@ -180,7 +193,10 @@ void pqNYRASourceBackgroundMeshSize3DWidget::filterWidgets()
         enabled = enabled && decorator->enableWidget();
       }
     const char* panelVisibility = widget->property() ? widget->property()->GetPanelVisibility() : nullptr;
-    if (panelVisibility && std::string(panelVisibility) == "advanced" && !this->ShowAdvanced)
+    const bool found = labelled(widget);
+    if (panelVisibility && std::string(panelVisibility) == "advanced" && !this->ShowAdvanced && !found)
+      visible = false;
+    if (narrowed && !found)
       visible = false;
     widget->updateWidget(this->ShowAdvanced);
     widget->setVisible(visible);
@@ -307,6 +323,7 @@ void pqNYRASourceBackgroundMeshSize3DWidget::resetBoundingBox()
           << axis[1] << axis[2] << origin[0] << origin[1] << origin[2] << source << path.c_str() << region.c_str()
           << vtkClientServerStream::End;
   session->ExecuteStream(this->Record->GetLocation(), refresh, false);
+  nyra::reportGeometryProblem(this->Record);
   vtkClientServerStream recalculate;
   recalculate << vtkClientServerStream::Invoke << VTKOBJECT(this->Record) << "RecalculateBoundingBox"
               << names.c_str() << angles[0] << angles[1] << angles[2] << vtkClientServerStream::End;
@@ -330,4 +347,30 @@ void pqNYRASourceBackgroundMeshSize3DWidget::reset()
   for (auto* widget : this->Widgets)
     widget->reset();
   pqInteractivePropertyWidget::reset();
+}
+
+void pqNYRASourceBackgroundMeshSize3DWidget::hideEvent(QHideEvent* event)
+{
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::hideEvent(event);
+  if (this->ShowBox)
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+}
+
+void pqNYRASourceBackgroundMeshSize3DWidget::showEvent(QShowEvent* event)
+{
+  // ParaView's widget shows the preview as it was when hidden; the box has the last word.
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::showEvent(event);
+  if (!this->ShowBox)
+    return;
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+  if (this->isWidgetVisible() != wanted)
+    this->setWidgetVisible(wanted);
 }

@@ -35,6 +35,12 @@ public:
   // Requests of the extents sent to the server so far.
   int extentRequests() const { return this->Requests; }
 
+protected:
+  // Hidden with its panel (another source selected, a search that passes it by) the preview goes
+  // and the "show" box keeps the user's choice, which shown again it follows.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
 public Q_SLOTS:
   void filterWidgets();
   void placeWidget() override;

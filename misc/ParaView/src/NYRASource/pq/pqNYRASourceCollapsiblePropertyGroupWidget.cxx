@@ -4,6 +4,7 @@
 #include "NYRAPanelAccess.h"
 #include "pqNYRASourceBoundingBox3DWidget.h"
 #include "pqNYRASourcePanelTools.h"
+#include "pqNYRASourcePropertyTabWidget.h"
 
 #include <pqCommandPropertyWidget.h>
 #include <pqDoubleVectorPropertyWidget.h>
@@ -171,6 +172,9 @@ pqNYRASourceCollapsiblePropertyGroupWidget::pqNYRASourceCollapsiblePropertyGroup
 
   this->createPropertyWidgets();
   this->filterWidgets();
+  // Groups that are never shown still follow the search (their records are searched too): once
+  // the panel around them is built, the search box is looked up.
+  QTimer::singleShot(0, this, [this] { this->watchSearch(); });
   if (initial && std::string(initial) == "visible")
     this->expandGroup();
   else
@@ -299,6 +303,15 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::createPropertyWidgets()
 void pqNYRASourceCollapsiblePropertyGroupWidget::showEvent(QShowEvent* event)
 {
   this->watchSearch();
+  if (!this->ToolTipsAligned)
+  {
+    // The panel's own rows around the groups carry its justified help.
+    this->ToolTipsAligned = true;
+    QWidget* panel = this->parentWidget();
+    while (panel && !qobject_cast<pqProxyWidget*>(panel))
+      panel = panel->parentWidget();
+    leftAlignToolTips(panel ? panel : this);
+  }
   pqPropertyWidget::showEvent(event);
 }
 
@@ -320,6 +333,11 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::followSearch(const QString& tex
     return;
   const bool wasSearching = !this->SearchText.isEmpty();
   this->SearchText = text;
+  // ParaView's panel shows advanced settings while it searches and tells only the groups it shows
+  // when the search ends: a group hidden then takes the panel's own mode back here.
+  if (wasSearching && text.isEmpty())
+    if (pqSearchBox* box = panelSearchBox(this))
+      this->ShowAdvanced = box->isAdvancedSearchActive();
   if (this->Ejected)
     return;
   if (!text.isEmpty())
@@ -366,11 +384,20 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
       show = show && decorator->canShowWidget(this->ShowAdvanced);
       enable = enable && decorator->enableWidget();
     }
-    widget->updateWidget(this->ShowAdvanced);
+    // The records of a list are searched by their own fields, unless the list or this group
+    // matches as a whole.
+    bool matches = this->matchesSearch(i);
+    if (auto* records = qobject_cast<pqNYRASourcePropertyTabWidget*>(widget))
+      matches = records->searchRecords(matches ? QString() : this->SearchText, this->ShowAdvanced) || matches;
+    else
+      widget->updateWidget(this->ShowAdvanced);
     vtkSMProperty* property = widget->property();
     const char* visibility = property ? property->GetPanelVisibility() : nullptr;
     const bool advanced = visibility && std::string(visibility) == "advanced";
-    const bool visible = show && (!advanced || this->ShowAdvanced) && this->matchesSearch(i);
+    // Searching, an advanced setting whose own label matches shows too, as in ParaView's panel.
+    const bool labelled = !this->SearchText.isEmpty() && property && property->GetXMLLabel() &&
+      QString::fromUtf8(property->GetXMLLabel()).contains(this->SearchText, Qt::CaseInsensitive);
+    const bool visible = show && (!advanced || this->ShowAdvanced || labelled) && matches;
     widget->setVisible(visible);
     if (label)
       label->setVisible(visible);

@@ -113,6 +113,7 @@ private:
   QString SearchText;
   bool ExpandedBeforeSearch = false;
   bool SearchWatched = false;
+  bool ToolTipsAligned = false;
 };
 
 #endif

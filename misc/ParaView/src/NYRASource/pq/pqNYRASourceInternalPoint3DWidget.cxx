@@ -9,6 +9,7 @@
 #include <vtkSMProxy.h>
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
@@ -64,3 +65,29 @@ pqNYRASourceInternalPoint3DWidget::pqNYRASourceInternalPoint3DWidget(
 pqNYRASourceInternalPoint3DWidget::~pqNYRASourceInternalPoint3DWidget() = default;
 
 void pqNYRASourceInternalPoint3DWidget::placeWidget() {}
+
+void pqNYRASourceInternalPoint3DWidget::hideEvent(QHideEvent* event)
+{
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::hideEvent(event);
+  if (this->ShowBox)
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+}
+
+void pqNYRASourceInternalPoint3DWidget::showEvent(QShowEvent* event)
+{
+  // ParaView's widget shows the preview as it was when hidden; the box has the last word.
+  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
+  pqInteractivePropertyWidget::showEvent(event);
+  if (!this->ShowBox)
+    return;
+  {
+    QSignalBlocker block(this->ShowBox);
+    this->ShowBox->setChecked(wanted);
+  }
+  if (this->isWidgetVisible() != wanted)
+    this->setWidgetVisible(wanted);
+}

@@ -19,6 +19,12 @@ public:
 
   QCheckBox* showBox() const { return this->ShowBox; }
 
+protected:
+  // Hidden with its panel (another source selected, a search that passes it by) the preview goes
+  // and the "show" box keeps the user's choice, which shown again it follows.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
 public Q_SLOTS:
   void placeWidget() override;
 

@@ -1,5 +1,6 @@
 #include "pqNYRASourcePanelTools.h"
 
+#include <pqFileChooserWidget.h>
 #include <pqPropertiesPanel.h>
 #include <pqSearchBox.h>
 
@@ -117,4 +118,31 @@ QString panelSearchText(const QWidget* widget)
 {
   pqSearchBox* box = panelSearchBox(widget);
   return box ? box->text().trimmed() : QString();
+}
+
+void leftAlignToolTips(QWidget* root)
+{
+  if (!root)
+    return;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets)
+  {
+    QString tip = widget->toolTip();
+    if (tip.contains(QLatin1String("align=\"justify\"")))
+      widget->setToolTip(tip.replace(QLatin1String("align=\"justify\""), QLatin1String("align=\"left\"")));
+  }
+}
+
+void offerAllFiles(QWidget* root)
+{
+  if (!root)
+    return;
+  const QString all = QStringLiteral("All files (*)");
+  for (auto* chooser : root->findChildren<pqFileChooserWidget*>())
+  {
+    const QString filter = chooser->extension();
+    if (!filter.isEmpty() && !filter.split(QStringLiteral(";;")).contains(all))
+      chooser->setExtension(filter + QStringLiteral(";;") + all);
+  }
 }

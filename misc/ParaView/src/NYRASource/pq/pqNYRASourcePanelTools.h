@@ -55,6 +55,12 @@ NYRASOURCECLIENT_EXPORT pqSearchBox* panelSearchBox(const QWidget* widget);
 // The text searched for in that panel; empty when none.
 NYRASOURCECLIENT_EXPORT QString panelSearchText(const QWidget* widget);
 
+// ParaView's panel justifies the help it shows on hovering, which spreads a long keyword's
+// letters over the line: the help of every widget below root is aligned left instead.
+NYRASOURCECLIENT_EXPORT void leftAlignToolTips(QWidget* root);
+// The file choosers below root that filter by type offer every file too, last.
+NYRASOURCECLIENT_EXPORT void offerAllFiles(QWidget* root);
+
 class NYRASOURCECLIENT_EXPORT pqNYRASourceDblclkPushButton : public QPushButton
 {
   Q_OBJECT

@@ -372,7 +372,8 @@ void pqNYRASourcePatchDataPropertyWidget::readGeometry()
   // from, and are the rows again when that geometry is named once more. A loaded setup brings
   // rows of its own geometry only.
   const bool unreadable = names.empty() && !path.empty() && !nyra::pushingSetup();
-  if (unreadable)
+  // A file that is there but no geometry has had its one warning from the refresh.
+  if (unreadable && !nyra::geometryProblemReported(path))
   {
     const QString read = QString("Component %1: no patches read from \"%2\"").arg(p + 1).arg(QString::fromStdString(path));
     if (this->SubProxies.isEmpty())

@@ -3,6 +3,7 @@
 
 #include <pqCoreUtilities.h>
 #include <pqPropertyManager.h>
+#include <pqProxyWidget.h>
 #include <pqTableView.h>
 #include <vtkCommand.h>
 #include <vtkSMProxy.h>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -30,6 +32,45 @@ pqNYRASourcePostProcessingTable::LineDelegateFill& delegateFill()
 {
   static pqNYRASourcePostProcessingTable::LineDelegateFill fill;
   return fill;
+}
+
+// The record property each column of a table edits, by record proxy.
+const QMap<QString, QStringList>& columnProperties()
+{
+  static const QMap<QString, QStringList> columns = {
+    { "Probe", { "Fields", "Location", "Location", "Location", "Monitored" } },
+    { "EfficiencyProbe",
+      { "InletPatches", "TorquePatches", "OutletPatches", "ConvergenceCheck", "FluxWeighted", "Monitored" } },
+    { "ForcesProbe",
+      { "ForcesPatches", "LiftDirection", "LiftDirection", "LiftDirection", "DragDirection", "DragDirection",
+        "DragDirection", "CofR", "CofR", "CofR", "PitchAxis", "PitchAxis", "PitchAxis", "TorqueAxis", "TorqueAxis",
+        "TorqueAxis", "ReferenceArea", "ReferenceLength", "ReferenceVelocity", "Monitored" } },
+    { "BladeToBladeView", { "Meshes", "HubPatches", "ShroudPatches", "Field", "Heights" } },
+    { "CircMean", { "Meshes", "Field" } },
+    { "SurfaceSample", { "Patches", "Fields" } },
+    { "AdditionalDataFile", { "DataFileName", "DataFileGraph", "DataFileXCol", "DataFileYCol" } },
+    { "UserDefinedFunction", { "Script", "ExecutionPoints" } },
+  };
+  return columns;
+}
+
+// Each column header's help: its record property's, which names the keyword the column is
+// written under (the table's own help tells about the table).
+void setColumnHelp(QStandardItemModel* model, vtkSMProxy* proxy, const char* recordName)
+{
+  vtkSMSessionProxyManager* pxm = proxy ? proxy->GetSessionProxyManager() : nullptr;
+  vtkSMProxy* prototype = pxm ? pxm->GetPrototypeProxy("utilities", recordName) : nullptr;
+  const QStringList properties = columnProperties().value(QString::fromLatin1(recordName));
+  for (int column = 0; prototype && column < properties.size() && column < model->columnCount(); ++column)
+  {
+    vtkSMProperty* property = prototype->GetProperty(properties[column].toUtf8().constData());
+    const QString help = property ? pqProxyWidget::documentationText(property) : QString();
+    if (help.isEmpty())
+      continue;
+    const QString header = model->headerData(column, Qt::Horizontal).toString();
+    model->setHeaderData(
+      column, Qt::Horizontal, QString("<p><b>%1</b>: %2</p>").arg(header.toHtmlEscaped(), help), Qt::ToolTipRole);
+  }
 }
 
 QPushButton* iconButton(QWidget* parent, const char* icon)
@@ -127,6 +168,7 @@ pqNYRASourcePostProcessingTable::pqNYRASourcePostProcessingTable(vtkSMProxy* pro
 
   this->Model = new QStandardItemModel(0, headers.size(), this);
   this->Model->setHorizontalHeaderLabels(headers);
+  setColumnHelp(this->Model, proxy, subProxyName);
   this->View = new pqTableView(this);
   this->View->setMaximumRowCountBeforeScrolling(50);
   this->View->setModel(this->Model);

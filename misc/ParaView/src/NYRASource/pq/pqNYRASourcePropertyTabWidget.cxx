@@ -11,6 +11,7 @@
 
 #include <vtkCommand.h>
 #include <vtkPVXMLElement.h>
+#include <vtkSMPropertyGroup.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyProperty.h>
@@ -138,6 +139,8 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
     panel->setObjectName(QString("%1%2").arg(this->TitlePrefix.c_str()).arg(i + 1));
     panel->setView(this->view());
     strongScrollFilter(panel);
+    leftAlignToolTips(panel);
+    offerAllFiles(panel);
     nyra::guardNumberFields(panel);
     if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
     {
@@ -221,6 +224,62 @@ void pqNYRASourcePropertyTabWidget::setView(pqView* view)
 
 void pqNYRASourcePropertyTabWidget::updateWidget(bool showAdvanced)
 {
+  this->ShowAdvanced = showAdvanced;
   for (auto* panel : this->Panels)
-    panel->filterWidgets(showAdvanced, QString());
+    panel->filterWidgets(showAdvanced, this->SearchText);
+}
+
+bool pqNYRASourcePropertyTabWidget::searchRecords(const QString& text, bool showAdvanced)
+{
+  this->ShowAdvanced = showAdvanced;
+  if (!this->Tabs)
+    return false;
+  if (this->SearchText.isEmpty() && !text.isEmpty())
+    this->TabBeforeSearch = this->Tabs->currentIndex();
+  const bool ending = !this->SearchText.isEmpty() && text.isEmpty();
+  this->SearchText = text;
+  int first = -1;
+  bool current = false;
+  for (size_t i = 0; i < this->Panels.size(); ++i)
+  {
+    pqProxyWidget* panel = this->Panels[i];
+    panel->filterWidgets(this->ShowAdvanced, text);
+    // The groups of settings (the 3D widgets) filter their rows by the same search and mode.
+    for (auto* group : panel->findChildren<pqInteractivePropertyWidget*>())
+      group->updateWidget(this->ShowAdvanced);
+    if (text.isEmpty())
+      continue;
+    // ParaView's panel matches a group of settings (the 3D widgets') by the group's label: one
+    // whose settings match shows too, and shows them.
+    for (auto* group : panel->findChildren<pqInteractivePropertyWidget*>())
+    {
+      vtkSMPropertyGroup* settings = group->propertyGroup();
+      bool matching = false;
+      for (unsigned int k = 0; settings && k < settings->GetNumberOfProperties() && !matching; ++k)
+      {
+        const char* label = settings->GetProperty(k) ? settings->GetProperty(k)->GetXMLLabel() : nullptr;
+        matching = label && QString::fromUtf8(label).contains(text, Qt::CaseInsensitive);
+      }
+      if (matching && group->isHidden())
+        group->show();
+    }
+    bool found = false;
+    for (auto* field : panel->findChildren<pqPropertyWidget*>())
+      if (field->isVisibleTo(panel))
+      {
+        found = true;
+        break;
+      }
+    if (found && first < 0)
+      first = static_cast<int>(i);
+    if (found && static_cast<int>(i) == this->Tabs->currentIndex())
+      current = true;
+  }
+  if (first >= 0 && !current)
+    this->Tabs->setCurrentIndex(first);
+  if (ending && this->TabBeforeSearch >= 0 && this->TabBeforeSearch < this->Tabs->count())
+    this->Tabs->setCurrentIndex(this->TabBeforeSearch);
+  if (ending)
+    this->TabBeforeSearch = -1;
+  return first >= 0;
 }

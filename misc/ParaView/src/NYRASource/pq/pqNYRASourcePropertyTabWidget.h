@@ -7,6 +7,8 @@
 
 #include <pqPropertyWidget.h>
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
   static constexpr int MaximumTabs = 200;
   void updatePanels(int n);
 
+  // The panel's search as it reaches the records: their fields that match text show, and a tab
+  // without any gives way to the first that has some; true when some record has a match. The
+  // empty text shows every field again and the tab shown before the search.
+  bool searchRecords(const QString& text, bool showAdvanced);
+
 public Q_SLOTS:
   void observedPropertyChanged();
   void panelUpdated();
@@ -54,6 +61,9 @@ private:
   QTabWidget* Tabs = nullptr;
   vtkSMProperty* ListProperty;
   vtkSMProperty* CountProperty = nullptr;
+  QString SearchText;
+  int TabBeforeSearch = -1;
+  bool ShowAdvanced = false;
 };
 
 #endif

@@ -17,7 +17,9 @@
 #include "vtkSMUncheckedPropertyHelper.h"
 #include "vtkSetGet.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,7 +146,17 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
   Point point;
   point.label = new QLabel(QString("point %1").arg(n), speedline.page);
   point.editor = new pqLineEditWithUnit(speedline.page, this->Components);
-  point.editor->setToolTip("Value for this speedline and point.");
+  // The help names the keyword, with the speedline's and the point's numbers in it.
+  const int s = static_cast<int>(&speedline - this->Speedlines.data()) + 1;
+  const QString help = this->Property ? pqProxyWidget::documentationText(this->Property) : QString();
+  const QRegularExpressionMatch bold = QRegularExpression("<b>([^<]*)</b>").match(help);
+  QString keyword = bold.hasMatch() ? bold.captured(1) : QString();
+  keyword.replace(QRegularExpression("-i_"), QString("-%1_").arg(s));
+  point.editor->setToolTip(QString("<p>Value of point %1 of speedline %2%3. %4</p>")
+                             .arg(n)
+                             .arg(s)
+                             .arg(keyword.isEmpty() ? QString() : QString(", value %1 of <b>%2</b>").arg(n).arg(keyword))
+                             .arg(help));
   point.editor->setUnits(this->Units);
   for (pqLineEditStrictCLocale* field : point.editor->fields())
   {
@@ -159,8 +171,10 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
   point.button->setToolTip("Choose a CSV file with time-dependent values of the above parameter for the "
                            "transient part of the simulation.");
   point.csv = new pqLineEdit(speedline.page);
-  point.csv->setToolTip("Optional external CSV file with time-dependent values of the above parameter for "
-                        "the transient part of the simulation.");
+  point.csv->setToolTip(QString("<p>Optional external CSV file with time-dependent values of the above parameter "
+                                "for the transient part of the simulation.%1</p>")
+                          .arg(keyword.isEmpty() ? QString()
+                                                 : QString(" Setup keyword: <b>%1-%2_csv</b>.").arg(keyword).arg(n)));
   if (this->HasFieldDefault)
     point.editor->setData(this->FieldDefault);
   speedline.grid->addWidget(point.label, row, 0);
@@ -291,7 +305,16 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::chooseCSVFile()
     for (Point& point : speedline.points)
       if (point.button == origin)
       {
-        pqFileDialog dialog(nullptr, this, "Choose file", QString(), "CSV files (*.csv);;All files (*)");
+        // Beside the setup file, where relative table paths start.
+        QString start;
+        if (vtkSMProperty* setup = nyra::findPropertyUp(this->proxy(), "SetupFile"))
+        {
+          vtkSMUncheckedPropertyHelper file(setup);
+          const char* name = file.GetNumberOfElements() > 0 ? file.GetAsString(0) : nullptr;
+          if (name && *name)
+            start = QFileInfo(QString::fromUtf8(name)).absolutePath();
+        }
+        pqFileDialog dialog(nullptr, this, "Choose file", start, "CSV files (*.csv);;All files (*)");
         dialog.setFileMode(pqFileDialog::ExistingFile);
         if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())
           point.csv->setText(dialog.getSelectedFiles().first());

@@ -135,8 +135,9 @@ for proxy, name in documented:
         continue
     table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS[proxy]
     keyword = table[name][0]
-    if keyword:
-        check("Setup keyword: <b>%s</b>" % keyword in text, "help of %s.%s names %s" % (proxy, name, keyword))
+    for k in [keyword] if isinstance(keyword, str) else keyword or []:
+        check("<b>%s</b>" % generate.html_word(k) in text and "Setup keyword" in text,
+              "help of %s.%s names %s" % (proxy, name, k))
 # Help texts are HTML, escaped in the document.
 raw = open(os.path.join(GENERATOR, "..", "NYRASource.xml"), encoding="utf-8").read()
 check(all("<" not in t for t in re.findall(r"<Documentation>(.*?)</Documentation>", raw, re.S)), "escaped help")
@@ -148,8 +149,9 @@ for proxy, keys in [("NYRASourceBase", panel.DEFAULT_KEYS)] + list(panel.RECORD_
         table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS.get(proxy)
         if table is None or name not in table:
             continue
-        check(table[name][0] == key.replace("%1", "n"), "%s.%s: help keyword %r, defaults key %r"
-              % (proxy, name, table[name][0], key))
+        # Or, where the setup writes the value under another keyword, the help names the one read.
+        check(table[name][0] == key.replace("%1", "n") or key.replace("%1", "n") in doc(proxy, name),
+              "%s.%s: help keyword %r, defaults key %r" % (proxy, name, table[name][0], key))
 check("Multiplied by the setup's scale factor." in doc("RegionInfo", "BackgroundMeshSize"), "mesh size is scaled")
 check("degrees" in doc("RegionInfo", "EulerBeta"), "Euler angles in degrees")
 
@@ -200,6 +202,14 @@ for (proxy, name), (tag, low, high) in RANGES.items():
           "range of %s.%s" % (proxy, name))
     check(low <= float(prop(proxy, name).get("default_values")) <= high, "default of %s.%s in range" % (proxy, name))
     check("Range %g to %g." % (low, high) in doc(proxy, name), "help of %s.%s names its range" % (proxy, name))
+# The ranges that the panel's own editors hold are named in the help too.
+for (proxy, name), (low, high) in {("NYRASourceBase", "SpeedlinePoints"): (1, 10),
+                                   ("NYRASourceBase", "NumberOfPassiveScalars"): (0, 5),
+                                   ("RegionInfo", "NumberOfRefinementRegions"): (0, 5),
+                                   ("AdditionalDataFile", "DataFileXCol"): (0, 100),
+                                   ("ForcesProbe", "ReferenceArea"): (0, 1e7)}.items():
+    text = "Range %s to %s." % (low, "1e7" if high == 1e7 else high)
+    check(text in (doc(proxy, name) or ""), "help of %s.%s names %s" % (proxy, name, text))
 
 # ---- number entry: every double setting in the C locale; the passive scalars by slider
 for proxy in ["NYRASourceBase", "PassiveScalar", "ForcesProbe", "Probe"] + [r[0] for r in tables.RECORDS
@@ -314,9 +324,11 @@ SWITCHES = {
 CHOICE_WIDGETS = (None, "NYRASourceIntPropertyEnumerationWidget")
 PATHS = {("RegionInfo", "STLDirectory"): "directory", ("RegionInfo", "ExternalOpenFOAMMesh"): "directory",
          ("InitialCondition", "InitialConditionsCase"): "directory", ("RegionInfo", "MultiSolidSTLFile"): None,
-         ("RegionInfo", "ExternalFluentMesh"): None, ("RegionInfo", "ExternalCGNSMesh"): None,
+         ("RegionInfo", "ExternalFluentMesh"): ("msh", "Fluent mesh files"),
+         ("RegionInfo", "ExternalCGNSMesh"): ("cgns", "CGNS files"),
          ("InletBoundaryCondition", "VelocityProfileFile"): ("csv", "CSV files"),
-         ("InletBoundaryCondition", "FanPressureFile"): None, ("OutletBoundaryCondition", "FanPressureFile"): None}
+         ("InletBoundaryCondition", "FanPressureFile"): ("dat csv txt", "Fan curve files"),
+         ("OutletBoundaryCondition", "FanPressureFile"): ("dat csv txt", "Fan curve files")}
 IMMEDIATE = {("NYRASourceBase", "ComponentMap"), ("InletBoundaryCondition", "InletBCType"),
              ("InletBoundaryCondition", "InletTempBCType"), ("OutletBoundaryCondition", "OutletBCType"),
              ("WallBoundaryCondition", "TemperatureBCType"), ("InterfaceCondition", "InterfaceConditionType"),
@@ -357,7 +369,8 @@ def panel_hint_failures(document):
             found.append("%s has %d properties, not %d" % (proxy, len(values), count))
         for e in values:
             keyword = docs.RECORDS[proxy][e.get("name")][0]
-            if keyword and "Setup keyword: <b>%s</b>" % keyword not in (e.findtext("Documentation") or ""):
+            keyword = keyword if isinstance(keyword, str) or not keyword else keyword[0]
+            if keyword and "<b>%s</b>" % generate.html_word(keyword) not in (e.findtext("Documentation") or ""):
                 found.append("help of %s.%s names no keyword" % (proxy, e.get("name")))
     # Browse buttons on the path properties.
     for (proxy, name), kind in PATHS.items():

@@ -79,6 +79,8 @@ public:
     double originZ, int source, const char* path, const char* region);
   virtual const char* GetCachedRegions();
   virtual const char* GetCachedPatches();
+  // Why the last refresh read no geometry, once per unreadable file; empty otherwise.
+  virtual const char* GetCachedProblem();
   virtual void RecalculateBoundingBox(const char* patches, double alpha, double beta, double gamma);
   virtual void ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX, double originY,
     double originZ, int rebuild);
@@ -114,6 +116,7 @@ protected:
   std::string CachedRegion;
   std::string CachedRegions;
   std::string CachedPatches;
+  std::string CachedProblem;
   // Identity of the cache entry this record counts in (0: none) and of the mesh it listed.
   unsigned long CachedEntry = 0;
   unsigned long CachedGeneration = 0;

@@ -54,6 +54,42 @@ std::string joined(const std::vector<std::string>& words)
   return text;
 }
 
+// Geometries that did not read, with the files as they were then: read again only once they
+// change, so the panel's several refreshes of one path read (and report) a bad file once.
+struct FailedRead
+{
+  int Source;
+  std::string Path;
+  CachedMesh::Stamp Files;
+};
+std::vector<FailedRead>& failedReads()
+{
+  static auto* reads = new std::vector<FailedRead>;
+  return *reads;
+}
+
+// Whether the path names what the source reads: a directory of STL files, a file, or an OpenFOAM
+// case (a directory with a constant directory). Anything else is a path still being typed, or
+// mistyped, which is neither read nor reported.
+bool namesSource(int source, const std::string& path)
+{
+  if (!os::path_exists(path))
+    return false;
+  if (source == 0)
+    return os::is_directory(path);
+  if (source == 2)
+    return os::is_directory(path + "/constant");
+  return !os::is_directory(path);
+}
+
+std::string unreadable(int source, const std::string& path)
+{
+  static const char* const kinds[] = { "a directory of STL files", "an STL file", "an OpenFOAM case",
+    "a Fluent mesh", "a CGNS file" };
+  const char* kind = source >= 0 && source <= 4 ? kinds[source] : "a geometry";
+  return "\"" + path + "\" could not be read as " + kind + ": the component has no geometry from it.";
+}
+
 bool same(const double a[3], const double b[3])
 {
   // A NaN never equals, so it always counts as a change.
@@ -120,6 +156,7 @@ void vtkNYRASourceRegionInfo::RefreshGeometryCache(double axisX, double axisY, d
   const std::string name = region ? region : "";
 
   std::unique_lock<std::mutex> lock(CacheMutex);
+  this->CachedProblem.clear();
   // Release the geometry the record moves away from.
   if (this->CachedEntry && (source != this->CachedSource || where != this->CachedPath))
     this->ReleaseEntry();
@@ -141,9 +178,28 @@ void vtkNYRASourceRegionInfo::RefreshGeometryCache(double axisX, double axisY, d
   CachedMesh* entry = findKey(Cache, source, where);
   if (!entry || entry->Files != files)
   {
-    lock.unlock();
-    std::shared_ptr<DUVA::RegionMesh> mesh = CachedMesh::Read(source, where);
-    lock.lock();
+    auto& failed = failedReads();
+    auto known = std::find_if(failed.begin(), failed.end(),
+      [&](const FailedRead& f) { return f.Source == source && f.Path == where; });
+    const bool failedBefore = known != failed.end() && known->Files == files;
+    std::shared_ptr<DUVA::RegionMesh> mesh;
+    const bool there = !files.empty() && namesSource(source, where);
+    if (!failedBefore && there)
+    {
+      lock.unlock();
+      mesh = CachedMesh::Read(source, where);
+      lock.lock();
+    }
+    // The list may have changed while unlocked.
+    known = std::find_if(failed.begin(), failed.end(),
+      [&](const FailedRead& f) { return f.Source == source && f.Path == where; });
+    if (known != failed.end() && (mesh || !failedBefore))
+      failed.erase(known);
+    if (!mesh && !failedBefore && there)
+    {
+      failed.push_back({ source, where, files });
+      this->CachedProblem = unreadable(source, where);
+    }
     entry = findKey(Cache, source, where);
     if (!mesh)
     {
@@ -223,6 +279,11 @@ const char* vtkNYRASourceRegionInfo::GetCachedRegions()
 const char* vtkNYRASourceRegionInfo::GetCachedPatches()
 {
   return this->CachedPatches.c_str();
+}
+
+const char* vtkNYRASourceRegionInfo::GetCachedProblem()
+{
+  return this->CachedProblem.c_str();
 }
 
 void vtkNYRASourceRegionInfo::ResetCoordinateFrame(double axisX, double axisY, double axisZ, double originX,

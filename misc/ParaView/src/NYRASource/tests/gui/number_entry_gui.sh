@@ -39,7 +39,7 @@ xdotool key Tab
 sleep 2
 settle
 shot refused
-after=$(pixel refused 190 1056)
+after=$(pixel refused 240 1056)
 echo "field before: $before, typed: $typed, after: $after"
 set -- $typed
 [ "$1" -ge 240 ] && [ "$2" -le 215 ] && [ "$3" -le 215 ] || fail "the typed text is not marked red"

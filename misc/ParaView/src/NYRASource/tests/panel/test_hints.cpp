@@ -17,6 +17,7 @@
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,8 @@ TEST(Hints, PathsHaveABrowseButtonThatChoosesADirectoryOrAFile)
   pqProxyWidget* component = recordPanel(panel.get(), "RegionInfoList", "component");
   pqProxyWidget* initial = recordPanel(panel.get(), "InitialConditions", "ic");
   pqProxyWidget* inlet = recordPanel(panel.get(), "InletBC", "bc");
-  ASSERT_TRUE(component && initial && inlet);
+  pqProxyWidget* outlet = recordPanel(panel.get(), "OutletBC", "bc");
+  ASSERT_TRUE(component && initial && inlet && outlet);
   struct Case
   {
     pqProxyWidget* record;
@@ -109,9 +111,12 @@ TEST(Hints, PathsHaveABrowseButtonThatChoosesADirectoryOrAFile)
   };
   for (const Case& c : { Case{ component, "STLDirectory", true, nullptr },
          Case{ component, "MultiSolidSTLFile", false, nullptr }, Case{ component, "ExternalOpenFOAMMesh", true, nullptr },
-         Case{ component, "ExternalFluentMesh", false, nullptr }, Case{ component, "ExternalCGNSMesh", false, nullptr },
+         Case{ component, "ExternalFluentMesh", false, "Fluent mesh files (*.msh)" },
+         Case{ component, "ExternalCGNSMesh", false, "CGNS files (*.cgns)" },
          Case{ initial, "InitialConditionsCase", true, nullptr },
-         Case{ inlet, "VelocityProfileFile", false, "CSV files (*.csv)" } })
+         Case{ inlet, "VelocityProfileFile", false, "CSV files (*.csv)" },
+         Case{ inlet, "FanPressureFile", false, "Fan curve files (*.dat *.csv *.txt)" },
+         Case{ outlet, "FanPressureFile", false, "Fan curve files (*.dat *.csv *.txt)" } })
   {
     SCOPED_TRACE(c.property);
     pqPropertyWidget* widget = findWidget(c.record, c.property);
@@ -120,7 +125,10 @@ TEST(Hints, PathsHaveABrowseButtonThatChoosesADirectoryOrAFile)
     ASSERT_NE(chooser, nullptr) << "a browse button beside the path";
     EXPECT_EQ(chooser->useDirectoryMode(), c.directory);
     if (c.filter)
+    {
       EXPECT_TRUE(chooser->extension().contains(c.filter)) << chooser->extension().toStdString();
+      EXPECT_TRUE(chooser->extension().contains("All files (*)")) << chooser->extension().toStdString();
+    }
   }
 
   // The STL directory's button opens a chooser of directories; the one picked becomes the path.
@@ -162,7 +170,26 @@ TEST(Hints, HoveringARecordFieldShowsItsHelpWithKeywordAndUnits)
   const QString help = QToolTip::isVisible() ? QToolTip::text() : label->toolTip();
   EXPECT_TRUE(help.contains("n_inletBoundaryCondition-i_fixedVelocity")) << help.toStdString();
   EXPECT_TRUE(help.contains("m/s")) << help.toStdString();
+  // Aligned left: a justified line spreads a long keyword's letters apart.
+  EXPECT_FALSE(help.contains("justify")) << help.toStdString();
   QToolTip::hideText();
+  for (auto* w : findWidgets<QWidget>(panel.get()))
+    if (w->toolTip().contains("justify"))
+    {
+      ADD_FAILURE() << "justified help on " << w->objectName().toStdString();
+      break;
+    }
+
+  // A frame's keywords carry the frame's number.
+  pqProxyWidget* frame = recordPanel(panel.get(), "ReferenceFrames", "frame");
+  ASSERT_NE(frame, nullptr);
+  for (const char* property : { "Rotating", "AngularVelocity" })
+  {
+    ASSERT_NE(findWidget(frame, property), nullptr) << property;
+    const QString tip = findWidget(frame, property)->toolTip();
+    EXPECT_TRUE(tip.contains("<b>n_referenceFrame-")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("(n the reference frame's number)")) << tip.toStdString();
+  }
 
   // The wall's and the probe's fields carry theirs too.
   pqProxyWidget* wall = recordPanel(panel.get(), "WallBC", "bc");
@@ -403,4 +430,31 @@ TEST(Hints, ThePanelSearchFindsSettingsAndGroupsByTheirLabels)
   EXPECT_FALSE(group("Time management")->isVisibleTo(panel) && group("Time management")->isExpanded());
   pqActiveObjects::instance().setActiveSource(nullptr);
   settle();
+}
+
+TEST(Hints, TableColumnsCarryTheHelpOfTheirOwnField)
+{
+  auto source = Harness::instance().createSource();
+  auto panel = Harness::instance().createPanel(source);
+  settle(50);
+  struct Case
+  {
+    const char* table;
+    int column;
+    const char* keyword;
+  };
+  for (const Case& c : { Case{ "Probes", 0, "n_probe-fields" }, Case{ "Probes", 1, "n_probe-location" },
+         Case{ "Probes", 4, "n_probe-monitored" }, Case{ "Efficiencies", 0, "n_efficiencyProbe-inletPatches" },
+         Case{ "Efficiencies", 1, "n_efficiencyProbe-torquePatches" },
+         Case{ "Efficiencies", 5, "n_efficiencyProbe-monitored" }, Case{ "Forces", 16, "n_forcesProbe-referenceArea" } })
+  {
+    SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.column));
+    pqPropertyWidget* table = findWidget(panel.get(), c.table);
+    ASSERT_NE(table, nullptr);
+    auto* view = table->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const QString tip = view->model()->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QString("<b>%1</b>").arg(c.keyword))) << tip.toStdString();
+    EXPECT_NE(tip, table->toolTip()) << "not the table's own help";
+  }
 }
