@@ -301,7 +301,10 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
     auto windowLine = [this](size_t i) {
         std::ostringstream line;
         const double time = i < timeWindows.size() ? timeWindows[i] : timeWindow;
-        if (timeMode ? time == 0 : iterationWindow < 1) line << "    window = 0.5*(xmax - xmin)\n";
+        // Half of a point, and in iterations at least two, so that stats has three rows to fit.
+        if (timeMode && time == 0) line << "    window = 0.5*(xmax - xmin)\n";
+        else if (!timeMode && iterationWindow < 1)
+            line << "    window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))\n";
         else if (timeMode) line << "    window = " << time << '\n';
         else line << "    window = " << iterationWindow << '\n';
         return line.str();

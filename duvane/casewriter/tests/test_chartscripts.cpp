@@ -371,7 +371,8 @@ TEST(ChartScripts, SteadyWindowsOfTheHistoryCharts)
 {
     const Changes points = {{"1_numberOfPoints", "2"}, {"1_iterations", "80 120"}};
     const std::pair<const char*, const char*> cases[] = {
-        {"20", "20"}, {"79", "79"}, {"80", "0.5*(xmax - xmin)"}, {"100", "0.5*(xmax - xmin)"}};
+        {"20", "20"}, {"79", "79"}, {"80", "(xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))"},
+        {"100", "(xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))"}};
     for (const auto& [window, expected] : cases) {
         SCOPED_TRACE(window);
         Built b(with(points, {{"averagingWindow", window}}));

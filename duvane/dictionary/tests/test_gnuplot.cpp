@@ -143,7 +143,7 @@ TEST_F(Gnuplot, AutoScriptCoversEverySpeedlineAndPoint)
     for (const std::string def : {"DATA_1_1 = 'a.csv'", "DATA_1_2 = 'b.csv'", "DATA_2_1 = 'a.csv'", "DATA_2_2"})
         EXPECT_NE(text.find("\n" + def), std::string::npos) << def;
     EXPECT_EQ(count(text, "    POINT = "), 4u);
-    EXPECT_EQ(count(text, "    window = 0.5*(xmax - xmin)\n"), 4u);
+    EXPECT_EQ(count(text, "    window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))\n"), 4u);
     EXPECT_NE(text.find("    POINT = 3\n    STATS_min_x = NaN\n    STATS_max_x = NaN\n    xmin = 200\n    xmax = 300\n"),
               std::string::npos);
     EXPECT_NE(text.find("\n      DATA_2_2 using 1:3 with lines linetype 2 linewidth 1 title 'B', \\\n\n}\n"),
