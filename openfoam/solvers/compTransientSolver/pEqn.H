@@ -7,27 +7,33 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // The old absolute mass flux kept in full from a steady start (weighed by the diagonal
-    // before relaxation), otherwise v1912's ddtCorr
+    // From a steady start the old absolute mass flux kept in full (weighed by the diagonal
+    // before relaxation) in the share oldFluxShare, the rest v1912's ddtCorr
     const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
+    const scalar oldFluxShare = keepOldFlux ? start.oldFluxShare(mesh) : 0;
     tmp<surfaceScalarField> tddtCorr;
-    if (keepOldFlux)
-    {
-        tddtCorr = ddtFluxCorrection
-        (
-            fvc::interpolate(rho/AU),
-            rho,
-            U,
-            steadyStateStart::oldAbsoluteFlux
-            (
-                rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
-            ),
-            p
-        );
-    }
-    else
+    if (oldFluxShare < 1)
     {
         tddtCorr = rhorAUf*fvc::ddtCorr(rho, U, rhoUf);
+    }
+    if (oldFluxShare > 0)
+    {
+        tddtCorr = sharedDdtCorrection
+        (
+            oldFluxShare,
+            ddtFluxCorrection
+            (
+                fvc::interpolate(rho/AU),
+                rho,
+                U,
+                steadyStateStart::oldAbsoluteFlux
+                (
+                    rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
+                ),
+                p
+            ),
+            tddtCorr
+        );
     }
 
     surfaceScalarField phid

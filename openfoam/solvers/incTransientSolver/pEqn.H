@@ -2,25 +2,31 @@ volScalarField rAU(1.0/UEqn.A());
 volVectorField HbyA("HbyA", U);
 HbyA = rAU*UEqn.H();
 
-// The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
-// otherwise v1912's ddtCorr
+// From a steady start the old flux kept in full (weighed by the diagonal before relaxation) in
+// the share oldFluxShare, the rest v1912's ddtCorr
 const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(U)");
+const scalar oldFluxShare = keepOldFlux ? start.oldFluxShare(mesh) : 0;
 tmp<surfaceScalarField> tddtCorr;
-if (keepOldFlux)
-{
-    tddtCorr = ddtFluxCorrection
-    (
-        fvc::interpolate(1.0/AU),
-        U,
-        steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
-        p
-    );
-}
-else
+if (oldFluxShare < 1)
 {
     tddtCorr =
         fvc::interpolate(rAU)
        *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi));
+}
+if (oldFluxShare > 0)
+{
+    tddtCorr = sharedDdtCorrection
+    (
+        oldFluxShare,
+        ddtFluxCorrection
+        (
+            fvc::interpolate(1.0/AU),
+            U,
+            steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
+            p
+        ),
+        tddtCorr
+    );
 }
 
 surfaceScalarField phiHbyA

@@ -214,7 +214,7 @@ class TransientStart(FoamTestCase):
                         self.assertLess(max(values) - min(values), 1e-6, (path, column, values))
 
 
-    def test_propeller_first_row(self):
+    def test_propeller_rows(self):
         # The first transient row of a propeller in a bounding box on two processes, at steps of
         # 1 degree: its thrust and torque within 10% of the steady point's, and its thrust, torque
         # and total-pressure rise no further from them than v1912's pimpleFoam's first row.
@@ -244,6 +244,19 @@ class TransientStart(FoamTestCase):
             if tolerance:
                 self.assertLess(abs(transient[0][k] - want), tolerance * abs(want), column)
             self.assertLessEqual(abs(transient[0][k] - want), abs(reference[0][k] - want), column)
+        # The later rows, as the steady point's flux difference fades: thrust within 1% and torque
+        # within 3% of the steady point's, the total-pressure rise in each row no further from it
+        # than pimpleFoam's.
+        for column, tolerance in (("ax_force[N]", 0.01), ("torque[N.m]", 0.03),
+                                  ("deltaPTot[Pa]", None)):
+            k = header.index(column)
+            want = steady[-1][k]
+            for ours, theirs in zip(transient[1:], reference[1:]):
+                if tolerance:
+                    self.assertLess(abs(ours[k] - want), tolerance * abs(want), (column, ours[0]))
+                else:
+                    self.assertLessEqual(abs(ours[k] - want), abs(theirs[k] - want),
+                                         (column, ours[0]))
 
 
 if __name__ == "__main__":

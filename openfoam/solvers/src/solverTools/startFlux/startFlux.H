@@ -10,10 +10,15 @@ Description
     Whatever part of it a time step leaves out, the pressure mends in that
     step, with a gradient that grows as 1/deltaT. So the start flux is made
     divergence-free, the face field carries it, and the correction keeps the
-    old flux in full (v1912's ddtCorr scales it down where it is large against
-    the flux and drops it on cyclicAMI patches). On a sliding interface the
-    start flux and the flux the pressure corrector starts from are made
-    conservative: the two sides carry opposite fluxes.
+    old flux in full in the first step (v1912's ddtCorr scales it down where
+    it is large against the flux and drops it on cyclicAMI patches). After
+    that, a solver may keep the share exp(-deltaT/tau) of that correction in
+    each step and take the rest from v1912's ddtCorr, tau the time the
+    fastest rotating frame takes to turn by two degrees: the steady point's
+    difference then fades over a few degrees whatever the step, with a
+    pressure that does not grow as 1/deltaT (oldFluxShare). On a sliding
+    interface the start flux and the flux the pressure corrector starts from
+    are made conservative: the two sides carry opposite fluxes.
 \*---------------------------------------------------------------------------*/
 
 #ifndef startFlux_H
@@ -326,6 +331,77 @@ inline tmp<surfaceScalarField> staticMassFluxDdtCorrection
 }
 
 
+//- The largest rotation speed (omega, in rad/s) in a dictionary and its
+//  sub-dictionaries, zero if there is none
+inline scalar largestRotationSpeed(const dictionary& dict)
+{
+    scalar omega = 0;
+    forAllConstIters(dict, iter)
+    {
+        const entry& e = *iter;
+        if (e.isDict())
+        {
+            omega = max(omega, largestRotationSpeed(e.dict()));
+        }
+        else if (e.keyword() == "omega")
+        {
+            const ITstream& is = e.stream();
+            if (is.size() == 1 && is[0].isNumber())
+            {
+                omega = max(omega, mag(is[0].number()));
+            }
+        }
+    }
+    return omega;
+}
+
+//- The largest rotation speed of the mesh motion and the MRF zones (the
+//  constant omega of dynamicMeshDict and MRFProperties), zero if nothing
+//  rotates
+inline scalar largestRotationSpeed(const fvMesh& mesh)
+{
+    scalar omega = 0;
+    const wordList names({"dynamicMeshDict", "MRFProperties"});
+    for (const word& name : names)
+    {
+        IOobject io
+        (
+            name,
+            mesh.time().constant(),
+            mesh,
+            IOobject::MUST_READ,
+            IOobject::NO_WRITE,
+            false
+        );
+        if (io.typeHeaderOk<IOdictionary>(true))
+        {
+            omega = max(omega, largestRotationSpeed(IOdictionary(io)));
+        }
+    }
+    return omega;
+}
+
+
+//- The correction of a step that keeps the share of the correction kept in
+//  full, the rest v1912's ddtCorr (not needed where the share is one)
+inline tmp<surfaceScalarField> sharedDdtCorrection
+(
+    const scalar share,
+    const surfaceScalarField& kept,
+    const tmp<surfaceScalarField>& tv1912
+)
+{
+    if (share >= 1)
+    {
+        return tmp<surfaceScalarField>(new surfaceScalarField("ddtCorr", kept));
+    }
+    return tmp<surfaceScalarField>
+    (
+        new surfaceScalarField("ddtCorr", share*kept + (1 - share)*tv1912())
+    );
+}
+
+
 //- A transient point's start from a steady state, as the case writer marks it
 //  (startFromSteadyState in PIMPLE), read once at the start of the run.
 class steadyStateStart
@@ -340,6 +416,11 @@ class steadyStateStart
 
     //- Whether the start time holds the flux
     const bool fluxRead_;
+
+    //- The time the fastest rotating frame takes to turn by two degrees, over
+    //  which the steady point's flux difference fades; zero if nothing
+    //  rotates (the correction then keeps the old flux in full in every step)
+    const scalar fadeTime_;
 
 public:
 
@@ -360,14 +441,38 @@ public:
         (
             keepOldFlux_ && !startFieldPresent<surfaceVectorField>(mesh, faceField)
         ),
-        fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi"))
+        fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi")),
+        fadeTime_
+        (
+            keepOldFlux_ && largestRotationSpeed(mesh) > 0
+          ? degToRad(2.0)/largestRotationSpeed(mesh)
+          : 0
+        )
     {}
 
     //- Whether the correction of the named time derivative keeps the old flux
-    //  in full: the key is set and the scheme is Euler
+    //  (in full, or the share oldFluxShare): the key is set and the scheme is
+    //  Euler
     bool keepsOldFlux(const fvMesh& mesh, const word& ddtTerm) const
     {
         return keepOldFlux_ && eulerDdt(mesh, ddtTerm);
+    }
+
+    //- The share of the correction that keeps the old flux in full in this
+    //  step: one in the first step from the steady point's fields and where
+    //  nothing rotates, else exp(-deltaT/fadeTime), the same after a restart
+    scalar oldFluxShare(const fvMesh& mesh) const
+    {
+        const Time& runTime = mesh.time();
+        if
+        (
+            fadeTime_ <= 0
+         || (fromSteadyFields_ && runTime.timeIndex() == runTime.startTimeIndex() + 1)
+        )
+        {
+            return 1;
+        }
+        return Foam::exp(-runTime.deltaTValue()/fadeTime_);
     }
 
     //- Whether the run starts from the steady point's fields
