@@ -66,6 +66,17 @@ std::vector<std::string> infos(Session& s)
     return texts;
 }
 
+// A setup whose points are tested for convergence (tolerance 0.01) over the window, with one
+// efficiency probe.
+void testConvergence(TestSetup& setup, const std::vector<std::vector<int>>& counts, int window, bool check = true)
+{
+    setup.schedule(counts);
+    setup.efficiencyChecks({check});
+    setup.convergenceCheck = true;
+    setup.convergenceCheckTolerance = 0.01;
+    setup.averagingWindow = window;
+}
+
 }  // namespace
 
 TEST(StationaryObserver, ProgressOfTwoSpeedlines)
@@ -138,11 +149,7 @@ TEST(StationaryObserver, LatestCompleteIterationWaitsForEveryProbe)
 TEST(StationaryObserver, ConvergedPointSendsNext)
 {
     TestSetup setup;
-    setup.schedule({{500, 500}});
-    setup.efficiencyChecks({true});
-    setup.convergenceCheck = true;
-    setup.convergenceCheckTolerance = 0.01;
-    setup.averagingWindow = 100;
+    testConvergence(setup, {{500, 500}}, 100);
     Session s;
     Recorder next;
     StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,
@@ -166,11 +173,7 @@ TEST(StationaryObserver, ConvergedPointSendsNext)
 TEST(StationaryObserver, StopRequestIsReportedAsAStop)
 {
     TestSetup setup;
-    setup.schedule({{500, 500}});
-    setup.efficiencyChecks({true});
-    setup.convergenceCheck = true;
-    setup.convergenceCheckTolerance = 0.01;
-    setup.averagingWindow = 100;
+    testConvergence(setup, {{500, 500}}, 100);
     Session s;
     Recorder next;
     StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,
@@ -201,11 +204,7 @@ TEST(StationaryObserver, NoNextWithoutEvidence)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestSetup setup;
-        setup.schedule({{500}});
-        setup.efficiencyChecks({c.checkFlag});
-        setup.convergenceCheck = true;
-        setup.convergenceCheckTolerance = 0.01;
-        setup.averagingWindow = c.window;
+        testConvergence(setup, {{500}}, c.window, c.checkFlag);
         Session s;
         Recorder next;
         StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,
@@ -223,11 +222,7 @@ TEST(StationaryObserver, NoNextWithoutEvidence)
 TEST(StationaryObserver, NoTestAtThePointsLastIteration)
 {
     TestSetup setup;
-    setup.schedule({{12, 12}});
-    setup.efficiencyChecks({true});
-    setup.convergenceCheck = true;
-    setup.convergenceCheckTolerance = 0.01;
-    setup.averagingWindow = 5;
+    testConvergence(setup, {{12, 12}}, 5);
     Session s;
     Recorder next;
     StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,
@@ -243,11 +238,7 @@ TEST(StationaryObserver, NoTestAtThePointsLastIteration)
 TEST(StationaryObserver, WindowLiesInsideTheCurrentPoint)
 {
     TestSetup setup;
-    setup.schedule({{12, 12}});
-    setup.efficiencyChecks({true});
-    setup.convergenceCheck = true;
-    setup.convergenceCheckTolerance = 0.01;
-    setup.averagingWindow = 5;
+    testConvergence(setup, {{12, 12}}, 5);
     Session s;
     Recorder next;
     StationaryObserverState state(s.session, setup, s.caseDir, s.caseDir + "logRun/", *s.job, s.index, 0,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -59,15 +60,57 @@ std::string logsWith(const std::string& dir, const std::string& part)
     return text;
 }
 
+// The first program a run of the example needs that is not built; empty when all are.
+std::string missingProgram()
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) return program;
+    return {};
+}
+
+// The example's geometry copied to folder to.
+void copyGeometry(const std::string& to)
+{
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", to,
+                          std::filesystem::copy_options::recursive);
+}
+
+// Duvane started on setupFile with "-write -exec" into dir, its output to log (and its input from
+// /dev/null when noInput); the child's pid.
+pid_t startDuvane(const std::string& setupFile, const std::string& dir, const std::string& log, bool noInput)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        if (noInput) dup2(::open("/dev/null", O_RDONLY), 0);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        const std::string program = binDir + "Duvane";
+        execl(program.c_str(), program.c_str(), "-setup", setupFile.c_str(), "-dir", dir.c_str(), "-write", "-exec",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Whether reached() holds within tries looks 10 ms apart.
+bool waitUntil(const std::function<bool()>& reached, int tries)
+{
+    for (int i = 0; i < tries; ++i) {
+        if (reached()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(TransientExample, FunctionObjectTablesOfTheRealSolver)
 {
-    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
-        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::ScratchDir scratch("duvane-transient");
-    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
-                          std::filesystem::copy_options::recursive);
+    copyGeometry(scratch / "geometry");
     write_file(scratch / "fan.nyra", transientSetup());
     const std::string dir = scratch / "case";
     const std::string log = scratch / "exec.log";
@@ -104,11 +147,9 @@ TEST(TransientExample, FunctionObjectTablesOfTheRealSolver)
 // and stops at once, the job goes on running, the point is finished under its own time and packed.
 TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
 {
-    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
-        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::ScratchDir scratch("duvane-transient-next");
-    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
-                          std::filesystem::copy_options::recursive);
+    copyGeometry(scratch / "geometry");
     write_file(scratch / "fan.nyra",
                std::regex_replace(transientSetup(), std::regex("1_transientTimes [^\n]*"), "1_transientTimes 0.1_s"));
     const std::string dir = scratch / "case";
@@ -117,23 +158,10 @@ TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
     const std::string log = scratch / "next.log";
     const std::string solverLog = dir + "/logRun/solve-out-06-incTransientSolver-transient-1-1.log";
 
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
-        const std::string program = binDir + "Duvane", setupFile = scratch / "fan.nyra";
-        execl(program.c_str(), program.c_str(), "-setup", setupFile.c_str(), "-dir", dir.c_str(), "-write", "-exec",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = startDuvane(scratch / "fan.nyra", dir, log, false);
     // The whole study comes first (mesh, steady point): up to 10 minutes on a loaded machine.
-    bool reached = false;
-    for (int i = 0; i < 60000 && !reached; ++i) {
-        reached = read_file(solverLog).find("\nTime = 0.0005\n") != std::string::npos;
-        if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const bool reached =
+        waitUntil([&] { return read_file(solverLog).find("\nTime = 0.0005\n") != std::string::npos; }, 60000);
     EXPECT_TRUE(reached) << "the transient point did not start";
     kill(pid, SIGINT);
     int status = 0;
@@ -156,11 +184,9 @@ TEST(TransientExample, NextEndsTheRunningPointWithAWrite)
 // stopped.
 TEST(TransientExample, UnevenPointOnTwoProcessesThenAStoppedPoint)
 {
-    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
-        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::ScratchDir scratch("duvane-transient-uneven");
-    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
-                          std::filesystem::copy_options::recursive);
+    copyGeometry(scratch / "geometry");
     write_file(scratch / "fan.nyra", std::regex_replace(transientSetup({"0.00036_s", "0.1_s"}),
                                                          std::regex("\nprocessors [^\n]*"), "\nprocessors 2"));
     const std::string dir = scratch / "case";
@@ -168,24 +194,13 @@ TEST(TransientExample, UnevenPointOnTwoProcessesThenAStoppedPoint)
     write_file(dir + "/duva-command.txt", "abort\n");
     const std::string log = scratch / "exec.log";
 
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        dup2(::open("/dev/null", O_RDONLY), 0);
-        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
-        const std::string program = binDir + "Duvane", setupFile = scratch / "fan.nyra";
-        execl(program.c_str(), program.c_str(), "-setup", setupFile.c_str(), "-dir", dir.c_str(), "-write", "-exec",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = startDuvane(scratch / "fan.nyra", dir, log, true);
     // Mesh, steady points and the first transient point come first: up to 15 minutes on a loaded machine.
-    bool reached = false;
-    for (int i = 0; i < 90000 && !reached; ++i) {
-        reached = logsWith(dir, "incTransientSolver-transient-1-2.log").find("\nTime = 0.0005\n") != std::string::npos;
-        if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const bool reached = waitUntil(
+        [&] {
+            return logsWith(dir, "incTransientSolver-transient-1-2.log").find("\nTime = 0.0005\n") != std::string::npos;
+        },
+        90000);
     EXPECT_TRUE(reached) << "the second transient point did not start\n" << read_file(log);
     kill(pid, SIGINT);
     int status = 0;

@@ -28,6 +28,26 @@ struct ConsoleCase
     std::string console;  // expected console text when not a terminal
 };
 
+// One message of the case streamed into a new session: the console shows its console text, the
+// queue holds it whole at its level, and so does the log.
+void expectShownQueuedAndLogged(const ConsoleCase& c)
+{
+    DuvaneCase session;
+    std::string shown;
+    {
+        CoutCapture capture;
+        DUVAMessageStream(c.level, &session) << c.text;
+        shown = capture.text();
+    }
+    EXPECT_EQ(shown, c.console) << c.text;
+    auto queued = drain(session);
+    ASSERT_EQ(queued.size(), 1u) << c.text;
+    EXPECT_EQ(queued[0].first, c.level) << c.text;
+    EXPECT_EQ(queued[0].second, c.text);
+    EXPECT_EQ(testsupport::read_file(session.log_path()), c.text + "\n");
+    std::filesystem::remove(session.log_path());
+}
+
 }  // namespace
 
 TEST(MessageStream, LevelsReachQueueLogAndConsole)
@@ -42,22 +62,7 @@ TEST(MessageStream, LevelsReachQueueLogAndConsole)
         {LevelError, "|x", "Error: \n"},
         {7, "unknown level", ""},
     };
-    for (const auto& c : cases) {
-        DuvaneCase session;
-        std::string shown;
-        {
-            CoutCapture capture;
-            DUVAMessageStream(c.level, &session) << c.text;
-            shown = capture.text();
-        }
-        EXPECT_EQ(shown, c.console) << c.text;
-        auto queued = drain(session);
-        ASSERT_EQ(queued.size(), 1u) << c.text;
-        EXPECT_EQ(queued[0].first, c.level);
-        EXPECT_EQ(queued[0].second, c.text);
-        EXPECT_EQ(testsupport::read_file(session.log_path()), c.text + "\n");
-        std::filesystem::remove(session.log_path());
-    }
+    for (const auto& c : cases) expectShownQueuedAndLogged(c);
     os::set_console_override(-1);
 }
 
@@ -79,21 +84,7 @@ TEST(MessageStream, ABarInTheUsersTextKeepsTheMessageWhole)
         {LevelNote, "\tWorking directory: /w/c|d", "\tWorking directory: /w/c|d\n"},
         {LevelNote, "A|B", "A|B\n"},
     };
-    for (const auto& c : cases) {
-        DuvaneCase session;
-        std::string shown;
-        {
-            CoutCapture capture;
-            DUVAMessageStream(c.level, &session) << c.text;
-            shown = capture.text();
-        }
-        EXPECT_EQ(shown, c.console) << c.text;
-        auto queued = drain(session);
-        ASSERT_EQ(queued.size(), 1u) << c.text;
-        EXPECT_EQ(queued[0].second, c.text);
-        EXPECT_EQ(testsupport::read_file(session.log_path()), c.text + "\n");
-        std::filesystem::remove(session.log_path());
-    }
+    for (const auto& c : cases) expectShownQueuedAndLogged(c);
     os::set_console_override(-1);
 }
 

@@ -1,6 +1,8 @@
 // Numbers typed into the generated panels of the post-processing filters (CircMean, BladeUnroll):
 // "1,5" or a word in a number field is refused with a visible sign and never changes the value's
 // magnitude (not 15, not 1); a C-notation number goes through.
+#include "NYRAOutputWarnings.h"
+
 #include <pqApplicationCore.h>
 #include <pqObjectBuilder.h>
 #include <pqPVApplicationCore.h>
@@ -10,8 +12,6 @@
 #include <pqProxyWidget.h>
 #include <pqServer.h>
 #include <pqServerResource.h>
-#include <vtkOutputWindow.h>
-#include <vtkObjectFactory.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSmartPointer.h>
@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using nyra::test::OutputWarnings;
+
 namespace
 {
 pqServer* server = nullptr;
@@ -40,38 +42,58 @@ void settle(int rounds = 5)
     QApplication::processEvents();
 }
 
-class Warnings : public vtkOutputWindow
-{
-public:
-  static Warnings* New();
-  vtkTypeMacro(Warnings, vtkOutputWindow);
-  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
-  void DisplayErrorText(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-vtkStandardNewMacro(Warnings);
-
-struct OutputWarnings
-{
-  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
-  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
-  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
-  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
-  std::string all() const
-  {
-    std::string s;
-    for (const auto& t : output->texts)
-      s += t;
-    return s;
-  }
-};
-
 QLineEdit* fieldOf(pqProxyWidget* panel, vtkSMProxy* proxy, const char* property)
 {
   for (auto* widget : panel->findChildren<pqPropertyWidget*>())
     if (widget->property() == proxy->GetProperty(property))
       return widget->findChild<QLineEdit*>();
   return nullptr;
+}
+
+bool unrolls(const char* filterName)
+{
+  return std::string(filterName) == "BladeUnrollFilter";
+}
+
+// The inputs of the filters, made for a test and destroyed after it: CircMean takes an
+// unstructured grid, BladeUnroll a multiblock data set.
+struct Inputs
+{
+  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
+  pqPipelineSource* sphere = builder->createSource("sources", "SphereSource", server);
+  pqPipelineSource* grid = builder->createFilter("filters", "Append", sphere);
+  pqPipelineSource* group = builder->createFilter("filters", "GroupDataSets", grid);
+  Inputs()
+  {
+    if (group)
+      group->updatePipeline();
+  }
+  ~Inputs()
+  {
+    for (pqPipelineSource* source : { group, grid, sphere })
+      if (source)
+        builder->destroy(source);
+  }
+  Inputs(const Inputs&) = delete;
+  Inputs& operator=(const Inputs&) = delete;
+  // The filter made on its input.
+  pqPipelineSource* filter(const char* filterName)
+  {
+    return builder->createFilter("filters", filterName, unrolls(filterName) ? group : grid);
+  }
+};
+
+// The generated panel of the filter's proxy, shown. ParaView 5.11 aborts on BladeUnroll's patch
+// choices (a composite tree domain); its panel here holds the number properties alone.
+pqProxyWidget* numberPanel(const char* filterName, vtkSMProxy* proxy)
+{
+  const QStringList numbers{ "Axis", "Origin", "Break", "Clipout", "Number of segments", "Matching tolerance",
+    "Matching iteration limit", "Extension points" };
+  auto* panel = unrolls(filterName) ? new pqProxyWidget(proxy, numbers, true, window) : new pqProxyWidget(proxy, window);
+  panel->resize(500, 600);
+  panel->show();
+  settle();
+  return panel;
 }
 
 struct Case
@@ -84,31 +106,17 @@ struct Case
 
 TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
 {
-  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
-  pqPipelineSource* sphere = builder->createSource("sources", "SphereSource", server);
-  // CircMean takes an unstructured grid, BladeUnroll a multiblock data set.
-  pqPipelineSource* grid = builder->createFilter("filters", "Append", sphere);
-  pqPipelineSource* group = builder->createFilter("filters", "GroupDataSets", grid);
-  ASSERT_TRUE(grid && group);
-  group->updatePipeline();
+  Inputs inputs;
+  ASSERT_TRUE(inputs.grid && inputs.group);
   for (const Case& c : { Case{ "CircMeanFilter", "InnerRadius", false }, Case{ "CircMeanFilter", "Axis", false },
          Case{ "CircMeanFilter", "Interpolation plane resolution", true },
          Case{ "BladeUnrollFilter", "Clipout", false }, Case{ "BladeUnrollFilter", "Origin", false },
          Case{ "BladeUnrollFilter", "Matching tolerance", false }, Case{ "BladeUnrollFilter", "Number of segments", true } })
   {
-    const bool unroll = std::string(c.filter) == "BladeUnrollFilter";
-    pqPipelineSource* filter =
-      builder->createFilter("filters", c.filter, unroll ? group : grid);
+    pqPipelineSource* filter = inputs.filter(c.filter);
     ASSERT_TRUE(filter) << c.filter;
     vtkSMProxy* proxy = filter->getProxy();
-    // ParaView 5.11 aborts on BladeUnroll's patch choices (a composite tree domain); its panel
-    // here holds the number properties alone.
-    const QStringList numbers{ "Axis", "Origin", "Break", "Clipout", "Number of segments", "Matching tolerance",
-      "Matching iteration limit", "Extension points" };
-    auto* panel = unroll ? new pqProxyWidget(proxy, numbers, true, window) : new pqProxyWidget(proxy, window);
-    panel->resize(500, 600);
-    panel->show();
-    settle();
+    pqProxyWidget* panel = numberPanel(c.filter, proxy);
     QLineEdit* field = fieldOf(panel, proxy, c.property);
     ASSERT_TRUE(field) << c.filter << " " << c.property;
     const double before = vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0);
@@ -116,7 +124,7 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
     for (const char* typed : { "1,5", "abc" })
     {
       SCOPED_TRACE(std::string(c.filter) + " " + c.property + " typed " + typed);
-      OutputWarnings messages;
+      OutputWarnings messages(true);
       field->setFocus();
       field->selectAll();
       QTest::keyClicks(field, typed);
@@ -147,11 +155,8 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
     panel->apply();
     EXPECT_DOUBLE_EQ(vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0), std::stod(good)) << c.property;
     delete panel;
-    builder->destroy(filter);
+    inputs.builder->destroy(filter);
   }
-  builder->destroy(group);
-  builder->destroy(grid);
-  builder->destroy(sphere);
 }
 
 // The declared ranges hold for typed numbers: one outside goes to the nearest bound with one
@@ -160,12 +165,8 @@ TEST(PanelNumbers, CommaDecimalsAndWordsAreRefusedAndTheValueKept)
 // stays.
 TEST(PanelNumbers, DeclaredRangesBoundAndImpossibleNumbersAreRefused)
 {
-  pqObjectBuilder* builder = pqApplicationCore::instance()->getObjectBuilder();
-  pqPipelineSource* sphere = builder->createSource("sources", "SphereSource", server);
-  pqPipelineSource* grid = builder->createFilter("filters", "Append", sphere);
-  pqPipelineSource* group = builder->createFilter("filters", "GroupDataSets", grid);
-  ASSERT_TRUE(grid && group);
-  group->updatePipeline();
+  Inputs inputs;
+  ASSERT_TRUE(inputs.grid && inputs.group);
   struct Range
   {
     const char* filter;
@@ -191,21 +192,15 @@ TEST(PanelNumbers, DeclaredRangesBoundAndImpossibleNumbersAreRefused)
          Range{ "BladeUnrollFilter", "Matching iteration limit", "-3", kept, "Iterations: -3 is refused" } })
   {
     SCOPED_TRACE(std::string(c.filter) + " " + c.property + " typed " + c.typed);
-    const bool unroll = std::string(c.filter) == "BladeUnrollFilter";
-    pqPipelineSource* filter = builder->createFilter("filters", c.filter, unroll ? group : grid);
-    ASSERT_TRUE(filter);
+    pqPipelineSource* filter = inputs.filter(c.filter);
+    ASSERT_TRUE(filter) << c.filter;
     vtkSMProxy* proxy = filter->getProxy();
-    const QStringList numbers{ "Axis", "Origin", "Break", "Clipout", "Number of segments", "Matching tolerance",
-      "Matching iteration limit", "Extension points" };
-    auto* panel = unroll ? new pqProxyWidget(proxy, numbers, true, window) : new pqProxyWidget(proxy, window);
-    panel->resize(500, 600);
-    panel->show();
-    settle();
+    pqProxyWidget* panel = numberPanel(c.filter, proxy);
     QLineEdit* field = fieldOf(panel, proxy, c.property);
     ASSERT_TRUE(field);
     const double before = vtkSMPropertyHelper(proxy, c.property).GetAsDouble(0);
     const QString shown = field->text();
-    OutputWarnings messages;
+    OutputWarnings messages(true);
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, c.typed);
@@ -221,11 +216,8 @@ TEST(PanelNumbers, DeclaredRangesBoundAndImpossibleNumbersAreRefused)
     ASSERT_EQ(messages.output->texts.size(), 1u) << messages.all();
     EXPECT_NE(messages.all().find(c.message), std::string::npos) << messages.all();
     delete panel;
-    builder->destroy(filter);
+    inputs.builder->destroy(filter);
   }
-  builder->destroy(group);
-  builder->destroy(grid);
-  builder->destroy(sphere);
 }
 
 int main(int argc, char** argv)

@@ -29,7 +29,6 @@
 #include <vtkSmartPointer.h>
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
@@ -351,26 +350,11 @@ void pqNYRASourceBackgroundMeshSize3DWidget::reset()
 
 void pqNYRASourceBackgroundMeshSize3DWidget::hideEvent(QHideEvent* event)
 {
-  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
-  pqInteractivePropertyWidget::hideEvent(event);
-  if (this->ShowBox)
-  {
-    QSignalBlocker block(this->ShowBox);
-    this->ShowBox->setChecked(wanted);
-  }
+  keepPreviewTick(this, this->ShowBox, false, [&] { pqInteractivePropertyWidget::hideEvent(event); });
 }
 
 void pqNYRASourceBackgroundMeshSize3DWidget::showEvent(QShowEvent* event)
 {
   // ParaView's widget shows the preview as it was when hidden; the box has the last word.
-  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
-  pqInteractivePropertyWidget::showEvent(event);
-  if (!this->ShowBox)
-    return;
-  {
-    QSignalBlocker block(this->ShowBox);
-    this->ShowBox->setChecked(wanted);
-  }
-  if (this->isWidgetVisible() != wanted)
-    this->setWidgetVisible(wanted);
+  keepPreviewTick(this, this->ShowBox, true, [&] { pqInteractivePropertyWidget::showEvent(event); });
 }

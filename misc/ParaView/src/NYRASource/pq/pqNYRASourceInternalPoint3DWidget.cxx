@@ -1,6 +1,7 @@
 #include "pqNYRASourceInternalPoint3DWidget.h"
 
 #include "pqNYRANumberGuard.h"
+#include "pqNYRASourcePanelTools.h"
 
 #include <pqLineEdit.h>
 #include <pqProxyWidget.h>
@@ -9,7 +10,6 @@
 #include <vtkSMProxy.h>
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtDebug>
@@ -68,26 +68,11 @@ void pqNYRASourceInternalPoint3DWidget::placeWidget() {}
 
 void pqNYRASourceInternalPoint3DWidget::hideEvent(QHideEvent* event)
 {
-  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
-  pqInteractivePropertyWidget::hideEvent(event);
-  if (this->ShowBox)
-  {
-    QSignalBlocker block(this->ShowBox);
-    this->ShowBox->setChecked(wanted);
-  }
+  keepPreviewTick(this, this->ShowBox, false, [&] { pqInteractivePropertyWidget::hideEvent(event); });
 }
 
 void pqNYRASourceInternalPoint3DWidget::showEvent(QShowEvent* event)
 {
   // ParaView's widget shows the preview as it was when hidden; the box has the last word.
-  const bool wanted = this->ShowBox && this->ShowBox->isChecked();
-  pqInteractivePropertyWidget::showEvent(event);
-  if (!this->ShowBox)
-    return;
-  {
-    QSignalBlocker block(this->ShowBox);
-    this->ShowBox->setChecked(wanted);
-  }
-  if (this->isWidgetVisible() != wanted)
-    this->setWidgetVisible(wanted);
+  keepPreviewTick(this, this->ShowBox, true, [&] { pqInteractivePropertyWidget::showEvent(event); });
 }

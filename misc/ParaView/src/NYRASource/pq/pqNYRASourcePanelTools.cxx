@@ -1,15 +1,18 @@
 #include "pqNYRASourcePanelTools.h"
 
 #include <pqFileChooserWidget.h>
+#include <pqInteractivePropertyWidget.h>
 #include <pqPropertiesPanel.h>
 #include <pqSearchBox.h>
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -145,4 +148,19 @@ void offerAllFiles(QWidget* root)
     if (!filter.isEmpty() && !filter.split(QStringLiteral(";;")).contains(all))
       chooser->setExtension(filter + QStringLiteral(";;") + all);
   }
+}
+
+void keepPreviewTick(pqInteractivePropertyWidget* widget, QCheckBox* box, bool showing,
+  const std::function<void()>& baseEvent)
+{
+  const bool wanted = box && box->isChecked();
+  baseEvent();
+  if (!box)
+    return;
+  {
+    QSignalBlocker block(box);
+    box->setChecked(wanted);
+  }
+  if (showing && widget->isWidgetVisible() != wanted)
+    widget->setWidgetVisible(wanted);
 }

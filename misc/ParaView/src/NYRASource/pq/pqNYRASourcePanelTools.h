@@ -1,10 +1,13 @@
 // Pieces of the setup panel's layout: a lock that keeps column 0 of several grids equally wide,
 // the wheel filter that lets unfocused editors pass wheel turns on to the panel, the header
-// button of the collapsible groups and the text of the panel's search.
+// button of the collapsible groups, the text of the panel's search and the show box of the 3D
+// widgets' previews.
 #ifndef pqNYRASourcePanelTools_h
 #define pqNYRASourcePanelTools_h
 
 #include "NYRASourceClientModule.h"
+
+#include <functional>
 
 #include <QList>
 #include <QObject>
@@ -12,7 +15,9 @@
 #include <QPushButton>
 #include <QString>
 
+class QCheckBox;
 class QGridLayout;
+class pqInteractivePropertyWidget;
 class QTimer;
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceGridLayoutSizeLock : public QObject
@@ -76,5 +81,11 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+// ParaView's 3D widget brings its preview back as it was when hidden (the panel's search hides
+// it): box keeps its tick through that handling (baseEvent, the widget's hide or show event), and
+// once shown the preview follows the tick.
+NYRASOURCECLIENT_EXPORT void keepPreviewTick(pqInteractivePropertyWidget* widget, QCheckBox* box,
+  bool showing, const std::function<void()>& baseEvent);
 
 #endif

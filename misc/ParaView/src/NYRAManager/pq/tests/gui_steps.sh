@@ -1,5 +1,26 @@
 # Steps of the GUI scripts that drive ParaView under Xvfb as a user does, sourced by their drivers.
 # The caller sets work (its folder, holding fan/axialFan.nyra) and pictures.
+gui_steps_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# For a test script (gui_case <build dir> <picture folder>): the folders made absolute, a work folder
+# with a copy of the example as fan/ and these steps, removed at the end (ParaView's log is kept
+# beside the pictures), the build's plug-ins on ParaView's path.
+gui_case() {
+  build=$(cd "$1" && pwd)
+  pictures=$(mkdir -p "$2" && cd "$2" && pwd)
+  work=$(mktemp -d)
+  trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
+  cp -r "$gui_steps_dir/../../../../../../examples/axialFan" "$work/fan"
+  cp "$gui_steps_dir/gui_steps.sh" "$work/"
+  export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
+}
+
+# For a test script: the driver read from stdin run under Xvfb with these steps, as
+# "drive.sh <work> <pictures> <more arguments>".
+drive() {
+  { echo 'set -u'; echo 'work=$1 pictures=$2'; echo 'source "$work/gui_steps.sh"'; cat; } > "$work/drive.sh"
+  xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures" "$@"
+}
 
 shot() { xwd -root -silent | xwdtopnm 2>/dev/null > "$work/$1.ppm"; pnmtopng < "$work/$1.ppm" > "$pictures/$1.png"; }
 alive() { kill -0 "$pv" 2>/dev/null; }
@@ -70,6 +91,22 @@ create_manager() {
   alive || fail "ParaView ended when the manager was created"
 }
 
+# The panel widened to 750 pixels by its edge, dragged from x $1 (297 when ParaView's own dock
+# layout is as it starts).
+widen_panel() {
+  xdotool mousemove "${1:-297}" 600 mousedown 1; sleep 0.5
+  xdotool mousemove 500 600; sleep 0.3
+  xdotool mousemove 750 600; sleep 0.3
+  xdotool mouseup 1; sleep 1; settle
+}
+
+# The setup panel's PHYSICS, the panel widened, "Fluid properties" (Reference Density at y 1056).
+open_fluid_properties() {
+  click 48 817
+  widen_panel
+  click 86 880
+}
+
 # The manager's "Setup" group opened, the output path $work/cases typed into it, then Apply.
 type_output_path() {
   click 60 674
@@ -82,9 +119,12 @@ type_output_path() {
 }
 
 # Screenshot measures (PPM files in $work): "pixel <shot> <x> <y>" prints "r g b" of one pixel;
-# "coloured <shot> <x0> <y0> <x1> <y1>" how many pixels of the rectangle are strongly coloured
-# (curves, not the grey of axes and grids); with a second shot after it, how many differ;
-# "red <shot> <x0> <y0> <x1> <y1>" how many are red (warning text).
+# "edge <shot> <y>" the first x of row y (from 200) where the render view's background starts (300
+# when none); "<mode> <shot> <x0> <y0> <x1> <y1>" how many pixels of the rectangle are of a kind:
+# coloured: strongly coloured (curves, not the grey of axes and grids), or with a second shot after
+# it, how many differ; red: red (warning text); marked: the guard's red mark (255, 200, 200); green:
+# the light green of used patch rows (200, 255, 200); greenish: clearly green (a lit Apply button);
+# pale: the pale yellow of a tooltip; dark: dark text.
 measure() {
   python3 - "$@" <<'PY'
 import sys
@@ -107,20 +147,44 @@ if mode == "pixel":
     at = 3 * (numbers[1] * width + numbers[0])
     print(*a[at:at + 3])
     sys.exit()
+if mode == "edge":
+    y = numbers[0]
+    for x in range(200, 900):
+        r, g, b = a[3 * (y * width + x):3 * (y * width + x) + 3]
+        if r < 110 and g < 110 and 100 < b < 200 and b - r > 15:
+            print(x)
+            break
+    else:
+        print(300)
+    sys.exit()
+kinds = {
+    "red": lambda r, g, b: r > 120 and g < 60 and b < 60,
+    "marked": lambda r, g, b: r > 245 and abs(g - 200) < 10 and abs(b - 200) < 10,
+    "green": lambda r, g, b: abs(r - 200) < 12 and g > 243 and abs(b - 200) < 12,
+    "greenish": lambda r, g, b: g - r > 30 and g - b > 30,
+    "pale": lambda r, g, b: r > 245 and g > 245 and 190 < b < 235,
+    "dark": lambda r, g, b: max(r, g, b) < 100,
+}
 x0, y0, x1, y1 = numbers
-b = read("%s/%s.ppm" % (work, sys.argv[8]))[0] if len(sys.argv) > 8 else None
+other = read("%s/%s.ppm" % (work, sys.argv[8]))[0] if len(sys.argv) > 8 else None
 count = 0
 for y in range(y0, y1):
     for x in range(x0, x1):
         at = 3 * (y * width + x)
         p = a[at:at + 3]
-        if mode == "red":
-            count += p[0] > 120 and p[1] < 60 and p[2] < 60
+        if mode in kinds:
+            count += kinds[mode](*p)
         else:
-            count += p != b[at:at + 3] if b is not None else max(p) - min(p) > 80
+            count += p != other[at:at + 3] if other is not None else max(p) - min(p) > 80
 print(count)
 PY
 }
 pixel() { measure pixel "$work" "$@"; }
+view_edge() { measure edge "$work" "$@"; }
 coloured() { measure coloured "$work" "$@"; }
 red() { measure red "$work" "$@"; }
+marked() { measure marked "$work" "$@"; }
+green() { measure green "$work" "$@"; }
+greenish() { measure greenish "$work" "$@"; }
+pale() { measure pale "$work" "$@"; }
+dark() { measure dark "$work" "$@"; }

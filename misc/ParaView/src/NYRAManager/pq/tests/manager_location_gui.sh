@@ -9,19 +9,12 @@
 # manager_location_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
+source "$here/gui_steps.sh"
+gui_case "$1" "$2"
 # Points that run to their end iteration: no early convergence.
 sed -i 's/^1_iterations .*/1_iterations 5000 5000/' "$work/fan/axialFan.nyra"
 echo "convergenceCheck no" >> "$work/fan/axialFan.nyra"
-cp "$here/gui_steps.sh" "$work/"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2
-source "$work/gui_steps.sh"
+drive <<'SH'
 # While a job runs ParaView is never idle for long: clicks then wait a fixed time.
 quick() { xdotool mousemove "$1" "$2" click 1; sleep 2; }
 solvers() {
@@ -96,5 +89,3 @@ for _ in $(seq 10); do [ -z "$(solvers)" ] && break; sleep 1; done
 [ -z "$(solvers)" ] || fail "a solver of the case runs after ParaView's quit"
 echo "ParaView quit during the run, no process of the case left"
 SH
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

@@ -7,18 +7,11 @@
 # manager_menu_gui.sh <build dir> <picture folder> [seconds to wait for the report at most]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
+source "$here/gui_steps.sh"
+gui_case "$1" "$2"
 limit=${3:-900}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
-cp "$here/gui_steps.sh" "$work/"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2 limit=$3
-source "$work/gui_steps.sh"
+drive "$limit" <<'SH'
+limit=$3
 start_paraview
 shot setup-opened
 create_manager
@@ -66,5 +59,3 @@ echo "coloured pixels of the residual curves: $curves"
 [ "$curves" -gt 20 ] || fail "the residual chart lost its curves when the mesh was shown"
 kill "$pv"
 SH
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures" "$limit"

@@ -7,17 +7,9 @@
 # folder ("reloaded.png" the last): manager_pending_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
-cp "$here/gui_steps.sh" "$work/"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2
-source "$work/gui_steps.sh"
+source "$here/gui_steps.sh"
+gui_case "$1" "$2"
+drive <<'SH'
 start_paraview
 create_manager
 shot manager-pending
@@ -38,4 +30,3 @@ echo "render view at (1500, 400): $r $g $b"
 echo "the manager is still pending, the layout whole"
 kill "$pv"
 SH
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

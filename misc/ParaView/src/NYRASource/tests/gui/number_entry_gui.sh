@@ -7,26 +7,12 @@
 # number_entry_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
-cp "$here/../../../NYRAManager/pq/tests/gui_steps.sh" "$work/"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2
-source "$work/gui_steps.sh"
+source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
+gui_case "$1" "$2"
+drive <<'SH'
 start_paraview
 shot opened
-# PHYSICS, the panel widened to 750 pixels, "Fluid properties".
-click 48 817
-xdotool mousemove 297 600 mousedown 1; sleep 0.5
-xdotool mousemove 500 600; sleep 0.3
-xdotool mousemove 750 600; sleep 0.3
-xdotool mouseup 1; sleep 1; settle
-click 86 880
+open_fluid_properties
 shot fluid
 before=$(pixel fluid 300 1056)
 click 265 1056
@@ -51,4 +37,3 @@ echo "red pixels of the warning in the Output Messages: $red"
 alive || fail "ParaView ended"
 kill "$pv"
 SH
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

@@ -8,46 +8,9 @@
 # reset_patches_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
-cp "$here/../../../NYRAManager/pq/tests/gui_steps.sh" "$work/"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2
-source "$work/gui_steps.sh"
-# Pixels of the rectangle in the light green of used patch rows (200, 255, 200); with "any" after
-# the rectangle, every clearly green pixel (the Apply button's).
-green() {
-  python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" "${6:-}" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width = data[pos + 1:], int(fields[1])
-x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
-anyGreen = sys.argv[6] == "any"
-count = 0
-for y in range(y0, y1):
-    for x in range(x0, x1):
-        r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
-        if anyGreen:
-            count += g - r > 30 and g - b > 30
-        else:
-            count += abs(r - 200) < 12 and g > 243 and abs(b - 200) < 12
-print(count)
-PY
-}
+source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
+gui_case "$1" "$2"
+drive <<'SH'
 # The first component's patch table, scrolled into view over the panel's scroll bar.
 show_table() {
   xdotool mousemove 276 1000
@@ -72,7 +35,7 @@ show_table
 shot reset
 reset=$(green reset 140 540 290 1160)
 # The Apply button: green while there is something to apply, grey after Reset.
-apply_changed=$(green changed 20 570 90 590 any) apply_reset=$(green reset 20 570 90 590 any)
+apply_changed=$(greenish changed 20 570 90 590) apply_reset=$(greenish reset 20 570 90 590)
 echo "light green pixels of used patch rows: after the change $changed, after Reset $reset"
 echo "green pixels of the Apply button: after the change $apply_changed, after Reset $apply_reset"
 [ "$reset" -gt 1500 ] || fail "no used patch rows after Reset"
@@ -82,4 +45,3 @@ echo "green pixels of the Apply button: after the change $apply_changed, after R
 alive || fail "ParaView ended"
 kill "$pv"
 SH
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

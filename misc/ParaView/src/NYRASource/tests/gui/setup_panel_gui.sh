@@ -12,87 +12,12 @@
 # setup_panel_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-pictures=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$here/../../../../../../examples/axialFan" "$work/fan"
-cp "$here/../../../NYRAManager/pq/tests/gui_steps.sh" "$work/"
+source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
+gui_case "$1" "$2"
 echo "this is not a mesh" > "$work/junk.msh"
-export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
-cat > "$work/drive.sh" <<'SH'
-set -u
-work=$1 pictures=$2
-source "$work/gui_steps.sh"
+drive <<'SH'
 # Pixels of the rectangle that differ between two shots.
 changed() { measure changed "$work" "$1" "$3" "$4" "$5" "$6" "$2"; }
-# Pixels of the pale yellow of a tooltip.
-pale() {
-  python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width = data[pos + 1:], int(fields[1])
-x0, y0, x1, y1 = map(int, sys.argv[2:6])
-count = 0
-for y in range(y0, y1):
-    for x in range(x0, x1):
-        r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
-        count += r > 245 and g > 245 and 190 < b < 235
-print(count)
-PY
-}
-# The first x of row y (from 200) where the render view's background starts.
-view_edge() {
-  python3 - "$work/$1.ppm" "$2" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width, y = data[pos + 1:], int(fields[1]), int(sys.argv[2])
-for x in range(200, 900):
-    r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
-    if r < 110 and g < 110 and 100 < b < 200 and b - r > 15:
-        print(x)
-        break
-else:
-    print(300)
-PY
-}
-# Pixels of dark text in a rectangle.
-dark() {
-  python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width = data[pos + 1:], int(fields[1])
-x0, y0, x1, y1 = map(int, sys.argv[2:6])
-print(sum(max(pixels[3 * (y * width + x):3 * (y * width + x) + 3]) < 100 for y in range(y0, y1) for x in range(x0, x1)))
-PY
-}
 start_paraview
 # The case manager's output dock (when its plug-in is loaded) beside the Output Messages keeps the
 # panel narrow: it is closed by the button of its title bar.
@@ -107,10 +32,7 @@ shot start
 edge=$(view_edge start 600)
 from=$((edge - 6))
 echo "panel edge at $edge"
-xdotool mousemove "$from" 600 mousedown 1; sleep 0.5
-xdotool mousemove 500 600; sleep 0.3
-xdotool mousemove 750 600; sleep 0.3
-xdotool mouseup 1; sleep 1; settle
+widen_panel "$from"
 xdotool mousemove 300 506 mousedown 1; sleep 0.5
 xdotool mousemove 300 400; sleep 0.3
 xdotool mousemove 300 200; sleep 0.3
@@ -173,4 +95,3 @@ echo "red pixels in the Output Messages: $warned, below its first row: $more; re
 alive || fail "ParaView ended"
 kill "$pv"
 SH
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/drive.sh" "$work" "$pictures"

@@ -83,6 +83,16 @@ QList<T*> findWidgets(QWidget* root)
 {
   return root ? root->findChildren<T*>() : QList<T*>();
 }
+// The last widget of class T below root that edits record (its proxy()); null when none.
+template <class T>
+T* findWidgetOf(QWidget* root, vtkSMProxy* record)
+{
+  T* found = nullptr;
+  for (T* widget : findWidgets<T>(root))
+    if (widget->proxy() == record)
+      found = widget;
+  return found;
+}
 
 // Unchecked (edited, not yet applied) values, element i.
 int uncheckedInt(vtkSMProxy* proxy, const char* property, int i = 0);

@@ -1,5 +1,6 @@
 // Files a user picks in the setup panel: the CSV table of a point is looked for beside the setup
 // file, and a mesh file that is none is told once, in the Output Messages, by its name.
+#include "NYRAOutputWarnings.h"
 #include "NYRAPanelHarness.h"
 
 #include "pqLineEditStrictCLocale.h"
@@ -8,8 +9,6 @@
 #include <pqFileDialog.h>
 #include <pqLineEdit.h>
 
-#include <vtkObjectFactory.h>
-#include <vtkOutputWindow.h>
 #include <vtkSMProxy.h>
 #include <vtkSmartPointer.h>
 
@@ -71,25 +70,6 @@ TEST(FileChoosers, ThePointCsvDialogStartsBesideTheSetupFile)
 
 namespace
 {
-// The warnings that reach ParaView's Output Messages (VTK's warning text) while it lives.
-class Warnings : public vtkOutputWindow
-{
-public:
-  static Warnings* New();
-  vtkTypeMacro(Warnings, vtkOutputWindow);
-  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-vtkStandardNewMacro(Warnings);
-
-struct OutputWarnings
-{
-  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
-  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
-  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
-  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
-};
-
 // What the library prints on standard output while it lives.
 class Console
 {
@@ -153,10 +133,10 @@ TEST(FileChoosers, AFileThatIsNoMeshIsToldOnceByItsName)
     int naming = 0, shown = 0;
     for (const std::string& text : messages.texts)
       naming += text.find(path) != std::string::npos ? 1 : 0;
-    for (const std::string& text : warnings.output->texts)
+    for (const std::string& text : warnings.texts)
       shown += text.find("Component 1: \"" + path + "\" could not be read as " + c.kind) == 0 ? 1 : 0;
     EXPECT_EQ(shown, 1) << "warnings in the Output Messages";
-    EXPECT_EQ(warnings.output->texts.size(), 1u) << warnings.output->texts.front();
+    EXPECT_EQ(warnings.texts.size(), 1u) << warnings.texts.front();
     EXPECT_EQ(naming, 0) << "Qt warnings besides (the Output Messages do not show them)";
     EXPECT_LE(reads, 1) << "reader messages on the terminal";
   }

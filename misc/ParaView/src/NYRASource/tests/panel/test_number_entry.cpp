@@ -2,6 +2,7 @@
 // that is no number ("1,5", "1 000", "abc") is marked in red while typed and refused when the edit
 // ends (Return or leaving the field) with a warning naming the field; the value keeps its
 // magnitude. Declared ranges (the Euler angles' 0 to 360) bring a number to the nearest bound.
+#include "NYRAOutputWarnings.h"
 #include "NYRAPanelHarness.h"
 
 #include "NYRASourceSpinBox.h"
@@ -17,8 +18,6 @@
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
 #include <pqTableView.h>
-#include <vtkObjectFactory.h>
-#include <vtkOutputWindow.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSmartPointer.h>
 #include <vtkSMProxy.h>
@@ -41,33 +40,6 @@ using namespace nyra::test;
 
 namespace
 {
-// The warnings that reach the Output Messages while it lives.
-class Warnings : public vtkOutputWindow
-{
-public:
-  static Warnings* New();
-  vtkTypeMacro(Warnings, vtkOutputWindow);
-  void DisplayWarningText(const char* text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-vtkStandardNewMacro(Warnings);
-
-struct OutputWarnings
-{
-  vtkSmartPointer<Warnings> output = vtkSmartPointer<Warnings>::New();
-  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
-  std::vector<std::string>& texts = output->texts;
-  OutputWarnings() { vtkOutputWindow::SetInstance(output); }
-  ~OutputWarnings() { vtkOutputWindow::SetInstance(previous); }
-  bool has(const std::string& piece) const
-  {
-    for (const auto& t : texts)
-      if (t.find(piece) != std::string::npos)
-        return true;
-    return false;
-  }
-};
-
 void finishByLeaving(QWidget* field)
 {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

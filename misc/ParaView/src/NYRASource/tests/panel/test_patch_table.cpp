@@ -46,9 +46,7 @@ struct PatchTable : ::testing::Test
   void SetUp() override
   {
     ASSERT_TRUE(component);
-    for (auto* widget : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
-      if (widget->proxy() == component)
-        table = widget;
+    table = findWidgetOf<pqNYRASourcePatchDataPropertyWidget>(panel.get(), component);
     ASSERT_TRUE(table);
   }
 

@@ -133,6 +133,11 @@ struct SetupFile : ::testing::Test
     widget->fileNameEdit()->setText(name);
     widget->setFileName(name);
   }
+  // The example study copied to dir/axialFan.
+  void copyExample()
+  {
+    fs::copy(fs::path(sourceRoot()) / "examples/axialFan", dir / "axialFan", fs::copy_options::recursive);
+  }
 };
 
 TEST_F(SetupFile, SaveRefusesANameWithoutTheSuffix)
@@ -191,8 +196,7 @@ TEST_F(SetupFile, AMissingFileChangesNothingAndReloadRetries)
 
 TEST_F(SetupFile, CheckOfAValidSetupIsOk)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
   settle(100);
   Capture capture;
@@ -204,8 +208,7 @@ TEST_F(SetupFile, CheckOfAValidSetupIsOk)
 // Impossible component numbers, edited in the panel, fail the check with their keyword and component.
 TEST_F(SetupFile, ImpossibleComponentNumbersFailTheCheck)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
   settle(100);
   const struct
@@ -259,8 +262,7 @@ TEST_F(SetupFile, CheckSetupButtonShowsTheHideCenterAxesPictureAndChecks)
   EXPECT_EQ(shown, hide);
   EXPECT_NE(shown, show);
 
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
   settle(100);
   Capture capture;
@@ -271,8 +273,7 @@ TEST_F(SetupFile, CheckSetupButtonShowsTheHideCenterAxesPictureAndChecks)
 
 TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
   settle(100);
   // The duct alone, its interface an outlet, no probes on the rotor: a case without interfaces.
@@ -316,8 +317,7 @@ TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
 // the whole error, and its location still points the balloon at the "Type" widget.
 TEST_F(SetupFile, AValueWithABarIsShownWholeAndPointsAtItsProperty)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   const fs::path file = dir / "axialFan" / "axialFan.nyra";
   std::string text = readText(file);
   const std::string::size_type type = text.find("\ntype fan\n");
@@ -343,8 +343,7 @@ TEST_F(SetupFile, AValueWithABarIsShownWholeAndPointsAtItsProperty)
 
 TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   const fs::path original = dir / "axialFan" / "axialFan.nyra";
   const fs::path saved = dir / "axialFan" / "saved.nyra";
 
@@ -397,17 +396,13 @@ namespace
 // and Save As writes the first component's patches; loading the file again shows them too.
 TEST_F(SetupFile, ResetAfterAnotherGeometrySourceBringsTheAppliedPatchesBack)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   const fs::path original = dir / "axialFan" / "axialFan.nyra";
   widget->openFile(QString::fromStdString(original.string()));
   settle(100);
   vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
   ASSERT_TRUE(duct);
-  pqNYRASourcePatchDataPropertyWidget* table = nullptr;
-  for (auto* w : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
-    if (w->proxy() == duct)
-      table = w;
+  auto* table = findWidgetOf<pqNYRASourcePatchDataPropertyWidget>(panel.get(), duct);
   ASSERT_TRUE(table);
   auto rows = [table] {
     QStringList out;
@@ -463,8 +458,7 @@ TEST_F(SetupFile, ResetAfterAnotherGeometrySourceBringsTheAppliedPatchesBack)
 // was edited to before, also when the geometry (and so the rows) stays the same.
 TEST_F(SetupFile, ReloadShowsOnlyTheFilesPatches)
 {
-  const fs::path example = fs::path(sourceRoot()) / "examples/axialFan";
-  fs::copy(example, dir / "axialFan", fs::copy_options::recursive);
+  copyExample();
   const fs::path file = dir / "axialFan" / "axialFan.nyra";
   std::string text = readText(file);
   const std::string shroud = "1_shroud shroud\n";
@@ -475,10 +469,7 @@ TEST_F(SetupFile, ReloadShowsOnlyTheFilesPatches)
   settle(100);
   vtkSMProxy* duct = listProxy(proxy, "RegionInfoList", 0);
   ASSERT_TRUE(duct);
-  pqNYRASourcePatchDataPropertyWidget* table = nullptr;
-  for (auto* w : findWidgets<pqNYRASourcePatchDataPropertyWidget>(panel.get()))
-    if (w->proxy() == duct)
-      table = w;
+  auto* table = findWidgetOf<pqNYRASourcePatchDataPropertyWidget>(panel.get(), duct);
   ASSERT_TRUE(table);
   auto type = [&](const char* name) {
     for (int r = 0; r < table->model()->rowCount(); ++r)
