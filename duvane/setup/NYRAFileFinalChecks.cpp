@@ -28,22 +28,31 @@ void NYRAFile::checkAveragingWindow(Log& log)
             << averagingWindow << ".";
         return;
     }
-    int shortest = 0, speedline = 0, point = 0;
-    for (size_t s = 0; s < iterations.size(); ++s)
-        for (size_t p = 0; p < iterations[s].size(); ++p)
-            if (speedline == 0 || iterations[s][p] < shortest) {
-                shortest = iterations[s][p];
-                speedline = static_cast<int>(s) + 1;
-                point = static_cast<int>(p) + 1;
-            }
     // A window that reaches back to a point's first iteration would average its start in: the
-    // function objects then report the mean of the point's newest half.
-    if (speedline == 0 || averagingWindow < shortest || shortest <= 0) return;
-    NYRAInputLog(log, 'W', "AveragingWindow")
-        << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is not "
-        << "shorter than point #" << point << " of speedline " << speedline << " (" << shortest
-        << " iterations): the reported averages of a point that short cover the last half of its iterations (the "
-        << "last " << (shortest + 1) / 2 << " of that point), never its start.";
+    // function objects then report the mean of the point's newest half. One warning per speedline
+    // names every such point of it.
+    for (size_t s = 0; s < iterations.size(); ++s) {
+        std::vector<std::pair<size_t, int>> shorter;
+        for (size_t p = 0; p < iterations[s].size(); ++p)
+            if (iterations[s][p] > 0 && averagingWindow >= iterations[s][p]) shorter.emplace_back(p + 1, iterations[s][p]);
+        if (shorter.empty()) continue;
+        auto warning = NYRAInputLog(log, 'W', "AveragingWindow");
+        warning << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is not "
+                << "shorter than ";
+        if (shorter.size() == 1) {
+            warning << "point #" << shorter[0].first << " of speedline " << s + 1 << " (" << shorter[0].second
+                    << " iterations): the reported averages of a point that short cover the last half of its "
+                    << "iterations (the last " << (shorter[0].second + 1) / 2 << " of that point), never its start.";
+            continue;
+        }
+        warning << "points ";
+        for (size_t k = 0; k < shorter.size(); ++k)
+            warning << (k == 0 ? "" : k + 1 == shorter.size() ? " and " : ", ") << "#" << shorter[k].first << " ("
+                    << shorter[k].second << " iterations)";
+        warning << " of speedline " << s + 1
+                << ": the reported averages of points that short cover the last half of their iterations, never "
+                << "their starts.";
+    }
 }
 
 void NYRAFile::checkTransientWindow(Log& log)

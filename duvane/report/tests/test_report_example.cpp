@@ -1016,8 +1016,8 @@ TEST(ReportExample, AWindowLongerThanThePointsReportsTheirConvergedEnd)
     const std::string out = read_file(scratch / "d.log");
     EXPECT_TRUE(has(out, "Report successfully done."));
     EXPECT_TRUE(has(out, "Warning: The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter "
-                         "than point #1 of speedline 1 (80 iterations): the reported averages of a point that short "
-                         "cover the last half of its iterations (the last 40 of that point), never its start."))
+                         "than points #1 (80 iterations) and #2 (80 iterations) of speedline 1: the reported averages "
+                         "of points that short cover the last half of their iterations, never their starts."))
         << out;
 
     const auto reported = [&](const std::string& dir) {

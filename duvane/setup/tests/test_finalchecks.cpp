@@ -177,15 +177,31 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
          {{'W', "The averaging window of 500 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
                 "of speedline 1 (500 iterations): the reported averages of a point that short cover the last half "
                 "of its iterations (the last 250 of that point), never its start.|AveragingWindow"}}},
-        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 60"}},
+        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 160"}},
          {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than point #2 "
                 "of speedline 1 (21 iterations): the reported averages of a point that short cover the last half of "
                 "its iterations (the last 11 of that point), never its start.|AveragingWindow"}}},
-        // A window as long as the point reaches back to its first iteration too.
+        // Every short point is named, one warning per speedline.
+        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 60"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than points "
+                "#2 (21 iterations) and #3 (60 iterations) of speedline 1: the reported averages of points that "
+                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
+        {{{"numberOfSpeedlines", "2"}, {"1_numberOfPoints", "2"}, {"1_iterations", "50 200"},
+          {"2_numberOfPoints", "2"}, {"2_iterations", "30 40"},
+          {"2_referenceFrame-angularVelocity", "1000_RPM 2000_RPM"},
+          {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s 1_kg/s"},
+          {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa 0_Pa 0_Pa"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
+                "of speedline 1 (50 iterations): the reported averages of a point that short cover the last half of "
+                "its iterations (the last 25 of that point), never its start.|AveragingWindow"},
+          {'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than points "
+                "#1 (30 iterations) and #2 (40 iterations) of speedline 2: the reported averages of points that "
+                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
+        // A window as long as the points reaches back to their first iterations too.
         {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "20"}},
-         {{'W', "The averaging window of 20 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
-                "of speedline 1 (20 iterations): the reported averages of a point that short cover the last half of "
-                "its iterations (the last 10 of that point), never its start.|AveragingWindow"}}},
+         {{'W', "The averaging window of 20 iterations (keyword \"averagingWindow\") is not shorter than points "
+                "#1 (20 iterations) and #2 (20 iterations) of speedline 1: the reported averages of points that "
+                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
         {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "19"}}, {}},
         {{{"averagingWindow", "1"}}, {}},
         {{{"averagingWindow", "0"}},
