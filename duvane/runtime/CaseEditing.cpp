@@ -216,20 +216,19 @@ bool unlistable(const std::string& name)
     return name.find_first_of("\\\n\r") != std::string::npos;
 }
 
-// The lines of a case-file list as the clean reads them: "/" separators, normalised, never the
-// list itself or a path outside the case.
-std::vector<std::string> list_lines(const std::string& list)
+// The lines of a case-file list as the clean reads them: "/" separators, normalised, never a path
+// outside the case (nothing outside it is cleaned anyway).
+std::vector<std::string> list_lines(std::istream& in)
 {
     std::vector<std::string> lines;
-    os::file in(list, std::ios::in | std::ios::binary);
     std::string line;
-    while (in.is_open() && std::getline(in, line)) {
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::replace(line.begin(), line.end(), '\\', '/');
         if (!valid_case_key(line)) continue;
         std::string normal = fs::path(line).lexically_normal().string();
         while (!normal.empty() && normal.back() == '/') normal.pop_back();
-        if (!normal.empty() && normal != "." && normal != "case-files.txt") lines.push_back(normal);
+        if (!normal.empty() && normal != ".") lines.push_back(normal);
     }
     return lines;
 }
@@ -263,7 +262,13 @@ std::vector<std::string> users_entries(DuvaneCase& session, const std::string& c
                                        const std::vector<std::string>& caseFiles)
 {
     const std::string list = join(caseDir, "case-files.txt");
-    if (os::path_exists(list)) return list_lines(list);
+    if (os::path_exists(list)) {
+        os::file in(list, std::ios::in | std::ios::binary);
+        if (!in.is_open()) return {};
+        std::vector<std::string> lines = list_lines(in);
+        lines.erase(std::remove(lines.begin(), lines.end(), "case-files.txt"), lines.end());
+        return lines;
+    }
     const fs::path root = canonical_dir(caseDir);
     std::vector<std::string> shared = caseFiles;
     for (const auto& input : setup_inputs_below(session, root, caseFiles)) shared.push_back(input);
@@ -547,19 +552,8 @@ int duva_clean(DuvaneCase* session, const char* dir)
         const auto lock = session->lock_case(dir);
         if (!lock) return 1;
         const std::string prefix = root.string() + "/";
-        std::vector<std::string> keep, listed;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            std::replace(line.begin(), line.end(), '\\', '/');
-            if (!valid_case_key(line)) continue;  // nothing outside dir is cleaned anyway
-            std::string normal = fs::path(line).lexically_normal().string();
-            while (!normal.empty() && normal.back() == '/') normal.pop_back();
-            if (!normal.empty() && normal != ".") {
-                keep.push_back(prefix + normal);
-                listed.push_back(normal);
-            }
-        }
+        std::vector<std::string> listed = list_lines(in), keep;
+        for (const std::string& entry : listed) keep.push_back(prefix + entry);
         const fs::path logPath = fs::weakly_canonical(fs::absolute(session->log_path(), ec), ec);
         if (!ec) keep.push_back(logPath.string());
         keep.push_back(prefix + DuvaneCase::caseLockName);
