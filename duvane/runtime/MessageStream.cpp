@@ -14,9 +14,9 @@ bool duva_verbose() { return verboseSwitch; }
 
 size_t location_separator(const std::string& text)
 {
-    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', bar + 1))
-        if (text.find_first_of("\"\n\r", bar + 1) == std::string::npos) return bar;
-    return std::string::npos;
+    // The first "|" after the last double quote or line end.
+    const size_t last = text.find_last_of("\"\n\r");
+    return text.find('|', last == std::string::npos ? 0 : last + 1);
 }
 
 DUVAMessageStream::DUVAMessageStream(int level, DuvaneCase* session) : session(session), level(level) {}
