@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "setup/NYRAFile.hpp"
 #include "setup/PatchTypes.hpp"
@@ -16,6 +20,18 @@ namespace {
 using namespace patchtypes;
 
 bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch); }
+
+// The points of a speedline as a warning names them: "#2 (8 iterations), #3 (6 iterations) and #5
+// (4 iterations)", each with its length in unit.
+template <class Length>
+std::string pointList(const std::vector<std::pair<size_t, Length>>& points, const char* unit)
+{
+    std::ostringstream out;
+    for (size_t k = 0; k < points.size(); ++k)
+        out << (k == 0 ? "" : k + 1 == points.size() ? " and " : ", ") << "#" << points[k].first << " ("
+            << points[k].second << unit << ")";
+    return out.str();
+}
 
 }  // namespace
 
@@ -45,11 +61,7 @@ void NYRAFile::checkAveragingWindow(Log& log)
                     << "iterations (the last " << (shorter[0].second + 1) / 2 << " of that point), never its start.";
             continue;
         }
-        warning << "points ";
-        for (size_t k = 0; k < shorter.size(); ++k)
-            warning << (k == 0 ? "" : k + 1 == shorter.size() ? " and " : ", ") << "#" << shorter[k].first << " ("
-                    << shorter[k].second << " iterations)";
-        warning << " of speedline " << s + 1
+        warning << "points " << pointList(shorter, " iterations") << " of speedline " << s + 1
                 << ": the reported averages of points that short cover the last half of their iterations, never "
                 << "their starts.";
     }
@@ -78,11 +90,7 @@ void NYRAFile::checkTransientWindow(Log& log)
                     << " s): the reported averages of that point cover its whole run, its start included.";
             continue;
         }
-        warning << "points ";
-        for (size_t k = 0; k < shorter.size(); ++k)
-            warning << (k == 0 ? "" : k + 1 == shorter.size() ? " and " : ", ") << "#" << shorter[k].first << " ("
-                    << shorter[k].second << " s)";
-        warning << " of speedline " << s + 1
+        warning << "points " << pointList(shorter, " s") << " of speedline " << s + 1
                 << ": the reported averages of those points cover their whole runs, their starts included.";
     }
 }
