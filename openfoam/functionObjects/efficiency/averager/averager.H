@@ -30,6 +30,7 @@ Description
 #include "stateFunctionObject.H"
 #include "Time.H"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -92,11 +93,19 @@ class averager
             return dimensionedScalar(t.name(), t.dimensions(), v);
         }
 
-        static void mean(const std::deque<scalar>& values, scalar& result);
+        //- The mean of the newest count values (all when fewer); result
+        //  stays as it is when there are none
+        static void mean
+        (
+            const std::deque<scalar>& values,
+            std::size_t count,
+            scalar& result
+        );
 
         static void mean
         (
             const std::deque<dimensionedScalar>& values,
+            std::size_t count,
             dimensionedScalar& result
         );
 
@@ -374,19 +383,25 @@ void averager<Type>::addTimeLayer(const Type* values, scalar time)
 
 
 template<class Type>
-void averager<Type>::mean(const std::deque<scalar>& values, scalar& result)
+void averager<Type>::mean
+(
+    const std::deque<scalar>& values,
+    const std::size_t count,
+    scalar& result
+)
 {
-    if (values.empty())
+    const std::size_t n = std::min(count, values.size());
+    if (n == 0)
     {
         return;
     }
 
     scalar sum = 0;
-    for (const scalar v : values)
+    for (auto v = values.end() - n; v != values.end(); ++v)
     {
-        sum += v;
+        sum += *v;
     }
-    result = sum/scalar(values.size());
+    result = sum/scalar(n);
 }
 
 
@@ -394,21 +409,23 @@ template<class Type>
 void averager<Type>::mean
 (
     const std::deque<dimensionedScalar>& values,
+    const std::size_t count,
     dimensionedScalar& result
 )
 {
-    if (values.empty())
+    const std::size_t n = std::min(count, values.size());
+    if (n == 0)
     {
         return;
     }
 
     // The layers' dimensions must be those of the result
     dimensionedScalar sum(result.name(), result.dimensions(), 0);
-    for (const dimensionedScalar& v : values)
+    for (auto v = values.end() - n; v != values.end(); ++v)
     {
-        sum += v;
+        sum += *v;
     }
-    result.value() = sum.value()/scalar(values.size());
+    result.value() = sum.value()/scalar(n);
 }
 
 
@@ -422,15 +439,7 @@ void averager<Type>::calcAverages(Type* averages, const std::size_t count) const
 
     for (std::size_t i = 0; i < layers_.size(); ++i)
     {
-        const std::deque<Type>& all = layers_[i];
-        if (count >= all.size())
-        {
-            mean(all, averages[i]);
-        }
-        else
-        {
-            mean(std::deque<Type>(all.end() - count, all.end()), averages[i]);
-        }
+        mean(layers_[i], count, averages[i]);
     }
 }
 
