@@ -5,8 +5,10 @@
 #include <iterator>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "dictionary/EntryEdit.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -60,30 +62,18 @@ static void restampTimeDictionary(DuvaneCase* session, const std::string& timeDi
         if (!in.is_open()) return;
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::string out;
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t feed = text.find('\n', begin);
-        if (feed == std::string::npos) feed = text.size();
-        std::string line = text.substr(begin, feed - begin);
-        const size_t key = line.find_first_not_of(" \t");
-        const auto keyword = [&](const char* word) {
-            const size_t n = std::char_traits<char>::length(word);
-            return key != std::string::npos && line.compare(key, n, word) == 0 && key + n < line.size() &&
-                   (line[key + n] == ' ' || line[key + n] == '\t');
-        };
-        if (keyword("value"))
-            line = line.substr(0, key) + "value           " + format("%.17g", t) + ";";
-        else if (keyword("name"))
-            line = line.substr(0, key) + "name            \"" + name + "\";";
-        else if (keyword("location"))
-            line = line.substr(0, key) + "location    \"" + name + "/uniform\";";
-        out += line;
-        if (feed < text.size()) out += '\n';
-        begin = feed + 1;
+    const std::pair<const char*, std::string> entries[] = {{"value", format("%.17g", t)},
+                                                            {"name", "\"" + name + "\""},
+                                                            {"FoamFile/location", "\"" + name + "/uniform\""}};
+    for (const auto& [entry, value] : entries) {
+        std::string error;
+        if (!DUVA::setEntryInText(text, entry, value, error)) {
+            Warning(session) << "Cannot restamp \"" << path << "\": " << error << ".";
+            return;
+        }
     }
     os::file file(path, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
-    if (file.is_open()) file << out;
+    if (file.is_open()) file << text;
     if (!file.is_open() || !file.good()) Warning(session) << "Cannot write \"" << path << "\".";
 }
 
