@@ -26,10 +26,7 @@
                 fvc::interpolate(rho/AU),
                 rho,
                 U,
-                steadyStateStart::oldAbsoluteFlux
-                (
-                    rhoUf, phi, &MRF, &fvc::interpolate(rho.oldTime())()
-                ),
+                steadyStateStart::oldAbsoluteFlux(rhoUf, phi, &MRF, &rho.oldTime()),
                 p
             ),
             tddtCorr

@@ -422,6 +422,12 @@ class steadyStateStart
     //  rotates (the correction then keeps the old flux in full in every step)
     const scalar fadeTime_;
 
+    //- The fade time of the rotation speed omega, zero if nothing rotates
+    static scalar fadeTime(const scalar omega)
+    {
+        return omega > 0 ? degToRad(2.0)/omega : 0;
+    }
+
 public:
 
     //- Read the key from the PIMPLE dictionary; faceField names the face
@@ -442,12 +448,7 @@ public:
             keepOldFlux_ && !startFieldPresent<surfaceVectorField>(mesh, faceField)
         ),
         fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi")),
-        fadeTime_
-        (
-            keepOldFlux_ && largestRotationSpeed(mesh) > 0
-          ? degToRad(2.0)/largestRotationSpeed(mesh)
-          : 0
-        )
+        fadeTime_(keepOldFlux_ ? fadeTime(largestRotationSpeed(mesh)) : 0)
     {}
 
     //- Whether the correction of the named time derivative keeps the old flux
@@ -473,12 +474,6 @@ public:
             return 1;
         }
         return Foam::exp(-runTime.deltaTValue()/fadeTime_);
-    }
-
-    //- Whether the run starts from the steady point's fields
-    bool fromSteadyFields() const
-    {
-        return fromSteadyFields_;
     }
 
     //- Start from the steady point's fields: the flux (read, or built from
@@ -581,14 +576,14 @@ public:
 
     //- The old absolute flux the correction keeps: on a moving mesh the flux
     //  of the old face field, else the old flux, made absolute in the MRF
-    //  zones (MRF null where the solver keeps no MRF-relative flux; rho0f the
-    //  old face density of a mass flux)
+    //  zones (MRF null where the solver keeps no MRF-relative flux; rho0 the
+    //  old density of a mass flux)
     static tmp<surfaceScalarField> oldAbsoluteFlux
     (
         const surfaceVectorField& faceField,
         const surfaceScalarField& phi,
         const MRFZoneList* MRF = nullptr,
-        const surfaceScalarField* rho0f = nullptr
+        const volScalarField* rho0 = nullptr
     )
     {
         const fvMesh& mesh = phi.mesh();
@@ -602,7 +597,9 @@ public:
         tmp<surfaceScalarField> tphi0(new surfaceScalarField("phiAbs0", phi.oldTime()));
         if (MRF)
         {
-            rho0f ? MRF->makeAbsolute(*rho0f, tphi0.ref()) : MRF->makeAbsolute(tphi0.ref());
+            rho0
+          ? MRF->makeAbsolute(fvc::interpolate(*rho0)(), tphi0.ref())
+          : MRF->makeAbsolute(tphi0.ref());
         }
         return tphi0;
     }
