@@ -174,10 +174,7 @@ void pqNYRASourceBackgroundMeshSize3DWidget::filterWidgets()
 {
   // The panel's search shows the advanced settings it finds, as ParaView's panel does.
   const QString search = panelSearchText(this);
-  auto labelled = [&search](pqPropertyWidget* widget) {
-    const char* label = widget->property() ? widget->property()->GetXMLLabel() : nullptr;
-    return !search.isEmpty() && label && QString::fromUtf8(label).contains(search, Qt::CaseInsensitive);
-  };
+  auto labelled = [&search](pqPropertyWidget* widget) { return labelMatches(widget->property(), search); };
   // When it finds some of the settings here, only those show.
   const bool narrowed = std::any_of(this->Widgets.begin(), this->Widgets.end(), labelled);
   for (int i = 0; i < this->Widgets.size(); ++i)

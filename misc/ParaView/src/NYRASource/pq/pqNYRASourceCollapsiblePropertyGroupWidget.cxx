@@ -361,9 +361,7 @@ bool pqNYRASourceCollapsiblePropertyGroupWidget::matchesSearch(int member) const
   if (this->SearchText.isEmpty() ||
     QString::fromStdString(this->GroupName).contains(this->SearchText, Qt::CaseInsensitive))
     return true;
-  vtkSMProperty* property = this->Widgets[member]->property();
-  const char* label = property ? property->GetXMLLabel() : nullptr;
-  return label && QString::fromUtf8(label).contains(this->SearchText, Qt::CaseInsensitive);
+  return labelMatches(this->Widgets[member]->property(), this->SearchText);
 }
 
 void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
@@ -395,9 +393,8 @@ void pqNYRASourceCollapsiblePropertyGroupWidget::filterWidgets()
     const char* visibility = property ? property->GetPanelVisibility() : nullptr;
     const bool advanced = visibility && std::string(visibility) == "advanced";
     // Searching, an advanced setting whose own label matches shows too, as in ParaView's panel.
-    const bool labelled = !this->SearchText.isEmpty() && property && property->GetXMLLabel() &&
-      QString::fromUtf8(property->GetXMLLabel()).contains(this->SearchText, Qt::CaseInsensitive);
-    const bool visible = show && (!advanced || this->ShowAdvanced || labelled) && matches;
+    const bool visible =
+      show && (!advanced || this->ShowAdvanced || labelMatches(property, this->SearchText)) && matches;
     widget->setVisible(visible);
     if (label)
       label->setVisible(visible);

@@ -4,6 +4,7 @@
 #include <pqInteractivePropertyWidget.h>
 #include <pqPropertiesPanel.h>
 #include <pqSearchBox.h>
+#include <vtkSMProperty.h>
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -121,6 +122,12 @@ QString panelSearchText(const QWidget* widget)
 {
   pqSearchBox* box = panelSearchBox(widget);
   return box ? box->text().trimmed() : QString();
+}
+
+bool labelMatches(vtkSMProperty* property, const QString& text)
+{
+  const char* label = property ? property->GetXMLLabel() : nullptr;
+  return !text.isEmpty() && label && QString::fromUtf8(label).contains(text, Qt::CaseInsensitive);
 }
 
 void leftAlignToolTips(QWidget* root)

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QGridLayout;
 class pqInteractivePropertyWidget;
+class vtkSMProperty;
 class QTimer;
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceGridLayoutSizeLock : public QObject
@@ -59,6 +60,8 @@ class pqSearchBox;
 NYRASOURCECLIENT_EXPORT pqSearchBox* panelSearchBox(const QWidget* widget);
 // The text searched for in that panel; empty when none.
 NYRASOURCECLIENT_EXPORT QString panelSearchText(const QWidget* widget);
+// Whether the property's label holds text, in any case (the panel's search); never for no text.
+NYRASOURCECLIENT_EXPORT bool labelMatches(vtkSMProperty* property, const QString& text);
 
 // ParaView's panel justifies the help it shows on hovering, which spreads a long keyword's
 // letters over the line: the help of every widget below root is aligned left instead.

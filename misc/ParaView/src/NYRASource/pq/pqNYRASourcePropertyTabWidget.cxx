@@ -256,10 +256,7 @@ bool pqNYRASourcePropertyTabWidget::searchRecords(const QString& text, bool show
       vtkSMPropertyGroup* settings = group->propertyGroup();
       bool matching = false;
       for (unsigned int k = 0; settings && k < settings->GetNumberOfProperties() && !matching; ++k)
-      {
-        const char* label = settings->GetProperty(k) ? settings->GetProperty(k)->GetXMLLabel() : nullptr;
-        matching = label && QString::fromUtf8(label).contains(text, Qt::CaseInsensitive);
-      }
+        matching = labelMatches(settings->GetProperty(k), text);
       if (matching && group->isHidden())
         group->show();
     }

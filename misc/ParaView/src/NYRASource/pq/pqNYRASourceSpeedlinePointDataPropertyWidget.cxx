@@ -163,7 +163,7 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
     nyra::applyDeclaredLimits(field->guard(), this->Property);
     field->guard()->setName(QString("%1, speedline %2, point %3")
                               .arg(QString::fromUtf8(this->Property->GetXMLLabel()))
-                              .arg(&speedline - this->Speedlines.data() + 1)
+                              .arg(s)
                               .arg(n));
   }
   point.unit = new QLabel(this->DefaultUnit, speedline.page);
