@@ -25,9 +25,9 @@
         )
     );
 
-    // With the old flux kept in full, the flux the pressure starts from is made conservative across
-    // the sliding interfaces (a closed domain's pressure has a solution only then).
-    if (keepOldFlux)
+    // The flux the pressure starts from made conservative across the sliding interfaces (in an
+    // open domain from the second step on)
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p_rgh))
     {
         makeConservativeOnCyclicAMI(phiHbyA);
     }

@@ -47,9 +47,9 @@
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
 
-    // With the old flux kept in full, the flux the pressure starts from is made conservative
-    // across the sliding interfaces.
-    if (keepOldFlux)
+    // The flux the pressure starts from made conservative across the sliding interfaces (in an
+    // open domain from the second step on)
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p))
     {
         makeConservativeOnCyclicAMI(phid);
     }

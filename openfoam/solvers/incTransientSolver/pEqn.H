@@ -38,9 +38,9 @@ tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
 
-// With the old flux kept in full, the flux the pressure starts from is made conservative across
-// the sliding interfaces (a closed domain's pressure has a solution only then).
-if (keepOldFlux)
+// The flux the pressure starts from made conservative across the sliding interfaces (in an
+// open domain from the second step on)
+if (start.rebalancesInterfaces(mesh, "ddt(U)", p))
 {
     makeConservativeOnCyclicAMI(phiHbyA);
 }

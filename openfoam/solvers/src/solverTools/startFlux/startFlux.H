@@ -12,13 +12,19 @@ Description
     divergence-free, the face field carries it, and the correction keeps the
     old flux in full in the first step (v1912's ddtCorr scales it down where
     it is large against the flux and drops it on cyclicAMI patches). After
-    that, a solver may keep the share exp(-deltaT/tau) of that correction in
-    each step and take the rest from v1912's ddtCorr, tau the time the
-    fastest rotating frame takes to turn by two degrees: the steady point's
-    difference then fades over a few degrees whatever the step, with a
-    pressure that does not grow as 1/deltaT (oldFluxShare). On a sliding
-    interface the start flux and the flux the pressure corrector starts from
-    are made conservative: the two sides carry opposite fluxes.
+    that, a solver may keep the share exp(-t/tau) of that correction and take
+    the rest from v1912's ddtCorr, t the time from the point's start to the
+    step's, tau the time the fastest rotating frame takes to turn by two
+    degrees: the steady point's difference fades over a few degrees whatever
+    the step, and from then on the step is v1912's (oldFluxShare). The
+    point's start time is kept in uniform/steadyStateStart, so that a restart
+    takes the same shares. On a sliding interface the start flux and the flux
+    the pressure corrector starts from are made conservative, the two sides
+    carrying opposite fluxes: in a closed domain in every step, as its
+    pressure has a solution only then; in an open one from the second step
+    on. The first step's old flux is already conservative, as the start made
+    it; an imbalance taken out of it at the turned interface's weights
+    shifts the pressure of the whole inflow (rebalancesInterfaces).
 \*---------------------------------------------------------------------------*/
 
 #ifndef startFlux_H
@@ -406,8 +412,8 @@ inline tmp<surfaceScalarField> sharedDdtCorrection
 //  (startFromSteadyState in PIMPLE), read once at the start of the run.
 class steadyStateStart
 {
-    //- The key is set: the correction keeps the old flux in full, in every
-    //  step of the point, also after a restart
+    //- The key is set: the correction keeps the old flux (in full, or the
+    //  share oldFluxShare) in every step of the point, also after a restart
     const bool keepOldFlux_;
 
     //- The key is set and the start time holds the steady point's fields, not
@@ -421,6 +427,19 @@ class steadyStateStart
     //  which the steady point's flux difference fades; zero if nothing
     //  rotates (the correction then keeps the old flux in full in every step)
     const scalar fadeTime_;
+
+    //- The point's start time, written with each time (uniform/), read back
+    //  on a restart: absent on a restart of a case that has none
+    IOdictionary startTime_;
+
+    //- Whether this is the first step from the steady point's fields
+    bool firstStepFromSteadyFields(const fvMesh& mesh) const
+    {
+        const Time& runTime = mesh.time();
+        return
+            fromSteadyFields_
+         && runTime.timeIndex() == runTime.startTimeIndex() + 1;
+    }
 
     //- The fade time of the rotation speed omega, zero if nothing rotates
     static scalar fadeTime(const scalar omega)
@@ -448,8 +467,27 @@ public:
             keepOldFlux_ && !startFieldPresent<surfaceVectorField>(mesh, faceField)
         ),
         fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi")),
-        fadeTime_(keepOldFlux_ ? fadeTime(largestRotationSpeed(mesh)) : 0)
-    {}
+        fadeTime_(keepOldFlux_ ? fadeTime(largestRotationSpeed(mesh)) : 0),
+        startTime_
+        (
+            IOobject
+            (
+                "steadyStateStart",
+                mesh.time().timeName(),
+                "uniform",
+                mesh.time(),
+                keepOldFlux_ && !fromSteadyFields_
+              ? IOobject::READ_IF_PRESENT
+              : IOobject::NO_READ,
+                keepOldFlux_ ? IOobject::AUTO_WRITE : IOobject::NO_WRITE
+            )
+        )
+    {
+        if (fromSteadyFields_)
+        {
+            startTime_.set("startTime", mesh.time().startTime().value());
+        }
+    }
 
     //- Whether the correction of the named time derivative keeps the old flux
     //  (in full, or the share oldFluxShare): the key is set and the scheme is
@@ -460,20 +498,41 @@ public:
     }
 
     //- The share of the correction that keeps the old flux in full in this
-    //  step: one in the first step from the steady point's fields and where
-    //  nothing rotates, else exp(-deltaT/fadeTime), the same after a restart
+    //  step: exp(-t/fadeTime), t the time from the point's start to the
+    //  step's (one in the first step); one in every step where nothing
+    //  rotates; zero on a restart that does not know the point's start
     scalar oldFluxShare(const fvMesh& mesh) const
     {
-        const Time& runTime = mesh.time();
-        if
-        (
-            fadeTime_ <= 0
-         || (fromSteadyFields_ && runTime.timeIndex() == runTime.startTimeIndex() + 1)
-        )
+        if (fadeTime_ <= 0)
         {
             return 1;
         }
-        return Foam::exp(-runTime.deltaTValue()/fadeTime_);
+        if (!startTime_.found("startTime"))
+        {
+            return 0;
+        }
+        const Time& runTime = mesh.time();
+        const scalar t =
+            runTime.value() - runTime.deltaTValue()
+          - startTime_.get<scalar>("startTime");
+        return Foam::exp(-max(t, scalar(0))/fadeTime_);
+    }
+
+    //- Whether the flux the pressure corrector starts from is made
+    //  conservative across the sliding interfaces: the key is set, the
+    //  time derivative term (ddtTerm) is Euler, and the domain is closed (p
+    //  needs a reference) or this is not the first step from the steady
+    //  point's fields
+    bool rebalancesInterfaces
+    (
+        const fvMesh& mesh,
+        const word& ddtTerm,
+        const volScalarField& p
+    ) const
+    {
+        return
+            keepsOldFlux(mesh, ddtTerm)
+         && (p.needReference() || !firstStepFromSteadyFields(mesh));
     }
 
     //- Start from the steady point's fields: the flux (read, or built from
@@ -530,12 +589,7 @@ public:
     ) const
     {
         const fvMesh& mesh = U.mesh();
-        const Time& runTime = mesh.time();
-        if
-        (
-            !fromSteadyFields_ || !mesh.moving()
-         || runTime.timeIndex() != runTime.startTimeIndex() + 1
-        )
+        if (!mesh.moving() || !firstStepFromSteadyFields(mesh))
         {
             return;
         }
