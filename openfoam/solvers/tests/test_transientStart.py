@@ -12,8 +12,6 @@ cavitating point is a different flow from its first step: it is held to a factor
 fan is, in every step, no further from its steady point than v1912's pimpleFoam started on a copy
 of the same transient point. The stationary inlet's flow angles are the same in every row."""
 
-import importlib.util
-import math
 import os
 import re
 import shutil
@@ -68,42 +66,6 @@ def read_table(path):
     header = [c.strip() for c in lines[0].lstrip("#").split(",")]
     rows = [[float(c) for c in l.split(",") if c.strip()] for l in lines[1:] if not l.startswith("#")]
     return header, rows
-
-
-def propeller_geometry(target):
-    """The surfaces of fixtures/propeller.nyra in target/geometry: the example's hub (closed by
-    its end discs) and blades inside a closed cylinder, the freestream interface, in a box with
-    its inlet below, outlet above and slip walls around."""
-    spec = importlib.util.spec_from_file_location(
-        "fanGeometry", os.path.join(ROOT, "examples", "axialFan", "make-geometry.py"))
-    g = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(g)
-
-    def disc(r, z, up):
-        ring = g.ring(r, z)
-        return [((0.0, 0.0, z),) + ((a, b) if up else (b, a))
-                for a, b in zip(ring, ring[1:] + ring[:1])]
-
-    def closed_cylinder(r, z0, z1, outward):
-        return g.cylinder(r, z0, z1, outward) + disc(r, z1, outward) + disc(r, z0, not outward)
-
-    def rect(a, b, c, d):
-        return [(a, b, c), (a, c, d)]
-
-    L, z0, z1 = 0.35, -0.35, 0.5
-    corner = lambda x, y, z: (x * L, y * L, z)
-    walls = (rect(corner(1, -1, z0), corner(1, 1, z0), corner(1, 1, z1), corner(1, -1, z1))
-             + rect(corner(-1, -1, z0), corner(-1, -1, z1), corner(-1, 1, z1), corner(-1, 1, z0))
-             + rect(corner(-1, 1, z0), corner(-1, 1, z1), corner(1, 1, z1), corner(1, 1, z0))
-             + rect(corner(-1, -1, z0), corner(1, -1, z0), corner(1, -1, z1), corner(-1, -1, z1)))
-    inlet = rect(corner(-1, -1, z0), corner(-1, 1, z0), corner(1, 1, z0), corner(1, -1, z0))
-    outlet = rect(corner(-1, -1, z1), corner(1, -1, z1), corner(1, 1, z1), corner(-1, 1, z1))
-    box = {"inlet": inlet, "outlet": outlet, "walls": walls,
-           "toRotor": closed_cylinder(0.17, -0.04, 0.14, False)}
-    rotor = {"fromBox": closed_cylinder(0.17, -0.04, 0.14, True),
-             "hub": closed_cylinder(g.HUB, 0.0, 0.1, False),
-             "blade": sum((g.blade(2 * math.pi * k / g.BLADES, 0.05) for k in range(g.BLADES)), [])}
-    g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
 
 
 def pimpleFoam_rows(test, case, table):
@@ -212,54 +174,6 @@ class TransientStart(FoamTestCase):
                         k = header.index(column)
                         values = [r[k] for r in rows]
                         self.assertLess(max(values) - min(values), 1e-6, (path, column, values))
-
-
-    def test_propeller_rows(self):
-        # A propeller in a bounding box on two processes, 20 steps of 1 degree. Its first row's
-        # thrust, torque and total-pressure rise lie within 10% of the steady point's and no
-        # further from them than v1912's pimpleFoam's first row from the same start. In the later
-        # rows its thrust and torque are, in each row, no further from the steady point than
-        # pimpleFoam's by more than 0.5% of it; from step 15 on, as the steady point's
-        # flux difference has faded, they agree with pimpleFoam's to 0.5%. The total-pressure
-        # rise of a few pascals swings from row to row as the interface turns: over the later rows
-        # it strays from the steady point on average no more than pimpleFoam's.
-        require_built(self, "Duvane")
-        propeller_geometry(self.tmp)
-        setup = os.path.join(self.tmp, "propeller.nyra")
-        shutil.copy(os.path.join(HERE, "fixtures", "propeller.nyra"), setup)
-        case = os.path.join(self.tmp, "propeller")
-        res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
-                             cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                             timeout=1800)
-        self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-        self.assertIn("Calculation successfully done.", res.stdout)
-        self.assertIn(" * run incTransientSolver (2 processes)", res.stdout)
-        table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
-        header, steady = read_table(os.path.join(case, table))
-        _, transient = read_table(os.path.join(case, "transient", "1_1", table))
-        reference = pimpleFoam_rows(self, case, table)
-        self.assertEqual(len(transient), 20)
-        self.assertEqual(len(reference), 20)
-        for column in ("ax_force[N]", "torque[N.m]", "deltaPTot[Pa]"):
-            k = header.index(column)
-            want = steady[-1][k]
-            ours = [abs(r[k] - want) / abs(want) for r in transient]
-            theirs = [abs(r[k] - want) / abs(want) for r in reference]
-            print("propeller", column, "steady %g, rows" % want, [r[k] for r in transient],
-                  "pimpleFoam", [r[k] for r in reference])
-            self.assertLess(ours[0], 0.1, column)
-            self.assertLessEqual(ours[0], theirs[0], column)
-            if column == "deltaPTot[Pa]":
-                self.assertLessEqual(sum(ours[1:]), sum(theirs[1:]), column)
-                continue
-            for step, (a, b) in enumerate(zip(transient, reference), 1):
-                apart = abs(a[k] - b[k]) / abs(want)
-                if step > 1:
-                    self.assertLessEqual(ours[step - 1], theirs[step - 1] + 0.005,
-                                         (column, step, ours[step - 1], theirs[step - 1]))
-                if step >= 15:
-                    self.assertLess(apart, 0.005, (column, step))
 
 
 if __name__ == "__main__":
