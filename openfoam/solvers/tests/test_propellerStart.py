@@ -7,11 +7,9 @@ against v1912's pimpleFoam run on a copy of the same transient point from the sa
 import importlib.util
 import math
 import os
-import shutil
-import subprocess
 
-from foamcase import FoamTestCase, foam_env, main, require_built
-from test_transientStart import DUVANE, HERE, ROOT, pimpleFoam_rows, read_table
+from foamcase import FoamTestCase, main, require_built
+from test_transientStart import HERE, ROOT, pimpleFoam_rows, read_table, run_study
 
 
 def propeller_geometry(target):
@@ -76,13 +74,7 @@ class PropellerStart(FoamTestCase):
                 with open(setup, "w") as f:
                     f.write(fixture.replace("1500_RPM", speed))
                 case = os.path.join(self.tmp, "propeller-" + tag)
-                res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
-                                     cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                     timeout=1800)
-                self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-                self.assertIn("Calculation successfully done.", res.stdout)
-                self.assertIn(" * run incTransientSolver (2 processes)", res.stdout)
+                run_study(self, setup, case, "incTransientSolver", 2)
                 self.check_rows(case)
 
     def check_rows(self, case):

@@ -68,6 +68,18 @@ def read_table(path):
     return header, rows
 
 
+def run_study(test, setup, case, program, processes):
+    """Duvane writes and calculates the setup into case; the calculation succeeds with the
+    transient program on the given number of processes."""
+    res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
+                         cwd=os.path.dirname(setup), env=foam_env(), stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                         timeout=1800)
+    test.assertEqual(res.returncode, 0, res.stdout[-3000:])
+    test.assertIn("Calculation successfully done.", res.stdout)
+    test.assertIn(" * run %s (%d processes)" % (program, processes), res.stdout)
+
+
 def pimpleFoam_rows(test, case, table):
     """v1912's pimpleFoam on a copy of the transient point beside it, from the same start fields
     and time steps: the rows of its efficiency table (the total pressure that the table reads made
@@ -124,13 +136,7 @@ class TransientStart(FoamTestCase):
                 with open(setup, "w") as f:
                     f.write(text)
                 case = os.path.join(self.tmp, name.replace(" ", "-"))
-                res = subprocess.run([DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
-                                     cwd=self.tmp, env=foam_env(), stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                     timeout=1800)
-                self.assertEqual(res.returncode, 0, res.stdout[-3000:])
-                self.assertIn("Calculation successfully done.", res.stdout)
-                self.assertIn(" * run %s (1 processes)" % program, res.stdout)
+                run_study(self, setup, case, program, 1)
                 if aboveVapour is not None:
                     pRef = 1e6 if aboveVapour else 101325
                     pMin = steady_minimum_pressure(case, 998, pRef)
