@@ -499,7 +499,8 @@ public:
 
     //- The share of the correction that keeps the old flux in full in this
     //  step: exp(-t/fadeTime), t the time from the point's start to the
-    //  step's (one in the first step); one in every step where nothing
+    //  step's (one in the first step), zero once it is below SMALL (the step
+    //  then builds v1912's correction alone); one in every step where nothing
     //  rotates; zero on a restart that does not know the point's start
     scalar oldFluxShare(const fvMesh& mesh) const
     {
@@ -515,7 +516,8 @@ public:
         const scalar t =
             runTime.value() - runTime.deltaTValue()
           - startTime_.get<scalar>("startTime");
-        return Foam::exp(-max(t, scalar(0))/fadeTime_);
+        const scalar share = Foam::exp(-max(t, scalar(0))/fadeTime_);
+        return share < SMALL ? 0 : share;
     }
 
     //- Whether the flux the pressure corrector starts from is made
