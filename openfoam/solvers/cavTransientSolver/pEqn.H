@@ -5,25 +5,33 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // The old flux kept in full from a steady start (weighed by the diagonal before relaxation),
-    // otherwise v1912's ddtCorr
-    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
-    surfaceScalarField phiHbyA
+    // From a steady start the old flux kept in full (weighed by the diagonal before
+    // relaxation) in the share oldFluxShare, the rest v1912's ddtCorr
+    tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
     (
-        "phiHbyA",
-        (fvc::interpolate(HbyA) & mesh.Sf())
-      + (
-            keepOldFlux
-          ? ddtFluxCorrection
+        mesh,
+        "ddt(rho,U)",
+        [&]() -> tmp<surfaceScalarField>
+        {
+            return ddtFluxCorrection
             (
                 fvc::interpolate(rho/AU),
                 U,
                 steadyStateStart::oldAbsoluteFlux(Uf, phi),
                 p_rgh
-            )
-          : fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
-        )
+            );
+        },
+        [&]() -> tmp<surfaceScalarField>
+        {
+            return fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf);
+        }
     );
+    surfaceScalarField phiHbyA
+    (
+        "phiHbyA",
+        (fvc::interpolate(HbyA) & mesh.Sf()) + tddtCorr
+    );
+    tddtCorr.clear();
 
     // The flux the pressure starts from made conservative across the sliding interfaces (in an
     // open domain from the second step on)

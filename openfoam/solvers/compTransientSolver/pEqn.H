@@ -9,29 +9,26 @@
 
     // From a steady start the old absolute mass flux kept in full (weighed by the diagonal
     // before relaxation) in the share oldFluxShare, the rest v1912's ddtCorr
-    const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(rho,U)");
-    const scalar oldFluxShare = keepOldFlux ? start.oldFluxShare(mesh) : 0;
-    tmp<surfaceScalarField> tddtCorr;
-    if (oldFluxShare < 1)
-    {
-        tddtCorr = rhorAUf*fvc::ddtCorr(rho, U, rhoUf);
-    }
-    if (oldFluxShare > 0)
-    {
-        tddtCorr = sharedDdtCorrection
-        (
-            oldFluxShare,
-            ddtFluxCorrection
+    tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
+    (
+        mesh,
+        "ddt(rho,U)",
+        [&]() -> tmp<surfaceScalarField>
+        {
+            return ddtFluxCorrection
             (
                 fvc::interpolate(rho/AU),
                 rho,
                 U,
                 steadyStateStart::oldAbsoluteFlux(rhoUf, phi, &MRF, &rho.oldTime()),
                 p
-            ),
-            tddtCorr
-        );
-    }
+            );
+        },
+        [&]() -> tmp<surfaceScalarField>
+        {
+            return rhorAUf*fvc::ddtCorr(rho, U, rhoUf);
+        }
+    );
 
     surfaceScalarField phid
     (

@@ -4,30 +4,27 @@ HbyA = rAU*UEqn.H();
 
 // From a steady start the old flux kept in full (weighed by the diagonal before relaxation) in
 // the share oldFluxShare, the rest v1912's ddtCorr
-const bool keepOldFlux = start.keepsOldFlux(mesh, "ddt(U)");
-const scalar oldFluxShare = keepOldFlux ? start.oldFluxShare(mesh) : 0;
-tmp<surfaceScalarField> tddtCorr;
-if (oldFluxShare < 1)
-{
-    tddtCorr =
-        fvc::interpolate(rAU)
-       *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi));
-}
-if (oldFluxShare > 0)
-{
-    tddtCorr = sharedDdtCorrection
-    (
-        oldFluxShare,
-        ddtFluxCorrection
+tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
+(
+    mesh,
+    "ddt(U)",
+    [&]() -> tmp<surfaceScalarField>
+    {
+        return ddtFluxCorrection
         (
             fvc::interpolate(1.0/AU),
             U,
             steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
             p
-        ),
-        tddtCorr
-    );
-}
+        );
+    },
+    [&]() -> tmp<surfaceScalarField>
+    {
+        return
+            fvc::interpolate(rAU)
+           *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi));
+    }
+);
 
 surfaceScalarField phiHbyA
 (

@@ -388,26 +388,6 @@ inline scalar largestRotationSpeed(const fvMesh& mesh)
 }
 
 
-//- The correction of a step that keeps the share of the correction kept in
-//  full, the rest v1912's ddtCorr (not needed where the share is one)
-inline tmp<surfaceScalarField> sharedDdtCorrection
-(
-    const scalar share,
-    const surfaceScalarField& kept,
-    const tmp<surfaceScalarField>& tv1912
-)
-{
-    if (share >= 1)
-    {
-        return tmp<surfaceScalarField>(new surfaceScalarField("ddtCorr", kept));
-    }
-    return tmp<surfaceScalarField>
-    (
-        new surfaceScalarField("ddtCorr", share*kept + (1 - share)*tv1912())
-    );
-}
-
-
 //- A transient point's start from a steady state, as the case writer marks it
 //  (startFromSteadyState in PIMPLE), read once at the start of the run.
 class steadyStateStart
@@ -518,6 +498,34 @@ public:
           - startTime_.get<scalar>("startTime");
         const scalar share = Foam::exp(-max(t, scalar(0))/fadeTime_);
         return share < SMALL ? 0 : share;
+    }
+
+    //- The time-derivative correction of the flux in this step: the share
+    //  oldFluxShare of the correction that keeps the old flux in full (kept),
+    //  the rest v1912's ddtCorr (v1912); each built only where it counts
+    template<class Kept, class V1912>
+    tmp<surfaceScalarField> ddtCorrection
+    (
+        const fvMesh& mesh,
+        const word& ddtTerm,
+        const Kept& kept,
+        const V1912& v1912
+    ) const
+    {
+        const scalar share =
+            keepsOldFlux(mesh, ddtTerm) ? oldFluxShare(mesh) : 0;
+        if (share <= 0)
+        {
+            return v1912();
+        }
+        if (share >= 1)
+        {
+            return kept();
+        }
+        return tmp<surfaceScalarField>
+        (
+            new surfaceScalarField("ddtCorr", share*kept() + (1 - share)*v1912())
+        );
     }
 
     //- Whether the flux the pressure corrector starts from is made
