@@ -2,14 +2,18 @@
 """A propeller's transient point started from its converged steady point, end to end through
 Duvane on two processes: the example fan's rotor in a bounding box (fixtures/propeller.nyra), 20
 constant steps of 1 degree, at two rotation speeds. Each is held against its steady point and
-against v1912's pimpleFoam run on a copy of the same transient point from the same start."""
+against v1912's pimpleFoam run on a copy of the same transient point from the same start, and
+once the start has faded, against pimpleFoam continuing from its fields."""
 
 import importlib.util
 import math
 import os
+import re
+import shutil
 
-from foamcase import FoamTestCase, main, require_built
-from test_transientStart import HERE, ROOT, pimpleFoam_rows, read_table, run_study
+from foamcase import Case, FoamTestCase, main, require_built
+from test_transientStart import (HERE, ROOT, copy_start, for_pimpleFoam, pimpleFoam_rows,
+                                 read_table, run_study)
 
 
 def propeller_geometry(target):
@@ -48,6 +52,21 @@ def propeller_geometry(target):
     g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
 
 
+def set_controls(case, **values):
+    """Sets top-level entries of a case's controlDict (its #include lines kept as they are);
+    returns the entries as they were."""
+    path = os.path.join(case, "system", "controlDict")
+    with open(path) as f:
+        text = f.read()
+    old = dict(re.findall(r"^(\w+) +([^;\n]*);", text, re.M))
+    for key, value in values.items():
+        text, n = re.subn(r"^%s .*$" % key, "%s %s;" % (key, value), text, flags=re.M)
+        assert n == 1, key
+    with open(path, "w") as f:
+        f.write(text)
+    return old
+
+
 # The rotation speeds of the two operating points at an inflow of 5 m/s: advance ratios of 0.67
 # and 0.40
 SPEEDS = ("1500_RPM", "2500_RPM")
@@ -76,6 +95,8 @@ class PropellerStart(FoamTestCase):
                 case = os.path.join(self.tmp, "propeller-" + tag)
                 run_study(self, setup, case, "incTransientSolver", 2)
                 self.check_rows(case)
+                if speed == SPEEDS[0]:
+                    self.check_continuation(case)
 
     def check_rows(self, case):
         table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
@@ -102,6 +123,48 @@ class PropellerStart(FoamTestCase):
                                          (column, step, ours[step - 1], theirs[step - 1]))
                 if step >= 15:
                     self.assertLess(abs(a[k] - b[k]) / abs(want), 0.005, (column, step))
+
+    def check_continuation(self, case, steps=5):
+        # After its first steps the point steps as v1912's: the point rerun serially for 5
+        # steps (as Duvane runs it), then continued to its end by incTransientSolver and by pimpleFoam from the same
+        # fields, gives the same thrust and torque to 0.2% of the steady point's from the second
+        # continued step on (pimpleFoam's first one reads back a flux it did not make), and its
+        # own rows. The later rows' distance from the steady point is then the flow's.
+        table = os.path.join("postProcessing", "efficiency-0")
+        header, steady = read_table(os.path.join(case, table, "0", "efficiency.csv"))
+        _, transient = read_table(os.path.join(case, "transient", "1_1", table, "0",
+                                               "efficiency.csv"))
+        first = Case(os.path.join(case, "transient", "first"))
+        copy_start(os.path.join(case, "transient", "1_1"), first.root)
+        controls = set_controls(first.root, writeControl="timeStep", writeInterval=str(steps))
+        end = controls["endTime"]
+        set_controls(first.root, endTime="%.9g" % (steps * float(controls["deltaT"])))
+        first.run("incTransientSolver", "-rotatingVelocityFields")
+
+        rows = {}
+        for solver in ("incTransientSolver", "pimpleFoam"):
+            copy = Case(os.path.join(case, "transient", "continued-" + solver))
+            shutil.copytree(first.root, copy.root, ignore=shutil.ignore_patterns("postProcessing"))
+            if solver == "pimpleFoam":
+                for_pimpleFoam(copy.root, end)
+            else:
+                set_controls(copy.root, endTime=end)
+            copy.run(solver, *(("-rotatingVelocityFields",) if solver != "pimpleFoam" else ()))
+            path = os.path.join(copy.root, table)
+            start, = os.listdir(path)
+            rows[solver] = read_table(os.path.join(path, start, "efficiency.csv"))[1]
+        ours, theirs = rows["incTransientSolver"], rows["pimpleFoam"]
+        self.assertEqual(len(ours), len(transient) - steps)
+        self.assertEqual(len(theirs), len(ours))
+        for column in ("ax_force[N]", "torque[N.m]"):
+            k = header.index(column)
+            want = abs(steady[-1][k])
+            print(os.path.basename(case), column, "continued", [r[k] for r in ours],
+                  "pimpleFoam", [r[k] for r in theirs])
+            for step, (a, b, c) in enumerate(zip(ours, theirs, transient[steps:]), steps + 1):
+                self.assertLess(abs(a[k] - c[k]) / want, 1e-3, (column, step))
+                if step > steps + 1:
+                    self.assertLess(abs(a[k] - b[k]) / want, 0.002, (column, step))
 
 
 if __name__ == "__main__":

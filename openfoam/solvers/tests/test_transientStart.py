@@ -80,16 +80,18 @@ def run_study(test, setup, case, program, processes):
     test.assertIn(" * run %s (%d processes)" % (program, processes), res.stdout)
 
 
-def pimpleFoam_rows(test, case, table):
-    """v1912's pimpleFoam on a copy of the transient point beside it, from the same start fields
-    and time steps: the rows of its efficiency table (the total pressure that the table reads made
-    by v1912's pressure function object, the other function objects left out)."""
-    point = os.path.join(case, "transient", "1_1")
-    copy = os.path.join(case, "transient", "pimpleFoam")
+def copy_start(point, copy):
+    """A copy of a transient point's case at its start: its first time and its settings."""
     shutil.copytree(point, copy, ignore=shutil.ignore_patterns("postProcessing", "processor*"))
     times = sorted((d for d in os.listdir(copy) if re.fullmatch(r"[\d.e+-]+", d)), key=float)
     for d in times[1:]:
         shutil.rmtree(os.path.join(copy, d))
+
+
+def for_pimpleFoam(copy, end_time=None):
+    """A copy of a transient point set for v1912's pimpleFoam: the total pressure that the
+    efficiency table reads made by v1912's pressure function object, the other function objects
+    left out; run to end_time if given."""
     path = os.path.join(copy, "system", "controlDict")
     with open(path) as f:
         text = f.read()
@@ -97,8 +99,18 @@ def pimpleFoam_rows(test, case, table):
     pTot = ("    pTot { type pressure; libs (fieldFunctionObjects); mode total; rho rhoInf;"
             " rhoInf 1; result pTot; writeControl none; }\n")
     text = text.replace("functions\n{\n", "functions\n{\n" + pTot, 1)
+    if end_time is not None:
+        text = re.sub(r"^endTime .*$", "endTime %s;" % end_time, text, flags=re.M)
     with open(path, "w") as f:
         f.write(text)
+
+
+def pimpleFoam_rows(test, case, table):
+    """v1912's pimpleFoam on a copy of the transient point beside it, from the same start fields
+    and time steps: the rows of its efficiency table."""
+    copy = os.path.join(case, "transient", "pimpleFoam")
+    copy_start(os.path.join(case, "transient", "1_1"), copy)
+    for_pimpleFoam(copy)
     res = subprocess.run(["pimpleFoam", "-case", copy], env=foam_env(), stdin=subprocess.DEVNULL,
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=900)
     test.assertEqual(res.returncode, 0, res.stdout[-3000:])
