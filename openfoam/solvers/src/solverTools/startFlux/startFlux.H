@@ -12,7 +12,7 @@ Description
     divergence-free, the face field carries it, and the correction keeps the
     old flux in full in the first step (v1912's ddtCorr scales it down where
     it is large against the flux and drops it on cyclicAMI patches). After
-    that, a solver may keep the share exp(-t/tau) of that correction and take
+    that, each step keeps the share exp(-t/tau) of that correction and takes
     the rest from v1912's ddtCorr, t the time from the point's start to the
     step's, tau the time the fastest rotating frame takes to turn by two
     degrees: the steady point's difference fades over a few degrees whatever
