@@ -8,12 +8,11 @@ once the start has faded, against pimpleFoam continuing from its fields."""
 import importlib.util
 import math
 import os
-import re
 import shutil
 
 from foamcase import Case, FoamTestCase, main, require_built
 from test_transientStart import (HERE, ROOT, copy_start, for_pimpleFoam, pimpleFoam_rows,
-                                 read_table, run_study)
+                                 read_table, run_study, set_controls)
 
 
 def propeller_geometry(target):
@@ -50,21 +49,6 @@ def propeller_geometry(target):
              "hub": closed_cylinder(g.HUB, 0.0, 0.1, False),
              "blade": sum((g.blade(2 * math.pi * k / g.BLADES, 0.05) for k in range(g.BLADES)), [])}
     g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
-
-
-def set_controls(case, **values):
-    """Sets top-level entries of a case's controlDict (its #include lines kept as they are);
-    returns the entries as they were."""
-    path = os.path.join(case, "system", "controlDict")
-    with open(path) as f:
-        text = f.read()
-    old = dict(re.findall(r"^(\w+) +([^;\n]*);", text, re.M))
-    for key, value in values.items():
-        text, n = re.subn(r"^%s .*$" % key, "%s %s;" % (key, value), text, flags=re.M)
-        assert n == 1, key
-    with open(path, "w") as f:
-        f.write(text)
-    return old
 
 
 # The rotation speeds of the two operating points at an inflow of 5 m/s: advance ratios of 0.67
@@ -145,10 +129,9 @@ class PropellerStart(FoamTestCase):
         for solver in ("incTransientSolver", "pimpleFoam"):
             copy = Case(os.path.join(case, "transient", "continued-" + solver))
             shutil.copytree(first.root, copy.root, ignore=shutil.ignore_patterns("postProcessing"))
+            set_controls(copy.root, endTime=end)
             if solver == "pimpleFoam":
-                for_pimpleFoam(copy.root, end)
-            else:
-                set_controls(copy.root, endTime=end)
+                for_pimpleFoam(copy.root)
             copy.run(solver, *(("-rotatingVelocityFields",) if solver != "pimpleFoam" else ()))
             path = os.path.join(copy.root, table)
             start, = os.listdir(path)

@@ -88,10 +88,25 @@ def copy_start(point, copy):
         shutil.rmtree(os.path.join(copy, d))
 
 
-def for_pimpleFoam(copy, end_time=None):
+def set_controls(case, **values):
+    """Sets top-level entries of a case's controlDict (its #include lines kept as they are);
+    returns the entries as they were."""
+    path = os.path.join(case, "system", "controlDict")
+    with open(path) as f:
+        text = f.read()
+    old = dict(re.findall(r"^(\w+) +([^;\n]*);", text, re.M))
+    for key, value in values.items():
+        text, n = re.subn(r"^%s .*$" % key, "%s %s;" % (key, value), text, flags=re.M)
+        assert n == 1, key
+    with open(path, "w") as f:
+        f.write(text)
+    return old
+
+
+def for_pimpleFoam(copy):
     """A copy of a transient point set for v1912's pimpleFoam: the total pressure that the
     efficiency table reads made by v1912's pressure function object, the other function objects
-    left out; run to end_time if given."""
+    left out."""
     path = os.path.join(copy, "system", "controlDict")
     with open(path) as f:
         text = f.read()
@@ -99,8 +114,6 @@ def for_pimpleFoam(copy, end_time=None):
     pTot = ("    pTot { type pressure; libs (fieldFunctionObjects); mode total; rho rhoInf;"
             " rhoInf 1; result pTot; writeControl none; }\n")
     text = text.replace("functions\n{\n", "functions\n{\n" + pTot, 1)
-    if end_time is not None:
-        text = re.sub(r"^endTime .*$", "endTime %s;" % end_time, text, flags=re.M)
     with open(path, "w") as f:
         f.write(text)
 
