@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ConsoleText.hpp"
 #include "Interrupt.hpp"
@@ -67,6 +68,27 @@ void interrupt_command()
         if (line.empty()) break;
     }
     say(" * continuing...");
+}
+
+// What an OpenFOAM folder lacks of "etc" (with its controlDict, which every OpenFOAM program
+// reads), "bin" and "lib", as the library looks for them: bin and lib are FOAM_APPBIN and
+// FOAM_LIBBIN when set, else below the folder, else Debian's /usr/bin and /usr/lib (Debian's
+// /usr/share/openfoam holds "etc" only). Empty when it lacks none.
+std::string missing_foam_parts(const std::string& root)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> missing;
+    if (!fs::is_regular_file(fs::path(root) / "etc" / "controlDict", ec)) missing.push_back("\"etc/controlDict\"");
+    const auto found = [&](const char* variable, const char* below, const char* debianFile) {
+        return std::getenv(variable) || fs::is_directory(fs::path(root) / below, ec) || fs::exists(debianFile, ec);
+    };
+    if (!found("FOAM_APPBIN", "bin", "/usr/bin/blockMesh")) missing.push_back("\"bin\"");
+    if (!found("FOAM_LIBBIN", "lib", "/usr/lib/libOpenFOAM.so")) missing.push_back("\"lib\"");
+    std::string text;
+    for (size_t k = 0; k < missing.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == missing.size() ? " and " : ", ") + missing[k];
+    return text;
 }
 
 }  // namespace
@@ -130,6 +152,10 @@ int main(int argc, char** argv)
             fail("The OpenFOAM folder \"" + std::string(foamRoot) + "\" given with '-foam' does not exist.\n");
         if (!std::filesystem::is_directory(foamRoot, ec))
             fail("The OpenFOAM path \"" + std::string(foamRoot) + "\" given with '-foam' is not a folder.\n");
+        const std::string lacks = missing_foam_parts(foamRoot);
+        if (!lacks.empty())
+            fail("The folder \"" + std::string(foamRoot) + "\" given with '-foam' holds no OpenFOAM: it has no " + lacks +
+                 ".\n");
     }
 
     if (duva_init() != 0 || !(session = duva_new_session())) fail("Initialization failed.\n");

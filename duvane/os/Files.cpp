@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -378,6 +379,42 @@ bool list_files(void*, std::string dir, std::vector<std::string>& out, bool file
         for (; !ec && it != end; it.increment(ec)) listed(*it);
     }
     return !ec;
+}
+
+namespace {
+
+// The nearest existing entry at or above path, "." for a relative path with none.
+std::string existing_ancestor(const std::string& path)
+{
+    fs::path at = path.empty() ? fs::path(".") : fs::path(path);
+    std::error_code ec;
+    while (!fs::exists(at, ec)) {
+        if (!at.has_relative_path()) break;
+        at = at.parent_path();
+        if (at.empty()) return ".";
+    }
+    return at.string();
+}
+
+}  // namespace
+
+bool file_system_full(const std::string& path, std::string& reason)
+{
+    struct statvfs info;
+    if (::statvfs(existing_ancestor(path).c_str(), &info) != 0) return false;
+    // Root may use the blocks kept back for it, and OpenFOAM's programs run as the same user.
+    const bool root = ::geteuid() == 0;
+    const unsigned long long blocks = root ? info.f_bfree : info.f_bavail;
+    const unsigned long long files = root ? info.f_ffree : info.f_favail;
+    const bool full = blocks * info.f_frsize < fullMargin || (info.f_files > 0 && files == 0);
+    if (full) reason = std::strerror(ENOSPC);
+    return full;
+}
+
+unsigned long max_name_length(const std::string& dir)
+{
+    const long length = ::pathconf(existing_ancestor(dir).c_str(), _PC_NAME_MAX);
+    return length > 0 ? static_cast<unsigned long>(length) : 255;
 }
 
 bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep)

@@ -244,12 +244,14 @@ public:
     {
         if (own) own->flush();
         if (log) log->flush();
+        note_error();
     }
 
     void write(const char* data, size_t size)
     {
         if (own) own->write(data, static_cast<std::streamsize>(size));
         if (log) log->write(data, static_cast<std::streamsize>(size));
+        note_error();
         if (out) {
             if (lock) {
                 std::lock_guard<std::mutex> guard(*lock);
@@ -260,11 +262,20 @@ public:
         }
     }
 
+    // The system's error of the first write to the files that failed, 0 while all went well.
+    int error() const { return firstError; }
+
 private:
+    void note_error()
+    {
+        if (firstError == 0 && ((own && own->fail()) || (log && log->fail()))) firstError = errno ? errno : EIO;
+    }
+
     os::file* own;
     os::file* log;
     std::stringstream* out;
     std::mutex* lock;
+    int firstError = 0;
 };
 
 // Reads what waits in the pipe, piece by piece, into buffer; closes it at end of file. got tells
@@ -407,15 +418,18 @@ void send(void* session, const std::vector<std::pair<int, std::string>>& message
     }
 }
 
+// cause: why a run failed although its program may have ended well (a full disk), or empty.
 void report_failure(void* session, const std::string& line, const std::string& envText,
-                    const std::string& stdoutFile, const std::string& stderrFile, const unsigned long long from[2])
+                    const std::string& stdoutFile, const std::string& stderrFile, const unsigned long long from[2],
+                    const std::string& cause = "")
 {
     const std::string out = written_since(stdoutFile, from[0]), err = written_since(stderrFile, from[1]);
     std::string reason = last_foam_fatal(err);
     if (reason.empty()) reason = last_foam_fatal(out);
     if (reason.empty()) reason = last_lines(err);
+    const std::string failed = cause.empty() ? "Execution failed." : "Execution failed: " + cause + ".";
     std::vector<std::pair<int, std::string>> messages = {{LevelInfo, ""},
-                                                         {LevelError, "Execution failed."},
+                                                         {LevelError, failed},
                                                          {LevelNote, "\tCommand: " + line},
                                                          {LevelNote, "\tEnvironment: "},
                                                          {LevelNote, "\t\t" + envText},
@@ -429,6 +443,26 @@ void report_failure(void* session, const std::string& line, const std::string& e
         return;
     }
     send(session, messages);
+}
+
+// Why what a run wrote may be incomplete although its program may not say so (OpenFOAM's programs
+// do not check their writes): the file system it ran in or logged to is full, or a log file of
+// its output could not be written (error: the system's error of that write). Empty when neither.
+std::string write_fault(const std::string& workDir, const std::vector<const os::file*>& files,
+                        const std::vector<std::string>& names, int error)
+{
+    std::string reason;
+    const std::string dir = working_directory_name(workDir);
+    if (file_system_full(dir.empty() ? workDir : dir, reason))
+        return "the file system of \"" + (dir.empty() ? workDir : dir) + "\" is full: " + reason;
+    for (size_t k = 0; k < files.size(); ++k) {
+        if (names[k].empty() || !files[k]->fail()) continue;
+        if (file_system_full(names[k], reason))
+            return "the file system of \"" + std::filesystem::path(names[k]).parent_path().string() + "\" is full: " +
+                   reason;
+        return "the file \"" + names[k] + "\" could not be written: " + std::strerror(error ? error : EIO);
+    }
+    return "";
 }
 
 void report_start_failure(void* session, const std::string& line, int error, const std::string& workDir,
@@ -688,14 +722,17 @@ bool execute(void* session, long long& process, long long group, std::string com
     log.close();
     own[0].close();
     own[1].close();
-    if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    const std::string cause = write_fault(workDir, {&log, &own[0], &own[1]}, {logFile, stdoutFile, stderrFile},
+                                          outSink.error() ? outSink.error() : errSink.error());
+    const bool ended = status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended && cause.empty()) return true;
     if (status < 0) {
         Error(session) << "Failed to retrieve status of the child process.";
         return false;
     }
 
     // A child ended on request (a stop command, the session or the program closing) has not failed.
-    if (!lastStopped) report_failure(session, line, envText, stdoutFile, stderrFile, startSizes);
+    if (!lastStopped) report_failure(session, line, envText, stdoutFile, stderrFile, startSizes, cause);
     return false;
 }
 

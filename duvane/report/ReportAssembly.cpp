@@ -14,6 +14,7 @@
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
+#include "runtime/ReportNames.hpp"
 #include "setup/NYRAInputfile.hpp"
 #include "util/Text.hpp"
 
@@ -96,8 +97,14 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     Info(session) << "";
     Info(session) << "Assembling results";
     const std::string caseName = os::basename(session, caseDir);
-    const std::string folder = caseDir + sep + "report-" + (transient ? "transient" : "steadystate") + "-" + caseName +
-                               "-efficiency" + std::to_string(efficiencyIndex + 1);
+    const std::string folder = caseDir + sep + report_folder_name(caseName, transient, efficiencyIndex + 1);
+    // Made here so that a folder the system refuses is named with its reason (a name too long).
+    std::string refused;
+    if (!os::is_directory(folder) && os::claim_directory(folder, refused) < 0) {
+        Error(session) << "Failed to create the report folder \"" << folder << "\": " << refused << ".";
+        Error(session) << "Report generation FAILED!";
+        return 1;
+    }
     if (!writeReportAssets(session, folder)) {
         Error(session) << "Report generation FAILED!";
         return 1;

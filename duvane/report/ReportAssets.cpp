@@ -1,23 +1,13 @@
 #include "report/ReportAssets.hpp"
 
-#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/MessageStream.hpp"
 
 bool writeReportFile(void* session, const std::string& path, const char* bytes, std::size_t length)
 {
-    if (!os::init_file(session, path, "")) return false;
-    os::file out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (out) out.write(bytes, static_cast<std::streamsize>(length));
-    if (out) out.flush();
-    const bool written = static_cast<bool>(out);
-    out.close();
-    if (!written || out.fail()) {
-        Error(session) << "Failed to write file \"" << path << "\"";
-        return false;
-    }
-    return true;
+    // The file system's reason comes with the failure, and no cut-short file is left.
+    return os::init_file(session, path, std::string(bytes, length));
 }
 
 bool writeReportAssets(void* session, const std::string& folder)

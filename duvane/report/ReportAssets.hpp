@@ -16,9 +16,9 @@ extern const std::vector<ReportResource> report_resources;
 
 // Writes every asset below folder in table order, each announced with "Write file "<path>"".
 // False at the first file that cannot be created ("Failed to create file ...") or written
-// ("Failed to write file "<path>""); the rows after it are not written.
+// ("Failed to write file "<path>": <reason>."); the rows after it are not written.
 bool writeReportAssets(void* session, const std::string& folder);
 
-// Writes bytes into path (binary, replacing it) after os::init_file made its folders; false
-// with "Failed to write file "<path>"" when a write or the close fails.
+// Writes bytes into path (binary, replacing it, its folders made); false with "Failed to write
+// file "<path>": <the system's reason>." when a write or the close fails, the file then removed.
 bool writeReportFile(void* session, const std::string& path, const char* bytes, std::size_t length);

@@ -133,6 +133,23 @@ std::vector<std::string> mergeEntries(const void* list, std::vector<MergeEntry>&
     return errors;
 }
 
+// Each page that an earlier entry names already (by another path, too): the merged report would
+// show the same case twice.
+void warnOfRepeatedPages(DuvaneCase& session, const std::vector<MergeEntry>& entries)
+{
+    for (size_t k = 1; k < entries.size(); ++k) {
+        for (size_t j = 0; j < k; ++j) {
+            std::error_code ec;
+            if (entries[j].page != entries[k].page && !std::filesystem::equivalent(entries[j].page, entries[k].page, ec))
+                continue;
+            Warning(session) << "The report page \"" << entries[k].given << "\" is merged twice: as "
+                             << entries[j].name << " and as " << entries[k].name
+                             << "; the merged report shows the same case twice.";
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 bool merge_refused(const void* list)
@@ -152,6 +169,7 @@ int merge_reports(DuvaneCase& session, int job, std::string dir, void* list)
     const std::vector<std::string> errors = mergeEntries(list, entries);
     for (const std::string& error : errors) Error(session) << error;
     if (!errors.empty()) return 1;
+    warnOfRepeatedPages(session, entries);
     found->zero_progress();
     found->progress.reportItems = static_cast<std::int32_t>(entries.size()) + 5;
     const auto advance = [&] { found->progress.reportItemsDone += 1; };

@@ -17,6 +17,7 @@
 #include "runtime/Duvane.h"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/Interface.hpp"
+#include "runtime/ReportNames.hpp"
 
 namespace fs = std::filesystem;
 using namespace interface;
@@ -431,7 +432,7 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         bool existed = false;
         if (*dirName) {
             caseDir = os::is_absolute(*dirName) ? std::string(*dirName) : join(base, *dirName);
-            if (refuse_foam_path(session, caseDir)) return 1;
+            if (refuse_foam_path(session, caseDir) || refuse_report_folder_name(session, caseDir)) return 1;
             existed = os::path_exists(caseDir);
             if (!existed) {
                 std::string reason;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "dictionary/CaseFiles.hpp"
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -115,21 +116,34 @@ int quit_write(DuvaneCase& session, int job, const std::string& dir)
     return set_stop_at(session, mode == 1 ? "system/controlDict" : transient_control_dict(*found), "writeNow", dir);
 }
 
+// A step that ended well on a file system left full may not have written all it writes: not every
+// writer checks its writes (OpenFOAM's programs do not).
+int unless_full(DuvaneCase& session, const std::string& dir, int result)
+{
+    std::string reason;
+    if (result != 0 || !os::file_system_full(dir, reason)) return result;
+    Error(session) << "The file system of \"" << dir << "\" is full: " << reason
+                   << ". What was written last may be incomplete.";
+    return 1;
+}
+
 }  // namespace
 
 int exec_nyra(DuvaneCase& session, int job, std::string dir, std::string root, std::string bin, std::string lib,
               int flags, void* extra)
 {
     if (flags & ExecMesh) {
-        const int result = mesh_nyra(session, job, dir, root, bin, lib, extra);
+        const int result = unless_full(session, dir, mesh_nyra(session, job, dir, root, bin, lib, extra));
         if (result != 0) return result;
     }
     if (flags & ExecCalc) {
-        const int result = calc_nyra(session, job, dir, root, bin, lib, extra);
+        const int result = unless_full(session, dir, calc_nyra(session, job, dir, root, bin, lib, extra));
         if (result != 0) return result;
     }
     if (flags & ExecReport)
-        return (flags & ExecMerge) ? merge_reports(session, job, dir, extra) : rprt_nyra(session, job, dir, extra);
+        return unless_full(session, dir,
+                           (flags & ExecMerge) ? merge_reports(session, job, dir, extra)
+                                               : rprt_nyra(session, job, dir, extra));
     return 0;
 }
 

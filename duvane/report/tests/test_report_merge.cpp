@@ -237,6 +237,32 @@ TEST(ReportMerge, TheSameReportTwiceGivesTwoCases)
     EXPECT_TRUE(m.exists("report2/images/efficiency-1.png"));
 }
 
+// A page listed again, by the same path or another one, is warned of once for each repeat.
+TEST(ReportMerge, APageListedAgainIsWarnedOf)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    Merge m;
+    const std::string one = makeReport(m.page("r"), "fan-report-data.xml");
+    const std::string other = makeReport(m.page("s"), "fan-report-data.xml");
+    const std::string detour = m.page("s/../r/./case.html");
+    const auto warned = [&m](const std::string& given, int earlier, int later) {
+        return m.said(2, "The report page \"" + given + "\" is merged twice: as REPORT" + std::to_string(earlier) +
+                             " and as REPORT" + std::to_string(later) +
+                             "; the merged report shows the same case twice.");
+    };
+    const auto warnings = [&m] {
+        size_t n = 0;
+        for (const auto& message : m.messages) n += message.first == 2;
+        return n;
+    };
+    ASSERT_EQ(m.run(one + ";" + other + ";" + one + ";" + detour), 0);
+    EXPECT_TRUE(warned(one, 1, 3));
+    EXPECT_TRUE(warned(detour, 1, 4));
+    EXPECT_EQ(warnings(), 2u);
+    ASSERT_EQ(m.run(one + ";" + other), 0);
+    EXPECT_EQ(warnings(), 0u);
+}
+
 // A folder with a blank, an apostrophe, an ampersand, "%" and a backquote merges, and no command in it runs.
 TEST(ReportMerge, AFolderOfAwkwardCharactersMergesAndRunsNothing)
 {
