@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from test_duvane import DUVANE, SKIPPED, TempDir, copy_example, duva_logs, read, run, snapshot
@@ -146,7 +147,23 @@ class FullDisk(TempDir):
         mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=30m", "tmpfs", self.disk], capture_output=True)
         if mounted.returncode != 0:
             self.skipTest("no tmpfs can be mounted here")
-        self.addCleanup(subprocess.run, ["umount", self.disk])
+        self.mounted = True
+
+    def tearDown(self):
+        # Unmounted before the folder goes; a child that is still ending may hold it a moment.
+        for attempt in range(50):
+            if not getattr(self, "mounted", False) or subprocess.run(["umount", self.disk],
+                                                                    capture_output=True).returncode == 0:
+                break
+            time.sleep(0.2)
+        else:
+            subprocess.run(["umount", "-l", self.disk])
+        super().tearDown()
+
+    def empty_disk(self):
+        for name in os.listdir(self.disk):
+            path = os.path.join(self.disk, name)
+            shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
 
     def case_on_disk(self):
         shutil.copytree(os.path.join(self.meshed, "c"), os.path.join(self.disk, "c"), symlinks=True)
@@ -160,17 +177,42 @@ class FullDisk(TempDir):
         self.assertIn("No space left on device", result.stdout)
         self.assertNotIn("successfully done", result.stdout)
 
+    def used(self):
+        info = os.statvfs(self.disk)
+        return (info.f_blocks - info.f_bavail) * info.f_frsize
+
+    def calc_with_free(self, free):
+        self.case_on_disk()
+        fill(self.disk, free)
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-calc"], self.disk, timeout=300)
+        yplus = [os.path.getsize(os.path.join(self.disk, "c", t, "yPlus"))
+                 if os.path.exists(os.path.join(self.disk, "c", t, "yPlus")) else None for t in ("3", "6")]
+        self.empty_disk()
+        return result, yplus
+
     def test_a_calculation_that_fills_the_disk_fails_with_the_reason(self):
-        # Little room: the solver's first results do not fit. Some room: the solver's results fit,
-        # the y+ fields that OpenFOAM writes after them do not, and it ends as if all were written.
-        for free in (1 << 20, 5 << 20, 5900 << 10):
+        # What the calculation writes, measured on the same file system.
+        self.case_on_disk()
+        before = self.used()
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-calc"], self.disk, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        needed = self.used() - before
+        complete = os.path.getsize(os.path.join(self.disk, "c", "6", "yPlus"))
+        self.empty_disk()
+
+        # With room to spare it ends well.
+        result, yplus = self.calc_with_free(needed + (256 << 10))
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(yplus, [complete, complete])
+        # Little room: the solver's first results do not fit. Nearly enough: all but the last y+
+        # field fits, which OpenFOAM cuts short and ends as if all were written.
+        for free in (1 << 20, needed - (48 << 10)):
             with self.subTest(free=free):
-                case = self.case_on_disk()
-                fill(self.disk, free)
-                result = run(["-setup", "axialFan.nyra", "-dir", "c", "-calc"], self.disk, timeout=300)
+                result, yplus = self.calc_with_free(free)
                 self.assertFailedForSpace(result, "Calculation FAILED!")
-                shutil.rmtree(case)
-                os.remove(os.path.join(self.disk, "filler"))
+                if free > (1 << 20):
+                    self.assertEqual(yplus[0], complete)
+                    self.assertLess(yplus[1] or 0, complete)
 
     def test_a_report_on_a_full_disk_fails_with_the_reason(self):
         self.case_on_disk()

@@ -41,9 +41,9 @@ bool copy_files(void* session, std::string fromDir, std::string toDir, bool recu
 bool list_files(void* session, std::string dir, std::vector<std::string>& out, bool files, bool dirs,
                 bool recursive);
 // True when the file system holding path (or its nearest existing parent) has no room for another
-// file: less than fullMargin bytes or no file entry left for this process; reason is then the
-// system's text for a full device. Programs that do not check their writes leave it so.
-constexpr unsigned long long fullMargin = 65536;
+// file: less than fullMargin bytes (a few blocks) or no file entry left for this process; reason
+// is then the system's text for a full device. A write cut short leaves a file system so.
+constexpr unsigned long long fullMargin = 16384;
 bool file_system_full(const std::string& path, std::string& reason);
 // The longest file name (one path component, in bytes) that the file system holding dir takes.
 unsigned long max_name_length(const std::string& dir);

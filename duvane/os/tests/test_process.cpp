@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <fstream>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "SessionTmp.hpp"
 #include "TestSupport.hpp"
 #include "os/Console.hpp"
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -701,4 +703,69 @@ TEST(Process, ParallelRanksAreUnboundAndGetTheUsersOpenMpiSettings)
         }
     }
     ::unsetenv(name);
+}
+
+// A program that ends well but leaves its file system full, or whose output could not be logged
+// there, has not written all it writes: the run fails with the system's reason. Needs a small
+// file system of its own (mounted as root).
+TEST(Process, AFullFileSystemFailsTheRunWithTheReason)
+{
+    ScratchDir scratch{"duvane-process-full"};
+    const std::string disk = scratch / "disk";
+    std::filesystem::create_directory(disk);
+    if (std::system(("mount -t tmpfs -o size=1m tmpfs '" + disk + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount
+    {
+        std::string disk;
+        ~Unmount() { std::system(("umount '" + disk + "'").c_str()); }
+    } unmount{disk};
+    std::string reason;
+    EXPECT_FALSE(os::file_system_full(disk, reason));
+    EXPECT_FALSE(os::file_system_full(disk + "/not/yet", reason));
+
+    struct Case
+    {
+        std::string script;  // run in the file system, which the filler leaves with 16 kB free
+        std::string error;   // the first error of the run
+    };
+    const std::string full = "Execution failed: the file system of \"" + disk + "\" is full: No space left on device.";
+    const std::vector<Case> cases = {
+        // It fills the rest and ends with 0, as OpenFOAM's programs do.
+        {"head -c 100000 /dev/zero > result 2>/dev/null; exit 0", full},
+        // It fails, and the disk is why.
+        {"head -c 100000 /dev/zero > result || exit 2", full},
+        // Its output fills the log files.
+        {"head -c 300000 /dev/zero", full},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream filler(disk + "/filler", std::ios::binary);
+            const std::string block(4096, '\0');
+            while (filler.write(block.data(), block.size()) && filler.flush()) {
+            }
+        }
+        std::filesystem::resize_file(disk + "/filler", std::filesystem::file_size(disk + "/filler") - 16384);
+        DuvaneCase session;
+        long long process = 0;
+        EXPECT_FALSE(os::execute(&session, process, 0, "/bin/sh", {"-c", c.script}, {}, disk, disk + "/all.log", "",
+                                 disk + "/out.log", disk + "/err.log", true, nullptr, nullptr))
+            << c.script;
+        EXPECT_TRUE(os::file_system_full(disk, reason));
+        EXPECT_EQ(reason, "No space left on device");
+        const Messages messages = drain(session);
+        const auto error = std::find_if(messages.begin(), messages.end(),
+                                        [](const auto& m) { return m.first == LevelError; });
+        ASSERT_NE(error, messages.end()) << c.script;
+        EXPECT_EQ(error->second, c.error) << c.script;
+        for (const char* name : {"/filler", "/result", "/all.log", "/out.log", "/err.log"})
+            std::filesystem::remove(disk + name);
+    }
+
+    // With room left the same program ends well.
+    DuvaneCase session;
+    long long process = 0;
+    EXPECT_TRUE(os::execute(&session, process, 0, "/bin/sh", {"-c", "head -c 100000 /dev/zero > result"}, {}, disk,
+                            disk + "/all.log", "", disk + "/out.log", disk + "/err.log", true, nullptr, nullptr));
+    EXPECT_TRUE(drain(session).empty());
 }
