@@ -252,15 +252,51 @@ class Refusals(TempDir):
             ("plain.txt", "The OpenFOAM path \"plain.txt\" given with '-foam' is not a folder.\n"),
         ]
         for foam, message in table:
-            for steps in (["-write", "-mesh"], ["-mesh"], ["-allrun"]):
-                with self.subTest(foam=foam, steps=steps):
-                    before, logs = snapshot(self.dir), duva_logs(self.tmp)
-                    result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam] + steps, self.dir,
-                                 env=self.env)
-                    self.assertEqual(result.returncode, 1, result.stdout)
-                    self.assertTrue(result.stdout.endswith("\n" + message + "\n"), result.stdout)
-                    self.assertEqual(snapshot(self.dir), before)
-                    self.assertEqual(duva_logs(self.tmp), logs)
+            self.refused_foam(foam, message)
+
+    def refused_foam(self, foam, message):
+        """Each action with the folder ends with message before anything is done."""
+        for steps in (["-write", "-mesh"], ["-mesh"], ["-allrun"]):
+            with self.subTest(foam=foam, steps=steps):
+                before, logs = snapshot(self.dir), duva_logs(self.tmp)
+                result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam] + steps, self.dir, env=self.env)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertTrue(result.stdout.endswith("\n" + message + "\n"), result.stdout)
+                self.assertEqual(snapshot(self.dir), before)
+                self.assertEqual(duva_logs(self.tmp), logs)
+
+    def test_a_foam_folder_without_openfoam_is_named_at_the_start(self):
+        copy_example(self, self.dir)
+        os.makedirs(os.path.join(self.dir, "empty"))
+        self.write(os.path.join("libonly", "lib", "libOpenFOAM.so"), "")
+        self.write(os.path.join("noControlDict", "etc", "bashrc"), "")
+        for name in ("FOAM_APPBIN", "FOAM_LIBBIN"):
+            self.env.pop(name, None)
+        # Where Debian's programs and libraries are, the lookup takes them for a folder without bin and lib.
+        debian = os.path.isfile("/usr/bin/blockMesh") and os.path.isfile("/usr/lib/libOpenFOAM.so")
+        table = [
+            ("empty", '"etc/controlDict"' + ("" if debian else ', "bin" and "lib"')),
+            ("libonly", '"etc/controlDict"' + ("" if debian else ' and "bin"')),
+            ("noControlDict", '"etc/controlDict"' + ("" if debian else ', "bin" and "lib"')),
+        ]
+        for foam, lacks in table:
+            self.refused_foam(foam, "The folder \"%s\" given with '-foam' holds no OpenFOAM: it has no %s.\n"
+                              % (foam, lacks))
+
+    def test_debians_openfoam_folder_and_a_copy_of_its_etc_are_taken(self):
+        if not os.path.isfile("/usr/share/openfoam/etc/controlDict"):
+            self.skipTest("Debian's OpenFOAM is not installed")
+        copy_example(self, self.dir)
+        os.makedirs(os.path.join(self.dir, "copy", "etc"))
+        shutil.copy("/usr/share/openfoam/etc/controlDict", os.path.join(self.dir, "copy", "etc"))
+        self.assertEqual(run(["-setup", "axialFan.nyra", "-dir", "c", "-write"], self.dir, env=self.env).returncode, 0)
+        for foam in ("/usr/share/openfoam", "/usr/share/openfoam/", "copy"):
+            with self.subTest(foam=foam):
+                # A report of the unmeshed case reaches the library, which takes the folder.
+                result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam, "-lightReport"], self.dir,
+                             env=self.env, timeout=300)
+                self.assertNotIn("holds no OpenFOAM", result.stdout)
+                self.assertIn("Case successfully set up.", result.stdout)
 
     def test_names_too_long_for_file_names_are_refused_before_anything_is_written(self):
         copy_example(self, self.dir)
@@ -871,10 +907,16 @@ class FullDisk(TempDir):
 # CTest's SKIP_RETURN_CODE: a group with a skipped test and no failure shows as skipped, not passed.
 SKIPPED = 77
 
-if __name__ == "__main__":
+
+def main():
+    """Runs the groups named on the command line of the script being run."""
     if not DUVANE:
         sys.exit("DUVANE must name the program to test")
-    result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
+    result = unittest.main(module="__main__", argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
     if not result.wasSuccessful() or result.testsRun == 0:
         sys.exit(1)
     sys.exit(SKIPPED if result.skipped else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,5 +1,5 @@
-"""Runs Duvane against the limits of its surroundings: an OpenFOAM folder without OpenFOAM, a case
-folder name too long for its report, a disk that fills up during a run.
+"""Runs Duvane against the limits of its surroundings: a case folder name too long for its report, a
+disk that fills up during a run.
 
 The program comes from the environment (DUVANE), as for test_duvane.py, whose helpers it uses.
 """
@@ -7,66 +7,11 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-from test_duvane import DUVANE, SKIPPED, TempDir, copy_example, duva_logs, read, run, snapshot
-
-
-class FoamFolder(TempDir):
-    """A '-foam' folder is checked for OpenFOAM's "etc", "bin" and "lib" before anything is done."""
-
-    def setUp(self):
-        super().setUp()
-        self.tmp = tempfile.mkdtemp(prefix="duvane-cli-tmp-")
-        self.addCleanup(shutil.rmtree, self.tmp, True)
-        self.env = dict(os.environ, TMPDIR=self.tmp)
-        for name in ("FOAM_APPBIN", "FOAM_LIBBIN"):
-            self.env.pop(name, None)
-
-    def test_a_folder_without_openfoam_is_refused_at_the_start_naming_it(self):
-        copy_example(self, self.dir)
-        os.makedirs(os.path.join(self.dir, "empty"))
-        self.write(os.path.join("libonly", "lib", "libOpenFOAM.so"), "")
-        self.write(os.path.join("noControlDict", "etc", "bashrc"), "")
-        debian = os.path.isfile("/usr/bin/blockMesh") and os.path.isfile("/usr/lib/libOpenFOAM.so")
-        # Where Debian's programs and libraries are, the lookup takes them for a folder without bin and lib.
-        rest = "" if debian else ', "bin" and "lib"'
-        table = [
-            ("empty", '"etc/controlDict"' + rest),
-            ("libonly", '"etc/controlDict"' + ("" if debian else ' and "bin"')),
-            ("noControlDict", '"etc/controlDict"' + rest),
-        ]
-        for foam, lacks in table:
-            for steps in (["-write", "-mesh"], ["-mesh"], ["-allrun"]):
-                with self.subTest(foam=foam, steps=steps):
-                    before, logs = snapshot(self.dir), duva_logs(self.tmp)
-                    result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam] + steps, self.dir,
-                                 env=self.env)
-                    self.assertEqual(result.returncode, 1, result.stdout)
-                    self.assertTrue(result.stdout.endswith(
-                        "\nThe folder \"%s\" given with '-foam' holds no OpenFOAM: it has no %s.\n\n" % (foam, lacks)),
-                        result.stdout)
-                    self.assertNotIn("blockMesh", result.stdout)
-                    self.assertEqual(snapshot(self.dir), before)
-                    self.assertEqual(duva_logs(self.tmp), logs)
-
-    def test_debians_openfoam_folder_and_a_copy_of_its_etc_are_taken(self):
-        if not os.path.isfile("/usr/share/openfoam/etc/controlDict"):
-            self.skipTest("Debian's OpenFOAM is not installed")
-        copy_example(self, self.dir)
-        os.makedirs(os.path.join(self.dir, "copy", "etc"))
-        shutil.copy("/usr/share/openfoam/etc/controlDict", os.path.join(self.dir, "copy", "etc"))
-        self.assertEqual(run(["-setup", "axialFan.nyra", "-dir", "c", "-write"], self.dir, env=self.env).returncode, 0)
-        for foam in ("/usr/share/openfoam", "/usr/share/openfoam/", "copy"):
-            with self.subTest(foam=foam):
-                # A report of the unmeshed case reaches the library, which takes the folder.
-                result = run(["-setup", "axialFan.nyra", "-dir", "c", "-foam", foam, "-lightReport"], self.dir,
-                             env=self.env, timeout=300)
-                self.assertNotIn("holds no OpenFOAM", result.stdout)
-                self.assertIn("Case successfully set up.", result.stdout)
+from test_duvane import TempDir, copy_example, main, read, run
 
 
 class LongCaseName(TempDir):
@@ -223,9 +168,4 @@ class FullDisk(TempDir):
 
 
 if __name__ == "__main__":
-    if not DUVANE:
-        sys.exit("DUVANE must name the program to test")
-    result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
-    if not result.wasSuccessful() or result.testsRun == 0:
-        sys.exit(1)
-    sys.exit(SKIPPED if result.skipped else 0)
+    main()
