@@ -76,7 +76,9 @@ class FullDisk(TempDir):
         assert replaced == 1
         with open(path, "w") as f:
             f.write(text)
-        cls.written = run(["-setup", "axialFan.nyra", "-dir", "c", "-write", "-mesh"], cls.meshed, timeout=600)
+        cls.written = run(["-setup", "axialFan.nyra", "-dir", "w", "-write"], cls.meshed, timeout=600)
+        if cls.written.returncode == 0:
+            cls.written = run(["-setup", "axialFan.nyra", "-dir", "c", "-write", "-mesh"], cls.meshed, timeout=600)
 
     @classmethod
     def tearDownClass(cls):
@@ -110,8 +112,8 @@ class FullDisk(TempDir):
             path = os.path.join(self.disk, name)
             shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
 
-    def case_on_disk(self):
-        shutil.copytree(os.path.join(self.meshed, "c"), os.path.join(self.disk, "c"), symlinks=True)
+    def case_on_disk(self, case="c"):
+        shutil.copytree(os.path.join(self.meshed, case), os.path.join(self.disk, "c"), symlinks=True)
         shutil.copy(os.path.join(self.meshed, "axialFan.nyra"), self.disk)
         shutil.copytree(os.path.join(self.meshed, "geometry"), os.path.join(self.disk, "geometry"))
         return os.path.join(self.disk, "c")
@@ -158,6 +160,13 @@ class FullDisk(TempDir):
                 if free > (1 << 20):
                     self.assertEqual(yplus[0], complete)
                     self.assertLess(yplus[1] or 0, complete)
+
+    def test_meshing_that_fills_the_disk_fails_with_the_reason(self):
+        self.case_on_disk("w")
+        fill(self.disk, 2 << 20)
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-mesh"], self.disk, timeout=300)
+        self.assertFailedForSpace(result, "Mesh creation FAILED!")
+        self.assertNotIn("Mesh successfully created", result.stdout)
 
     def test_a_report_on_a_full_disk_fails_with_the_reason(self):
         self.case_on_disk()

@@ -7,6 +7,7 @@
 
 #include "mesh/RegionMesh.hpp"
 #include "os/FileStream.hpp"
+#include "os/Files.hpp"
 #include "runtime/MessageStream.hpp"
 
 namespace DUVA {
@@ -34,7 +35,11 @@ public:
         const bool opened = out.is_open();
         if (opened) out.close();
         if (!opened || out.fail()) {
-            Error(session) << "Failed to write file " << path;
+            std::string reason;
+            if (os::file_system_full(path, reason))
+                Error(session) << "Failed to write file " << path << ": " << reason << ".";
+            else
+                Error(session) << "Failed to write file " << path;
             return false;
         }
         return true;
