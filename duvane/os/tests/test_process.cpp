@@ -726,18 +726,18 @@ TEST(Process, AFullFileSystemFailsTheRunWithTheReason)
 
     struct Case
     {
-        std::string script;  // run in the file system, which the filler leaves with 16 kB free
-        std::string error;   // the first error of the run
+        std::string script;   // the filler leaves the file system with 16 kB free
+        std::string workDir;  // the logs are in the file system
     };
-    const std::string full = "Execution failed: the file system of \"" + disk + "\" is full: No space left on device.";
     const std::vector<Case> cases = {
         // It fills the rest and ends with 0, as OpenFOAM's programs do.
-        {"head -c 100000 /dev/zero > result 2>/dev/null; exit 0", full},
+        {"head -c 100000 /dev/zero > result 2>/dev/null; exit 0", disk},
         // It fails, and the disk is why.
-        {"head -c 100000 /dev/zero > result || exit 2", full},
-        // Its output fills the log files.
-        {"head -c 300000 /dev/zero", full},
+        {"head -c 100000 /dev/zero > result || exit 2", disk},
+        // It runs elsewhere; its output fills the log files.
+        {"head -c 300000 /dev/zero", scratch.path()},
     };
+    const std::string full = "Execution failed: the file system of \"" + disk + "\" is full: No space left on device.";
     for (const Case& c : cases) {
         {
             std::ofstream filler(disk + "/filler", std::ios::binary);
@@ -748,7 +748,7 @@ TEST(Process, AFullFileSystemFailsTheRunWithTheReason)
         std::filesystem::resize_file(disk + "/filler", std::filesystem::file_size(disk + "/filler") - 16384);
         DuvaneCase session;
         long long process = 0;
-        EXPECT_FALSE(os::execute(&session, process, 0, "/bin/sh", {"-c", c.script}, {}, disk, disk + "/all.log", "",
+        EXPECT_FALSE(os::execute(&session, process, 0, "/bin/sh", {"-c", c.script}, {}, c.workDir, disk + "/all.log", "",
                                  disk + "/out.log", disk + "/err.log", true, nullptr, nullptr))
             << c.script;
         EXPECT_TRUE(os::file_system_full(disk, reason));
@@ -757,7 +757,7 @@ TEST(Process, AFullFileSystemFailsTheRunWithTheReason)
         const auto error = std::find_if(messages.begin(), messages.end(),
                                         [](const auto& m) { return m.first == LevelError; });
         ASSERT_NE(error, messages.end()) << c.script;
-        EXPECT_EQ(error->second, c.error) << c.script;
+        EXPECT_EQ(error->second, full) << c.script;
         for (const char* name : {"/filler", "/result", "/all.log", "/out.log", "/err.log"})
             std::filesystem::remove(disk + name);
     }
