@@ -237,7 +237,8 @@ TEST(ReportMerge, TheSameReportTwiceGivesTwoCases)
     EXPECT_TRUE(m.exists("report2/images/efficiency-1.png"));
 }
 
-// A page listed again, by the same path or another one, is warned of once for each repeat.
+// A page listed again, by the same path or another one (through a link, too), is warned of once
+// for each repeat.
 TEST(ReportMerge, APageListedAgainIsWarnedOf)
 {
     if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
@@ -245,6 +246,8 @@ TEST(ReportMerge, APageListedAgainIsWarnedOf)
     const std::string one = makeReport(m.page("r"), "fan-report-data.xml");
     const std::string other = makeReport(m.page("s"), "fan-report-data.xml");
     const std::string detour = m.page("s/../r/./case.html");
+    std::filesystem::create_directory_symlink(m.page("r"), m.page("link"));
+    const std::string linked = m.page("link/case.html");
     const auto warned = [&m](const std::string& given, int earlier, int later) {
         return m.said(2, "The report page \"" + given + "\" is merged twice: as REPORT" + std::to_string(earlier) +
                              " and as REPORT" + std::to_string(later) +
@@ -255,10 +258,11 @@ TEST(ReportMerge, APageListedAgainIsWarnedOf)
         for (const auto& message : m.messages) n += message.first == 2;
         return n;
     };
-    ASSERT_EQ(m.run(one + ";" + other + ";" + one + ";" + detour), 0);
+    ASSERT_EQ(m.run(one + ";" + other + ";" + one + ";" + detour + ";" + linked), 0);
     EXPECT_TRUE(warned(one, 1, 3));
     EXPECT_TRUE(warned(detour, 1, 4));
-    EXPECT_EQ(warnings(), 2u);
+    EXPECT_TRUE(warned(linked, 1, 5));
+    EXPECT_EQ(warnings(), 3u);
     ASSERT_EQ(m.run(one + ";" + other), 0);
     EXPECT_EQ(warnings(), 0u);
 }
