@@ -136,14 +136,14 @@ bool readFanCurve(const std::string& path, std::vector<std::pair<double, double>
     while (i < words.size() && words[i].text == "(") {
         const int line = words[i].line;
         double x = 0, y = 0;
-        if (i + 1 >= words.size() || !number(words[i + 1], x, "flow rate", problem)) {
-            if (i + 1 >= words.size()) return expected("a flow rate");
-            return false;
-        }
-        if (i + 2 >= words.size() || !number(words[i + 2], y, "pressure", problem)) {
-            if (i + 2 >= words.size()) return expected("a pressure");
-            return false;
-        }
+        const auto value = [&](size_t k, double& v, const char* what) {
+            if (k >= words.size() || (words[k].text.size() == 1 && punctuation(words[k].text[0]))) {
+                i = k;
+                return expected(std::string("a ") + what);
+            }
+            return number(words[k], v, what, problem);
+        };
+        if (!value(i + 1, x, "flow rate") || !value(i + 2, y, "pressure")) return false;
         i += 3;
         if (i >= words.size() || words[i].text != ")") return expected("\")\" after the pressure");
         ++i;
