@@ -10,9 +10,6 @@ namespace casewriter {
 
 namespace {
 
-// A curve is a few hundred rows; the limit keeps out what no curve is.
-constexpr unsigned long long maxFileSize = 64ull << 20;
-
 struct Token
 {
     std::string text;
@@ -93,7 +90,7 @@ bool readFanCurve(const std::string& path, std::vector<std::pair<double, double>
 {
     rows.clear();
     std::string text;
-    if (!os::read_regular_file(path, maxFileSize, text, problem)) return false;
+    if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) return false;
     std::vector<Token> words;
     if (!tokens(text, words, problem)) return false;
     size_t i = 0;

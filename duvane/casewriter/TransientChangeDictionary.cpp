@@ -137,9 +137,6 @@ CsvRead csvRows(const std::string& text, double scale, double shift, bool strict
     return CsvRead::done;
 }
 
-// A time series is a few thousand rows; the limit keeps out what no series is.
-constexpr unsigned long long maxCsvSize = 64ull << 20;
-
 template <class T>
 const T* at(const PerPoint<T>& values, int s, int p)
 {
@@ -177,7 +174,7 @@ bool writeValue(Target& t, const std::string& field, const std::string& patch, c
     };
     // Regular files only, within the limit: a FIFO or device would block or never end.
     std::string text, problem;
-    if (!os::read_regular_file(path, maxCsvSize, text, problem)) {
+    if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) {
         Error(t.session) << named() << " cannot be read: " << problem << ".";
         return false;
     }
@@ -289,7 +286,7 @@ bool append_uniform_table_from_csv(DUVA::Item* list, const std::string& path, do
 {
     if (!list) return true;
     std::string text, problem;
-    if (!os::read_regular_file(path, maxCsvSize, text, problem)) return true;
+    if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) return true;
     std::vector<std::string> rows;
     const CsvRead read = csvRows<T>(text, scale, shift, false, rows, problem);
     for (const std::string& row : rows) list->appendItem(new DUVA::Item("", row));

@@ -160,18 +160,13 @@ int claim_directory(const std::string& path, std::string& reason)
     return -1;
 }
 
-bool readable_file(const std::string& path, std::string& reason)
+bool readable_file(const std::string& path, std::string& reason, unsigned long long maxSize, bool* opened)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    struct stat info;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    unsigned long long size = 0;
+    const int fd = open_regular_file(path, maxSize, size, reason, opened);
+    if (fd < 0) return false;
     ::close(fd);
-    if (!regular) reason = "not a regular file";
-    return regular;
+    return true;
 }
 
 std::string size_limit_text(unsigned long long maxSize)

@@ -38,8 +38,12 @@ int open_regular_file(const std::string& path, unsigned long long maxSize, unsig
                       std::string& reason, bool* opened = nullptr);
 // The text of a size limit in reasons: "larger than 64 MB".
 std::string size_limit_text(unsigned long long maxSize);
-// True when path is a regular file this process can open for reading; else false with reason.
-bool readable_file(const std::string& path, std::string& reason);
+// True when path is a regular file of at most maxSize bytes this process can open for reading;
+// else false with reason and opened as read_regular_file has them.
+bool readable_file(const std::string& path, std::string& reason, unsigned long long maxSize = ~0ull,
+                   bool* opened = nullptr);
+// The limit of the text files a user gives beside a setup: setups, tables, curves, scripts.
+constexpr unsigned long long maxUserTextSize = 64ull << 20;
 // Writes text as the whole file (parents created). A failure is reported once with the system's
 // reason, and a regular file left incomplete is removed.
 bool init_file(void* session, std::string path, std::string text);
