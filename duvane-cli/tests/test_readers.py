@@ -226,7 +226,7 @@ class Geometry(Case):
             ("huge", ASCII_FACET % "0 1e400 0", "\" has a vertex without three finite coordinates at line 6: "
                                                 "\"1e400\" is no finite number."),
             ("words", ASCII_FACET % "a b c", "\" has a vertex without three finite coordinates at line 6: "
-                                             "\"a\" is no finite number."),
+                                             "\"a\" is no number."),
             ("short", ASCII_FACET % "0 1", "\" has a vertex without three finite coordinates at line 6: "
                                            "the line ends."),
             ("empty", b"", "\" is empty."),

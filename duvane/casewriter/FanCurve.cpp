@@ -1,10 +1,10 @@
 #include "casewriter/FanCurve.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "os/Files.hpp"
+#include "util/Text.hpp"
 
 namespace casewriter {
 
@@ -69,19 +69,11 @@ bool tokens(const std::string& text, std::vector<Token>& out, std::string& probl
 // A finite decimal number, the whole word; else why not.
 bool number(const Token& word, double& value, const char* what, std::string& problem)
 {
-    const std::string& t = word.text;
-    const char* begin = t.data() + (!t.empty() && t[0] == '+' ? 1 : 0);
-    const char* end = t.data() + t.size();
-    const auto result = std::from_chars(begin, end, value);
-    if (begin == end || result.ptr != end || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range)) {
-        problem = at(word.line, std::string("the ") + what + " \"" + t + "\" is no number");
-        return false;
-    }
-    if (result.ec != std::errc() || !std::isfinite(value)) {
-        problem = at(word.line, std::string("the ") + what + " \"" + t + "\" is no finite number");
-        return false;
-    }
-    return true;
+    const DecimalWord read = decimalWord(word.text, value);
+    if (read != DecimalWord::finite)
+        problem = at(word.line, std::string("the ") + what + " \"" + word.text + "\" is no " +
+                                    (read == DecimalWord::none ? "number" : "finite number"));
+    return read == DecimalWord::finite;
 }
 
 }  // namespace

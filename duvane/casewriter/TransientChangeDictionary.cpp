@@ -3,7 +3,6 @@
 // Incompressible pressures are kinematic here as in the stationary case.
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -50,18 +49,10 @@ bool wholeNumber(const std::string& field, double& value, std::string& problem)
     const size_t first = field.find_first_not_of(" \t");
     const size_t last = field.find_last_not_of(" \t");
     const std::string word = first == std::string::npos ? "" : field.substr(first, last + 1 - first);
-    const char* begin = word.data() + (!word.empty() && word[0] == '+' ? 1 : 0);
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(begin, end, value);
-    if (begin == end || result.ptr != end || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range)) {
-        problem = "\"" + word + "\" is no number";
-        return false;
-    }
-    if (result.ec != std::errc() || !std::isfinite(value)) {
-        problem = "\"" + word + "\" is no finite number";
-        return false;
-    }
-    return true;
+    const DecimalWord read = decimalWord(word, value);
+    if (read != DecimalWord::finite)
+        problem = "\"" + word + "\" is no " + (read == DecimalWord::none ? "number" : "finite number");
+    return read == DecimalWord::finite;
 }
 
 template <class T>

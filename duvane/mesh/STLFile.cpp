@@ -1,7 +1,6 @@
 #include "mesh/STLFile.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -57,14 +56,6 @@ public:
     }
 };
 
-// A coordinate: the whole word a finite decimal number.
-bool coordinate(const std::string& word, double& value)
-{
-    const char* begin = word.data() + (!word.empty() && word[0] == '+' ? 1 : 0);
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(begin, end, value);
-    return begin != end && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
-}
 
 std::string lower(std::string word)
 {
@@ -208,10 +199,13 @@ bool STLSurface::readFileA(void* session, const std::string& path, const std::st
                 Point p{0, 0, 0};
                 for (int k = 0; k < 3; ++k) {
                     std::string number;
-                    if (!(words >> number) || !coordinate(number, p[k])) {
+                    const DecimalWord read = words >> number ? decimalWord(number, p[k]) : DecimalWord::none;
+                    if (read != DecimalWord::finite) {
                         Error(session) << "The STL file \"" << path << "\" has a vertex without three finite "
                                        << "coordinates at line " << lineNumber << ": "
-                                       << (number.empty() ? "the line ends" : "\"" + number + "\" is no finite number")
+                                       << (number.empty() ? "the line ends"
+                                                          : "\"" + number + "\" is no " +
+                                                                (read == DecimalWord::none ? "number" : "finite number"))
                                        << ".";
                         return false;
                     }

@@ -329,7 +329,7 @@ TEST(STL, SurfacesThatAreNoneAreErrorsNamingTheFileAndWhere)
          {"E Triangle #1 of the binary STL file \"" + path + "\" has a vertex coordinate that is no finite number."}},
         {"vertex nan", facet + "nan 1 0\n", {vertex + "\"nan\" is no finite number."}},
         {"vertex 1e400", facet + "0 1e400 0\n", {vertex + "\"1e400\" is no finite number."}},
-        {"vertex a b c", facet + "a b c\n", {vertex + "\"a\" is no finite number."}},
+        {"vertex a b c", facet + "a b c\n", {vertex + "\"a\" is no number."}},
         {"two coordinates", facet + "0 1\n", {vertex + "the line ends."}},
         {"empty", "", {"E The STL file \"" + path + "\" is empty."}},
         {"40 bytes", "solid a\n" + std::string(31, 'x') + "\n",
