@@ -161,7 +161,8 @@ class PointTables(Case):
         return "CSV file \"" + path + "\" for inlet boundary condition #1, point #2"
 
     def test_a_table_becomes_the_rows_of_the_point(self):
-        self.write("m.csv", "time,massFlow\n0,10\n0.01,12\n")
+        # Text after the number of a field (a unit, say) is passed over.
+        self.write("m.csv", "time,massFlow\n0,10\n0.01,12 kg/s\n")
         result, _ = self.write_case(self.table("m.csv"))
         self.assertEqual(result.returncode, 0, result.stdout)
         with open(self.path("case/transient/1_2/system/changeDictionaryDict.bc")) as f:

@@ -43,16 +43,14 @@ bool leadingNumber(const std::string& text, double& value)
     return end != begin && errno != ERANGE && std::isfinite(value);
 }
 
-// A whole field (blanks around it allowed) as a finite decimal number; else why not.
-bool wholeNumber(const std::string& field, double& value, std::string& problem)
+// Why a field whose start is no finite number is none: "\"abc\" is no number".
+std::string noNumber(const std::string& field)
 {
     const size_t first = field.find_first_not_of(" \t");
     const size_t last = field.find_last_not_of(" \t");
     const std::string word = first == std::string::npos ? "" : field.substr(first, last + 1 - first);
-    const DecimalWord read = decimalWord(word, value);
-    if (read != DecimalWord::finite)
-        problem = "\"" + word + "\" is no " + (read == DecimalWord::none ? "number" : "finite number");
-    return read == DecimalWord::finite;
+    double value;
+    return "\"" + word + "\" is no " + (decimalWord(word, value) == DecimalWord::notFinite ? "finite number" : "number");
 }
 
 template <class T>
@@ -78,7 +76,8 @@ enum class CsvRead { done, columns, other };
 // The rows of a CSV time series, one line each. A line with the wrong number of fields ends the
 // reading (columns). Lenient, a line that is not all numbers is passed over. Strict (the series of
 // a transient point), only lines before the first row may be passed over, as a header whose time
-// is no number; every row holds finite numbers, the times rise, and there is at least one row.
+// is no number; every field of a row starts with a finite number, the times rise, and there is at
+// least one row.
 template <class T>
 CsvRead csvRows(const std::string& text, double scale, double shift, bool strict, std::vector<std::string>& rows,
                 std::string& problem)
@@ -110,9 +109,9 @@ CsvRead csvRows(const std::string& text, double scale, double shift, bool strict
         }
         double time;
         if (rows.empty() && !leadingNumber(fields[0], time)) continue;
-        std::string why;
+        // As the lenient reading takes a field: a number at its start, what follows passed over.
         for (size_t k = 0; k < columns; ++k)
-            if (!wholeNumber(fields[k], numbers[k], why)) return at(why);
+            if (!leadingNumber(fields[k], numbers[k])) return at(noNumber(fields[k]));
         if (!rows.empty() && numbers[0] <= lastTime) {
             std::ostringstream out;
             out << "the time " << numbers[0] << " does not rise above the " << lastTime << " of the row before";

@@ -497,6 +497,17 @@ TEST(FluentMesh, NestingIsReadToItsLimitAndRefusedBeyond)
     EXPECT_EQ(meshtest::messages(session, 3),
               (std::vector<std::string>{"The MSH file nests lists more than 256 deep.",
                                         "Failed to read the MSH file \"" + dir / "deep.msh" + "\"."}));
+
+    // Wide instead: a million lists side by side in one section read in time linear in the file.
+    std::string wide = "(0 ";
+    for (int k = 0; k < 1000000; ++k) wide += "((x))";
+    std::stringstream in(wide + ")");
+    std::unique_ptr<FluentMSHFile::Section> section;
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FluentMSHFile::readSection(nullptr, in, section, 3, 15));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 5.0);
+    EXPECT_EQ(section->size(), 1000000u);
+    EXPECT_EQ(section->list(999999).list(0).token(0), "x");
 }
 
 TEST(FluentMesh, OnlyRegularFilesAreRead)
