@@ -191,7 +191,8 @@ class PointTables(Case):
     def test_a_missing_table_or_one_that_is_no_regular_file_is_named(self):
         self.refused(self.table("missing.csv"),
                      [self.named(self.path("missing.csv")) + " cannot be read: No such file or directory.\n"])
-        for name, kind in [("fifo.csv", "fifo"), ("zero.csv", "/dev/zero"), ("folder.csv", "folder")]:
+        for name, kind in [("fifo.csv", "fifo"), ("zero.csv", "/dev/zero"), ("random.csv", "/dev/urandom"),
+                           ("folder.csv", "folder")]:
             with self.subTest(table=name):
                 path = self.special(name, kind)
                 self.refused(self.table(name), [self.named(path) + " cannot be read: not a regular file.\n"])
@@ -259,7 +260,7 @@ class Geometry(Case):
         self.assertLess(seconds, 10)
 
     def test_no_regular_file_is_read_as_a_fluent_mesh(self):
-        for name, kind in [("fifo.msh", "fifo"), ("zero.msh", "/dev/zero")]:
+        for name, kind in [("fifo.msh", "fifo"), ("zero.msh", "/dev/zero"), ("random.msh", "/dev/urandom")]:
             with self.subTest(mesh=name):
                 path = self.special(name, kind)
                 self.refused(self.mesh(name), ["Failed to open the file \"" + path + "\": not a regular file.\n"])
