@@ -262,8 +262,10 @@ bool setupPressureBoundaryConditions(DuvaneCase& session, NYRAInputfile& setup, 
                                      const std::vector<std::string>& outlets, const std::vector<std::string>& sideA,
                                      const std::vector<std::string>& sideB)
 {
-    const auto inletBlocks = setupInletPressureBoundaryConditions(setup, inlets);
-    const auto outletBlocks = setupOutletPressureBoundaryConditions(setup, outlets);
+    bool curvesRead = true;
+    const auto inletBlocks = setupInletPressureBoundaryConditions(setup, inlets, &curvesRead);
+    const auto outletBlocks = setupOutletPressureBoundaryConditions(setup, outlets, &curvesRead);
+    if (!curvesRead) return false;
     const auto aBlocks = setupInterfacePressureConditions<true>(setup, sideA);
     const auto bBlocks = setupInterfacePressureConditions<false>(setup, sideB);
     const bool heat = setup.physicalModel == 3;

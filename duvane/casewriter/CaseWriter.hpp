@@ -85,11 +85,14 @@ bool setupParaViewPlaceholders(DuvaneCase& session, NYRAInputfile& setup);
 // Mapped initial conditions: case paths made absolute against directory (ends in '/') and checked.
 bool setupInitialConditions(DuvaneCase& session, NYRAInputfile& setup, std::string directory);
 
-// One pressure block per inlet (outlet) condition, named by its key from keys.
+// One pressure block per inlet (outlet) condition, named by its key from keys; curvesRead, when
+// given, becomes false when a fan curve is no curve (reported).
 std::vector<std::unique_ptr<DUVA::Block>> setupInletPressureBoundaryConditions(NYRAInputfile& setup,
-                                                                              const std::vector<std::string>& keys);
+                                                                              const std::vector<std::string>& keys,
+                                                                              bool* curvesRead = nullptr);
 std::vector<std::unique_ptr<DUVA::Block>> setupOutletPressureBoundaryConditions(NYRAInputfile& setup,
-                                                                               const std::vector<std::string>& keys);
+                                                                               const std::vector<std::string>& keys,
+                                                                               bool* curvesRead = nullptr);
 // Entries "boundaryField/<key>/..." of the temperature field file.
 void setupInletTemperatureBoundaryConditions(NYRAInputfile& setup, const std::vector<std::string>& keys,
                                              DUVA::File* field);
@@ -189,7 +192,8 @@ void append_uniform_table(DUVA::Item* list, const std::vector<int>& speedlineSta
                           const DUVA::setup::PerPoint<int>& iterations,
                           const DUVA::setup::PerPoint<std::array<double, 3>>& values);
 // Rows "( t v )" (T double) or "( t ( x y z ) )" (T std::array<double, 3>) of a CSV file, values
-// times scale plus shift; false on a line with the wrong number of columns. A missing file adds nothing.
+// times scale plus shift; false on a line with the wrong number of columns. A missing file, or one
+// that is no regular file, adds nothing (the transient points check their series before).
 template <class T>
 bool append_uniform_table_from_csv(DUVA::Item* list, const std::string& path, double scale, double shift);
 

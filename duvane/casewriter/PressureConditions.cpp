@@ -1,14 +1,11 @@
 // Pressure and temperature entries of the inlet, outlet and wall conditions, with the per-point
 // values as time tables. Pressures of incompressible cases are kinematic, fan curves included.
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
+#include "casewriter/FanCurve.hpp"
 #include "casewriter/FieldTools.hpp"
-#include "dictionary/FoamReader.hpp"
-#include "os/FileStream.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
 #include "setup/NYRAInputfile.hpp"
@@ -29,51 +26,26 @@ void fillTable(DUVA::Item& block, const std::string& name, const NYRAInputfile& 
     append_uniform_table(table(block, name), setup.speedlineStartIterations, setup.iterations, values);
 }
 
-// The (x y) pairs of an OpenFOAM table file; false when the text is no such list.
-bool readCurve(const std::string& path, std::vector<std::pair<double, double>>& rows)
-{
-    os::file in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> tokens = DUVA::foamTokens(DUVA::removeFoamComments(text.str() + "\n"));
-    size_t i = 0;
-    if (i < tokens.size() && tokens[i] == "FoamFile") {
-        while (i < tokens.size() && tokens[i] != "}") ++i;
-        ++i;
-    }
-    // An optional element count before the list.
-    if (i < tokens.size() && tokens[i] != "(") ++i;
-    if (i >= tokens.size() || tokens[i] != "(") return false;
-    ++i;
-    auto number = [](const std::string& word, double& value) {
-        char* end = nullptr;
-        value = std::strtod(word.c_str(), &end);
-        return !word.empty() && end == word.c_str() + word.size();
-    };
-    while (i + 3 < tokens.size() && tokens[i] == "(") {
-        double x = 0, y = 0;
-        if (!number(tokens[i + 1], x) || !number(tokens[i + 2], y) || tokens[i + 3] != ")") return false;
-        rows.emplace_back(x, y);
-        i += 4;
-    }
-    return i < tokens.size() && tokens[i] == ")" && !rows.empty();
-}
-
-// The fan curve that the condition's `file` entry names. In incompressible cases a copy with the
-// pressures divided by the density is stored in the case (and in every transient case): the
-// fan condition compares it with the kinematic pressure field.
-std::string fanCurveFile(NYRAInputfile& setup, const std::string& curve, const std::string& side, size_t index)
+// The fan curve that the condition's `file` entry names, checked as OpenFOAM's table reads it. In
+// incompressible cases a copy with the pressures divided by the density is stored in the case (and
+// in every transient case): the fan condition compares it with the kinematic pressure field. False
+// (reported) when the file is no curve.
+bool fanCurveFile(NYRAInputfile& setup, const std::string& curve, const std::string& side, size_t index,
+                  std::string& entry)
 {
     const double divisor = pressureDivisor(setup);
-    if (divisor == 1.0) return quoted(curve);
     auto* session = static_cast<DuvaneCase*>(setup.session());
+    entry = quoted(curve);
     std::vector<std::pair<double, double>> rows;
-    if (!readCurve(curve, rows)) {
+    std::string problem;
+    if (!readFanCurve(curve, rows, problem)) {
         Error(session) << "The fan curve \"" << curve << "\" of " << side << " boundary condition #" << index + 1
-                       << " is no list of (flow rate, pressure) pairs; it cannot be converted to kinematic pressure.";
-        return quoted(curve);
+                       << " is no list of (flow rate, pressure) pairs"
+                       << (divisor == 1.0 ? "." : "; it cannot be converted to kinematic pressure.");
+        Info(session) << "The fan curve \"" << curve << "\", " << problem << ".";
+        return false;
     }
+    if (divisor == 1.0) return true;
     const std::string name = format("constant/fanCurve-%s-%d", side, static_cast<int>(index));
     std::ostringstream text;
     text << "// " << curve << " with pressures divided by the density " << divisor << "\n(\n";
@@ -81,7 +53,7 @@ std::string fanCurveFile(NYRAInputfile& setup, const std::string& curve, const s
     text << ")\n";
     if (!session) {
         Error(nullptr) << "No case to store the kinematic fan curve \"" << name << "\" in.";
-        return quoted(curve);
+        return false;
     }
     std::vector<std::string> paths = {name};
     for (const TransientPoint& at : transientPoints(setup))
@@ -91,19 +63,23 @@ std::string fanCurveFile(NYRAInputfile& setup, const std::string& curve, const s
         file->value = text.str();
         storeFile(*session, file);
     }
-    return quoted("$FOAM_CASE/" + name);
+    entry = quoted("$FOAM_CASE/" + name);
+    return true;
 }
 
-void fanPressure(DUVA::Item& block, NYRAInputfile& setup, const DimensionedPressure& p0, const std::string& curve,
+bool fanPressure(DUVA::Item& block, NYRAInputfile& setup, const DimensionedPressure& p0, const std::string& curve,
                  const std::string& side, size_t index)
 {
     const std::string value = uniform(p0.valueSI() / pressureDivisor(setup));
+    std::string file;
+    const bool read = fanCurveFile(setup, curve, side, index, file);
     setEntry(block, "type", "fanPressure");
-    setEntry(block, "file", fanCurveFile(setup, curve, side, index));
+    setEntry(block, "file", file);
     setEntry(block, "value", value);
     setEntry(block, "p0", value);
     setEntry(block, "outOfBounds", "clamp");
     setEntry(block, "direction", side == "inlet" ? "in" : "out");
+    return read;
 }
 
 void totalPressure(DUVA::Item& block, const NYRAInputfile& setup, const PerPoint<DimensionedPressure>& pressures)
@@ -134,7 +110,8 @@ DUVA::Item* patchBlock(DUVA::File* field, const std::vector<std::string>& keys, 
 }  // namespace
 
 std::vector<std::unique_ptr<DUVA::Block>> setupInletPressureBoundaryConditions(NYRAInputfile& setup,
-                                                                              const std::vector<std::string>& keys)
+                                                                              const std::vector<std::string>& keys,
+                                                                              bool* curvesRead)
 {
     std::vector<std::unique_ptr<DUVA::Block>> blocks;
     for (size_t i = 0; i < setup.inletBoundaryConditions.size() && i < keys.size(); ++i) {
@@ -155,7 +132,8 @@ std::vector<std::unique_ptr<DUVA::Block>> setupInletPressureBoundaryConditions(N
             totalPressure(*block, setup, inlet.totalPressure);
             break;
         case fanPressureBC:
-            fanPressure(*block, setup, inlet.fanPressureP0, inlet.fanPressureFile, "inlet", i);
+            if (!fanPressure(*block, setup, inlet.fanPressureP0, inlet.fanPressureFile, "inlet", i) && curvesRead)
+                *curvesRead = false;
             break;
         default:
             break;
@@ -166,7 +144,8 @@ std::vector<std::unique_ptr<DUVA::Block>> setupInletPressureBoundaryConditions(N
 }
 
 std::vector<std::unique_ptr<DUVA::Block>> setupOutletPressureBoundaryConditions(NYRAInputfile& setup,
-                                                                               const std::vector<std::string>& keys)
+                                                                               const std::vector<std::string>& keys,
+                                                                               bool* curvesRead)
 {
     std::vector<std::unique_ptr<DUVA::Block>> blocks;
     const double divisor = pressureDivisor(setup);
@@ -194,7 +173,8 @@ std::vector<std::unique_ptr<DUVA::Block>> setupOutletPressureBoundaryConditions(
             if (!setup.solveEnergy) setEntry(*block, "rhoName", "none");
             break;
         case fanPressureBC:
-            fanPressure(*block, setup, outlet.fanPressureP0, outlet.fanPressureFile, "outlet", i);
+            if (!fanPressure(*block, setup, outlet.fanPressureP0, outlet.fanPressureFile, "outlet", i) && curvesRead)
+                *curvesRead = false;
             break;
         case openingBC:
             totalPressure(*block, setup, outlet.totalPressure);

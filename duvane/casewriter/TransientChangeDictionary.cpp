@@ -5,13 +5,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/SetupNyraTools.hpp"
-#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
@@ -45,33 +43,88 @@ bool leadingNumber(const std::string& text, double& value)
     return end != begin && errno != ERANGE && std::isfinite(value);
 }
 
-template <class T>
-bool rowOf(const std::vector<std::string>& fields, double scale, double shift, std::string& row);
-
-template <>
-bool rowOf<double>(const std::vector<std::string>& fields, double scale, double shift, std::string& row)
+// Why a field whose start is no finite number is none: "\"abc\" is no number".
+std::string noNumber(const std::string& field)
 {
-    double t, v;
-    if (!leadingNumber(fields[0], t) || !leadingNumber(fields[1], v)) return false;
-    std::ostringstream out;
-    out << "( " << t << " " << v * scale + shift << " )";
-    row = out.str();
-    return true;
+    const size_t first = field.find_first_not_of(" \t");
+    const size_t last = field.find_last_not_of(" \t");
+    const std::string word = first == std::string::npos ? "" : field.substr(first, last + 1 - first);
+    double value;
+    return "\"" + word + "\" is no " + (decimalWord(word, value) == DecimalWord::notFinite ? "finite number" : "number");
 }
 
-template <>
-bool rowOf<std::array<double, 3>>(const std::vector<std::string>& fields, double scale, double shift, std::string& row)
+template <class T>
+constexpr size_t columnsOf = std::is_same<T, double>::value ? 2 : 4;
+
+// "( t v )" or "( t ( x y z ) )" of a row's numbers, the values times scale plus shift.
+std::string rowText(const std::vector<double>& numbers, double scale, double shift)
 {
-    double t, v[3];
-    if (!leadingNumber(fields[0], t)) return false;
-    for (int k = 0; k < 3; ++k)
-        if (!leadingNumber(fields[k + 1], v[k])) return false;
     std::ostringstream out;
-    out << "( " << t << " ( ";
-    for (double x : v) out << x * scale + shift << " ";
-    out << ") )";
-    row = out.str();
-    return true;
+    out << "( " << numbers[0] << " ";
+    if (numbers.size() == 2) {
+        out << numbers[1] * scale + shift << " )";
+    } else {
+        out << "( ";
+        for (size_t k = 1; k < numbers.size(); ++k) out << numbers[k] * scale + shift << " ";
+        out << ") )";
+    }
+    return out.str();
+}
+
+enum class CsvRead { done, columns, other };
+
+// The rows of a CSV time series, one line each. A line with the wrong number of fields ends the
+// reading (columns). Lenient, a line that is not all numbers is passed over. Strict (the series of
+// a transient point), only lines before the first row may be passed over, as a header whose time
+// is no number; every field of a row starts with a finite number, the times rise, and there is at
+// least one row.
+template <class T>
+CsvRead csvRows(const std::string& text, double scale, double shift, bool strict, std::vector<std::string>& rows,
+                std::string& problem)
+{
+    const size_t columns = columnsOf<T>;
+    std::istringstream in(text);
+    std::string line;
+    int lineNumber = 0;
+    double lastTime = 0;
+    auto at = [&](const std::string& what) {
+        problem = "line " + std::to_string(lineNumber) + ": " + what;
+        return CsvRead::other;
+    };
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        const std::vector<std::string> fields = tokenize(line, ',');
+        if (fields.size() != columns) {
+            problem = "Line " + std::to_string(lineNumber) + " holds " + std::to_string(fields.size()) +
+                      " values, not " + std::to_string(columns) + ".";
+            return CsvRead::columns;
+        }
+        std::vector<double> numbers(columns);
+        if (!strict) {
+            bool all = true;
+            for (size_t k = 0; k < columns && all; ++k) all = leadingNumber(fields[k], numbers[k]);
+            if (all) rows.push_back(rowText(numbers, scale, shift));
+            continue;
+        }
+        double time;
+        if (rows.empty() && !leadingNumber(fields[0], time)) continue;
+        // As the lenient reading takes a field: a number at its start, what follows passed over.
+        for (size_t k = 0; k < columns; ++k)
+            if (!leadingNumber(fields[k], numbers[k])) return at(noNumber(fields[k]));
+        if (!rows.empty() && numbers[0] <= lastTime) {
+            std::ostringstream out;
+            out << "the time " << numbers[0] << " does not rise above the " << lastTime << " of the row before";
+            return at(out.str());
+        }
+        lastTime = numbers[0];
+        rows.push_back(rowText(numbers, scale, shift));
+    }
+    if (strict && rows.empty()) {
+        problem = text.empty() ? "the file is empty" : "it holds no rows of numbers";
+        return CsvRead::other;
+    }
+    return CsvRead::done;
 }
 
 template <class T>
@@ -104,10 +157,29 @@ bool writeValue(Target& t, const std::string& field, const std::string& patch, c
         return true;
     }
     const std::string path = os::is_absolute(*csv) ? *csv : t.directory + *csv;
-    if (append_uniform_table_from_csv<T>(t.dict.getItem(base + " table", ':'), path, scale, shift)) return true;
-    Error(t.session) << "CSV file \"" << *csv << "\"" << t.kind << t.condition + 1 << ", point #" << t.point + 1
-                     << " contains incorrect number of columns, and therefore couldn't be used.";
-    return false;
+    const auto named = [&] {
+        std::ostringstream out;
+        out << "CSV file \"" << path << "\"" << t.kind << t.condition + 1 << ", point #" << t.point + 1;
+        return out.str();
+    };
+    // Regular files only, within the limit: a FIFO or device would block or never end.
+    std::string text, problem;
+    if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) {
+        Error(t.session) << named() << " cannot be read: " << problem << ".";
+        return false;
+    }
+    std::vector<std::string> rows;
+    switch (csvRows<T>(text, scale, shift, true, rows, problem)) {
+    case CsvRead::columns:
+        Error(t.session) << named() << " contains incorrect number of columns, and therefore couldn't be used. "
+                         << problem;
+        return false;
+    case CsvRead::other: Error(t.session) << named() << ", " << problem << "."; return false;
+    case CsvRead::done: break;
+    }
+    DUVA::Item* list = t.dict.getItem(base + " table", ':');
+    for (const std::string& row : rows) list->appendItem(new DUVA::Item("", row));
+    return true;
 }
 
 // Pressure conversion of the transient points: kinematic in incompressible single-phase cases,
@@ -203,18 +275,12 @@ template <class T>
 bool append_uniform_table_from_csv(DUVA::Item* list, const std::string& path, double scale, double shift)
 {
     if (!list) return true;
-    os::file in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return true;
-    const size_t columns = std::is_same<T, double>::value ? 2 : 4;
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-        const std::vector<std::string> fields = tokenize(line, ',');
-        if (fields.size() != columns) return false;
-        std::string row;
-        if (rowOf<T>(fields, scale, shift, row)) list->appendItem(new DUVA::Item("", row));
-    }
-    return true;
+    std::string text, problem;
+    if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) return true;
+    std::vector<std::string> rows;
+    const CsvRead read = csvRows<T>(text, scale, shift, false, rows, problem);
+    for (const std::string& row : rows) list->appendItem(new DUVA::Item("", row));
+    return read == CsvRead::done;
 }
 
 template bool append_uniform_table_from_csv<double>(DUVA::Item*, const std::string&, double, double);

@@ -120,7 +120,8 @@ Inputfile::Log Inputfile::readTokensFromString(const std::string& text)
 {
     Log log;
     std::map<std::string, Values> read;
-    size_t start = 0;
+    // A UTF-8 byte-order mark, as some editors save it, is no part of the first keyword.
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

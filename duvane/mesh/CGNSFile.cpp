@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "mesh/MeshChecks.hpp"
+#include "os/Files.hpp"
 #include "runtime/MessageStream.hpp"
 
 namespace DUVA {
@@ -89,6 +90,13 @@ bool CGNSFile::readRegionMesh(void* session, const std::string& path, const std:
 {
     Debug(session) << "----";
     Debug(session) << "CGNS: File " << path;
+    // Regular files only: the library would block on a FIFO or read a device without end.
+    std::string reason;
+    bool opened = true;
+    if (!os::readable_file(path, reason, ~0ull, &opened) && opened) {
+        Error(session) << "Failed to open the CGNS file \"" << path << "\": " << reason << ".";
+        return false;
+    }
     int type = CG_FILE_NONE;
     int status = cg_is_cgns(path.c_str(), &type);
     Debug(session) << "CGNS: Detected format " << fileTypeString(type) << " (status " << status << ")";

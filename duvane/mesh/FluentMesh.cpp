@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "mesh/MeshChecks.hpp"
+#include "os/MappedFile.hpp"
 #include "runtime/MessageStream.hpp"
 
 namespace DUVA {
@@ -20,6 +17,9 @@ namespace DUVA {
 namespace {
 
 using Buffer = FluentMSHFile::Buffer;
+
+// A mesh file is mapped, not read into memory; the limit only keeps out what no mesh is.
+constexpr unsigned long long maxFileSize = 64ull << 30;
 
 inline int next(Buffer& in) { return in.at < in.end ? static_cast<unsigned char>(*in.at++) : EOF; }
 inline int peek(const Buffer& in) { return in.at < in.end ? static_cast<unsigned char>(*in.at) : EOF; }
@@ -171,56 +171,9 @@ bool skipTextList(Buffer& in)
     return true;
 }
 
-// Gives the whole pages of a mapped file before the parsing point back to the system, once there
-// are enough of them: the file is read once from start to end and does not stay in memory.
-void releaseParsed(Buffer& in)
-{
-    constexpr std::ptrdiff_t batch = std::ptrdiff_t(16) << 20;
-    if (!in.released || in.at - in.released < batch) return;
-    static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(in.released);
-    const auto upTo = reinterpret_cast<std::uintptr_t>(in.at) / page * page;
-    if (upTo <= from) return;
-    ::madvise(reinterpret_cast<void*>(from), upTo - from, MADV_DONTNEED);
-    in.released = reinterpret_cast<const char*>(upTo);
-}
-
-// A whole file mapped into memory for reading, page-aligned.
-class MappedFile
-{
-public:
-    explicit MappedFile(const std::string& path)
-    {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat info;
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
-        size = size_t(info.st_size);
-        if (size > 0) {
-            void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-            if (at == MAP_FAILED) return;
-            data = static_cast<const char*>(at);
-            ::madvise(at, size, MADV_SEQUENTIAL);
-        }
-        ok = true;
-    }
-    ~MappedFile()
-    {
-        if (data) ::munmap(const_cast<char*>(data), size);
-        if (fd >= 0) ::close(fd);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    bool open() const { return ok; }
-    Buffer buffer() const { return Buffer{data, data + size, data}; }
-
-private:
-    int fd = -1;
-    const char* data = nullptr;
-    size_t size = 0;
-    bool ok = false;
-};
+// Gives the pages already parsed back to the system: a mapped file is read once from start to end
+// and does not stay in memory.
+void releaseParsed(Buffer& in) { in.released = os::mapped_file::release_before(in.released, in.at); }
 
 }  // namespace
 
@@ -272,8 +225,14 @@ void FluentMSHFile::TokenList::addTokenIfNotEmpty(std::string& pending)
     pending.clear();
 }
 
-bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int flags)
+bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int) { return readList(session, in, 1) == 1; }
+
+int FluentMSHFile::TokenList::readList(void* session, Buffer& in, int depth)
 {
+    if (depth > maxDepth) {
+        Error(session) << "The MSH file nests lists more than " << maxDepth << " deep.";
+        return -1;
+    }
     std::string pending;
     bool quoted = false;
     int c = EOF;
@@ -296,7 +255,7 @@ bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int flags)
         } else if (c == '(') {
             addTokenIfNotEmpty(pending);
             TokenList nested;
-            nested.read(session, in, flags);
+            if (nested.readList(session, in, depth + 1) < 0) return -1;
             types.push_back(1);
             tokens.emplace_back();
             lists.push_back(std::move(nested));
@@ -307,7 +266,7 @@ bool FluentMSHFile::TokenList::read(void* session, Buffer& in, int flags)
         }
     }
     addTokenIfNotEmpty(pending);
-    return c == ')';
+    return c == ')' ? 1 : 0;
 }
 
 bool FluentMSHFile::TokenList::readNext(Buffer& in, int& last, int& value)
@@ -770,12 +729,15 @@ void countingSort(std::vector<WorkFace>& work, std::vector<WorkFace>& spare, siz
 
 bool FluentMSHFile::readRegionMesh(void* session, const std::string& path, const std::string& region, int flags)
 {
-    MappedFile file(path);
-    if (!file.open()) {
-        Error(session) << "Failed to open the file \"" << path << "\".";
+    os::mapped_file file(path, maxFileSize);
+    if (!file.is_open()) {
+        if (file.opened())
+            Error(session) << "Failed to open the file \"" << path << "\": " << file.reason() << ".";
+        else
+            Error(session) << "Failed to open the file \"" << path << "\".";
         return false;
     }
-    Buffer in = file.buffer();
+    Buffer in{file.begin(), file.end(), file.begin()};
     std::vector<std::unique_ptr<Section>> sections;
     int dimension = 3;
     for (;;) {

@@ -28,6 +28,14 @@ public:
     class TokenList
     {
     public:
+        // Lists nest at most this deep: a file may nest them without end, a reader may not.
+        static constexpr int maxDepth = 256;
+
+        TokenList() = default;
+        TokenList(const TokenList&) = default;
+        TokenList(TokenList&&) noexcept = default;
+        TokenList& operator=(const TokenList&) = default;
+        TokenList& operator=(TokenList&&) noexcept = default;
         virtual ~TokenList() = default;
         // True when the list was closed by ")".
         virtual bool read(void* session, Buffer& in, int flags);
@@ -48,6 +56,10 @@ public:
         std::vector<std::int32_t> types;
         std::vector<std::string> tokens;
         std::vector<TokenList> lists;
+
+    private:
+        // 1 closed by ")", 0 the file ended first, -1 nested deeper than maxDepth (reported).
+        int readList(void* session, Buffer& in, int depth);
     };
 
     class Section : public TokenList

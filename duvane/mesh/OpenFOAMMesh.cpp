@@ -21,6 +21,13 @@ namespace DUVA {
 
 using namespace foamio;
 
+namespace {
+
+// Mesh files are read as streams; the limit only keeps out what no mesh is.
+constexpr unsigned long long maxFileSize = 64ull << 30;
+
+}  // namespace
+
 OpenFOAMMesh::OpenFOAMMesh(const std::string& name) : RegionMesh(name) {}
 OpenFOAMMesh::~OpenFOAMMesh() = default;
 
@@ -34,6 +41,15 @@ bool OpenFOAMMesh::writeMesh(void* session, const std::string& path, Format form
 std::shared_ptr<std::istream> OpenFOAMMesh::openMeshFile(void* session, const std::string& path, bool optional) const
 {
     const auto mode = std::ios_base::in | std::ios_base::binary;
+    // Regular files only: a FIFO or device would block or never end.
+    std::string reason;
+    bool opened = true;
+    const std::string file = os::path_exists(path) ? path : path + ".gz";
+    if (os::path_exists(file) && !os::is_directory(file) && !os::readable_file(file, reason, maxFileSize, &opened) &&
+        opened) {
+        Error(session) << "File \"" << file << "\" cannot be read: " << reason << ".";
+        return nullptr;
+    }
     if (os::path_exists(path) && !os::is_directory(path)) {
         auto in = std::make_shared<os::file>(path, mode);
         if (in->is_open()) return in;

@@ -1,10 +1,11 @@
 #include "mesh/STLFile.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <sstream>
 
 #include "os/FileStream.hpp"
@@ -41,12 +42,20 @@ bool stlName(const std::string& name, std::string& stem, bool& gzipped)
     return stem.find_first_of("\r\n") == std::string::npos;
 }
 
-std::unique_ptr<std::iostream> openInput(const std::string& path, bool gzip)
+// Larger surfaces than any meshing run takes; the limit applies to the decompressed bytes.
+constexpr unsigned long long maxFileSize = 2ull << 30;
+
+// The bytes of a file read whole, as an input stream.
+class MemoryInput : public std::streambuf
 {
-    const auto mode = std::ios_base::in | std::ios_base::binary;
-    if (gzip) return std::make_unique<os::gzfile>(path, mode);
-    return std::make_unique<os::file>(path, mode);
-}
+public:
+    explicit MemoryInput(const std::string& bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 
 std::string lower(std::string word)
 {
@@ -128,19 +137,25 @@ bool STLSurface::readMesh(void* session, const std::string& path, int)
     appendRegion(Region{});
 
     for (std::size_t i = 0; i < files.size(); ++i) {
-        char sample[256];
-        std::size_t sampled = 0;
-        {
-            auto probe = openInput(files[i], gzipped[i]);
-            if (!*probe) return false;
-            probe->read(sample, sizeof sample);
-            if (probe->bad() || (probe->fail() && !probe->eof())) return false;
-            sampled = std::size_t(probe->gcount());
+        // Regular files only, read whole within the limit: a FIFO or device would block or never end.
+        std::string bytes, reason;
+        bool opened = true;
+        const bool read = gzipped[i] ? os::read_gzip_file(files[i], maxFileSize, bytes, reason, &opened)
+                                     : os::read_regular_file(files[i], maxFileSize, bytes, reason, &opened);
+        if (!read) {
+            // A file that cannot be opened at all is left to the caller to report.
+            if (opened) Error(session) << "The STL file \"" << files[i] << "\" cannot be read: " << reason << ".";
+            return false;
         }
-        auto in = openInput(files[i], gzipped[i]);
-        if (!*in) return false;
-        const bool ok = text_test(sample, sampled) ? readFileA(session, files[i], names[i], *in)
-                                                   : readFileB(session, files[i], names[i], *in);
+        if (bytes.empty()) {
+            Error(session) << "The STL file \"" << files[i] << "\" is empty.";
+            return false;
+        }
+        MemoryInput buffer(bytes);
+        std::istream in(&buffer);
+        const bool ok = text_test(bytes.data(), std::min<std::size_t>(bytes.size(), 256))
+                            ? readFileA(session, files[i], names[i], in)
+                            : readFileB(session, files[i], names[i], in);
         if (!ok) return false;
     }
     return true;
@@ -156,8 +171,9 @@ bool STLSurface::readFileA(void* session, const std::string& path, const std::st
     std::vector<std::int32_t> solidFaces, loop;
     std::string line;
     long lineNumber = 0;
-    auto fail = [session](const char* what) {
+    auto fail = [&](const char* what) {
         Error(session) << "Wrong format of STL file: " << what;
+        Info(session) << "At line " << lineNumber << " of the STL file \"" << path << "\".";
         return false;
     };
     while (std::getline(in, line)) {
@@ -181,14 +197,18 @@ bool STLSurface::readFileA(void* session, const std::string& path, const std::st
                 if (!inLoop) return fail("vertex outside of face.");
                 loop.push_back(std::int32_t(regionPoints.size()));
                 Point p{0, 0, 0};
-                int read = 0;
-                for (; read < 3 && words >> p[read]; ++read) {
-                }
-                if (read < 3) {
-                    Warning(session) << "Vertex with fewer than three coordinates in STL file \"" << path
-                                     << "\", line " << lineNumber << "; the missing ones are taken as 0.";
-                    for (int k = read; k < 3; ++k) p[k] = 0;
-                    words.clear();
+                for (int k = 0; k < 3; ++k) {
+                    std::string number;
+                    const DecimalWord read = words >> number ? decimalWord(number, p[k]) : DecimalWord::none;
+                    if (read != DecimalWord::finite) {
+                        Error(session) << "The STL file \"" << path << "\" has a vertex without three finite "
+                                       << "coordinates at line " << lineNumber << ": "
+                                       << (number.empty() ? "the line ends"
+                                                          : "\"" + number + "\" is no " +
+                                                                (read == DecimalWord::none ? "number" : "finite number"))
+                                       << ".";
+                        return false;
+                    }
                 }
                 regionPoints.push_back(p);
                 found = true;
@@ -218,6 +238,7 @@ bool STLSurface::readFileA(void* session, const std::string& path, const std::st
     }
     if (!found) {
         Error(session) << "Failed to parse the STL files. Do they contain ASCII data at all?";
+        Info(session) << "The STL file \"" << path << "\" holds no vertex.";
         return false;
     }
     return true;
@@ -246,10 +267,23 @@ bool STLSurface::readFileB(void* session, const std::string& path, const std::st
             Error(session) << "Failed to read triangle #" << t << " from \"" << path << "\".";
             return false;
         }
+        if (!std::all_of(values + 3, values + 12, [](float v) { return std::isfinite(v); })) {
+            Error(session) << "Triangle #" << t << " of the binary STL file \"" << path
+                           << "\" has a vertex coordinate that is no finite number.";
+            return false;
+        }
         in.ignore(attributes);
         const std::int32_t p = std::int32_t(regionPoints.size());
         for (int k = 1; k <= 3; ++k) regionPoints.push_back({values[3 * k], values[3 * k + 1], values[3 * k + 2]});
         regionFaces.push_back({p, p + 1, p + 2});
+    }
+    // Room for another whole triangle after the last: the count is not this file's.
+    in.ignore(std::numeric_limits<std::streamsize>::max());
+    const std::streamsize rest = in.gcount();
+    if (rest >= 50) {
+        Error(session) << "The binary STL file \"" << path << "\" holds " << rest << " bytes after its " << count
+                       << " triangles: its triangle count is wrong, or it is no STL file.";
+        return false;
     }
     Patch patch;
     patch.name = name;

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
 #include <zlib.h>
+
+#include "os/Files.hpp"
 
 namespace os {
 
@@ -131,6 +134,44 @@ gzfile::gzfile() : gzbase(), std::iostream(&buf) {}
 gzfile::gzfile(const std::string& name, std::ios_base::openmode mode) : gzbase(), std::iostream(&buf)
 {
     open(name, mode);
+}
+
+bool read_gzip_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason,
+                    bool* opened)
+{
+    text.clear();
+    unsigned long long size = 0;
+    const int fd = open_regular_file(path, maxSize, size, reason, opened);
+    if (fd < 0) return false;
+    gzFile in = gzdopen(fd, "rb");
+    if (!in) {
+        ::close(fd);
+        reason = "out of memory";
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const int count = gzread(in, buffer, sizeof buffer);
+        if (count < 0) {
+            int code = Z_OK;
+            const char* why = gzerror(in, &code);
+            reason = code == Z_ERRNO ? std::strerror(errno) : why && *why ? why : "damaged compressed data";
+            gzclose(in);
+            text.clear();
+            return false;
+        }
+        if (count == 0) break;
+        // Compressed data may stand for far more than the file's own size.
+        if (text.size() + static_cast<std::size_t>(count) > maxSize) {
+            reason = size_limit_text(maxSize) + " when decompressed";
+            gzclose(in);
+            text.clear();
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    gzclose(in);
+    return true;
 }
 
 }  // namespace os

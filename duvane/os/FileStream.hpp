@@ -76,4 +76,9 @@ public:
     gzstreambuf* rdbuf() { return gzbase::rdbuf(); }
 };
 
+// Reads a whole gzip-compressed regular file, decompressed to at most maxSize bytes (a file that is
+// not compressed reads as it is). Never blocks; false with reason and opened as read_regular_file.
+bool read_gzip_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason,
+                    bool* opened = nullptr);
+
 }  // namespace os

@@ -161,42 +161,56 @@ int claim_directory(const std::string& path, std::string& reason)
     return -1;
 }
 
-bool readable_file(const std::string& path, std::string& reason)
+bool readable_file(const std::string& path, std::string& reason, unsigned long long maxSize, bool* opened)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    struct stat info;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    unsigned long long size = 0;
+    const int fd = open_regular_file(path, maxSize, size, reason, opened);
+    if (fd < 0) return false;
     ::close(fd);
-    if (!regular) reason = "not a regular file";
-    return regular;
+    return true;
 }
 
-bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason)
+std::string size_limit_text(unsigned long long maxSize)
 {
-    text.clear();
+    const unsigned long long MB = 1048576, GB = 1024 * MB;
+    if (maxSize > 0 && maxSize % GB == 0) return "larger than " + std::to_string(maxSize / GB) + " GB";
+    if (maxSize > 0 && maxSize % MB == 0) return "larger than " + std::to_string(maxSize / MB) + " MB";
+    return "larger than " + std::to_string(maxSize) + " bytes";
+}
+
+int open_regular_file(const std::string& path, unsigned long long maxSize, unsigned long long& size,
+                      std::string& reason, bool* opened)
+{
+    if (opened) *opened = false;
     // Not blocking: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return false;
+        return -1;
     }
+    if (opened) *opened = true;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         reason = "not a regular file";
         ::close(fd);
-        return false;
+        return -1;
     }
-    const std::string limit = maxSize % 1048576 == 0 ? "larger than " + std::to_string(maxSize / 1048576) + " MB"
-                                                     : "larger than " + std::to_string(maxSize) + " bytes";
-    if (static_cast<unsigned long long>(info.st_size) > maxSize) {
-        reason = limit;
+    size = static_cast<unsigned long long>(info.st_size);
+    if (size > maxSize) {
+        reason = size_limit_text(maxSize);
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text, std::string& reason,
+                       bool* opened)
+{
+    text.clear();
+    unsigned long long size = 0;
+    const int fd = open_regular_file(path, maxSize, size, reason, opened);
+    if (fd < 0) return false;
     // A file that grows while it is read stops at the limit as well.
     char buffer[65536];
     for (;;) {
@@ -209,7 +223,7 @@ bool read_regular_file(const std::string& path, unsigned long long maxSize, std:
         }
         if (count == 0) break;
         if (text.size() + static_cast<std::size_t>(count) > maxSize) {
-            reason = limit;
+            reason = size_limit_text(maxSize);
             text.clear();
             ::close(fd);
             return false;

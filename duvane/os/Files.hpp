@@ -28,11 +28,22 @@ bool claim_file(const std::string& path);
 // taken (by anyone, at any moment before), -1 failed with reason the system's text.
 int claim_directory(const std::string& path, std::string& reason);
 // Reads a whole regular file of at most maxSize bytes. Never blocks: a FIFO, device or directory
-// is refused unread. False with reason ("not a regular file", "larger than ...", the system's text).
+// is refused unread. False with reason ("not a regular file", "larger than ...", the system's text);
+// opened, when given, tells whether the file could be opened at all.
 bool read_regular_file(const std::string& path, unsigned long long maxSize, std::string& text,
-                       std::string& reason);
-// True when path is a regular file this process can open for reading; else false with reason.
-bool readable_file(const std::string& path, std::string& reason);
+                       std::string& reason, bool* opened = nullptr);
+// The descriptor of a regular file of at most maxSize bytes opened for reading, for the streams and
+// mappings of this layer; -1 with reason and opened as read_regular_file has them.
+int open_regular_file(const std::string& path, unsigned long long maxSize, unsigned long long& size,
+                      std::string& reason, bool* opened = nullptr);
+// The text of a size limit in reasons: "larger than 64 MB".
+std::string size_limit_text(unsigned long long maxSize);
+// True when path is a regular file of at most maxSize bytes this process can open for reading;
+// else false with reason and opened as read_regular_file has them.
+bool readable_file(const std::string& path, std::string& reason, unsigned long long maxSize = ~0ull,
+                   bool* opened = nullptr);
+// The limit of the text files a user gives beside a setup: setups, tables, curves, scripts.
+constexpr unsigned long long maxUserTextSize = 64ull << 20;
 // Writes text as the whole file (parents created). A failure is reported once with the system's
 // reason, and a regular file left incomplete is removed.
 bool init_file(void* session, std::string path, std::string text);

@@ -140,14 +140,17 @@ bool UserScript::run(void* session, const std::string& path, std::string directo
     if (directory.empty()) directory = ".";
     if (directory.back() != '/') directory += '/';
     const std::string file = directory + path;
-    os::file in(file, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        Warning(session) << "The user defined function \"" << file << "\" was not found.";
+    std::string content, reason;
+    bool opened = true;
+    // Regular files only: a FIFO or device would block or never end.
+    if (!os::read_regular_file(file, os::maxUserTextSize, content, reason, &opened)) {
+        if (opened)
+            Warning(session) << "The user defined function \"" << file << "\" cannot be read: " << reason << ".";
+        else
+            Warning(session) << "The user defined function \"" << file << "\" was not found.";
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string program = preamble(session, directory) + content.str();
+    const std::string program = preamble(session, directory) + content;
 
     Info(session) << "Running user defined function \"" << path << "\" ...";
     if (!Py_IsInitialized()) {

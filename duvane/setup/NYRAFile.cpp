@@ -15,17 +15,14 @@ namespace {
 std::mutex defaultsLock;
 std::string chosenDefaultsFile;
 
-// The whole text of a file; false when it cannot be opened as a regular file.
-bool readWholeFile(const std::string& path, std::string& text)
+// The whole text of a file; false with reason when it is no regular file within the limit (a FIFO
+// or device would block or never end), the reason empty when there is no file to open.
+bool readWholeFile(const std::string& path, std::string& text, std::string& reason)
 {
-    std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-    os::file in(path, std::ios_base::in | std::ios_base::binary);
-    if (!in.is_open()) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
+    bool opened = false;
+    if (!path.empty() && os::read_regular_file(path, os::maxUserTextSize, text, reason, &opened)) return true;
+    if (!opened || os::is_directory(path)) reason.clear();
+    return false;
 }
 
 }  // namespace
@@ -55,7 +52,8 @@ NYRAFile::NYRAFile() : Inputfile(nullptr)
     // Every member already holds its constructed value; the shared reader holds the setup of a
     // subclass, or nothing for a whole object.
     std::string defaults;
-    if (!readWholeFile(defaultsFile(), defaults)) defaults.clear();
+    std::string reason;
+    if (!readWholeFile(defaultsFile(), defaults, reason)) defaults.clear();
 
     std::map<std::string, Values> given;
     given.swap(keywords);
@@ -82,8 +80,9 @@ NYRAFile::~NYRAFile() = default;
 
 Inputfile::Log NYRAFile::readFromFile(std::string path)
 {
-    std::string text;
-    if (!readWholeFile(path, text)) return {{'E', "File " + path + " not found."}};
+    std::string text, reason;
+    if (!readWholeFile(path, text, reason))
+        return {{'E', reason.empty() ? "File " + path + " not found." : "File " + path + " cannot be read: " + reason + "."}};
     const size_t cut = path.rfind(os::pathsep);
     // A bare file name lies in the working directory.
     std::string directory = cut == std::string::npos ? std::string(".") + os::pathsep : path.substr(0, cut + 1);

@@ -2,6 +2,7 @@
 #include "util/Text.hpp"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -146,6 +147,17 @@ double leadingNumber(const std::string& text)
     return value;
 }
 } // namespace
+
+DecimalWord decimalWord(const std::string& word, double& value)
+{
+    const char* begin = word.data() + (!word.empty() && word[0] == '+' ? 1 : 0);
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(begin, end, value);
+    if (begin == end || result.ptr != end) return DecimalWord::none;
+    if (result.ec == std::errc::result_out_of_range) return DecimalWord::notFinite;
+    if (result.ec != std::errc()) return DecimalWord::none;
+    return std::isfinite(value) ? DecimalWord::finite : DecimalWord::notFinite;
+}
 
 bool compareNumberStrings(const std::string& a, const std::string& b)
 {

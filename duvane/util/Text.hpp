@@ -112,6 +112,11 @@ bool readUpTo(std::istream& in, char delimiter, std::string& out);
 bool startsWith(std::string s, std::string prefix);
 bool endsWith(std::string s, std::string suffix);
 
+// How a whole word reads as a decimal number: finite (value set), a number that is not finite or
+// that no double holds (nan, inf, 1e400), or no number at all (an empty word among them).
+enum class DecimalWord { finite, notFinite, none };
+DecimalWord decimalWord(const std::string& word, double& value);
+
 // True when the number at the start of a is smaller than that of b; no number counts as +infinity.
 bool compareNumberStrings(const std::string& a, const std::string& b);
 

@@ -84,6 +84,20 @@ TEST(InputfileReader, CrlfReadsAsLf)
     EXPECT_EQ(b("1_componentName").values->at(0), "rotor one");
 }
 
+TEST(InputfileReader, AByteOrderMarkBeforeTheFirstKeywordIsSkipped)
+{
+    const std::string text = "type fan\nclass nyra\n";
+    Inputfile plain(nullptr), marked(nullptr);
+    plain.readTokensFromString(text);
+    EXPECT_TRUE(marked.readTokensFromString("\xEF\xBB\xBF" + text).empty());
+    EXPECT_EQ(marked.keywordMap(), plain.keywordMap());
+    EXPECT_EQ(marked("type").values->at(0), "fan");
+    // Only at the very start: elsewhere the bytes are text.
+    Inputfile later(nullptr);
+    later.readTokensFromString("class nyra\nname \xEF\xBB\xBFx\n");
+    EXPECT_EQ(later("name").values->at(0), "\xEF\xBB\xBFx");
+}
+
 TEST(InputfileReader, TypeIsFirstValueOfClass)
 {
     Inputfile never(nullptr);

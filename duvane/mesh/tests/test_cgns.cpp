@@ -2,6 +2,8 @@
 // structured blocks, fixed-node sections through checkMesh, the converter and broken files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cgnslib.h>
 
 #include <filesystem>
@@ -567,4 +569,19 @@ TEST(CGNSFile, FieldsThatDoNotReachTheZoneCellsAreLeftOut)
     ASSERT_TRUE(bare.writeMesh(nullptr, dir / "bare.cgns", DUVA::DEFAULT_FORMAT));
     ASSERT_TRUE(bare.writeFields(nullptr, dir / "bare.cgns", "1_1"));
     EXPECT_TRUE(has(h5ls(dir / "bare.cgns"), "/solid/all/1_1 "));
+}
+
+TEST(CGNSFile, OnlyRegularFilesAreRead)
+{
+    testsupport::ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.cgns").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.cgns");
+    for (const std::string name : {"fifo.cgns", "zero.cgns"}) {
+        SCOPED_TRACE(name);
+        DuvaneCase session;
+        CGNSFile mesh("");
+        EXPECT_FALSE(mesh.readMesh(&session, dir / name, 15));
+        EXPECT_EQ(meshtest::messages(session, 3), std::vector<std::string>{"Failed to open the CGNS file \"" + dir / name +
+                                                                           "\": not a regular file."});
+    }
 }

@@ -2,6 +2,9 @@
 // twins (two cell zones, hexadecimal headers, a mixed face zone), section rules and broken files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -466,5 +469,59 @@ TEST(FluentMesh, ResultsOfShuffledAndOrderedFilesStayAsRecorded)
         ASSERT_EQ(stator.regions.size(), 1u);
         const std::string whole = read_file(dir + name + ".expected");
         EXPECT_EQ(dump(stator), whole.substr(whole.find("region fluid stator"))) << name;
+    }
+}
+
+TEST(FluentMesh, NestingIsReadToItsLimitAndRefusedBeyond)
+{
+    const auto nested = [](int depth) { return "(0 " + std::string(depth - 1, '(') + std::string(depth - 1, ')') + ")"; };
+    for (const int depth : {FluentMSHFile::TokenList::maxDepth, FluentMSHFile::TokenList::maxDepth + 1}) {
+        SCOPED_TRACE(depth);
+        std::stringstream in(nested(depth));
+        DuvaneCase session;
+        std::unique_ptr<FluentMSHFile::Section> section;
+        const bool ok = FluentMSHFile::readSection(&session, in, section, 3, 15);
+        EXPECT_EQ(ok, depth <= FluentMSHFile::TokenList::maxDepth);
+        EXPECT_EQ(meshtest::messages(session, 3),
+                  ok ? std::vector<std::string>{} : std::vector<std::string>{"The MSH file nests lists more than 256 deep."});
+    }
+    // Far deeper: refused at once, without a stack overflow.
+    ScratchDir dir;
+    const int N = 100000;
+    write_file(dir / "deep.msh", "(0 " + std::string(N, '(') + std::string(N, ')') + ")\n");
+    DuvaneCase session;
+    FluentMSHFile mesh("");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(mesh.readMesh(&session, dir / "deep.msh", 15));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_EQ(meshtest::messages(session, 3),
+              (std::vector<std::string>{"The MSH file nests lists more than 256 deep.",
+                                        "Failed to read the MSH file \"" + dir / "deep.msh" + "\"."}));
+
+    // Wide instead: a million lists side by side in one section read in time linear in the file.
+    std::string wide = "(0 ";
+    for (int k = 0; k < 1000000; ++k) wide += "((x))";
+    std::stringstream in(wide + ")");
+    std::unique_ptr<FluentMSHFile::Section> section;
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FluentMSHFile::readSection(nullptr, in, section, 3, 15));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 5.0);
+    EXPECT_EQ(section->size(), 1000000u);
+    EXPECT_EQ(section->list(999999).list(0).token(0), "x");
+}
+
+TEST(FluentMesh, OnlyRegularFilesAreRead)
+{
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.msh").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.msh");
+    std::filesystem::create_directory(dir / "folder.msh");
+    for (const std::string name : {"fifo.msh", "zero.msh", "folder.msh"}) {
+        SCOPED_TRACE(name);
+        DuvaneCase session;
+        FluentMSHFile mesh("");
+        EXPECT_FALSE(mesh.readMesh(&session, dir / name, 15));
+        EXPECT_EQ(meshtest::messages(session, 3),
+                  std::vector<std::string>{"Failed to open the file \"" + dir / name + "\": not a regular file."});
     }
 }

@@ -2,6 +2,8 @@
 // itself in binary, ASCII and gzip, header rules, zones, regions and broken files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "MeshTestSupport.hpp"
@@ -360,4 +362,26 @@ TEST(OpenFOAMMesh, CorruptFilesGiveErrorsNotCrashes)
     EXPECT_FALSE(huge.readMesh(&session, dir.path(), 15));
     EXPECT_TRUE(meshtest::contains(meshtest::messages(session, 3),
                                    "Binary file \"points\" not valid; failed to read point 2 of 2000000000."));
+}
+
+TEST(OpenFOAMMesh, OnlyRegularFilesAreRead)
+{
+    ScratchDir dir;
+    writeAsciiCase(dir.path());
+    const std::string p = dir.path() + "/constant//polyMesh/";
+    std::filesystem::remove(p + "points");
+    // No writer and no end: a reader that waits or reads on would never return.
+    for (const std::string kind : {"fifo", "/dev/zero"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(p + "points");
+        if (kind == "fifo")
+            ASSERT_EQ(::mkfifo((p + "points").c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(kind, p + "points");
+        DuvaneCase session;
+        OpenFOAMMesh mesh("");
+        EXPECT_FALSE(mesh.readMesh(&session, dir.path(), 15));
+        EXPECT_EQ(meshtest::messages(session, 3),
+                  std::vector<std::string>{"File \"" + p + "points\" cannot be read: not a regular file."});
+    }
 }

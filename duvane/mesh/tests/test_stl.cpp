@@ -1,8 +1,12 @@
 // STL surfaces: ascii and binary files, gzip, directories by name rules, format errors, writing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "TestSupport.hpp"
 #include "mesh/STLFile.hpp"
@@ -270,4 +274,98 @@ TEST(STL, OpenFOAMReadsTheWrittenSurface)
     EXPECT_EQ(std::system(command.c_str()), 0) << testsupport::read_file(dir / "check.log");
     EXPECT_NE(testsupport::read_file(dir / "check.log").find("Triangles    : 5"), std::string::npos)
         << testsupport::read_file(dir / "check.log");
+}
+
+namespace {
+
+std::string binaryStl(const std::vector<std::array<float, 9>>& triangles, std::size_t extra = 0)
+{
+    std::string data(80, ' ');
+    const auto put = [&data](const void* p, std::size_t n) { data.append(static_cast<const char*>(p), n); };
+    const std::uint32_t count = std::uint32_t(triangles.size());
+    put(&count, 4);
+    for (const auto& t : triangles) {
+        const float normal[3] = {0, 0, 1};
+        const std::uint16_t attributes = 0;
+        put(normal, 12);
+        put(t.data(), 36);
+        put(&attributes, 2);
+    }
+    return data + std::string(extra, '\0');
+}
+
+// Errors and information of the session, in order, each after its level's letter.
+std::vector<std::string> reported(DuvaneCase& session)
+{
+    std::vector<std::string> out;
+    std::pair<int, std::string> message;
+    while (session.pop_message(message))
+        if (message.first == 3 || message.first == 1) out.push_back((message.first == 3 ? "E " : "I ") + message.second);
+    return out;
+}
+
+}  // namespace
+
+TEST(STL, SurfacesThatAreNoneAreErrorsNamingTheFileAndWhere)
+{
+    testsupport::ScratchDir dir("duvane-stl");
+    const std::string path = dir / "bad.stl";
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::array<float, 9> good{0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string facet = "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex ";
+    const std::string vertex = "E The STL file \"" + path + "\" has a vertex without three finite coordinates at line 6: ";
+    struct Case
+    {
+        std::string name, data;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"1000 NUL bytes", std::string(1000, '\0'),
+         {"E The binary STL file \"" + path + "\" holds 916 bytes after its 0 triangles: its triangle count is "
+                                              "wrong, or it is no STL file."}},
+        {"NaN vertex", binaryStl({good, {0, 0, 0, 1, nan, 0, 0, 1, 0}}),
+         {"E Triangle #2 of the binary STL file \"" + path + "\" has a vertex coordinate that is no finite number."}},
+        {"inf vertex", binaryStl({{0, 0, 0, 1, 0, 0, 0, 1, -inf}}),
+         {"E Triangle #1 of the binary STL file \"" + path + "\" has a vertex coordinate that is no finite number."}},
+        {"vertex nan", facet + "nan 1 0\n", {vertex + "\"nan\" is no finite number."}},
+        {"vertex 1e400", facet + "0 1e400 0\n", {vertex + "\"1e400\" is no finite number."}},
+        {"vertex a b c", facet + "a b c\n", {vertex + "\"a\" is no number."}},
+        {"two coordinates", facet + "0 1\n", {vertex + "the line ends."}},
+        {"empty", "", {"E The STL file \"" + path + "\" is empty."}},
+        {"40 bytes", "solid a\n" + std::string(31, 'x') + "\n",
+         {"E Failed to parse the STL files. Do they contain ASCII data at all?",
+          "I The STL file \"" + path + "\" holds no vertex."}},
+        {"format error", "solid a\nsolid b\n",
+         {"E Wrong format of STL file: solid inside solid.", "I At line 2 of the STL file \"" + path + "\"."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(path, c.data);
+        DuvaneCase session;
+        STLSurface surface("s.stl");
+        EXPECT_FALSE(surface.readMesh(&session, path, 15));
+        EXPECT_EQ(reported(session), c.messages);
+    }
+    // Fewer bytes than a triangle after the last one are no second triangle.
+    writeText(path, binaryStl({good}, 49));
+    STLSurface surface("s.stl");
+    EXPECT_TRUE(surface.readMesh(nullptr, path, 15));
+    EXPECT_EQ(surface.points[0].size(), 3u);
+}
+
+TEST(STL, OnlyRegularFilesAreRead)
+{
+    testsupport::ScratchDir dir("duvane-stl");
+    ASSERT_EQ(::mkfifo((dir / "fifo.stl").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.stl");
+    std::filesystem::create_symlink("/dev/urandom", dir / "random.stl.gz");
+    for (const std::string name : {"fifo.stl", "zero.stl", "random.stl.gz"}) {
+        SCOPED_TRACE(name);
+        DuvaneCase session;
+        STLSurface surface("s.stl");
+        // No writer and no end: a reader that waits or reads on would never return.
+        EXPECT_FALSE(surface.readMesh(&session, dir / name, 15));
+        EXPECT_EQ(errors(session),
+                  std::vector<std::string>{"The STL file \"" + dir / name + "\" cannot be read: not a regular file."});
+    }
 }

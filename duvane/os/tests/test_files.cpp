@@ -14,7 +14,9 @@
 #include "SessionMessages.hpp"
 #include "SessionTmp.hpp"
 #include "TestSupport.hpp"
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
+#include "os/MappedFile.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
 
@@ -333,6 +335,56 @@ TEST(Files, ReadRegularFileRefusesWhatIsNoPlainFile)
     EXPECT_FALSE(os::read_regular_file("/dev/zero", 64ull << 20, text, reason));
     EXPECT_TRUE(os::read_regular_file(dir / "big.nyra", 1ull << 20, text, reason));
     EXPECT_EQ(text.size(), 2000u);
+}
+
+TEST(Files, GzipAndMappedReadersTakeRegularFilesWithinTheLimit)
+{
+    ScratchDir dir;
+    const std::string zeros(1 << 20, '\0');
+    {
+        os::gzfile out(dir / "zeros.gz", std::ios::out);
+        out.write(zeros.data(), zeros.size());
+    }
+    write_file(dir / "plain.txt", "solid a\n");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_LT(os::file_size(dir / "zeros.gz"), 10000u);
+    struct Case
+    {
+        std::string path;
+        unsigned long long limit;
+        bool ok, opened;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {dir / "zeros.gz", 1 << 20, true, true, ""},
+        // A small file that decompresses beyond the limit stops there.
+        {dir / "zeros.gz", 1 << 19, false, true, "larger than 524288 bytes when decompressed"},
+        {dir / "plain.txt", 100, true, true, ""},  // not compressed: read as it is
+        {dir / "fifo", 100, false, true, "not a regular file"},
+        {"/dev/zero", 100, false, true, "not a regular file"},
+        {dir / "missing", 100, false, false, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.limit));
+        std::string text, reason;
+        bool opened = !c.opened;
+        EXPECT_EQ(os::read_gzip_file(c.path, c.limit, text, reason, &opened), c.ok);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(reason, c.reason);
+        if (c.ok) EXPECT_EQ(text.size(), c.path == dir / "plain.txt" ? 8u : zeros.size());
+
+        if (c.path == dir / "zeros.gz") continue;
+        os::mapped_file mapped(c.path, c.limit);
+        EXPECT_EQ(mapped.is_open(), c.ok);
+        EXPECT_EQ(mapped.opened(), c.opened);
+        EXPECT_EQ(mapped.reason(), c.reason);
+        if (c.ok) EXPECT_EQ(std::string(mapped.begin(), mapped.end()), "solid a\n");
+    }
+    os::mapped_file large(dir / "plain.txt", 7);
+    EXPECT_FALSE(large.is_open());
+    EXPECT_EQ(large.reason(), "larger than 7 bytes");
+    EXPECT_EQ(os::size_limit_text(2ull << 30), "larger than 2 GB");
+    EXPECT_EQ(os::size_limit_text(64ull << 20), "larger than 64 MB");
 }
 
 TEST(Files, CleanPathKeepsAKeptDirectoryWhole)

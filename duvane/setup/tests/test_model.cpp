@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -127,6 +129,24 @@ TEST(NYRAFileReading, LaterTextsReadOnTopOfEarlierOnes)
     const Log log = model.readFromString("c 1\nc 2\n");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0].first, 'W');
+}
+
+TEST(NYRAFileReading, FromFileTakesRegularFilesOnlyAndSkipsAByteOrderMark)
+{
+    testsupport::ScratchDir dir("duvane-setup");
+    DefaultsFile none(dir / "missing.nyra");
+    ASSERT_EQ(::mkfifo((dir / "fifo.nyra").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.nyra");
+    for (const std::string name : {"fifo.nyra", "zero.nyra"}) {
+        NYRAFile model;
+        EXPECT_EQ(model.readFromFile(dir / name),
+                  (Log{{'E', "File " + dir / name + " cannot be read: not a regular file."}}));
+    }
+    std::ofstream(dir / "bom.nyra") << "\xEF\xBB\xBFtype fan\n1_componentName rotor\n";
+    NYRAFile model;
+    model.readFromFile(dir / "bom.nyra");
+    EXPECT_EQ(values(model, "1_componentName"), std::vector<std::string>{"rotor"});
+    EXPECT_EQ(values(model, "type"), std::vector<std::string>{"fan"});
 }
 
 TEST(NYRAFileReading, FromFileSetsTheSetupDirectory)

@@ -203,3 +203,21 @@ TEST(Text, TextTest)
     EXPECT_FALSE(text_test(binary, 1));
     EXPECT_TRUE(text_test("solid x", 7));
 }
+
+TEST(Text, DecimalWordTakesTheWholeWordAsAFiniteNumber)
+{
+    const std::pair<std::string, DecimalWord> table[] = {
+        {"1", DecimalWord::finite},       {"+2.5e-3", DecimalWord::finite}, {"-0", DecimalWord::finite},
+        {"nan", DecimalWord::notFinite},  {"-inf", DecimalWord::notFinite}, {"1e400", DecimalWord::notFinite},
+        {"1e-400", DecimalWord::notFinite}, {"", DecimalWord::none},        {"abc", DecimalWord::none},
+        {"0x10", DecimalWord::none},      {"5kg", DecimalWord::none},       {" 5", DecimalWord::none},
+        {"+", DecimalWord::none},         {"++1", DecimalWord::none},
+    };
+    for (const auto& [word, expected] : table) {
+        double value = -1;
+        EXPECT_EQ(decimalWord(word, value), expected) << word;
+    }
+    double value = 0;
+    decimalWord("+2.5e-3", value);
+    EXPECT_EQ(value, 0.0025);
+}
