@@ -41,6 +41,15 @@ bool copy_files(void* session, std::string fromDir, std::string toDir, bool recu
 bool list_files(void* session, std::string dir, std::vector<std::string>& out, bool files, bool dirs,
                 bool recursive);
 // Removes everything below dir that keep does not name; a kept directory is kept with all it holds.
-bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep);
+// Links are removed as links, never followed; dir itself being a link is refused with an error. The
+// files this process's standard output and error go to are never removed. removed, when given,
+// receives the full path of every entry removed.
+bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep,
+                std::vector<std::string>* removed = nullptr);
+// The first symbolic link met on the way from root (not itself tested) down to root/relative, as
+// root joined with the parts up to it; "" when there is none. The walk ends at the first entry that
+// does not exist. With outsideOnly a link is passed when what it leads to lies inside root (a
+// dangling link or a loop counts as leading outside); a ".." part leaving root counts as a link.
+std::string find_link(const std::string& root, const std::string& relative, bool outsideOnly);
 
 }  // namespace os
