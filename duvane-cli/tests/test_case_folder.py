@@ -7,11 +7,10 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 import unittest
 
-from test_duvane import DUVANE, SKIPPED, SLEEPER, TempDir, copy_example, duva_logs, read, run, snapshot
+from test_duvane import DUVANE, SLEEPER, TempDir, copy_example, duva_logs, main, read, run
 
 
 def contents(directory):
@@ -236,6 +235,29 @@ class UsersFiles(TempDir):
                       "the files of earlier writes are removed.\n", result.stdout)
 
 
+@unittest.skipUnless(shutil.which("blockMesh"), "OpenFOAM is not installed")
+class RunLogs(TempDir):
+    def test_a_clean_after_a_calculation_keeps_the_case_log_it_renamed(self):
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        text, replaced = re.subn(r"\n1_iterations [^\n]*", "\n1_iterations 3 3", example)
+        self.assertEqual(replaced, 1)
+        self.write("fan.nyra", text)
+        result = run(["-setup", "fan.nyra", "-dir", "case", "-write", "-exec"], self.dir, timeout=900)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        case = os.path.join(self.dir, "case")
+        logs = duva_logs(case)
+        self.assertEqual(len(logs), 1, logs)
+        self.assertTrue(os.path.isdir(os.path.join(case, "3")))
+        result = run(["-setup", "fan.nyra", "-dir", "case", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(duva_logs(case), logs)
+        log = read(os.path.join(case, logs[0]))
+        self.assertIn("\nCalculation DONE!\n", log)
+        self.assertIn("\nThe clean removed:\n * 3\n", log)
+        self.assertFalse(os.path.exists(os.path.join(case, "3")))
+
+
 class SetupAsCaseFile(TempDir):
     """No file of a step lands on the setup file."""
 
@@ -267,9 +289,4 @@ class SetupAsCaseFile(TempDir):
 
 
 if __name__ == "__main__":
-    if not DUVANE:
-        sys.exit("DUVANE must name the program to test")
-    result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
-    if not result.wasSuccessful() or result.testsRun == 0:
-        sys.exit(1)
-    sys.exit(SKIPPED if result.skipped else 0)
+    main()

@@ -871,10 +871,15 @@ class FullDisk(TempDir):
 # CTest's SKIP_RETURN_CODE: a group with a skipped test and no failure shows as skipped, not passed.
 SKIPPED = 77
 
-if __name__ == "__main__":
+def main():
+    """Runs the groups named on the command line of the calling script's tests."""
     if not DUVANE:
         sys.exit("DUVANE must name the program to test")
     result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], verbosity=2, exit=False).result
     if not result.wasSuccessful() or result.testsRun == 0:
         sys.exit(1)
     sys.exit(SKIPPED if result.skipped else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -254,11 +254,12 @@ CaseList read_case_list(DuvaneCase* session, std::istream& in, const std::string
             fault = "it passes through \"..\"";
         else if (name.find_first_of(" \t") == 0 || name.find_last_of(" \t") == name.size() - 1) {
             std::error_code ec;
-            if (!fs::exists(fs::symlink_status(root / name, ec))) fault = "it begins or ends with a blank and names nothing in the case folder";
+            if (!fs::exists(fs::symlink_status(root / name, ec)))
+                fault = "it begins or ends with a blank and names nothing in the case folder";
         }
         if (!fault.empty()) {
-            Warning(session) << "Line " << number << " of \"" << listPath << "\", \"" << line << "\", is not used: " << fault
-                             << ".";
+            Warning(session) << "Line " << number << " of \"" << listPath << "\", \"" << line
+                             << "\", is not used: " << fault << ".";
             continue;
         }
         std::string normal = fs::path(name).lexically_normal().string();
@@ -286,7 +287,8 @@ std::string foreign_list(const std::string& caseDir)
     std::string text, reason;
     if (!os::read_regular_file(path, listLimit, text, reason)) return reason;
     std::istringstream in(text);
-    if (!read_case_list(nullptr, in, path, canonical_dir(caseDir)).ours) return "its first line is not \"case-files.txt\"";
+    if (!read_case_list(nullptr, in, path, canonical_dir(caseDir)).ours)
+        return "its first line is not \"case-files.txt\"";
     return "";
 }
 
@@ -625,7 +627,9 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             if (!listed.count(entry) && userSet.insert(entry).second) userLines.push_back(entry);
         for (const auto& entry : setup_inputs_below(*session, canonical_dir(caseDir), written))
             if (!userSet.count(entry) && listed.insert(entry).second) list << entry << "\n";
-        if (!userLines.empty()) {
+        // A folder the write did not create gets the section even when empty: a later write then
+        // knows that nothing of the list but it is the user's.
+        if (existed || !userLines.empty()) {
             list << usersLine << "\n";
             for (const auto& entry : userLines) list << entry << "\n";
         }
