@@ -85,7 +85,9 @@ void print_usage(std::ostream& out)
     option(out, "-clean",
            {"Keep only such files in a case that have been written by this program. An auxiliary file "
             "\"case-files.txt\" in root of the case",
-            "is used to keep track of files that should not be deleted by this option."});
+            "is used to keep track of files that should not be deleted by this option.",
+            "It keeps as well what the folder held before the case was first written into it, the case's newest log",
+            "and the files its own output goes to; older logs and the files of earlier writes are removed."});
     option(out, "-foam <dirpath>",
            {"Optional path to an OpenFOAM 'distribution'. A 'distribution' is a directory that contains \"bin\", "
             "\"etc\" and \"lib\" subdirectories",

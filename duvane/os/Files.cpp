@@ -431,7 +431,21 @@ unsigned long max_name_length(const std::string& dir)
     return length > 0 ? static_cast<unsigned long>(length) : 255;
 }
 
-bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep)
+namespace {
+
+// The files standard output and error go to, as (device, inode) pairs.
+std::vector<std::pair<dev_t, ino_t>> output_files()
+{
+    std::vector<std::pair<dev_t, ino_t>> found;
+    for (int fd : {1, 2}) {
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) found.emplace_back(info.st_dev, info.st_ino);
+    }
+    return found;
+}
+
+bool clean_entries(const std::string& dir, const std::vector<std::string>& keep,
+                   const std::vector<std::pair<dev_t, ino_t>>& outputs, std::vector<std::string>* removed)
 {
     // Read the directory whole first: removing entries while reading it is left undefined.
     std::vector<fs::directory_entry> entries;
@@ -442,19 +456,58 @@ bool clean_path(void* session, std::string dir, const std::vector<std::string>& 
 
     const std::string prefix = !dir.empty() && dir.back() == '/' ? dir : dir + "/";
     for (const auto& entry : entries) {
-        std::error_code typeEc;
         const std::string full = prefix + entry.path().filename().string();
-        const bool kept = std::find(keep.begin(), keep.end(), full) != keep.end();
-        // A link to a directory is removed as a link; what it points to is not ours to clean.
-        if (!kept && entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
-            if (!clean_path(session, entry.path().string(), keep)) return false;
-        }
-        if (!kept) {
-            std::error_code ignored;
-            fs::remove(full, ignored);
-        }
+        if (std::find(keep.begin(), keep.end(), full) != keep.end()) continue;
+        struct stat info;
+        if (::lstat(full.c_str(), &info) != 0) continue;
+        // A link, to a directory too, is removed as a link; what it leads to is not cleaned.
+        if (S_ISDIR(info.st_mode) && !clean_entries(full, keep, outputs, removed)) return false;
+        const bool output = std::find(outputs.begin(), outputs.end(), std::make_pair(info.st_dev, info.st_ino)) !=
+                            outputs.end();
+        if (output) continue;
+        std::error_code ignored;
+        if (fs::remove(full, ignored) && removed) removed->push_back(full);
     }
     return true;
+}
+
+}  // namespace
+
+bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep,
+                std::vector<std::string>* removed)
+{
+    struct stat info;
+    std::string bare = dir;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    if (::lstat(bare.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        Error(session) << "The folder " << in_quotes(dir) << " is a symbolic link: nothing is deleted through it.";
+        return false;
+    }
+    return clean_entries(dir, keep, output_files(), removed);
+}
+
+std::string find_link(const std::string& root, const std::string& relative, bool outsideOnly)
+{
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(fs::absolute(root.empty() ? "." : root, ec), ec);
+    fs::path current = base;  // where the walk is, links resolved
+    std::string shown = root.empty() ? "." : root;
+    for (const auto& part : fs::path(relative).lexically_normal()) {
+        if (part.empty() || part == "." || part == "/") continue;
+        shown += (shown.back() == '/' ? "" : "/") + part.string();
+        if (part == "..") return shown;
+        current /= part;
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0) return "";
+        if (!S_ISLNK(info.st_mode)) continue;
+        if (!outsideOnly) return shown;
+        const fs::path target = fs::canonical(current, ec);
+        if (ec) return shown;
+        const fs::path inside = target.lexically_relative(base);
+        if (inside.empty() || *inside.begin() == "..") return shown;
+        current = target;
+    }
+    return "";
 }
 
 }  // namespace os

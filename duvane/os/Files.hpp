@@ -59,6 +59,15 @@ bool file_system_full(const std::string& path, std::string& reason);
 // The longest file name (one path component, in bytes) that the file system holding dir takes.
 unsigned long max_name_length(const std::string& dir);
 // Removes everything below dir that keep does not name; a kept directory is kept with all it holds.
-bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep);
+// Links are removed as links, never followed; dir itself being a link is refused with an error. The
+// files this process's standard output and error go to are never removed. removed, when given,
+// receives the full path of every entry removed.
+bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep,
+                std::vector<std::string>* removed = nullptr);
+// The first symbolic link met on the way from root (not itself tested) down to root/relative, as
+// root joined with the parts up to it; "" when there is none. The walk ends at the first entry that
+// does not exist. With outsideOnly a link is passed when what it leads to lies inside root (a
+// dangling link or a loop counts as leading outside); a ".." part leaving root counts as a link.
+std::string find_link(const std::string& root, const std::string& relative, bool outsideOnly);
 
 }  // namespace os

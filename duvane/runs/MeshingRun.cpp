@@ -105,6 +105,7 @@ private:
     bool meshComponent(int c);
     bool finalStep();
     bool installMesh(const std::string& from, const std::string& to, const std::string& shown);
+    bool linkedMeshFolder(const std::string& relative);
     std::vector<std::string> gridUnionArguments() const;
 
     DuvaneCase& session;
@@ -245,10 +246,22 @@ std::vector<std::string> MeshingRun::gridUnionArguments() const
     return args;
 }
 
+// A mesh folder of the case (relative) reached through a link is never emptied or written: what
+// the link leads to is not the case's. True, with the error sent, for such a folder.
+bool MeshingRun::linkedMeshFolder(const std::string& relative)
+{
+    const std::string link = os::find_link(dir, relative, false);
+    if (link.empty()) return false;
+    Error(session) << "Cannot clean \"" << dir + relative << "\": \"" << link
+                   << "\" is a symbolic link, and nothing is deleted through it. Replace it by a folder.";
+    return true;
+}
+
 // The mesh copy: target created (one level), emptied and filled with the source's files.
 bool MeshingRun::installMesh(const std::string& from, const std::string& to, const std::string& shown)
 {
     Info(session) << " * clean path " << shown;
+    if (to.compare(0, dir.size(), dir) == 0 && linkedMeshFolder(to.substr(dir.size()))) return false;
     if (!os::is_directory(to) && !os::create_directory(&session, to)) {
         Error(session) << "Cannot create \"" << to << "\"";
         return false;
@@ -309,6 +322,20 @@ int MeshingRun::runSteps(const int* selection)
         for (int i = 1; i <= selection[0]; ++i)
             if (selection[i] >= 0 && selection[i] <= C) selected[selection[i]] = true;
     if (!dir.empty() && dir.back() != os::pathsep) dir += os::pathsep;
+
+    // Every mesh folder the run empties, checked before any program runs.
+    std::vector<std::string> meshFolders;
+    for (int c = 0; c < C; ++c)
+        if (selected[c]) meshFolders.push_back("meshFactory/component" + std::to_string(c + 1) + "/constant/polyMesh");
+    if (selected[C]) {
+        meshFolders.insert(meshFolders.end(), {"meshFactory/final/constant/polyMesh", "constant/polyMesh"});
+        if (setup.transientMode != 0)
+            for (int s = 1; s <= setup.numberOfSpeedlines && s <= static_cast<int>(setup.iterations.size()); ++s)
+                for (int p = 1; p <= static_cast<int>(setup.iterations[s - 1].size()); ++p)
+                    meshFolders.push_back(format("transient/%d_%d", s, p) + "/constant/polyMesh");
+    }
+    for (const auto& folder : meshFolders)
+        if (linkedMeshFolder(folder)) return 1;
 
     if (!os::is_directory(dir + "logRun")) os::create_directory(&session, dir + "logRun");
     os::remove_file(&session, dir + "logRun/all.log");

@@ -217,21 +217,80 @@ bool unlistable(const std::string& name)
     return name.find_first_of("\\\n\r") != std::string::npos;
 }
 
-// The lines of a case-file list as the clean reads them: "/" separators, normalised, never a path
-// outside the case (nothing outside it is cleaned anyway).
-std::vector<std::string> list_lines(std::istream& in)
+// The line of a case-file list after which the entries that were the user's before the first
+// write follow; an older clean skips it (it is no case-relative path).
+const char* const usersLine = "// kept as the user's:";
+// No list the system writes comes near this size.
+constexpr unsigned long long listLimit = 64ull << 20;
+
+// A case-file list as read back: the case's own lines (the list, the log, the case files and the
+// setup's inputs) and the user's, "/" separated and normalised. ours: it begins with the list's
+// own name, as every list the system writes does.
+struct CaseList
 {
-    std::vector<std::string> lines;
+    bool ours = false;
+    bool marked = false;  // it has the user's section
+    std::vector<std::string> caseLines, userLines;
+};
+
+// Reads the list of case directory root from in; each line it cannot use is named in a warning.
+CaseList read_case_list(DuvaneCase* session, std::istream& in, const std::string& listPath, const fs::path& root)
+{
+    CaseList list;
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::replace(line.begin(), line.end(), '\\', '/');
-        if (!valid_case_key(line)) continue;
-        std::string normal = fs::path(line).lexically_normal().string();
+        if (number == 1) list.ours = line == "case-files.txt";
+        if (line == usersLine) {
+            list.marked = true;
+            continue;
+        }
+        if (line.empty()) continue;
+        std::string name = line;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        std::string fault;
+        if (name.front() == '/')
+            fault = "it is an absolute path, and only paths relative to the case folder are kept";
+        else if (!valid_case_key(name))
+            fault = "it passes through \"..\"";
+        else if (name.find_first_of(" \t") == 0 || name.find_last_of(" \t") == name.size() - 1) {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(root / name, ec)))
+                fault = "it begins or ends with a blank and names nothing in the case folder";
+        }
+        if (!fault.empty()) {
+            Warning(session) << "Line " << number << " of \"" << listPath << "\", \"" << line
+                             << "\", is not used: " << fault << ".";
+            continue;
+        }
+        std::string normal = fs::path(name).lexically_normal().string();
         while (!normal.empty() && normal.back() == '/') normal.pop_back();
-        if (!normal.empty() && normal != ".") lines.push_back(normal);
+        if (normal.empty() || normal == ".") continue;
+        (list.marked ? list.userLines : list.caseLines).push_back(normal);
     }
-    return lines;
+    return list;
+}
+
+// Whether a case-relative name is a case log in the case folder itself.
+bool is_case_log(const std::string& name)
+{
+    return name.size() > 9 && name.rfind("duva-", 0) == 0 && name.compare(name.size() - 4, 4, ".log") == 0 &&
+           name.find('/') == std::string::npos;
+}
+
+// Why the file "case-files.txt" in caseDir is not a list this system wrote; "" when it is one or
+// there is none.
+std::string foreign_list(const std::string& caseDir)
+{
+    const std::string path = join(caseDir, "case-files.txt");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return "";
+    std::string text, reason;
+    if (!os::read_regular_file(path, listLimit, text, reason)) return reason;
+    std::istringstream in(text);
+    if (!read_case_list(nullptr, in, path, canonical_dir(caseDir)).ours)
+        return "its first line is not \"case-files.txt\"";
+    return "";
 }
 
 // The entries of dir (relative path prefix) recorded as the user's: each whole, except a folder the
@@ -258,24 +317,52 @@ void record_entries(const fs::path& dir, const std::string& prefix, const std::v
 }
 
 // What a case directory held before the case was first written there: it stays the user's. A
-// directory that already has a case-file list was written before, and that list's record stands.
+// directory that already has a case-file list was written before, and that list's record of the
+// user's entries stands. A list without that record came from a build that did not keep one apart:
+// of its lines, those that share no top-level name with a case file or a case log are the user's.
 std::vector<std::string> users_entries(DuvaneCase& session, const std::string& caseDir,
                                        const std::vector<std::string>& caseFiles)
 {
-    const std::string list = join(caseDir, "case-files.txt");
-    if (os::path_exists(list)) {
-        os::file in(list, std::ios::in | std::ios::binary);
-        if (!in.is_open()) return {};
-        std::vector<std::string> lines = list_lines(in);
-        lines.erase(std::remove(lines.begin(), lines.end(), "case-files.txt"), lines.end());
-        return lines;
-    }
     const fs::path root = canonical_dir(caseDir);
+    const std::string listPath = join(caseDir, "case-files.txt");
+    if (os::path_exists(listPath)) {
+        std::string text, reason;
+        if (!os::read_regular_file(listPath, listLimit, text, reason)) return {};
+        std::istringstream in(text);
+        const CaseList list = read_case_list(&session, in, listPath, root);
+        if (list.marked) return list.userLines;
+        std::set<std::string> caseNames = {"case-files.txt"};
+        for (const auto& file : caseFiles) caseNames.insert(file.substr(0, file.find('/')));
+        std::vector<std::string> users;
+        for (const auto& line : list.caseLines)
+            if (!is_case_log(line) && !caseNames.count(line.substr(0, line.find('/')))) users.push_back(line);
+        return users;
+    }
     std::vector<std::string> shared = caseFiles;
     for (const auto& input : setup_inputs_below(session, root, caseFiles)) shared.push_back(input);
     std::vector<std::string> entries;
     record_entries(root, "", shared, entries);
     return entries;
+}
+
+// The newest case log in root (full path), left out those the list keeps as the user's; "" when none.
+std::string newest_case_log(const fs::path& root, const std::vector<std::string>& users)
+{
+    std::string newest;
+    long long newestTime = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (!is_case_log(name) || !it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        if (std::find(users.begin(), users.end(), name) != users.end()) continue;
+        const long long time = os::modification_time(it->path().string());
+        if (newest.empty() || time > newestTime || (time == newestTime && it->path().string() > newest)) {
+            newest = it->path().string();
+            newestTime = time;
+        }
+    }
+    return newest;
 }
 
 // The paths below root whose names no list line can hold; such entries are never cleaned.
@@ -470,16 +557,16 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             if (session->setup) setupCopy = session->setup->name;
             setupFile = session->setupFile;
         }
-        // Taken before the lock file and the log are made in the directory.
-        const std::vector<std::string> users =
-            existed ? users_entries(*session, caseDir, keys) : std::vector<std::string>();
-
-        const auto lock = session->lock_case(caseDir, *dirName);
-        if (!lock) return 1;
-        // The setup file itself is never written over: not by its copy, which it then is, nor by
-        // any other case file.
+        // Refused before anything is written: the setup file itself is never written over (not by
+        // its copy, which it then is, nor by any other file of the write), no file is written
+        // through a link that leads out of the case, and a list the case did not write is kept.
+        std::string shownDir = fs::path(caseDir).lexically_normal().string();
+        while (shownDir.size() > 1 && shownDir.back() == '/') shownDir.pop_back();
         bool keepSetup = false;
-        for (const auto& key : keys) {
+        std::vector<std::string> writtenNames = keys;
+        writtenNames.push_back("case-files.txt");
+        writtenNames.push_back(DuvaneCase::caseLockName);
+        for (const auto& key : writtenNames) {
             if (!same_file(target + key, setupFile)) continue;
             if (key != setupCopy) {
                 Error(session) << "The case file \"" << key << "\" would overwrite the setup file \"" << setupFile
@@ -488,6 +575,27 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
             }
             keepSetup = true;
         }
+        for (const auto& key : writtenNames) {
+            if ((keepSetup && key == setupCopy) || !valid_case_key(key)) continue;
+            const std::string link = os::find_link(shownDir, key, true);
+            if (link.empty()) continue;
+            Error(session) << "The case file \"" << key << "\" would be written through the link \"" << link
+                           << "\", which leads out of the case folder: nothing is written.";
+            return 1;
+        }
+        const std::string foreign = foreign_list(caseDir);
+        if (!foreign.empty()) {
+            Error(session) << "The file \"" << join(shownDir, "case-files.txt") << "\" is no case-file list written by Duvane ("
+                           << foreign << "): it is kept, and the case is not written. Move or rename it to write "
+                           << "the case into this folder.";
+            return 1;
+        }
+        // Taken before the lock file and the log are made in the directory.
+        const std::vector<std::string> users =
+            existed ? users_entries(*session, caseDir, keys) : std::vector<std::string>();
+
+        const auto lock = session->lock_case(caseDir, *dirName);
+        if (!lock) return 1;
         session->reset_log(caseDir);
 
         std::vector<std::string> written;
@@ -507,15 +615,25 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // Scripts edit files through the exported functions, which take the lock themselves.
         session->execure_udfs(caseDir, 2);
 
-        // The setup's own inputs inside the case are listed too: cleaning must keep them.
+        // The setup's own inputs inside the case are listed too: cleaning must keep them. What
+        // was the user's before the first write follows apart, so that later writes keep it
+        // while the case's own earlier files become stale.
         std::ostringstream list;
         list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
         for (const auto& key : written) list << key << "\n";
         std::set<std::string> listed(written.begin(), written.end());
-        std::vector<std::string> rest = setup_inputs_below(*session, canonical_dir(caseDir), written);
-        rest.insert(rest.end(), users.begin(), users.end());
-        for (const auto& entry : rest)
-            if (listed.insert(entry).second) list << entry << "\n";
+        std::set<std::string> userSet;
+        std::vector<std::string> userLines;
+        for (const auto& entry : users)
+            if (!listed.count(entry) && userSet.insert(entry).second) userLines.push_back(entry);
+        for (const auto& entry : setup_inputs_below(*session, canonical_dir(caseDir), written))
+            if (!userSet.count(entry) && listed.insert(entry).second) list << entry << "\n";
+        // A folder the write did not create gets the section even when empty: a later write then
+        // knows that nothing of the list but it is the user's.
+        if (existed || !userLines.empty()) {
+            list << usersLine << "\n";
+            for (const auto& entry : userLines) list << entry << "\n";
+        }
         if (!os::init_file(session, target + "case-files.txt", list.str())) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
@@ -545,18 +663,32 @@ int duva_clean(DuvaneCase* session, const char* dir)
             Error(session) << "File \"" << list << "\" does not exist. Cannot clean.";
             return 1;
         }
-        os::file in(list, std::ios::in | std::ios::binary);
-        if (!in.is_open()) {
+        std::string text, reason;
+        if (!os::read_regular_file(list, listLimit, text, reason)) {
             Error(session) << "File \"" << list << "\" exists but is not readable. Cannot clean.";
+            return 1;
+        }
+        std::istringstream in(text);
+        const CaseList caseList = read_case_list(session, in, list, root);
+        if (!caseList.ours) {
+            Error(session) << "File \"" << list << "\" is no case-file list written by Duvane (its first line is not "
+                           << "\"case-files.txt\"): it is the user's. Cannot clean.";
             return 1;
         }
         const auto lock = session->lock_case(dir);
         if (!lock) return 1;
         const std::string prefix = root.string() + "/";
-        std::vector<std::string> listed = list_lines(in), keep;
+        // The case's newest log stays with the session's own; the case's older logs are stale.
+        std::vector<std::string> keep, listed;
+        for (const std::string& entry : caseList.caseLines)
+            if (!is_case_log(entry)) listed.push_back(entry);
+        listed.insert(listed.end(), caseList.userLines.begin(), caseList.userLines.end());
         for (const std::string& entry : listed) keep.push_back(prefix + entry);
         const fs::path logPath = fs::weakly_canonical(fs::absolute(session->log_path(), ec), ec);
+        const bool sessionLogHere = !ec && logPath.parent_path() == root;
         if (!ec) keep.push_back(logPath.string());
+        const std::string caseLog = sessionLogHere ? logPath.string() : newest_case_log(root, caseList.userLines);
+        if (!caseLog.empty()) keep.push_back(caseLog);
         keep.push_back(prefix + DuvaneCase::caseLockName);
         {
             // The session's own case files tell its folders from inputs too.
@@ -565,7 +697,23 @@ int duva_clean(DuvaneCase* session, const char* dir)
         }
         for (const auto& input : setup_inputs_below(*session, root, listed)) keep.push_back(prefix + input);
         add_unlistable(root, keep);
-        return os::clean_path(session, root.string(), keep) ? 0 : 1;
+        std::vector<std::string> removed;
+        const bool cleaned = os::clean_path(session, root.string(), keep, &removed);
+
+        // What went, by top-level name, into the case log (also when the session's log is elsewhere).
+        std::set<std::string> names;
+        for (const auto& path : removed) {
+            const std::string relative = path.substr(prefix.size());
+            names.insert(relative.substr(0, relative.find('/')));
+        }
+        std::string report = names.empty() ? "The clean removed nothing." : "The clean removed:";
+        for (const auto& name : names) report += "\n * " + name;
+        Info(session) << report;
+        if (!sessionLogHere && !caseLog.empty()) {
+            os::file out(caseLog, std::ios::out | std::ios::app | std::ios::binary);
+            out << report << "\n";
+        }
+        return cleaned ? 0 : 1;
     });
 }
 

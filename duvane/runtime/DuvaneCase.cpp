@@ -213,6 +213,20 @@ std::shared_ptr<os::file_lock> DuvaneCase::lock_case(const std::string& dir, std
     std::string key = std::filesystem::weakly_canonical(absolute, ec).string();
     if (ec) key = absolute.lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
+    const std::string lockFile = key + "/" + caseLockName;
+    {
+        // The lock file is written (the holder's id): never where the setup file lies.
+        std::lock_guard<std::recursive_mutex> files(filesLock);
+        std::vector<std::string> setups = keptPaths;
+        setups.push_back(setupFile);
+        for (const auto& setup : setups) {
+            std::error_code same;
+            if (setup.empty() || !std::filesystem::equivalent(lockFile, setup, same) || same) continue;
+            Error(this) << "The case's lock file \"" << lockFile << "\" is the setup file \"" << setup
+                        << "\": it is not written over.";
+            return nullptr;
+        }
+    }
 
     std::lock_guard<std::mutex> guard(caseLocksLock);
     auto& slot = caseLocks[key];
@@ -220,7 +234,7 @@ std::shared_ptr<os::file_lock> DuvaneCase::lock_case(const std::string& dir, std
     auto made = std::make_shared<os::file_lock>();
     long holder = 0;
     std::string reason;
-    switch (made->acquire(key + "/" + caseLockName, holder, reason)) {
+    switch (made->acquire(lockFile, holder, reason)) {
     case os::file_lock::Taken:
         slot = made;
         return made;

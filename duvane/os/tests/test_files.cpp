@@ -546,3 +546,55 @@ TEST(Files, CleanPathKeepsListedEntries)
     EXPECT_TRUE(fs::is_empty(dir.path()));
     EXPECT_FALSE(os::clean_path(nullptr, dir / "missing", {}));
 }
+
+// A folder that is a link is never emptied through it; the entries removed are reported.
+TEST(Files, CleanPathRefusesAFolderThatIsALink)
+{
+    Session session;
+    ScratchDir dir, outside;
+    write_file(outside / "mesh/points", "p");
+    write_file(dir / "sub/x.txt", "x");
+    fs::create_directory_symlink(outside / "mesh", dir / "polyMesh");
+    for (const std::string& link : {dir / "polyMesh", dir / "polyMesh/"}) {
+        EXPECT_FALSE(os::clean_path(session.ptr(), link, {})) << link;
+        EXPECT_EQ(session.drain(),
+                  (Messages{{LevelError, "The folder \"" + link + "\" is a symbolic link: nothing is deleted through it."}}));
+    }
+    std::vector<std::string> removed;
+    EXPECT_TRUE(os::clean_path(session.ptr(), dir.path(), {}, &removed));
+    EXPECT_EQ(sorted(removed), (std::vector<std::string>{dir / "polyMesh", dir / "sub", dir / "sub/x.txt"}));
+    EXPECT_EQ(read_file(outside / "mesh/points"), "p");
+}
+
+TEST(Files, FindLinkOnTheWayDownFromARoot)
+{
+    ScratchDir dir, outside;
+    fs::create_directories(dir / "case/store");
+    fs::create_directories(outside / "system");
+    fs::create_directory_symlink(outside / "system", dir / "case/out");
+    fs::create_directory_symlink("store", dir / "case/in");
+    fs::create_directory_symlink("../..", dir / "case/store/up");
+    fs::create_symlink("missing", dir / "case/dangling");
+    fs::create_directory_symlink(dir / "case", dir / "caselink");
+    const std::string root = dir / "case";
+    struct Row
+    {
+        std::string relative;
+        bool outsideOnly;
+        std::string link;  // relative to root, "" for none
+    };
+    const std::vector<Row> rows = {
+        {"system/controlDict", false, ""},  // nothing there yet: the walk ends
+        {"out/controlDict", true, "out"},   {"out", false, "out"},
+        {"in/controlDict", true, ""},       {"in/controlDict", false, "in"},
+        {"in/up/x", true, "in/up"},         {"dangling", true, "dangling"},
+        {"store/../out/x", true, "out"},    {"../x", true, ".."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.relative);
+        EXPECT_EQ(os::find_link(root, row.relative, row.outsideOnly), row.link.empty() ? "" : root + "/" + row.link);
+    }
+    // The root itself may be reached through a link.
+    EXPECT_EQ(os::find_link(dir / "caselink", "in/x", true), "");
+    EXPECT_EQ(os::find_link(dir / "caselink", "out/x", true), dir / "caselink/out");
+}
