@@ -1281,7 +1281,10 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         const std::string data = read_file(folder + "/data/report-data.xml");
         EXPECT_EQ(count(data, n == 1 ? "<unconvergedStart>1</unconvergedStart>" : "<unconvergedStart>2 to 3</unconvergedStart>"), 2u);
         const std::string page = read_file(folder + "/" + name + ".html");
-        EXPECT_GE(count(page, "unconverged start: the means of iterations " + std::string(n == 1 ? "1" : "2 to 3")), 2u);
+        EXPECT_GE(count(page, n == 1 ? "unconverged start: iteration 1 averaged"
+                                     : "unconverged start: iterations 2 to 3 averaged"),
+                  2u)
+            << page;
     }
     EXPECT_FALSE(has(read_file(scratch / "w79/report-steadystate-w79-efficiency1/w79.html"), "unconverged start"));
 

@@ -39,7 +39,7 @@
   <xsl:template name="unconverged-start">
     <xsl:param name="point"/>
     <xsl:if test="$point/unconvergedStart">
-      <br/><small class="unconverged-start" style="color:#c0392b">unconverged start: the means of iterations <xsl:value-of select="$point/unconvergedStart"/> of a point too short to leave its start out</small>
+      <br/><small class="unconverged-start" style="color:#c0392b">unconverged start: <xsl:choose><xsl:when test="contains($point/unconvergedStart, ' to ')">iterations</xsl:when><xsl:otherwise>iteration</xsl:otherwise></xsl:choose><xsl:text> </xsl:text><xsl:value-of select="$point/unconvergedStart"/> averaged</small>
     </xsl:if>
   </xsl:template>
 
