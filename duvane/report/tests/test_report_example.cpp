@@ -1172,8 +1172,9 @@ std::string pathWithout(const std::string& dir, const std::string& program)
 // Every window on the example's points of 80 iterations: a window longer than half a point is
 // shortened to that half, with a warning naming the iterations, and every reported efficiency is
 // the mean of the rows the warning names (or of the window's last rows) in the efficiency object's
-// own table, within the range of the converged halves. The case is meshed once; one run with a
-// window of 79 is reported again with the other windows (their averages cover the same rows).
+// own table, within the range of the converged halves. The case is meshed once; the runs with
+// windows of 79 and 20 are calculated, the first reported again with the windows 40 to 100 and
+// none, whose averages cover the same rows.
 // Points of 1 and 3 iterations report their unconverged starts, said in the warning and beside
 // their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest; without gnuplot
 // one warning names it and the page is made without charts.
@@ -1205,6 +1206,7 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         int code = -1;
     };
     std::vector<Run> runs = {{"w79", scratch / "w79.nyra"},
+                             {"w20", variant("w20", "80 80", "20")},
                              {"one", variant("one", "1 1", "")},
                              {"three", variant("three", "3 3", "20")},
                              {"still", variant("still", "5 5", "20", "1e-30_RPM")}};
@@ -1252,6 +1254,21 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
             EXPECT_NEAR(values[p - 1], efficiencyMean(rows, 80 * (p - 1), span.first, span.second), 1e-5 * values[p - 1]);
             EXPECT_GE(values[p - 1], 0.477);
             EXPECT_LE(values[p - 1], 0.536);
+        }
+    }
+
+    // A window of 20, a quarter of the points: no warning, the last 20 rows of each point.
+    {
+        const std::string out = read_file(scratch / "w20.log");
+        EXPECT_TRUE(namedSpans(out).empty()) << out;
+        const auto values = reported("w20");
+        const auto own = numberRows(scratch / "w20/postProcessing/efficiency-0/0/efficiency.csv");
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(own.size(), 160u);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_NEAR(values[p - 1], efficiencyMean(own, 80 * (p - 1), 61, 80), 1e-5 * values[p - 1]) << p;
+            EXPECT_GE(values[p - 1], 0.477) << p;
+            EXPECT_LE(values[p - 1], 0.536) << p;
         }
     }
 
