@@ -1210,15 +1210,19 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                              {"one", variant("one", "1 1", "")},
                              {"three", variant("three", "3 3", "20")},
                              {"still", variant("still", "5 5", "20", "1e-30_RPM")}};
-    std::vector<std::thread> threads;
-    for (Run& run : runs) {
-        std::filesystem::copy(scratch / "mesh", scratch / run.name, std::filesystem::copy_options::recursive);
-        threads.emplace_back([&scratch, &run] {
-            run.code = duvane({"-setup", run.setup, "-dir", scratch / run.name, "-write", "-calc", "-report"},
-                              scratch / (run.name + ".log"), {{"DISPLAY", ""}});
-        });
+    // Each run on a copy of the mesh, four at a time.
+    for (size_t begin = 0; begin < runs.size(); begin += 4) {
+        std::vector<std::thread> threads;
+        for (size_t k = begin; k < std::min(runs.size(), begin + 4); ++k) {
+            Run& run = runs[k];
+            std::filesystem::copy(scratch / "mesh", scratch / run.name, std::filesystem::copy_options::recursive);
+            threads.emplace_back([&scratch, &run] {
+                run.code = duvane({"-setup", run.setup, "-dir", scratch / run.name, "-write", "-calc", "-report"},
+                                  scratch / (run.name + ".log"), {{"DISPLAY", ""}});
+            });
+        }
+        for (auto& thread : threads) thread.join();
     }
-    for (auto& thread : threads) thread.join();
     for (const Run& run : runs) ASSERT_EQ(run.code, 0) << run.name << "\n" << read_file(scratch / (run.name + ".log"));
 
     const auto reported = [&](const std::string& dir) {
