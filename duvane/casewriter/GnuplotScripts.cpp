@@ -49,14 +49,14 @@ void setWindows(const NYRAInputfile& setup, DUVA::AutoGnuplotFile& file, bool tr
             windows.push_back(secondsAtSpeedline(setup, setup.transientWindow, s));
         file.set_iterations(setup.iterations, setup.pointStartTimes, setup.pointEndTimes, windows);
     } else {
-        // A window that reaches back to a point's first iteration: the function objects report
-        // the newest half of such a point, and the charts scale to the newest half of each point
-        // (window 0) rather than to its start.
-        int window = setup.averagingWindow;
-        for (const auto& counts : setup.iterations)
-            for (int n : counts)
-                if (n > 0 && window >= n) window = 0;
-        file.set_iterations(setup.iterations, setup.pointStartIterations, setup.pointEndIterations, window);
+        // Each point as its averages: a window longer than half the point scales to the point's
+        // newest half (window 0) rather than to its first half.
+        std::vector<std::vector<int>> windows;
+        for (const auto& counts : setup.iterations) {
+            windows.emplace_back();
+            for (int n : counts) windows.back().push_back(setup.averagingWindow > (n + 1) / 2 ? 0 : setup.averagingWindow);
+        }
+        file.set_iterations(setup.iterations, setup.pointStartIterations, setup.pointEndIterations, windows);
     }
 }
 

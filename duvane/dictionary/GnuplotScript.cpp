@@ -205,6 +205,7 @@ SimpleGnuplotFile* AutoGnuplotFile::clone(const std::string& path) const
     auto* file = new AutoGnuplotFile(path);
     file->copyFrom(*this);
     file->iterationWindow = iterationWindow;
+    file->iterationWindows = iterationWindows;
     file->timeWindow = timeWindow;
     file->timeWindows = timeWindows;
     file->timeMode = timeMode;
@@ -225,6 +226,16 @@ void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoi
     startIterations = starts;
     endIterations = ends;
     iterationWindow = window;
+    iterationWindows.clear();
+}
+
+void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
+                                     const std::vector<std::vector<int>>& starts,
+                                     const std::vector<std::vector<int>>& ends,
+                                     const std::vector<std::vector<int>>& windows)
+{
+    set_iterations(newPoints, starts, ends, 0);
+    iterationWindows = windows;
 }
 
 void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
@@ -298,15 +309,17 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
         }
     out << "ymin = NaN\nymax = NaN\n";
 
-    auto windowLine = [this](size_t i) {
+    auto windowLine = [this](size_t i, size_t p) {
         std::ostringstream line;
         const double time = i < timeWindows.size() ? timeWindows[i] : timeWindow;
+        const int iterations =
+            i < iterationWindows.size() && p < iterationWindows[i].size() ? iterationWindows[i][p] : iterationWindow;
         // Half of a point, and in iterations at least two, so that stats has three rows to fit.
         if (timeMode && time == 0) line << "    window = 0.5*(xmax - xmin)\n";
-        else if (!timeMode && iterationWindow < 1)
+        else if (!timeMode && iterations < 1)
             line << "    window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))\n";
         else if (timeMode) line << "    window = " << time << '\n';
-        else line << "    window = " << iterationWindow << '\n';
+        else line << "    window = " << iterations << '\n';
         return line.str();
     };
 
@@ -323,7 +336,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "    STATS_max_x = NaN\n"
                 << "    xmin = " << start(i, p) << '\n'
                 << "    xmax = " << end(i, p) << '\n'
-                << windowLine(i);
+                << windowLine(i, p);
             for (size_t j = 0; j < sources.size(); ++j) {
                 const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";

@@ -75,6 +75,9 @@ public:
     // Iteration mode: per speedline and point, the first and last iteration.
     void set_iterations(const std::vector<std::vector<int>>& points, const std::vector<std::vector<int>>& starts,
                         const std::vector<std::vector<int>>& ends, int window);
+    // Iteration mode with a window of its own for each point (below 1: the point's newest half).
+    void set_iterations(const std::vector<std::vector<int>>& points, const std::vector<std::vector<int>>& starts,
+                        const std::vector<std::vector<int>>& ends, const std::vector<std::vector<int>>& windows);
     // Time mode: per speedline and point, the first and last time.
     void set_iterations(const std::vector<std::vector<int>>& points,
                         const std::vector<std::vector<double>>& startTimes,
@@ -89,6 +92,7 @@ public:
     bool write(void* session, const std::string& directory, Format format) override;
 
     int iterationWindow = 100;
+    std::vector<std::vector<int>> iterationWindows;  // per speedline and point; a point beyond it takes iterationWindow
     double timeWindow = 0;
     std::vector<double> timeWindows;  // per speedline; a speedline beyond it takes timeWindow
     bool timeMode = false;

@@ -42,7 +42,8 @@ bool convertElement(const std::string& text, int& out)
     errno = 0;
     const long number = std::strtol(text.c_str(), &end, 10);
     out = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
-    return end == text.c_str() + text.size();
+    // A number beyond an int's range does not convert: it is refused, not taken as the bound.
+    return end == text.c_str() + text.size() && errno != ERANGE && number <= INT_MAX && number >= INT_MIN;
 }
 
 bool convertElement(const std::string& text, bool& out)

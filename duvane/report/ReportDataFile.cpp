@@ -376,6 +376,9 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
             line(out, 16, "time", number(pointTime(setup, transient, s, p)));
             for (const ValueColumn& column : efficiencyColumns)
                 AddValueTag(out, column.name, data[s - 1].efficiency, column.column, p - 1);
+            // A steady point too short to leave out its start: the iterations its values average.
+            const int n = pointIterations(setup, s, p);
+            if (!transient && setup.averagesUnconvergedStart(n)) line(out, 16, "unconvergedStart", setup.averagedSpan(n));
             close(out, 12, "point");
         }
         close(out, 8, "speedline");

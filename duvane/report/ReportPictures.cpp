@@ -176,6 +176,8 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
 {
     void* session = run.setup.session();
     const char sep = os::pathsep;
+    // Without gnuplot (said once by the report routine) the rows only count into the progress.
+    const bool plotting = gnuplotFound();
     // Charts whose data the run wrote empty, by the folder of their first empty table.
     std::map<std::string, std::vector<std::string>> skipped;
     for (const GnuplotScriptEntry& row : NYRAInputfile::gnuplotScripts) {
@@ -184,7 +186,7 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
         const std::string name = row.name + (run.transient ? "T" : "");
         if (row.sectionBit != 0 && (static_cast<std::uint32_t>(row.sectionBit) & run.sections) == 0) continue;
         if (run.reportKind != 1 && !row.inLightReport) continue;
-        Info(session) << " * plot " << name;
+        if (plotting) Info(session) << " * plot " << name;
         for (const std::string& path : run.files) {
             if (path != "figures/" + name + ".gp" && !(startsWith(path, "figures/" + name + "-") && endsWith(path, ".gp")))
                 continue;
@@ -192,6 +194,7 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
             // stale file, and a failed normal size makes no large one.
             const std::string stem = run.caseDir + sep + path.substr(0, path.size() - 3) + "-" + std::to_string(s);
             for (const char* old : {".png", "-large.png"}) os::remove_file(nullptr, stem + old);
+            if (!plotting) continue;
             const std::string chart = path.substr(8, path.size() - 8 - 3);
 
             // Without a row of data gnuplot cannot draw: a chart whose tables were written
@@ -277,6 +280,8 @@ int claims(const std::vector<std::vector<std::string>>& conditions, int count, c
 
 // ---------------------------------------------------------------------------------------------
 // Solver logs and charts
+
+bool gnuplotFound() { return os::is_absolute(os::find_executable("gnuplot", "")); }
 
 int firstLogNumber(const NYRAInputfile& setup, bool transient)
 {

@@ -41,6 +41,9 @@ std::string resultFolder(const NYRAInputfile& setup, const std::string& caseDir,
 // Whether any point of the stage has its result folder.
 bool stageHasResults(const NYRAInputfile& setup, const std::string& caseDir, bool transient);
 
+// Whether gnuplot is on the search path; without it the report is made without its charts.
+bool gnuplotFound();
+
 // Splits the point's solver log and, at the first point of a speedline, plots its charts.
 void reportChartStep(ReportRun& run, int s, int p);
 // The screenshot and component graph (first point of a stationary report of probe 0) and the views.

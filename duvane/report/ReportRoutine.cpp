@@ -121,6 +121,9 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     if (!steadyResults)
         Warning(session) << "No operating point of the case \"" << dir
                          << "\" has results yet: the report shows the case without them.";
+    if (!gnuplotFound())
+        Warning(session) << "The chart program \"gnuplot\" was not found on the search path (PATH): the report is "
+                            "made without its charts.";
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);

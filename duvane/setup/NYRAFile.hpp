@@ -140,6 +140,16 @@ public:
     int firstSpeedlineWithPoints() const;
     int lastSpeedlineWithPoints() const;
 
+    // The last iterations of a steady point of n iterations that its reported averages cover:
+    // averagingWindow, shortened to the point's newest half (rounded up) when it is longer.
+    int averagedIterations(int n) const;
+    // Those iterations of the point as a text: "41 to 80", or "1" alone.
+    std::string averagedSpan(int n) const;
+    // A steady point too short for an average that leaves out its start: fewer than
+    // startIterations of its first iterations stay outside its averages.
+    bool averagesUnconvergedStart(int n) const;
+    static constexpr int startIterations = 10;
+
     // True when a mesh made from other is still valid for component (0-based; the component
     // count selects the merged mesh of all components) of this setup.
     bool compareMeshSettings(int component, const NYRAFile& other) const;
@@ -152,7 +162,7 @@ public:
     void readSpeedlines(Log& log);
     void readIterationSchedule();
     void checkIterations(Log& log);
-    // A window longer than a point: that point's averages cover its own iterations only.
+    // A window longer than half a point, and points too short to leave out their starts.
     void checkAveragingWindow(Log& log);
     // A transient point shorter than transientWindow: its averages take in the whole point.
     void checkTransientWindow(Log& log);

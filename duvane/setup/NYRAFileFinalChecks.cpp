@@ -26,14 +26,39 @@ bool isInterface(int patchType) { return hasProperty(patchType, interfacePatch);
 template <class Length>
 std::string pointList(const std::vector<std::pair<size_t, Length>>& points, const char* unit)
 {
+    const bool iterations = std::string(unit) == " iterations";
     std::ostringstream out;
     for (size_t k = 0; k < points.size(); ++k)
         out << (k == 0 ? "" : k + 1 == points.size() ? " and " : ", ") << "#" << points[k].first << " ("
-            << points[k].second << unit << ")";
+            << points[k].second << (iterations && points[k].second == 1 ? " iteration" : unit) << ")";
     return out.str();
 }
 
+// The spans of several points: "41 to 80 of #1 and 1 of #2".
+std::string averagedSpans(const NYRAFile& setup, const std::vector<std::pair<size_t, int>>& points)
+{
+    std::string text;
+    for (size_t k = 0; k < points.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == points.size() ? " and " : ", ") + setup.averagedSpan(points[k].second) +
+                " of #" + std::to_string(points[k].first);
+    return text;
+}
+
 }  // namespace
+
+int NYRAFile::averagedIterations(int n) const
+{
+    if (n <= 0) return 0;
+    return std::max(1, std::min(averagingWindow, (n + 1) / 2));
+}
+
+std::string NYRAFile::averagedSpan(int n) const
+{
+    const int first = n - averagedIterations(n) + 1;
+    return first == n ? std::to_string(n) : std::to_string(first) + " to " + std::to_string(n);
+}
+
+bool NYRAFile::averagesUnconvergedStart(int n) const { return n > 0 && n - averagedIterations(n) < startIterations; }
 
 void NYRAFile::checkAveragingWindow(Log& log)
 {
@@ -44,26 +69,44 @@ void NYRAFile::checkAveragingWindow(Log& log)
             << averagingWindow << ".";
         return;
     }
-    // A window that reaches back to a point's first iteration would average its start in: the
-    // function objects then report the mean of the point's newest half. One warning per speedline
-    // names every such point of it.
+    // The function objects shorten a window longer than half a point to that half, so that an
+    // average never takes in the point's first half; a point too short to leave out its start
+    // reports the means of that start. One warning of each per speedline names its points.
     for (size_t s = 0; s < iterations.size(); ++s) {
-        std::vector<std::pair<size_t, int>> shorter;
-        for (size_t p = 0; p < iterations[s].size(); ++p)
-            if (iterations[s][p] > 0 && averagingWindow >= iterations[s][p]) shorter.emplace_back(p + 1, iterations[s][p]);
-        if (shorter.empty()) continue;
-        auto warning = NYRAInputLog(log, 'W', "AveragingWindow");
-        warning << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is not "
-                << "shorter than ";
-        if (shorter.size() == 1) {
-            warning << "point #" << shorter[0].first << " of speedline " << s + 1 << " (" << shorter[0].second
-                    << " iterations): the reported averages of a point that short cover the last half of its "
-                    << "iterations (the last " << (shorter[0].second + 1) / 2 << " of that point), never its start.";
-            continue;
+        std::vector<std::pair<size_t, int>> halved, unconverged;
+        for (size_t p = 0; p < iterations[s].size(); ++p) {
+            const int n = iterations[s][p];
+            if (averagesUnconvergedStart(n)) unconverged.emplace_back(p + 1, n);
+            else if (n > 0 && averagingWindow > (n + 1) / 2) halved.emplace_back(p + 1, n);
         }
-        warning << "points " << pointList(shorter, " iterations") << " of speedline " << s + 1
-                << ": the reported averages of points that short cover the last half of their iterations, never "
-                << "their starts.";
+        if (!halved.empty()) {
+            auto warning = NYRAInputLog(log, 'W', "AveragingWindow");
+            warning << "The averaging window of " << averagingWindow << " iterations (keyword \"averagingWindow\") is "
+                    << "longer than half of ";
+            if (halved.size() == 1)
+                warning << "point #" << halved[0].first << " of speedline " << s + 1 << " (" << halved[0].second
+                        << " iterations): the reported averages of that point cover its iterations "
+                        << averagedSpan(halved[0].second) << ", its last half, never its start.";
+            else
+                warning << "points " << pointList(halved, " iterations") << " of speedline " << s + 1
+                        << ": the reported averages of each cover the last half of its iterations ("
+                        << averagedSpans(*this, halved) << "), never its start.";
+        }
+        if (!unconverged.empty()) {
+            auto warning = NYRAInputLog(log, 'W', "AveragingWindow");
+            if (unconverged.size() == 1)
+                warning << "Point #" << unconverged[0].first << " of speedline " << s + 1 << " ("
+                        << unconverged[0].second << (unconverged[0].second == 1 ? " iteration" : " iterations")
+                        << ") is too short for averages that leave out its start (its first " << startIterations
+                        << " iterations): its reported values, the means of its "
+                        << (averagedIterations(unconverged[0].second) == 1 ? "iteration " : "iterations ")
+                        << averagedSpan(unconverged[0].second) << ", are those of an unconverged start.";
+            else
+                warning << "Points " << pointList(unconverged, " iterations") << " of speedline " << s + 1
+                        << " are too short for averages that leave out their starts (their first " << startIterations
+                        << " iterations): their reported values, the means of iterations "
+                        << averagedSpans(*this, unconverged) << ", are those of an unconverged start.";
+        }
     }
 }
 

@@ -208,7 +208,10 @@ void NYRAFile::readRunControl(Log& log)
     optional("convergenceCheck", convergenceCheck, log, true);
     optional("convergenceCheck-tolerance", convergenceCheckTolerance, log, 0.001);
     optional("bindToCore", bindToCore, log, true);
+    // A window that does not convert is said once: its checks take the default instead.
+    const size_t problems = log.size();
     optional("averagingWindow", averagingWindow, log, 100);
+    if (log.size() != problems) averagingWindow = 100;
     optional("transientWindow", transientWindow, log,
              DimensionedTime(machineType == "stator" ? "1_s" : "1_revolutions"));
     optional("snapshotInterval", snapshotInterval, log, DimensionedTime(0.0));

@@ -366,13 +366,14 @@ TEST(ParaViewScripts, BoundingBoxCameraAimsAtTheDrawnSurfaces)
 // Every transient history chart averages over the window the function objects of its speedline
 // are given, in seconds at that speedline's speed (a window in revolutions is no length of time).
 // The steady history charts scale to the last averagingWindow iterations of each point, or, where
-// the window reaches back to a point's first iteration, to the newest half of every point.
+// the window is longer than half the point, to that point's newest half, as its averages.
 TEST(ChartScripts, SteadyWindowsOfTheHistoryCharts)
 {
     const Changes points = {{"1_numberOfPoints", "2"}, {"1_iterations", "80 120"}};
-    const std::pair<const char*, const char*> cases[] = {
-        {"20", "20"}, {"79", "79"}, {"80", "(xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))"},
-        {"100", "(xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))"}};
+    const std::string half = "(xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"20", {"20", "20"}}, {"40", {"40", "40"}}, {"41", {half, "41"}}, {"60", {half, "60"}},
+        {"61", {half, half}}, {"79", {half, half}}, {"100", {half, half}}};
     for (const auto& [window, expected] : cases) {
         SCOPED_TRACE(window);
         Built b(with(points, {{"averagingWindow", window}}));
@@ -383,7 +384,7 @@ TEST(ChartScripts, SteadyWindowsOfTheHistoryCharts)
             const std::regex line("\n    window = ([^\n]*)\n");
             for (auto m = std::sregex_iterator(script.begin(), script.end(), line); m != std::sregex_iterator(); ++m)
                 windows.push_back((*m)[1]);
-            EXPECT_EQ(windows, std::vector<std::string>(2, expected)) << chart;
+            EXPECT_EQ(windows, expected) << chart;
         }
     }
 }

@@ -74,7 +74,9 @@ TEST(InputfileAccessors, OptionalScalars)
     };
     const std::vector<IntCase> ints = {
         {"k 42", 42, false},      {"k -7", -7, false},       {"k 2.5", 2, true},
-        {"k 0x10", 0, true},      {"k 99999999999", INT_MAX, false}, {"k -99999999999", INT_MIN, false},
+        {"k 0x10", 0, true},      {"k 99999999999", INT_MAX, true},  {"k -99999999999", INT_MIN, true},
+        {"k 2147483647", INT_MAX, false}, {"k -2147483648", INT_MIN, false},
+        {"k 2147483648", INT_MAX, true},  {"k -2147483649", INT_MIN, true},
     };
     for (const auto& c : ints) {
         Reader s(c.text);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <chrono>
+#include <map>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -1015,9 +1016,10 @@ TEST(ReportExample, AWindowLongerThanThePointsReportsTheirConvergedEnd)
     ASSERT_EQ(codes[1], 0) << read_file(scratch / "d.log");
     const std::string out = read_file(scratch / "d.log");
     EXPECT_TRUE(has(out, "Report successfully done."));
-    EXPECT_TRUE(has(out, "Warning: The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter "
-                         "than points #1 (80 iterations) and #2 (80 iterations) of speedline 1: the reported averages "
-                         "of points that short cover the last half of their iterations, never their starts."))
+    EXPECT_TRUE(has(out, "Warning: The averaging window of 100 iterations (keyword \"averagingWindow\") is longer "
+                         "than half of points #1 (80 iterations) and #2 (80 iterations) of speedline 1: the reported "
+                         "averages of each cover the last half of its iterations (41 to 80 of #1 and 41 to 80 of #2), "
+                         "never its start."))
         << out;
 
     const auto reported = [&](const std::string& dir) {
@@ -1104,4 +1106,238 @@ TEST(ReportExample, ChartsWithoutDataAreSkippedAndAFailedChartFailsTheReport)
     EXPECT_FALSE(has(again, "Execution failed.")) << again;
     EXPECT_TRUE(std::filesystem::exists(dir + "/report-steadystate-r-efficiency1/r.html"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/figures/residuum-1.png"));
+}
+
+namespace {
+
+// The spans of the points of speedline 1 that the averaging-window warnings of a log name:
+// point number to its first and last averaged iteration (counted within the point).
+std::map<int, std::pair<int, int>> namedSpans(const std::string& out)
+{
+    std::map<int, std::pair<int, int>> spans;
+    std::istringstream lines(out);
+    for (std::string text; std::getline(lines, text);) {
+        if (!has(text, "averagingWindow") && !has(text, "unconverged start")) continue;
+        if (!has(text, " of speedline 1")) continue;
+        std::smatch m;
+        // One point: "point #1 of speedline 1 (80 iterations): ... its iterations 41 to 80";
+        // "Point #1 of speedline 1 (3 iterations) ... its iterations 2 to 3" or "its iteration 1".
+        if (std::regex_search(text, m, std::regex("[Pp]oint #(\\d+) of speedline 1 .* its iterations? (\\d+)(?: to (\\d+))?[,.]"))) {
+            const int last = std::stoi(m[3].matched ? m[3].str() : m[2].str());
+            spans[std::stoi(m[1])] = {std::stoi(m[2]), last};
+            continue;
+        }
+        // Several: "... (41 to 80 of #1 and 41 to 80 of #2) ..." or "iterations 1 of #1 and 1 of #2".
+        const std::regex each("(\\d+)(?: to (\\d+))? of #(\\d+)");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), each); it != std::sregex_iterator(); ++it) {
+            const int first = std::stoi((*it)[1]);
+            spans[std::stoi((*it)[3])] = {first, (*it)[2].matched ? std::stoi((*it)[2]) : first};
+        }
+    }
+    return spans;
+}
+
+// The mean efficiency (column 2) of iterations first to last of a point that starts after
+// iteration start, from the rows of a table whose first column is the iteration.
+double efficiencyMean(const std::vector<std::vector<double>>& rows, int start, int first, int last)
+{
+    double sum = 0;
+    int n = 0;
+    for (const auto& row : rows)
+        if (row.size() > 1 && row[0] >= start + first && row[0] <= start + last) {
+            sum += row[1];
+            ++n;
+        }
+    return n == last - first + 1 ? sum / n : std::nan("");
+}
+
+// A directory of links to every program of the search path but gnuplot.
+std::string pathWithout(const std::string& dir, const std::string& program)
+{
+    std::filesystem::create_directories(dir);
+    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    for (std::string entry; std::getline(path, entry, ':');) {
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(entry, ec)) {
+            const std::string name = file.path().filename().string();
+            if (name == program || std::filesystem::exists(dir + "/" + name)) continue;
+            std::filesystem::create_symlink(file.path(), dir + "/" + name, ec);
+        }
+    }
+    return dir;
+}
+
+}  // namespace
+
+// Every window on the example's points of 80 iterations: a window longer than half a point is
+// shortened to that half, with a warning naming the iterations, and every reported efficiency is
+// the mean of the rows the warning names (or of the window's last rows) in the efficiency object's
+// own table, within the range of the converged halves. The case is meshed once; the runs with
+// windows of 79 and 20 are calculated, the first reported again with the windows 40 to 100 and
+// none, whose averages cover the same rows.
+// Points of 1 and 3 iterations report their unconverged starts, said in the warning and beside
+// their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest; without gnuplot
+// one warning names it and the page is made without charts.
+TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-report-windows");
+    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan";
+    std::filesystem::copy(example + "/geometry", scratch / "geometry", std::filesystem::copy_options::recursive);
+    const std::string text = read_file(example + "/axialFan.nyra");
+    ASSERT_TRUE(has(text, "\n1_iterations 80 80\n") && has(text, "\naveragingWindow 20\n"));
+    const auto variant = [&](const std::string& name, const std::string& iterations, const std::string& window,
+                             const std::string& speed = "") {
+        std::string t = std::regex_replace(text, std::regex("\n1_iterations [^\n]*"), "\n1_iterations " + iterations);
+        t = std::regex_replace(t, std::regex("\naveragingWindow 20\n"), window.empty() ? "\n" : "\naveragingWindow " + window + "\n");
+        if (!speed.empty())
+            t = std::regex_replace(t, std::regex("\n2_referenceFrame-angularVelocity [^\n]*"),
+                                   "\n2_referenceFrame-angularVelocity " + speed);
+        write_file(scratch / (name + ".nyra"), t);
+        return scratch / (name + ".nyra");
+    };
+    ASSERT_EQ(duvane({"-setup", variant("w79", "80 80", "79"), "-dir", scratch / "mesh", "-write", "-mesh"},
+                     scratch / "mesh.log", {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "mesh.log");
+    struct Run
+    {
+        std::string name, setup;
+        int code = -1;
+    };
+    std::vector<Run> runs = {{"w79", scratch / "w79.nyra"},
+                             {"w20", variant("w20", "80 80", "20")},
+                             {"one", variant("one", "1 1", "")},
+                             {"three", variant("three", "3 3", "20")},
+                             {"still", variant("still", "5 5", "20", "1e-30_RPM")}};
+    // Each run on a copy of the mesh, four at a time.
+    for (size_t begin = 0; begin < runs.size(); begin += 4) {
+        std::vector<std::thread> threads;
+        for (size_t k = begin; k < std::min(runs.size(), begin + 4); ++k) {
+            Run& run = runs[k];
+            std::filesystem::copy(scratch / "mesh", scratch / run.name, std::filesystem::copy_options::recursive);
+            threads.emplace_back([&scratch, &run] {
+                run.code = duvane({"-setup", run.setup, "-dir", scratch / run.name, "-write", "-calc", "-report"},
+                                  scratch / (run.name + ".log"), {{"DISPLAY", ""}});
+            });
+        }
+        for (auto& thread : threads) thread.join();
+    }
+    for (const Run& run : runs) ASSERT_EQ(run.code, 0) << run.name << "\n" << read_file(scratch / (run.name + ".log"));
+
+    const auto reported = [&](const std::string& dir) {
+        return tagValues(read_file(scratch / (dir + "/report-steadystate-" + dir + "-efficiency1/data/report-data.xml")),
+                         "efficiencyAvg");
+    };
+    // The efficiency object's own table: iterations 1 to 160, both points.
+    const auto rows = numberRows(scratch / "w79/postProcessing/efficiency-0/0/efficiency.csv");
+    ASSERT_EQ(rows.size(), 160u);
+    const std::pair<const char*, std::string> windows[] = {{"79", ""}, {"40", "40"}, {"60", "60"}, {"75", "75"},
+                                                           {"80", "80"}, {"100", "100"}, {"none", ""}};
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        std::string out = read_file(scratch / "w79.log");
+        if (std::string(name) != "79") {
+            const std::string log = scratch / ("report-" + std::string(name) + ".log");
+            ASSERT_EQ(duvane({"-setup", variant(std::string("r") + name, "80 80", window), "-dir", scratch / "w79",
+                              "-lightReport"},
+                             log, {{"DISPLAY", ""}}),
+                      0)
+                << read_file(log);
+            out = read_file(log);
+        }
+        const auto values = reported("w79");
+        ASSERT_EQ(values.size(), 2u);
+        const auto spans = namedSpans(out);
+        // A window of 40 is the half itself: no warning, its last 40 rows.
+        EXPECT_EQ(spans.size(), std::string(name) == "40" ? 0u : 2u) << out;
+        for (int p = 1; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            const auto span = spans.count(p) ? spans.at(p) : std::make_pair(41, 80);
+            EXPECT_EQ(span, std::make_pair(41, 80));
+            EXPECT_NEAR(values[p - 1], efficiencyMean(rows, 80 * (p - 1), span.first, span.second), 1e-5 * values[p - 1]);
+            EXPECT_GE(values[p - 1], 0.477);
+            EXPECT_LE(values[p - 1], 0.536);
+        }
+    }
+
+    // A window of 20, a quarter of the points: no warning, the last 20 rows of each point.
+    {
+        const std::string out = read_file(scratch / "w20.log");
+        EXPECT_TRUE(namedSpans(out).empty()) << out;
+        const auto values = reported("w20");
+        const auto own = numberRows(scratch / "w20/postProcessing/efficiency-0/0/efficiency.csv");
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(own.size(), 160u);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_NEAR(values[p - 1], efficiencyMean(own, 80 * (p - 1), 61, 80), 1e-5 * values[p - 1]) << p;
+            EXPECT_GE(values[p - 1], 0.477) << p;
+            EXPECT_LE(values[p - 1], 0.536) << p;
+        }
+    }
+
+    // Points too short to leave out their starts: the warning says what their values are, and
+    // the page says so beside them.
+    for (const char* name : {"one", "three"}) {
+        SCOPED_TRACE(name);
+        const std::string out = read_file(scratch / (std::string(name) + ".log"));
+        const int n = std::string(name) == "one" ? 1 : 3;
+        EXPECT_TRUE(has(out, "Warning: Points #1 (" + std::to_string(n) + (n == 1 ? " iteration" : " iterations") +
+                                 ") and #2 (" + std::to_string(n) + (n == 1 ? " iteration" : " iterations") +
+                                 ") of speedline 1 are too short for averages that leave out their starts (their "
+                                 "first 10 iterations): their reported values, the means of iterations "))
+            << out;
+        EXPECT_FALSE(has(out, "never its start")) << out;
+        const auto spans = namedSpans(out);
+        const auto table = numberRows(scratch / (std::string(name) + "/postProcessing/efficiency-0/0/efficiency.csv"));
+        const auto values = reported(name);
+        ASSERT_EQ(values.size(), 2u);
+        for (int p = 1; p <= 2; ++p) {
+            ASSERT_TRUE(spans.count(p)) << out;
+            EXPECT_EQ(spans.at(p), std::make_pair(n == 1 ? 1 : 2, n));
+            EXPECT_NEAR(values[p - 1], efficiencyMean(table, n * (p - 1), spans.at(p).first, spans.at(p).second),
+                        1e-5 * std::fabs(values[p - 1]));
+        }
+        const std::string folder = scratch / (std::string(name) + "/report-steadystate-" + name + "-efficiency1");
+        const std::string data = read_file(folder + "/data/report-data.xml");
+        EXPECT_EQ(count(data, n == 1 ? "<unconvergedStart>1</unconvergedStart>" : "<unconvergedStart>2 to 3</unconvergedStart>"), 2u);
+        const std::string page = read_file(folder + "/" + name + ".html");
+        EXPECT_GE(count(page, n == 1 ? "unconverged start: iteration 1 averaged"
+                                     : "unconverged start: iterations 2 to 3 averaged"),
+                  2u)
+            << page;
+    }
+    EXPECT_FALSE(has(read_file(scratch / "w79/report-steadystate-w79-efficiency1/w79.html"), "unconverged start"));
+
+    // A shaft power zero against the flow power: no efficiency, as at rest.
+    {
+        const std::string out = read_file(scratch / "still.log");
+        EXPECT_EQ(count(out, "hold no rows"), 1u) << out;
+        EXPECT_TRUE(has(out, "Atempt to divide by zero: power = 0.")) << out;
+        EXPECT_TRUE(has(read_file(scratch / "still/report-steadystate-still-efficiency1/data/report-data.xml"),
+                        "<efficiencyAvg>N/A</efficiencyAvg>"));
+        EXPECT_TRUE(numberRows(scratch / "still/postProcessing/efficiency-0/0/efficiency.csv").empty());
+    }
+
+    // Without gnuplot: one warning naming it, no chart tried, the page made.
+    {
+        const std::string bin = pathWithout(scratch / "bin", "gnuplot");
+        const std::string log = scratch / "nognuplot.log";
+        for (const auto& entry : std::filesystem::directory_iterator(scratch / "three/figures"))
+            if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+        EXPECT_EQ(duvane({"-setup", scratch / "three.nyra", "-dir", scratch / "three", "-report"}, log,
+                         {{"DISPLAY", ""}, {"PATH", bin}}),
+                  0);
+        const std::string out = read_file(log);
+        EXPECT_EQ(count(out, "\"gnuplot\""), 1u) << out;
+        EXPECT_FALSE(has(out, "gnuplot failed") || has(out, "gnuplot-err")) << out;
+        EXPECT_TRUE(has(out, "Warning: The chart program \"gnuplot\" was not found on the search path (PATH): the "
+                             "report is made without its charts."))
+            << out;
+        EXPECT_FALSE(has(out, "Plotting was not successful") || has(out, "could not be drawn")) << out;
+        EXPECT_TRUE(has(out, "Report DONE!")) << out;
+        const std::string folder = scratch / "three/report-steadystate-three-efficiency1";
+        EXPECT_TRUE(std::filesystem::exists(folder + "/three.html"));
+        EXPECT_EQ(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/placeholder.png"));
+    }
 }

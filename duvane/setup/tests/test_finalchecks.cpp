@@ -170,39 +170,61 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
         Log expected;
     };
     const std::vector<Case> cases = {
-        // The default window of 100 within points of 500 iterations.
+        // The default window of 100 within points of 500 iterations; a window up to half a point
+        // is kept, a longer one is shortened to that half.
         {{}, {}},
-        {{{"averagingWindow", "499"}}, {}},
-        {{{"averagingWindow", "500"}},
-         {{'W', "The averaging window of 500 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
-                "of speedline 1 (500 iterations): the reported averages of a point that short cover the last half "
-                "of its iterations (the last 250 of that point), never its start.|AveragingWindow"}}},
-        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 160"}},
-         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than point #2 "
-                "of speedline 1 (21 iterations): the reported averages of a point that short cover the last half of "
-                "its iterations (the last 11 of that point), never its start.|AveragingWindow"}}},
-        // Every short point is named, one warning per speedline.
-        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 21 60"}},
-         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than points "
-                "#2 (21 iterations) and #3 (60 iterations) of speedline 1: the reported averages of points that "
-                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
+        {{{"averagingWindow", "250"}}, {}},
+        {{{"averagingWindow", "251"}},
+         {{'W', "The averaging window of 251 iterations (keyword \"averagingWindow\") is longer than half of point #1 "
+                "of speedline 1 (500 iterations): the reported averages of that point cover its iterations 251 to "
+                "500, its last half, never its start.|AveragingWindow"}}},
+        {{{"averagingWindow", "499"}},
+         {{'W', "The averaging window of 499 iterations (keyword \"averagingWindow\") is longer than half of point #1 "
+                "of speedline 1 (500 iterations): the reported averages of that point cover its iterations 251 to "
+                "500, its last half, never its start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "3"}, {"1_iterations", "150 300 160"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than half of points "
+                "#1 (150 iterations) and #3 (160 iterations) of speedline 1: the reported averages of each cover the "
+                "last half of its iterations (76 to 150 of #1 and 81 to 160 of #3), never its start."
+                "|AveragingWindow"}}},
+        // Points too short to leave out their first 10 iterations: their values are those of
+        // their starts, in a warning of their own.
+        {{{"1_numberOfPoints", "4"}, {"1_iterations", "150 19 3 21"}},
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than half of points "
+                "#1 (150 iterations) and #4 (21 iterations) of speedline 1: the reported averages of each cover the "
+                "last half of its iterations (76 to 150 of #1 and 11 to 21 of #4), never its start.|AveragingWindow"},
+          {'W', "Points #2 (19 iterations) and #3 (3 iterations) of speedline 1 are too short for averages that leave "
+                "out their starts (their first 10 iterations): their reported values, the means of iterations 10 to "
+                "19 of #2 and 2 to 3 of #3, are those of an unconverged start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "1"}, {"1_iterations", "1"}},
+         {{'W', "Point #1 of speedline 1 (1 iteration) is too short for averages that leave out its start (its first "
+                "10 iterations): its reported values, the means of its iteration 1, are those of an unconverged "
+                "start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "1"}, {"1_iterations", "3"}, {"averagingWindow", "20"}},
+         {{'W', "Point #1 of speedline 1 (3 iterations) is too short for averages that leave out its start (its first "
+                "10 iterations): its reported values, the means of its iterations 2 to 3, are those of an unconverged "
+                "start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "1"}, {"1_iterations", "12"}, {"averagingWindow", "1"}}, {}},
+        {{{"1_numberOfPoints", "1"}, {"1_iterations", "10"}, {"averagingWindow", "1"}},
+         {{'W', "Point #1 of speedline 1 (10 iterations) is too short for averages that leave out its start (its first "
+                "10 iterations): its reported values, the means of its iteration 10, are those of an unconverged "
+                "start.|AveragingWindow"}}},
         {{{"numberOfSpeedlines", "2"}, {"1_numberOfPoints", "2"}, {"1_iterations", "50 200"},
           {"2_numberOfPoints", "2"}, {"2_iterations", "30 40"},
           {"2_referenceFrame-angularVelocity", "1000_RPM 2000_RPM"},
           {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s 1_kg/s"},
           {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa 0_Pa 0_Pa"}},
-         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than point #1 "
-                "of speedline 1 (50 iterations): the reported averages of a point that short cover the last half of "
-                "its iterations (the last 25 of that point), never its start.|AveragingWindow"},
-          {'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is not shorter than points "
-                "#1 (30 iterations) and #2 (40 iterations) of speedline 2: the reported averages of points that "
-                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
-        // A window as long as the points reaches back to their first iterations too.
+         {{'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than half of point #1 "
+                "of speedline 1 (50 iterations): the reported averages of that point cover its iterations 26 to 50, "
+                "its last half, never its start.|AveragingWindow"},
+          {'W', "The averaging window of 100 iterations (keyword \"averagingWindow\") is longer than half of points "
+                "#1 (30 iterations) and #2 (40 iterations) of speedline 2: the reported averages of each cover the "
+                "last half of its iterations (16 to 30 of #1 and 21 to 40 of #2), never its start.|AveragingWindow"}}},
         {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "20"}},
-         {{'W', "The averaging window of 20 iterations (keyword \"averagingWindow\") is not shorter than points "
-                "#1 (20 iterations) and #2 (20 iterations) of speedline 1: the reported averages of points that "
-                "short cover the last half of their iterations, never their starts.|AveragingWindow"}}},
-        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "19"}}, {}},
+         {{'W', "The averaging window of 20 iterations (keyword \"averagingWindow\") is longer than half of points "
+                "#1 (20 iterations) and #2 (20 iterations) of speedline 1: the reported averages of each cover the "
+                "last half of its iterations (11 to 20 of #1 and 11 to 20 of #2), never its start.|AveragingWindow"}}},
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "20 20"}, {"averagingWindow", "10"}}, {}},
         {{{"averagingWindow", "1"}}, {}},
         {{{"averagingWindow", "0"}},
          {{'E', "The averaging window (keyword \"averagingWindow\") must be at least 1 iteration, not 0."
@@ -216,6 +238,23 @@ TEST(FinalChecks, AveragingWindowLongerThanAPoint)
         EXPECT_EQ(printed(at(r.log, {location})), printed(c.expected))
             << (c.changes.empty() ? "clean" : c.changes.back().second);
     }
+}
+
+// A window that does not convert, or lies beyond an int, is refused with the conversion error
+// alone: no second error about the value it would have been read as.
+TEST(FinalChecks, AveragingWindowThatDoesNotConvertIsRefusedOnce)
+{
+    for (const char* value : {"abc", "2147483648", "-2147483649", "12x"}) {
+        Read r({{"averagingWindow", value}});
+        Log said;
+        for (const auto& entry : r.log)
+            if (entry.second.find("averagingWindow") != std::string::npos) said.push_back(entry);
+        EXPECT_EQ(printed(said), printed(Log{{'E', "Failed to convert entry \"" + std::string(value) +
+                                                       "\" (keyword \"averagingWindow\") to expected data type."}}))
+            << value;
+    }
+    Read largest({{"averagingWindow", "2147483647"}});
+    EXPECT_EQ(largest.model.averagingWindow, 2147483647);
 }
 
 TEST(FinalChecks, TransientWindowLongerThanAPoint)

@@ -48,7 +48,9 @@ class ForceCoeffsRunTest(FoamTestCase):
             self.assertAlmostEqual(v[15], F[2] / (0.1 * q), delta=1e-12)     # liftDir (0 2 0) -> y
             self.assertAlmostEqual(v[17], F[1] / (0.1 * q), delta=1e-9 * abs(v[17]))
             self.assertAlmostEqual(v[19], M[3] / (0.1 * 1 * q), delta=1e-9 * abs(v[19]))
-        self.assertAlmostEqual(table[3][2], sum(r[1] for r in table[1:4]) / 3, delta=1e-9 * abs(table[3][2]))
+        # The window of 3 is longer than half the point of 4 steps: the point's end averages its
+        # newest half, rows 3 and 4
+        self.assertAlmostEqual(table[3][2], sum(r[1] for r in table[2:4]) / 2, delta=1e-9 * abs(table[3][2]))
 
         _, final_rows = rows(os.path.join(out, "NYRAForceCoeffs-final.csv"))
         self.assertEqual(len(final_rows), 1)

@@ -35,6 +35,14 @@
   <!-- ================================================================ numbers -->
 
   <!-- x with D significant digits: decimal for 10^-3 <= |x| < 10^6, else m x 10^e. -->
+  <!-- Beside the values of a point too short to leave out its start: what they are. -->
+  <xsl:template name="unconverged-start">
+    <xsl:param name="point"/>
+    <xsl:if test="$point/unconvergedStart">
+      <br/><small class="unconverged-start" style="color:#c0392b">unconverged start: <xsl:choose><xsl:when test="contains($point/unconvergedStart, ' to ')">iterations</xsl:when><xsl:otherwise>iteration</xsl:otherwise></xsl:choose><xsl:text> </xsl:text><xsl:value-of select="$point/unconvergedStart"/> averaged</small>
+    </xsl:if>
+  </xsl:template>
+
   <xsl:template name="dimless">
     <xsl:param name="x"/>
     <xsl:variable name="v" select="number($x)"/>
@@ -348,7 +356,7 @@
             <xsl:for-each select="$case/efficiency/speedline[$iSpeedline]/point">
               <xsl:variable name="p" select="position()"/>
               <tr>
-                <td style="text-align:center"><xsl:value-of select="$p"/></td>
+                <td style="text-align:center"><xsl:value-of select="$p"/><xsl:call-template name="unconverged-start"><xsl:with-param name="point" select="$case/efficiency/speedline[$iSpeedline]/point[$p]"/></xsl:call-template></td>
                 <xsl:for-each select="$d/column">
                   <xsl:variable name="source" select="@source"/>
                   <td style="text-align:center">
@@ -400,7 +408,7 @@
                 <xsl:variable name="point" select="."/>
                 <tr>
                   <td style="text-align:center"><xsl:value-of select="$n"/></td>
-                  <td style="text-align:center"><xsl:value-of select="position()"/></td>
+                  <td style="text-align:center"><xsl:value-of select="position()"/><xsl:call-template name="unconverged-start"><xsl:with-param name="point" select="$case/efficiency/speedline[$iSpeedline]/point[position() = count($point/preceding-sibling::point) + 1]"/></xsl:call-template></td>
                   <xsl:for-each select="$d/column">
                     <td style="text-align:center">
                       <xsl:call-template name="column-value">
@@ -494,7 +502,7 @@
               <xsl:for-each select="$case/interface">
                 <xsl:variable name="point" select="speedline[$iSpeedline]/point[$p]"/>
                 <tr>
-                  <td style="text-align:center"><xsl:value-of select="$p"/></td>
+                  <td style="text-align:center"><xsl:value-of select="$p"/><xsl:call-template name="unconverged-start"><xsl:with-param name="point" select="$case/efficiency/speedline[$iSpeedline]/point[$p]"/></xsl:call-template></td>
                   <td style="text-align:center"><xsl:value-of select="interfaceName"/></td>
                   <xsl:call-template name="interface-flow-cell"><xsl:with-param name="point" select="$point"/></xsl:call-template>
                   <xsl:for-each select="$d/column">
@@ -1217,7 +1225,7 @@
               <xsl:variable name="point" select="speedline[$s]/point[$p]"/>
               <xsl:variable name="mark"><xsl:if test="rotating">*</xsl:if></xsl:variable>
               <tr>
-                <td style="text-align:center"><xsl:value-of select="$p"/></td>
+                <td style="text-align:center"><xsl:value-of select="$p"/><xsl:call-template name="unconverged-start"><xsl:with-param name="point" select="$case/efficiency/speedline[$s]/point[$p]"/></xsl:call-template></td>
                 <td style="text-align:center"><xsl:value-of select="interfaceName"/></td>
                 <xsl:call-template name="interface-flow-cell">
                 <xsl:with-param name="point" select="$point"/>

@@ -14,11 +14,10 @@ Description
     its own layers; save() and restore() carry the history of a written time
     over to a run that resumes from it.
 
-    The means reported at the end of a point never take in its start: when
-    the window of layers reaches back to the point's first layer, they cover
-    the newest half of the point's layers (its converged end) instead. With
-    the point's length given, and no longer than the window, the running
-    means do the same at every layer.
+    The means of a window of layers never take in the first half of a
+    point: a window longer than half the point's layers is shortened to the
+    newest half (rounded up), at the point's end and, with the point's length
+    given, in the running means at every layer (the newest half so far).
 
 \*---------------------------------------------------------------------------*/
 
@@ -130,8 +129,8 @@ public:
     void calcAverages(Type* averages) const;
 
     //- The averages reported at the end of a point: those of calcAverages,
-    //  or the newest half of the point's layers when the window holds all
-    //  of them (a window of layers not shorter than the point)
+    //  or the newest half of the point's layers when the window of layers
+    //  is longer than that half
     void calcPointEndAverages(Type* averages) const;
 
     //- The number of layers that calcPointEndAverages averages
@@ -447,9 +446,10 @@ void averager<Type>::calcAverages(Type* averages, const std::size_t count) const
 template<class Type>
 void averager<Type>::calcAverages(Type* averages) const
 {
-    // A point no longer than the window: its newest half so far
+    // A window longer than half the point: the point's newest half so far
     const bool halved =
-        !windowByTime_ && pointLength_ > 0 && windowLayers_ >= pointLength_;
+        !windowByTime_ && pointLength_ > 0
+     && windowLayers_ > (pointLength_ + 1)/2;
     calcAverages
     (
         averages,
@@ -461,11 +461,12 @@ void averager<Type>::calcAverages(Type* averages) const
 template<class Type>
 label averager<Type>::pointEndLayers() const
 {
-    if (windowByTime_ || windowLayers_ < pointLayers_)
+    if (windowByTime_)
     {
         return nLayers();
     }
-    // The window reaches the point's first layer: its newest half, rounded up
+    // At most the point's newest half, rounded up: the window holds no more
+    // layers than its length
     return min(nLayers(), (pointLayers_ + 1)/2);
 }
 

@@ -161,6 +161,14 @@ void hydraulicDebugLines(printer& log, const scalar* v, scalar dp)
 }
 
 
+//- A shaft power that is zero against the flow power it divides: below
+//  the rounding of that power, so that the quotient would only be noise
+bool vanishes(const scalar shaftPower, const scalar flowPower)
+{
+    return mag(shaftPower) <= eps*mag(flowPower);
+}
+
+
 // Each branch returns the word of a zero divisor, or an empty string.
 
 std::string fan(const inputs& in, scalar* v, printer& log)
@@ -210,7 +218,7 @@ std::string fan(const inputs& in, scalar* v, printer& log)
     }
 
     const scalar Ps = in.MdotOmega;
-    if (Ps == 0)
+    if (vanishes(Ps, Pt))
     {
         return "power = 0";
     }
@@ -233,14 +241,15 @@ std::string pump(const inputs& in, scalar* v, printer& log)
     log.fixed(" head(pTot) [m] = ", v[HEAD]);
 
     const scalar Ps = in.MdotOmega;
-    if (Ps == 0)
+    const scalar flowPower =
+        in.pScale*(v[P_TOT_IN] - v[P_TOT_OUT])
+       *(v[VOL_FLOW_IN] + v[VOL_FLOW_OUT])/2;
+    if (vanishes(Ps, flowPower))
     {
         return "power = 0";
     }
 
-    v[EFFICIENCY] =
-        in.pScale*(v[P_TOT_IN] - v[P_TOT_OUT])
-       *(v[VOL_FLOW_IN] + v[VOL_FLOW_OUT])/2/Ps;
+    v[EFFICIENCY] = flowPower/Ps;
     log.fixed(" efficiency [-] = ", v[EFFICIENCY]);
     return "";
 }

@@ -124,14 +124,16 @@ static void testAverager()
     once.calcAverages(&mean);
     check(once.enabled() && mean == 3, "reset to 0 after enabling averages the newest value");
 
-    // The end of a point of six layers 1 ... 6: a window shorter than the point keeps its
-    // layers; one that reaches the point's first layer averages the newest half instead
+    // The end of a point of six layers 1 ... 6: a window of at most half the point keeps its
+    // layers; a longer one is shortened to the newest half, 4 ... 6
     struct PointEnd { label window; scalar span; scalar running; scalar reported; label layers; };
     const PointEnd ends[] =
     {
-        {4, 0, 4.5, 4.5, 4},      // 3 ... 6
-        {5, 0, 4, 4, 5},          // 2 ... 6
-        {6, 0, 3.5, 5, 3},        // the whole point: 4 ... 6
+        {2, 0, 5.5, 5.5, 2},      // 5 ... 6
+        {3, 0, 5, 5, 3},          // exactly the half
+        {4, 0, 4.5, 5, 3},        // one layer more than the half
+        {5, 0, 4, 5, 3},
+        {6, 0, 3.5, 5, 3},        // the whole point
         {100, 0, 3.5, 5, 3},
         {0, 100, 3.5, 3.5, 6},    // a time span: its own rule
     };
@@ -154,15 +156,15 @@ static void testAverager()
         check(p.pointEndLayers() == e.layers, what + ": layers of the reported mean");
     }
 
-    // The point's length given and no longer than the window: the running means take the newest
-    // half of the point's layers so far; a window shorter than the point keeps its own rule
-    for (const label window : {100, 4})
+    // The point's length given and the window longer than its half: the running means take the
+    // newest half of the point's layers so far; a window of at most the half keeps its own rule
+    for (const label window : {100, 4, 3})
     {
         averager<scalar> run;
         run.reset(window, 1, 0);
         run.setPointLength(6);
         const scalar halves[] = {1, 2, 2.5, 3.5, 4, 5};
-        const scalar windows[] = {1, 1.5, 2, 2.5, 3.5, 4.5};
+        const scalar windows[] = {1, 1.5, 2, 3, 4, 5};
         for (int i = 1; i <= 6; ++i)
         {
             scalar x = i;
@@ -170,7 +172,7 @@ static void testAverager()
             run.calcAverages(&mean);
             near
             (
-                mean, window == 100 ? halves[i - 1] : windows[i - 1], 1e-14,
+                mean, window > 3 ? halves[i - 1] : windows[i - 1], 1e-14,
                 "running mean of a point of 6, window " + std::to_string(window)
               + ", layer " + std::to_string(i)
             );
@@ -605,6 +607,22 @@ static void testFormulas()
         in.MdotOmega = 0;
         out = evaluate(in);
         check(out.thrown == "power = 0" && out.values[PHI] == 0, "fan at rest: no coefficients, power = 0");
+        // A shaft power zero against the flow power (a speed of 1e-30 RPM): as at rest; one just
+        // above the flow power's rounding still divides
+        const scalar Pt = mag(f*10*0.1*1000);
+        for (const scalar Ps : {-1e-31, 1e-31, -0.5*Pt*eps})
+        {
+            in = baseInputs("fan");
+            in.rhoMean = 1;
+            in.MdotOmega = Ps;
+            check(evaluate(in).thrown == "power = 0", "fan with a vanishing shaft power");
+        }
+        in = baseInputs("fan");
+        in.rhoMean = 1;
+        in.MdotOmega = -4*Pt*eps;
+        out = evaluate(in);
+        check(out.thrown.empty(), "fan with a small shaft power above the rounding");
+        near(out.values[EFFICIENCY]*eps, 0.25, 1e-9, "its efficiency");
         in = baseInputs("fan");
         in.pOut = 0;
         check(evaluate(in).thrown == "result[P_OUT] = 0", "fan zero outlet pressure");
@@ -621,6 +639,8 @@ static void testFormulas()
         near(out.values[EFFICIENCY], 1000*(-9.81)*0.1/-2000, tol, "pump efficiency sign");
         in.MdotOmega = 0;
         check(evaluate(in).thrown == "power = 0", "pump at rest");
+        in.MdotOmega = 1e-30;
+        check(evaluate(in).thrown == "power = 0", "pump with a vanishing shaft power");
     }
     // compressor: 0.821; at rest after the efficiency
     {
