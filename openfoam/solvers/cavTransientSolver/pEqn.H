@@ -11,6 +11,7 @@
     (
         mesh,
         "ddt(rho,U)",
+        nullptr,
         [&]() -> tmp<surfaceScalarField>
         {
             return ddtFluxCorrection
@@ -32,13 +33,6 @@
         (fvc::interpolate(HbyA) & mesh.Sf()) + tddtCorr
     );
     tddtCorr.clear();
-
-    // The flux the pressure starts from made conservative across the sliding interfaces (in an
-    // open domain from the second step on)
-    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p_rgh))
-    {
-        makeConservativeOnCyclicAMI(phiHbyA);
-    }
 
     if (p_rgh.needReference())
     {

@@ -13,6 +13,7 @@
     (
         mesh,
         "ddt(rho,U)",
+        &MRF,
         [&]() -> tmp<surfaceScalarField>
         {
             return ddtFluxCorrection
@@ -43,13 +44,6 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
-
-    // The flux the pressure starts from made conservative across the sliding interfaces (in an
-    // open domain from the second step on)
-    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p))
-    {
-        makeConservativeOnCyclicAMI(phid);
-    }
 
     while (pimple.correctNonOrthogonal())
     {

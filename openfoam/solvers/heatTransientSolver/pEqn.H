@@ -9,16 +9,29 @@
 
     const surfaceScalarField phig(-rhorAUf*ghf*fvc::snGrad(rho)*mesh.magSf());
 
-    // The time-derivative correction keeps the old flux where it differs from the flux of the old
-    // velocity (by the pressure-weighted interpolation of the step that made it, e.g. the steady
-    // point's), which the pressure would otherwise mend in one step: unlike v1912's ddtCorr, it is
-    // applied in full (startFlux.H), inside the MRF zones too (on the absolute old flux), with the
-    // diagonal before relaxation.
+    // From a steady start the old absolute flux kept in full, inside the MRF zones too (weighed
+    // by the diagonal before relaxation), in the share oldFluxShare, the rest v1912's ddtCorr
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + staticMassFluxDdtCorrection(fvc::interpolate(rho/AU), rho, U, phiAbs, p_rgh)
+      + start.ddtCorrection
+        (
+            mesh,
+            "ddt(" + rho.name() + ',' + U.name() + ')',
+            &MRF,
+            [&]() -> tmp<surfaceScalarField>
+            {
+                return ddtFluxCorrection
+                (
+                    fvc::interpolate(rho/AU), rho, U, phiAbs.oldTime(), p_rgh
+                );
+            },
+            [&]() -> tmp<surfaceScalarField>
+            {
+                return MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, phi));
+            }
+        )
       + phig
     );
 

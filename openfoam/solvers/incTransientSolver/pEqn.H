@@ -8,6 +8,7 @@ tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
 (
     mesh,
     "ddt(U)",
+    &MRF,
     [&]() -> tmp<surfaceScalarField>
     {
         return ddtFluxCorrection
@@ -34,13 +35,6 @@ surfaceScalarField phiHbyA
 tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
-
-// The flux the pressure starts from made conservative across the sliding interfaces (in an
-// open domain from the second step on)
-if (start.rebalancesInterfaces(mesh, "ddt(U)", p))
-{
-    makeConservativeOnCyclicAMI(phiHbyA);
-}
 
 if (p.needReference())
 {
