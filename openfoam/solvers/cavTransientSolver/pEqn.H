@@ -34,6 +34,13 @@
     );
     tddtCorr.clear();
 
+    // While a share of the old flux is kept, the flux the pressure starts from made conservative
+    // across the sliding interfaces
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", nullptr, p_rgh))
+    {
+        makeConservativeOnCyclicAMI(phiHbyA);
+    }
+
     if (p_rgh.needReference())
     {
         fvc::makeRelative(phiHbyA, U);

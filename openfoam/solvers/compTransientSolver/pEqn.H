@@ -45,6 +45,13 @@
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
 
+    // While a share of the old flux is kept, the flux the pressure starts from made conservative
+    // across the sliding interfaces
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", &MRF, p))
+    {
+        makeConservativeOnCyclicAMI(phid);
+    }
+
     while (pimple.correctNonOrthogonal())
     {
         fvScalarMatrix pEqn

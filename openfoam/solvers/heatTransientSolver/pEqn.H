@@ -9,17 +9,17 @@
 
     const surfaceScalarField phig(-rhorAUf*ghf*fvc::snGrad(rho)*mesh.magSf());
 
-    // From a steady start the old absolute flux kept in full, inside the MRF zones too (weighed
-    // by the diagonal before relaxation), in the share oldFluxShare, the rest v1912's ddtCorr
+    // From a steady start the old absolute flux kept in full in every step, inside the MRF zones
+    // too (weighed by the diagonal before relaxation), else v1912's ddtCorr. Unlike the other
+    // solvers' it does not fade: beside a falling share of it, v1912's correction of the first
+    // steps of 1e-6 s drives p_rgh onto its bounds.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + start.ddtCorrection
+      + start.keptDdtCorrection
         (
-            mesh,
-            "ddt(" + rho.name() + ',' + U.name() + ')',
-            &MRF,
+            start.keepsOldFlux(mesh, "ddt(" + rho.name() + ',' + U.name() + ')'),
             [&]() -> tmp<surfaceScalarField>
             {
                 return ddtFluxCorrection

@@ -36,6 +36,13 @@ tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
 
+// While a share of the old flux is kept, the flux the pressure starts from made conservative
+// across the sliding interfaces
+if (start.rebalancesInterfaces(mesh, "ddt(U)", &MRF, p))
+{
+    makeConservativeOnCyclicAMI(phiHbyA);
+}
+
 if (p.needReference())
 {
     fvc::makeRelative(phiHbyA, U);

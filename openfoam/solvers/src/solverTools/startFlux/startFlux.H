@@ -17,7 +17,9 @@ Description
     from v1912's ddtCorr, angle the turn of the fastest rotating part since
     the point's start: the mesh's own turn in the step and the active MRF
     zones' omega, as v1912 moves and reads them. Where nothing rotates the
-    old flux is kept in every step. A point whose moving walls start from
+    old flux is kept in every step. While a share is kept, the flux the
+    pressure corrector starts from is made conservative across the sliding
+    interfaces (rebalancesInterfaces). A point whose moving walls start from
     rest (a steady state on a mesh that did not move them) starts its flow at
     once, as in v1912, and every step is v1912's. The point's start time is
     kept in uniform/steadyStateStart, so that a restart takes the same shares
@@ -474,6 +476,20 @@ public:
         return share < SMALL ? 0 : share;
     }
 
+    //- The time-derivative correction of the flux in this step: the one that
+    //  keeps the old flux in full (kept) in every step where keep holds and
+    //  the point's start is known, else v1912's ddtCorr (v1912)
+    template<class Kept, class V1912>
+    tmp<surfaceScalarField> keptDdtCorrection
+    (
+        const bool keep,
+        const Kept& kept,
+        const V1912& v1912
+    ) const
+    {
+        return keep && marker_.found("startTime") ? kept() : v1912();
+    }
+
     //- The time-derivative correction of the flux in this step: the share
     //  oldFluxShare of the correction that keeps the old flux in full (kept),
     //  the rest v1912's ddtCorr (v1912); each built only where it counts
@@ -500,6 +516,27 @@ public:
         (
             new surfaceScalarField("ddtCorr", share*kept() + (1 - share)*v1912())
         );
+    }
+
+    //- Whether the flux the pressure corrector starts from is made
+    //  conservative across the sliding interfaces in this step: while the
+    //  correction keeps a share of the old flux (ddtTerm, MRF as for
+    //  oldFluxShare), in a closed domain (p needs a reference) in every such
+    //  step, as its pressure has a solution only then, in an open one from
+    //  the second step on (the first step's old flux is conservative, as the
+    //  start made it; an imbalance taken out of it at the turned interface's
+    //  weights would shift the pressure of the whole inflow)
+    bool rebalancesInterfaces
+    (
+        const fvMesh& mesh,
+        const word& ddtTerm,
+        const MRFZoneList* MRF,
+        const volScalarField& p
+    ) const
+    {
+        return
+            oldFluxShare(mesh, ddtTerm, MRF) > 0
+         && (p.needReference() || !firstStepFromSteadyFields(mesh));
     }
 
     //- Start from the steady point's fields: the flux (read, or built from
@@ -550,8 +587,8 @@ public:
     //  divergence of its own; the kept old flux would carry both into the
     //  step, which would mend them at once, with a pressure that grows as
     //  1/deltaT. Walls that start from rest start the flow at once, as they
-    //  do in v1912: the point's steps are then v1912's. cellField0 is the old
-    //  cell field.
+    //  do in v1912: the face field is then v1912's start, the interpolated
+    //  old cell field cellField0, and the point's steps are v1912's.
     void correctOldFaceFieldOnMovingWalls
     (
         surfaceVectorField& faceField,
@@ -606,6 +643,10 @@ public:
                 << change << " of " << meshFluxes << "): the point steps as v1912's" << nl
                 << endl;
             marker_.set("wallsFromRest", true);
+
+            // The face field of the old cell field, as v1912 starts
+            faceField0 = fvc::interpolate(cellField0);
+            faceField = faceField0;
             return;
         }
 
