@@ -192,16 +192,18 @@ class SlidingInterfaceStart(FoamTestCase):
             return [max(abs(a - b) for a, b in zip(pressure(case, t), ref[t]))
                     / (max(ref[t]) - min(ref[t])) for t in times]
 
-        figures = {}
+        figures, logs = {}, []
         for deltaT in (1e-5, 1e-4):
             ours, log = run("ours-%g" % deltaT, "incTransientSolver", "yes", deltaT)
-            self.assertIn("The moving walls start from rest", log)
+            logs.append(log)
             theirs, _ = run("pimpleFoam-%g" % deltaT, "pimpleFoam", "no", deltaT)
             figures[deltaT] = (distance(ours), distance(theirs))
         print(figures)
         for deltaT, (ours, theirs) in figures.items():
             for t, a, b in zip(times, ours, theirs):
                 self.assertLessEqual(a, b * (1 + 1e-6) + 1e-9, (deltaT, t, figures))
+        for log in logs:
+            self.assertIn("The moving walls start from rest", log)
 
         end = "%g" % (STEPS * 1e-5)
         speeds = {}
