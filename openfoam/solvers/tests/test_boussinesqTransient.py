@@ -218,11 +218,7 @@ class BoussinesqTransientTest(FoamTestCase):
         whole.set("system/controlDict", "endTime", "%g" % (6 * DELTA_T))
         _, log = whole.run("heatTransientSolver")
         self.assertIn("Start flux made divergence-free", log)
-        restarted = type(steady)(os.path.join(self.tmp, "restarted"))
-        shutil.copytree(whole.root, restarted.root)
-        for n in (5, 6):
-            shutil.rmtree(restarted.path("%g" % (n * DELTA_T)))
-        restarted.set("system/controlDict", "startFrom", "latestTime")
+        restarted = self.restarted(whole, ["%g" % (n * DELTA_T) for n in (5, 6)])
         _, log = restarted.run("heatTransientSolver")
         self.assertNotIn("Start flux", log)
         self.assertEqual(len(re.findall(r"^Time = ", log, re.M)), 2)

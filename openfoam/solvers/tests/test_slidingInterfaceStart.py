@@ -15,7 +15,7 @@ import re
 import shutil
 import subprocess
 
-from foamcase import Case, FoamTestCase, foam_env, main, program, require_built
+from foamcase import FoamTestCase, foam_env, main, program, require_built
 
 TUTORIAL = "incompressible/pimpleFoam/laminar/mixerVesselAMI2D"
 STEPS = 60
@@ -228,11 +228,7 @@ class SlidingInterfaceStart(FoamTestCase):
         whole.set("system/controlDict", "endTime", "%g" % (end * DELTA_T))
         _, log = whole.run("incTransientSolver")
         self.assertIn("Start flux made divergence-free", log)
-        restarted = Case(os.path.join(self.tmp, "restarted"))
-        shutil.copytree(whole.root, restarted.root)
-        for n in (15, 20):
-            shutil.rmtree(restarted.path("%g" % (n * DELTA_T)))
-        restarted.set("system/controlDict", "startFrom", "latestTime")
+        restarted = self.restarted(whole, ["%g" % (n * DELTA_T) for n in (15, 20)])
         _, log = restarted.run("incTransientSolver")
         self.assertNotIn("Start flux", log)
         t = "%g" % (end * DELTA_T)
