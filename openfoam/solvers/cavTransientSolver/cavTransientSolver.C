@@ -95,7 +95,10 @@ int main(int argc, char *argv[])
 
                 if (pimple.firstIter())
                 {
-                    start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p_rgh, pRefCell);
+                    start.correctOldFaceFieldOnMovingWalls
+                    (
+                        Uf, U.oldTime(), U, p_rgh, pRefCell, "ddt(rho,U)"
+                    );
                 }
             }
 

@@ -11,6 +11,7 @@
     (
         mesh,
         "ddt(rho,U)",
+        nullptr,
         [&]() -> tmp<surfaceScalarField>
         {
             return ddtFluxCorrection
@@ -33,9 +34,9 @@
     );
     tddtCorr.clear();
 
-    // The flux the pressure starts from made conservative across the sliding interfaces (in an
-    // open domain from the second step on)
-    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p_rgh))
+    // While a share of the old flux is kept, the flux the pressure starts from made conservative
+    // across the sliding interfaces
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", nullptr, p_rgh))
     {
         makeConservativeOnCyclicAMI(phiHbyA);
     }

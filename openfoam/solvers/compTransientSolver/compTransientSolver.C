@@ -100,7 +100,10 @@ int main(int argc, char *argv[])
 
             mesh.update();
 
-            start.correctOldFaceFieldOnMovingWalls(rhoUf, rhoU, U, p, 0, &rho.oldTime());
+            start.correctOldFaceFieldOnMovingWalls
+            (
+                rhoUf, rhoU, U, p, 0, "ddt(rho,U)", &rho.oldTime()
+            );
 
             if (mesh.changing() && correctPhi)
             {

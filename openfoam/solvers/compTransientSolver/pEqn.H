@@ -13,6 +13,7 @@
     (
         mesh,
         "ddt(rho,U)",
+        &MRF,
         [&]() -> tmp<surfaceScalarField>
         {
             return ddtFluxCorrection
@@ -44,9 +45,9 @@
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
 
-    // The flux the pressure starts from made conservative across the sliding interfaces (in an
-    // open domain from the second step on)
-    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", p))
+    // While a share of the old flux is kept, the flux the pressure starts from made conservative
+    // across the sliding interfaces
+    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", &MRF, p))
     {
         makeConservativeOnCyclicAMI(phid);
     }

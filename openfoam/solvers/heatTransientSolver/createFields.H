@@ -47,16 +47,20 @@ const meanHeatCapacities heatCapacities(thermo);
 
 #include "createMRF.H"
 
-// A fluid whose density does not follow the pressure starts from a divergence-free flux: a steady
-// point's flux keeps the residual of its last pressure solution, which the first step would mend
-// with a pressure that grows as 1/deltaT.
-if (!compressible && !args.found("postProcess"))
+const steadyStateStart start(pimple.dict(), mesh);
+
+// From a steady point a fluid whose density does not follow the pressure starts from a
+// divergence-free flux: a steady point's flux keeps the residual of its last pressure solution,
+// which the first step would mend with a pressure that grows as 1/deltaT.
+if (!compressible && start.fromSteadyFields() && !args.found("postProcess"))
 {
     makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
 }
 
-// The mass flux phi in the absolute frame (phi is relative to the MRF zones)
+// The mass flux phi in the absolute frame (phi is relative to the MRF zones); its old time is the
+// start's until the first step stores it
 surfaceScalarField phiAbs("phiAbs", phi);
 MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
+phiAbs.oldTime();
 #include "createRadiationModel.H"
 #include "createFvOptions.H"

@@ -9,16 +9,29 @@
 
     const surfaceScalarField phig(-rhorAUf*ghf*fvc::snGrad(rho)*mesh.magSf());
 
-    // The time-derivative correction keeps the old flux where it differs from the flux of the old
-    // velocity (by the pressure-weighted interpolation of the step that made it, e.g. the steady
-    // point's), which the pressure would otherwise mend in one step: unlike v1912's ddtCorr, it is
-    // applied in full (startFlux.H), inside the MRF zones too (on the absolute old flux), with the
-    // diagonal before relaxation.
+    // From a steady start the old absolute flux kept in full in every step, inside the MRF zones
+    // too (weighed by the diagonal before relaxation), else v1912's ddtCorr. Unlike the other
+    // solvers' it does not fade: beside a falling share of it, v1912's correction of the first
+    // steps of 1e-6 s drives p_rgh onto its bounds.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + staticMassFluxDdtCorrection(fvc::interpolate(rho/AU), rho, U, phiAbs, p_rgh)
+      + start.keptDdtCorrection
+        (
+            start.keepsOldFlux(mesh, "ddt(" + rho.name() + ',' + U.name() + ')'),
+            [&]() -> tmp<surfaceScalarField>
+            {
+                return ddtFluxCorrection
+                (
+                    fvc::interpolate(rho/AU), rho, U, phiAbs.oldTime(), p_rgh
+                );
+            },
+            [&]() -> tmp<surfaceScalarField>
+            {
+                return MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, phi));
+            }
+        )
       + phig
     );
 

@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
 
         mesh.update();
 
-        start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell);
+        start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell, "ddt(U)");
 
         // Only the flux correction replaces the flux after a mesh change; otherwise the relative
         // flux of the last corrector (or the one read at the start) carries on, as in v1912's

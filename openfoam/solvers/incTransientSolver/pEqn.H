@@ -8,6 +8,7 @@ tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
 (
     mesh,
     "ddt(U)",
+    &MRF,
     [&]() -> tmp<surfaceScalarField>
     {
         return ddtFluxCorrection
@@ -35,9 +36,9 @@ tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
 
-// The flux the pressure starts from made conservative across the sliding interfaces (in an
-// open domain from the second step on)
-if (start.rebalancesInterfaces(mesh, "ddt(U)", p))
+// While a share of the old flux is kept, the flux the pressure starts from made conservative
+// across the sliding interfaces
+if (start.rebalancesInterfaces(mesh, "ddt(U)", &MRF, p))
 {
     makeConservativeOnCyclicAMI(phiHbyA);
 }

@@ -136,6 +136,16 @@ class FoamTestCase(unittest.TestCase):
         self.tmp = tempfile.mkdtemp(prefix="duvane-foam-")
         self.addCleanup(shutil.rmtree, self.tmp, True)
 
+    def restarted(self, case, later_times, name="restarted"):
+        """A copy of a run case without its later time directories, set to go on from the latest
+        time left."""
+        copy = type(case)(os.path.join(self.tmp, name))
+        shutil.copytree(case.root, copy.root)
+        for t in later_times:
+            shutil.rmtree(copy.path(t))
+        copy.set("system/controlDict", "startFrom", "latestTime")
+        return copy
+
     def tutorial(self, rel, name="case"):
         """A copy of a v1912 tutorial, gzipped files unpacked, function objects removed."""
         dst = os.path.join(self.tmp, name)

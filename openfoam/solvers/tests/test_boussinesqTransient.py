@@ -54,7 +54,8 @@ solvers
     "rho.*" { solver PCG; preconditioner DIC; tolerance 1e-10; relTol 0; }
 }
 SIMPLE { momentumPredictor yes; nNonOrthogonalCorrectors 0; }
-PIMPLE { momentumPredictor yes; nOuterCorrectors %d; nCorrectors %d; nNonOrthogonalCorrectors 0; }
+PIMPLE { momentumPredictor yes; nOuterCorrectors %d; nCorrectors %d; nNonOrthogonalCorrectors 0;
+         startFromSteadyState yes; }
 relaxationFactors { fields { p_rgh %s; } equations { U %s; h %s; } }
 boundingCoeffs
 {
@@ -208,6 +209,26 @@ class BoussinesqTransientTest(FoamTestCase):
                     self.assertTrue(T_MIN < min(T) and max(T) < T_MAX, "T range at %s" % t)
                     flow = outlet_flow(case, t)
                     self.assertLess(abs(flow - flow0), 0.01 * flow0, "flow at %s" % t)
+
+    def test_restart_does_not_start_the_point_again(self):
+        # A restart of the point goes on from its written time: it makes no new start flux.
+        # Without the key the steady flux is taken as it is.
+        steady = self.steady_case()
+        whole = self.transient_from(steady, "whole", True)
+        whole.set("system/controlDict", "endTime", "%g" % (6 * DELTA_T))
+        _, log = whole.run("heatTransientSolver")
+        self.assertIn("Start flux made divergence-free", log)
+        restarted = self.restarted(whole, ["%g" % (n * DELTA_T) for n in (5, 6)])
+        _, log = restarted.run("heatTransientSolver")
+        self.assertNotIn("Start flux", log)
+        self.assertEqual(len(re.findall(r"^Time = ", log, re.M)), 2)
+
+        without = self.transient_from(steady, "without", True)
+        without.set("system/fvSolution", "PIMPLE/startFromSteadyState", "no")
+        without.set("system/controlDict", "endTime", "%g" % DELTA_T)
+        _, log = without.run("heatTransientSolver")
+        self.assertNotIn("Start flux", log)
+
 
 if __name__ == "__main__":
     main()

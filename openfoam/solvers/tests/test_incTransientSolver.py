@@ -222,6 +222,38 @@ relaxationFactors { equations { U 0.5; } fields { p 0.3; } }
                     else:
                         self.assertGreater(error, 10 * span, t)
 
+    def test_start_fades_with_the_rotation_speed_as_v1912_reads_it(self):
+        # From a steady start the kept share of the old flux fades with the turn of the active MRF
+        # zones, their omega read as v1912 reads it: a constant Function1 or a table turns them as
+        # a bare number does, an inactive zone does not count, and a faster zone fades faster.
+        zone = ("MRF1 { cellZone rotor; active yes; nonRotatingPatches (); origin (0.5 0.5 0.5);"
+                " axis (1 0 0); %s }\n")
+        inactive = "MRF2 { cellZone rotor; active no; origin (0 0 0); axis (1 0 0); omega 1000; }\n"
+        histories = {}
+        for name, mrf in (("bare", zone % "omega 10;"), ("constant", zone % "omega constant 10;"),
+                          ("table", zone % "omega table ((0 10) (1 10));"),
+                          ("inactive", zone % "omega 10;" + inactive),
+                          ("faster", zone % "omega 20;")):
+            case = self.box(n=(4, 4, 2), name=name)
+            case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
+            case.write("constant/MRFProperties", mrf)
+            case.write("constant/dynamicMeshDict", "dynamicFvMesh staticFvMesh;\n")
+            with open(case.path("system/fvSchemes")) as f:
+                schemes = f.read().replace("default steadyState;", "default Euler;")
+            with open(case.path("system/fvSchemes"), "w") as f:
+                f.write(schemes)
+            case.write("system/fvSolution", PIMPLE.replace(
+                "correctPhi yes;", "correctPhi yes; startFromSteadyState yes; pRefCell 0; pRefValue 0;"))
+            for key, value in (("application", "incTransientSolver"), ("deltaT", "0.001"),
+                               ("endTime", "0.004")):
+                case.set("system/controlDict", key, value)
+            _, log = case.run("incTransientSolver")
+            self.assertIn("Start flux made divergence-free", log)
+            histories[name] = history(log)
+        for name in ("constant", "table", "inactive"):
+            self.assertEqual(histories[name], histories["bare"], name)
+        self.assertNotEqual(histories["faster"], histories["bare"])
+
     def test_closed_domain_start_flux_with_a_net_wall_flux_is_left_as_it_is(self):
         # A closed box whose inlet brings flow in that no boundary lets out: no potential makes
         # its start flux divergence-free, so the start says why and keeps the flux.

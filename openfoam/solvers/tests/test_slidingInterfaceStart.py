@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """incTransientSolver started from a steady state in a closed domain with a sliding interface:
 v1912's mixerVesselAMI2D tutorial (rotor and stator walls, cyclicAMI), converged by
-incSteadySolver with the rotor's walls turning, then rotating on a moving mesh in steps of 1e-5 s
+incSteadySolver with the rotor's walls turning on the static mesh, then rotating on a moving mesh
 with startFromSteadyState, serial and on two ranks. The start flux is divergence-free, the
-continuity errors stay at the level of the run without the key, the pressure level stays where
-the reference cell fixes it, the two runs give the same pressure, and a restart gives the fields
-of the run that went on."""
+continuity errors stay at the level of the run without the key, the mean pressure stays where the
+run without the key has it, the two runs give the same pressure, and a restart gives the fields
+of the run that went on. The rotor's walls start from rest here (the steady mesh did not move
+them): the flow starts at once, as in v1912, and the pressure at steps of 1e-5 and 1e-4 s is no
+further from v1912's pimpleFoam at 1e-6 s than pimpleFoam's own at the same step, however the
+rotation speed is written."""
 
 import os
 import re
 import shutil
 import subprocess
 
-from foamcase import Case, FoamTestCase, foam_env, main, program, require_built
+from foamcase import FoamTestCase, foam_env, main, program, require_built
 
 TUTORIAL = "incompressible/pimpleFoam/laminar/mixerVesselAMI2D"
 STEPS = 60
@@ -127,9 +130,9 @@ class SlidingInterfaceStart(FoamTestCase):
         self.assertLess(float(m.group(2)), 1e-6 * float(m.group(1)) + 1e-12, m.group(0))
 
         def level(case, t):
-            """The pressure of the reference cell, and the span of the field."""
+            """The mean pressure, and the span of the field."""
             p = case.read_internal(t, "p")
-            return p[0], max(p) - min(p)
+            return sum(p) / len(p), max(p) - min(p)
 
         reference = max(continuity_errors(runs["without"][1]))
         serial = runs["serial"][0].read_internal(end, "p")
@@ -149,11 +152,69 @@ class SlidingInterfaceStart(FoamTestCase):
             errors = continuity_errors(log)
             self.assertGreaterEqual(len(errors), 2 * STEPS, name)
             self.assertLess(max(errors), max(10 * reference, 1e-12), figures)
-            # The pressure level stays where the reference cell fixes it.
-            for pRef, span_ in figures[name][1]:
-                self.assertLess(abs(pRef), 1e-3 * span_, figures)
+            # The pressure level stays where the run without the key has it.
+            for (mean, span_), (mean0, _) in zip(figures[name][1], figures["without"][1]):
+                self.assertLess(abs(mean - mean0), 1e-3 * span_, figures)
         self.assertLess(error, 1e-3 * span, figures)
 
+
+    def test_pressure_against_a_fine_step(self):
+        # From the steady state the rotor's walls start from rest: with the key the largest
+        # pressure difference (mean removed, in spans of the reference) from pimpleFoam at
+        # 1e-6 s, at 1e-4, 3e-4 and 6e-4 s, is no larger than pimpleFoam's own at the same step.
+        # The rotation speed as a bare number, a constant Function1 or a table turns the rotor
+        # alike, and the flow spins up as fast.
+        require_built(self, "incSteadySolver", "incTransientSolver")
+        steady = self.steady()
+        times = ("0.0001", "0.0003", "0.0006")
+
+        def run(name, solver, key, deltaT, omega=None):
+            case = self.transient(steady, name, key)
+            for key_, value in (("deltaT", "%g" % deltaT),
+                                ("endTime", "%g" % max(STEPS * deltaT, 6e-4)),
+                                ("writeInterval", "%d" % round(1e-4 / deltaT))):
+                case.set("system/controlDict", key_, value)
+            if omega:
+                case.set("constant/dynamicMeshDict", "omega", omega)
+            _, log = case.run(solver)
+            self.assertIn("\nEnd\n", log)
+            return case, log
+
+        def pressure(case, t):
+            p = case.read_internal(t, "p")
+            mean = sum(p) / len(p)
+            return [v - mean for v in p]
+
+        reference, _ = run("reference", "pimpleFoam", "no", 1e-6)
+        ref = {t: pressure(reference, t) for t in times}
+
+        def distance(case):
+            return [max(abs(a - b) for a, b in zip(pressure(case, t), ref[t]))
+                    / (max(ref[t]) - min(ref[t])) for t in times]
+
+        figures, logs = {}, []
+        for deltaT in (1e-5, 1e-4):
+            ours, log = run("ours-%g" % deltaT, "incTransientSolver", "yes", deltaT)
+            logs.append(log)
+            theirs, _ = run("pimpleFoam-%g" % deltaT, "pimpleFoam", "no", deltaT)
+            figures[deltaT] = (distance(ours), distance(theirs))
+        print(figures)
+        for deltaT, (ours, theirs) in figures.items():
+            for t, a, b in zip(times, ours, theirs):
+                self.assertLessEqual(a, b * (1 + 1e-6) + 1e-9, (deltaT, t, figures))
+        for log in logs:
+            self.assertIn("The moving walls start from rest", log)
+
+        end = "%g" % (STEPS * 1e-5)
+        speeds = {}
+        for name, omega in (("bare", None), ("constant", "constant 6.2832"),
+                            ("table", "table ((0 6.2832) (1 6.2832))")):
+            case, _ = run("omega-" + name, "incTransientSolver", "yes", 1e-5, omega)
+            speeds[name] = max(sum(c * c for c in u) ** 0.5 for u in case.read_internal(end, "U"))
+        print(speeds)
+        self.assertGreater(speeds["bare"], 0.3, speeds)
+        for name in ("constant", "table"):
+            self.assertLess(abs(speeds[name] - speeds["bare"]), 1e-3 * speeds["bare"], speeds)
 
     def test_restart_reproduces_the_uninterrupted_run(self):
         # A restart reads the face velocity back: it keeps the old flux but makes no new start
@@ -167,11 +228,7 @@ class SlidingInterfaceStart(FoamTestCase):
         whole.set("system/controlDict", "endTime", "%g" % (end * DELTA_T))
         _, log = whole.run("incTransientSolver")
         self.assertIn("Start flux made divergence-free", log)
-        restarted = Case(os.path.join(self.tmp, "restarted"))
-        shutil.copytree(whole.root, restarted.root)
-        for n in (15, 20):
-            shutil.rmtree(restarted.path("%g" % (n * DELTA_T)))
-        restarted.set("system/controlDict", "startFrom", "latestTime")
+        restarted = self.restarted(whole, ["%g" % (n * DELTA_T) for n in (15, 20)])
         _, log = restarted.run("incTransientSolver")
         self.assertNotIn("Start flux", log)
         t = "%g" % (end * DELTA_T)

@@ -9,22 +9,21 @@ Description
     relaxed diagonal makes that difference large against a transient step's.
     Whatever part of it a time step leaves out, the pressure mends in that
     step, with a gradient that grows as 1/deltaT. So the start flux is made
-    divergence-free, the face field carries it, and the correction keeps the
-    old flux in full in the first step (v1912's ddtCorr scales it down where
-    it is large against the flux and drops it on cyclicAMI patches). After
-    that, each step keeps the share exp(-t/tau) of that correction and takes
-    the rest from v1912's ddtCorr, t the time from the point's start to the
-    step's, tau the time the fastest rotating frame takes to turn by two
-    degrees: the steady point's difference fades over a few degrees whatever
-    the step, and from then on the step is v1912's (oldFluxShare). The
-    point's start time is kept in uniform/steadyStateStart, so that a restart
-    takes the same shares. On a sliding interface the start flux and the flux
-    the pressure corrector starts from are made conservative, the two sides
-    carrying opposite fluxes: in a closed domain in every step, as its
-    pressure has a solution only then; in an open one from the second step
-    on. The first step's old flux is already conservative, as the start made
-    it; an imbalance taken out of it at the turned interface's weights
-    shifts the pressure of the whole inflow (rebalancesInterfaces).
+    divergence-free (conservative across the sliding interfaces first), the
+    face field carries it, and the correction keeps the old flux in full in
+    the first step (v1912's ddtCorr scales it down where it is large against
+    the flux and drops it on cyclicAMI patches). After that, each step keeps
+    the share exp(-angle/2 degrees) of that correction and takes the rest
+    from v1912's ddtCorr, angle the turn of the fastest rotating part since
+    the point's start: the mesh's own turn in the step and the active MRF
+    zones' omega, as v1912 moves and reads them. Where nothing rotates the
+    old flux is kept in every step. While a share is kept, the flux the
+    pressure corrector starts from is made conservative across the sliding
+    interfaces (rebalancesInterfaces). A point whose moving walls start from
+    rest (a steady state on a mesh that did not move them) starts its flow at
+    once, as in v1912, and every step is v1912's. The point's start time is
+    kept in uniform/steadyStateStart, so that a restart takes the same shares
+    and does not start the point again.
 \*---------------------------------------------------------------------------*/
 
 #ifndef startFlux_H
@@ -34,6 +33,7 @@ Description
 #include "MRFZoneList.H"
 #include "cyclicAMIFvPatch.H"
 #include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
+#include "wallFvPatch.H"
 #include "movingWallVelocityFvPatchVectorField.H"
 
 namespace Foam
@@ -57,12 +57,14 @@ inline bool startFieldPresent(const fvMesh& mesh, const word& name)
 
 //- Make a flux conservative across every sliding interface (cyclicAMI and
 //  its derived patches): the two sides' mean flux densities over the parts
-//  that overlap the other side (by the AMI weights) are made opposite, so
-//  that their fluxes cancel. The imbalance is taken from both sides in
-//  proportion to the overlapping areas, and each face keeps the form of its
-//  flux (an interpolation from the other side would smooth it, and the
-//  pressure would mend the difference in one step). Returns the largest
-//  change of a face flux.
+//  that overlap the other side are made opposite, so that their fluxes
+//  cancel. A face's overlap is its area times the sum of its AMI weights
+//  before their normalisation (the share of it that the other side covers),
+//  so a face the other side leaves uncovered keeps its flux. The imbalance is
+//  taken from both sides in proportion to the overlapping areas, and each
+//  face keeps the form of its flux (an interpolation from the other side
+//  would smooth it, and the pressure would mend the difference in one step).
+//  Returns the largest change of a face flux.
 inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
 {
     const fvMesh& mesh = phi.mesh();
@@ -87,16 +89,8 @@ inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
         // The overlapping area of each face, and the imbalance of each side
         const scalarField d(phibf[patchi]/pp.magSf());
         const scalarField dNbr(phibf[nbri]/nbr.magSf());
-        const scalarField zero(d.size(), 0.0);
-        const scalarField zeroNbr(dNbr.size(), 0.0);
-        const scalarField overlap
-        (
-            pp.magSf()*ami.interpolate(scalarField(dNbr.size(), 1.0), zero)
-        );
-        const scalarField overlapNbr
-        (
-            nbr.magSf()*nbr.interpolate(scalarField(d.size(), 1.0), zeroNbr)
-        );
+        const scalarField overlap(pp.magSf()*ami.AMI().srcWeightsSum());
+        const scalarField overlapNbr(nbr.magSf()*ami.AMI().tgtWeightsSum());
         const scalar area = gSum(overlap);
         const scalar areaNbr = gSum(overlapNbr);
         if (area <= VSMALL || areaNbr <= VSMALL)
@@ -317,74 +311,24 @@ inline tmp<surfaceScalarField> ddtFluxCorrection
     return ddtFluxCorrectionOf(weight, rhoU0, U, phiAbs0, p);
 }
 
-//- The weighed correction of the absolute mass flux phi on a static mesh:
-//  under Euler the old flux kept in full, under any other scheme v1912's
-//  ddtCorr
-inline tmp<surfaceScalarField> staticMassFluxDdtCorrection
-(
-    const surfaceScalarField& weight,
-    const volScalarField& rho,
-    const volVectorField& U,
-    const surfaceScalarField& phi,
-    const volScalarField& p
-)
+//- The angle (in radians) the mesh turned in this step: the largest angle
+//  between a face's area vector before and after the motion, zero on a mesh
+//  that did not move
+inline scalar meshTurn(const fvMesh& mesh)
 {
-    if (!eulerDdt(U.mesh(), "ddt(" + rho.name() + ',' + U.name() + ')'))
+    scalar turn = 0;
+    if (mesh.moving())
     {
-        return weight*fvc::ddtCorr(rho, U, phi);
-    }
-    return ddtFluxCorrection(weight, rho, U, phi.oldTime(), p);
-}
-
-
-//- The largest rotation speed (omega, in rad/s) in a dictionary and its
-//  sub-dictionaries, zero if there is none
-inline scalar largestRotationSpeed(const dictionary& dict)
-{
-    scalar omega = 0;
-    forAllConstIters(dict, iter)
-    {
-        const entry& e = *iter;
-        if (e.isDict())
+        const pointField& points0 = mesh.oldPoints();
+        const faceList& faces = mesh.faces();
+        const vectorField& Sf = mesh.faceAreas();
+        forAll(faces, facei)
         {
-            omega = max(omega, largestRotationSpeed(e.dict()));
-        }
-        else if (e.keyword() == "omega")
-        {
-            const ITstream& is = e.stream();
-            if (is.size() == 1 && is[0].isNumber())
-            {
-                omega = max(omega, mag(is[0].number()));
-            }
+            const vector Sf0(faces[facei].areaNormal(points0));
+            turn = max(turn, Foam::atan2(mag(Sf0 ^ Sf[facei]), Sf0 & Sf[facei]));
         }
     }
-    return omega;
-}
-
-//- The largest rotation speed of the mesh motion and the MRF zones (the
-//  constant omega of dynamicMeshDict and MRFProperties), zero if nothing
-//  rotates
-inline scalar largestRotationSpeed(const fvMesh& mesh)
-{
-    scalar omega = 0;
-    const wordList names({"dynamicMeshDict", "MRFProperties"});
-    for (const word& name : names)
-    {
-        IOobject io
-        (
-            name,
-            mesh.time().constant(),
-            mesh,
-            IOobject::MUST_READ,
-            IOobject::NO_WRITE,
-            false
-        );
-        if (io.typeHeaderOk<IOdictionary>(true))
-        {
-            omega = max(omega, largestRotationSpeed(IOdictionary(io)));
-        }
-    }
-    return omega;
+    return returnReduce(turn, maxOp<scalar>());
 }
 
 
@@ -392,25 +336,20 @@ inline scalar largestRotationSpeed(const fvMesh& mesh)
 //  (startFromSteadyState in PIMPLE), read once at the start of the run.
 class steadyStateStart
 {
-    //- The key is set: the correction keeps the old flux (in full, or the
-    //  share oldFluxShare) in every step of the point, also after a restart
-    const bool keepOldFlux_;
+    //- The key is set
+    const bool key_;
 
     //- The key is set and the start time holds the steady point's fields, not
-    //  a restart's (which hold the face field)
+    //  a restart's (which hold the face field or the marker)
     const bool fromSteadyFields_;
 
     //- Whether the start time holds the flux
     const bool fluxRead_;
 
-    //- The time the fastest rotating frame takes to turn by two degrees, over
-    //  which the steady point's flux difference fades; zero if nothing
-    //  rotates (the correction then keeps the old flux in full in every step)
-    const scalar fadeTime_;
-
-    //- The point's start time, written with each time (uniform/), read back
-    //  on a restart: absent on a restart of a case that has none
-    IOdictionary startTime_;
+    //- With the key, the point's start time and whether its moving walls
+    //  started from rest, written with each time, so that a restart takes
+    //  the same shares and does not start the point again
+    mutable IOdictionary marker_;
 
     //- Whether this is the first step from the steady point's fields
     bool firstStepFromSteadyFields(const fvMesh& mesh) const
@@ -421,34 +360,44 @@ class steadyStateStart
          && runTime.timeIndex() == runTime.startTimeIndex() + 1;
     }
 
-    //- The fade time of the rotation speed omega, zero if nothing rotates
-    static scalar fadeTime(const scalar omega)
+    //- Whether the moving walls of the point started from rest
+    bool wallsFromRest() const
     {
-        return omega > 0 ? degToRad(2.0)/omega : 0;
+        return marker_.lookupOrDefault<Switch>("wallsFromRest", false);
     }
 
 public:
 
     //- Read the key from the PIMPLE dictionary; faceField names the face
-    //  field (Uf, rhoUf) that a restart reads back
+    //  field (Uf, rhoUf) that a restart reads back, empty if there is none
     steadyStateStart
     (
         const dictionary& pimpleDict,
         const fvMesh& mesh,
-        const word& faceField
+        const word& faceField = word::null
     )
     :
-        keepOldFlux_
-        (
-            pimpleDict.lookupOrDefault<Switch>("startFromSteadyState", false)
-        ),
+        key_(pimpleDict.lookupOrDefault<Switch>("startFromSteadyState", false)),
         fromSteadyFields_
         (
-            keepOldFlux_ && !startFieldPresent<surfaceVectorField>(mesh, faceField)
+            key_
+         && !(
+                !faceField.empty()
+             && startFieldPresent<surfaceVectorField>(mesh, faceField)
+            )
+         && !IOobject
+            (
+                "steadyStateStart",
+                mesh.time().timeName(),
+                "uniform",
+                mesh.time(),
+                IOobject::MUST_READ,
+                IOobject::NO_WRITE,
+                false
+            ).typeHeaderOk<IOdictionary>(true)
         ),
         fluxRead_(startFieldPresent<surfaceScalarField>(mesh, "phi")),
-        fadeTime_(keepOldFlux_ ? fadeTime(largestRotationSpeed(mesh)) : 0),
-        startTime_
+        marker_
         (
             IOobject
             (
@@ -456,48 +405,89 @@ public:
                 mesh.time().timeName(),
                 "uniform",
                 mesh.time(),
-                keepOldFlux_ && !fromSteadyFields_
-              ? IOobject::READ_IF_PRESENT
-              : IOobject::NO_READ,
-                keepOldFlux_ ? IOobject::AUTO_WRITE : IOobject::NO_WRITE
+                key_ ? IOobject::READ_IF_PRESENT : IOobject::NO_READ,
+                key_ ? IOobject::AUTO_WRITE : IOobject::NO_WRITE
             )
         )
     {
         if (fromSteadyFields_)
         {
-            startTime_.set("startTime", mesh.time().startTime().value());
+            marker_.set("startTime", mesh.time().startTime().value());
         }
     }
 
-    //- Whether the correction of the named time derivative keeps the old flux
-    //  (in full, or the share oldFluxShare): the key is set and the scheme is
-    //  Euler
+    //- Whether this run starts from the steady point's fields
+    bool fromSteadyFields() const
+    {
+        return fromSteadyFields_;
+    }
+
+    //- Whether the correction of the named time derivative may keep the old
+    //  flux: the key is set, the scheme is Euler and the moving walls did
+    //  not start from rest
     bool keepsOldFlux(const fvMesh& mesh, const word& ddtTerm) const
     {
-        return keepOldFlux_ && eulerDdt(mesh, ddtTerm);
+        return key_ && eulerDdt(mesh, ddtTerm) && !wallsFromRest();
+    }
+
+    //- The rotation speed (rad/s) in this step: the larger of the mesh's turn
+    //  over the step and the angular speed of the active MRF zones (their
+    //  omega as v1912 reads it, at this time)
+    static scalar rotationSpeed(const fvMesh& mesh, const MRFZoneList* MRF)
+    {
+        scalar omega = meshTurn(mesh)/mesh.time().deltaTValue();
+        if (MRF)
+        {
+            forAll(*MRF, i)
+            {
+                if ((*MRF)[i].active())
+                {
+                    omega = max(omega, mag((*MRF)[i].Omega()));
+                }
+            }
+        }
+        return omega;
     }
 
     //- The share of the correction that keeps the old flux in full in this
-    //  step: exp(-t/fadeTime), t the time from the point's start to the
-    //  step's (one in the first step), zero once it is below SMALL (the step
+    //  step: exp(-angle/2 degrees), angle the turn of the fastest rotating
+    //  part from the point's start to the step's at this step's rotation
+    //  speed (one in the first step), zero once it is below SMALL (the step
     //  then builds v1912's correction alone); one in every step where nothing
-    //  rotates; zero on a restart that does not know the point's start
-    scalar oldFluxShare(const fvMesh& mesh) const
+    //  rotates; zero where keepsOldFlux does not hold and on a restart that
+    //  does not know the point's start
+    scalar oldFluxShare
+    (
+        const fvMesh& mesh,
+        const word& ddtTerm,
+        const MRFZoneList* MRF
+    ) const
     {
-        if (fadeTime_ <= 0)
-        {
-            return 1;
-        }
-        if (!startTime_.found("startTime"))
+        if (!keepsOldFlux(mesh, ddtTerm) || !marker_.found("startTime"))
         {
             return 0;
         }
         const Time& runTime = mesh.time();
         const scalar t =
             runTime.value() - runTime.deltaTValue()
-          - startTime_.get<scalar>("startTime");
-        const scalar share = Foam::exp(-max(t, scalar(0))/fadeTime_);
+          - marker_.get<scalar>("startTime");
+        const scalar angle = rotationSpeed(mesh, MRF)*max(t, scalar(0));
+        const scalar share = Foam::exp(-angle/degToRad(2.0));
         return share < SMALL ? 0 : share;
+    }
+
+    //- The time-derivative correction of the flux in this step: the one that
+    //  keeps the old flux in full (kept) in every step where keep holds and
+    //  the point's start is known, else v1912's ddtCorr (v1912)
+    template<class Kept, class V1912>
+    tmp<surfaceScalarField> keptDdtCorrection
+    (
+        const bool keep,
+        const Kept& kept,
+        const V1912& v1912
+    ) const
+    {
+        return keep && marker_.found("startTime") ? kept() : v1912();
     }
 
     //- The time-derivative correction of the flux in this step: the share
@@ -508,12 +498,12 @@ public:
     (
         const fvMesh& mesh,
         const word& ddtTerm,
+        const MRFZoneList* MRF,
         const Kept& kept,
         const V1912& v1912
     ) const
     {
-        const scalar share =
-            keepsOldFlux(mesh, ddtTerm) ? oldFluxShare(mesh) : 0;
+        const scalar share = oldFluxShare(mesh, ddtTerm, MRF);
         if (share <= 0)
         {
             return v1912();
@@ -529,19 +519,23 @@ public:
     }
 
     //- Whether the flux the pressure corrector starts from is made
-    //  conservative across the sliding interfaces: the key is set, the
-    //  time derivative term (ddtTerm) is Euler, and the domain is closed (p
-    //  needs a reference) or this is not the first step from the steady
-    //  point's fields
+    //  conservative across the sliding interfaces in this step: while the
+    //  correction keeps a share of the old flux (ddtTerm, MRF as for
+    //  oldFluxShare), in a closed domain (p needs a reference) in every such
+    //  step, as its pressure has a solution only then, in an open one from
+    //  the second step on (the first step's old flux is conservative, as the
+    //  start made it; an imbalance taken out of it at the turned interface's
+    //  weights would shift the pressure of the whole inflow)
     bool rebalancesInterfaces
     (
         const fvMesh& mesh,
         const word& ddtTerm,
+        const MRFZoneList* MRF,
         const volScalarField& p
     ) const
     {
         return
-            keepsOldFlux(mesh, ddtTerm)
+            oldFluxShare(mesh, ddtTerm, MRF) > 0
          && (p.needReference() || !firstStepFromSteadyFields(mesh));
     }
 
@@ -580,14 +574,21 @@ public:
         setFaceField(faceField, cellField, phiAbs);
     }
 
-    //- In the first step from the steady point's fields on a moving mesh, the
-    //  old face field (of the velocity, or the momentum) takes the mesh flux
-    //  (the swept volumes, times the wall density rho0 for a mass flux) on the
-    //  walls that move with the mesh, and is made divergence-free again. The
-    //  steady wall velocity at the face centres gives a flux that differs from
-    //  the swept volumes wherever a face is warped; left as it is, the step
-    //  mends the difference at once, with a pressure that grows as 1/deltaT.
-    //  cellField0 is the old cell field.
+    //- In the first step from the steady point's fields on a moving mesh,
+    //  where the correction keeps the old flux (ddtTerm under Euler), the
+    //  old face field (of the velocity, or the momentum) on the moved faces.
+    //  Where the steady point's walls that move with the mesh carry their
+    //  motion (their flux and their mesh flux differ by less than half the
+    //  mesh flux), they take the mesh flux (the swept volumes, times the wall
+    //  density rho0 for a mass flux) and the old face field is made
+    //  divergence-free on the moved mesh: the steady wall velocity at the
+    //  face centres gives a flux that differs from the swept volumes wherever
+    //  a face is warped, and the steady face field on the turned faces has a
+    //  divergence of its own; the kept old flux would carry both into the
+    //  step, which would mend them at once, with a pressure that grows as
+    //  1/deltaT. Walls that start from rest start the flow at once, as they
+    //  do in v1912: the face field is then v1912's start, the interpolated
+    //  old cell field cellField0, and the point's steps are v1912's.
     void correctOldFaceFieldOnMovingWalls
     (
         surfaceVectorField& faceField,
@@ -595,11 +596,17 @@ public:
         const volVectorField& U,
         const volScalarField& p,
         const label pRefCell,
+        const word& ddtTerm,
         const volScalarField* rho0 = nullptr
     ) const
     {
         const fvMesh& mesh = U.mesh();
-        if (!mesh.moving() || !firstStepFromSteadyFields(mesh))
+        if
+        (
+            !mesh.moving()
+         || !firstStepFromSteadyFields(mesh)
+         || !keepsOldFlux(mesh, ddtTerm)
+        )
         {
             return;
         }
@@ -613,6 +620,7 @@ public:
         surfaceScalarField phi0("phi0", mesh.Sf() & faceField0);
         surfaceScalarField::Boundary& phi0bf = phi0.boundaryFieldRef();
         scalar change = 0;
+        scalar meshFluxes = 0;
         forAll(phi0bf, patchi)
         {
             if (isA<movingWallVelocityFvPatchVectorField>(U.boundaryField()[patchi]))
@@ -622,18 +630,28 @@ public:
                 {
                     meshFlux *= rho0->boundaryField()[patchi];
                 }
-                change = max(change, max(mag(meshFlux - phi0bf[patchi])));
+                change += sum(mag(meshFlux - phi0bf[patchi]));
+                meshFluxes += sum(mag(meshFlux));
                 phi0bf[patchi] = meshFlux;
             }
         }
-        reduce(change, maxOp<scalar>());
-        if (change == 0)
+        reduce(change, sumOp<scalar>());
+        reduce(meshFluxes, sumOp<scalar>());
+        if (change > 0.5*meshFluxes)
         {
+            Info<< "The moving walls start from rest (their flux differs from their mesh flux by "
+                << change << " of " << meshFluxes << "): the point steps as v1912's" << nl
+                << endl;
+            marker_.set("wallsFromRest", true);
+
+            // The face field of the old cell field, as v1912 starts
+            faceField0 = fvc::interpolate(cellField0);
+            faceField = faceField0;
             return;
         }
 
-        Info<< "Start flux on the moving walls: their mesh flux (max change " << change << ")"
-            << endl;
+        Info<< "Old flux on the moved mesh, the moving walls' mesh flux (change " << change
+            << " of " << meshFluxes << "):" << endl;
         makeStartFluxDivergenceFree(phi0, p, pRefCell);
         setFaceField(faceField0, cellField0, phi0);
     }
