@@ -198,6 +198,34 @@ class Writing(TempDir):
                 self.assertLess(len(out), 100000, "the keyword is not printed whole")
                 self.assertIn("Setup FAILED!" if code else "successfully written", out)
 
+    def test_a_bar_in_the_users_keywords_is_shown_whole(self):
+        """Unused keywords holding a "|" are printed whole, and so is every keyword after them."""
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        self.write("bars.nyra", example + "my|key 1\nfoo|bar 2\nzzz 3\n")
+        result = run(["-setup", "bars.nyra", "-dir", "c", "-write"], self.dir, timeout=180)
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr[-3000:])
+        self.assertIn("Warning: There are some unused entries in the input file: foo|bar my|key zzz \n", result.stdout)
+        log = duva_logs(os.path.join(self.dir, "c"))
+        self.assertEqual(len(log), 1, log)
+        self.assertIn("There are some unused entries in the input file: foo|bar my|key zzz \n",
+                      read(os.path.join(self.dir, "c", log[0])))
+
+    def test_a_long_value_is_shown_shortened(self):
+        """A value of 10,000,000 characters is named in a message by its start and length (the
+        custom fluid it makes then lacks its properties)."""
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        value = "k" * 10000000
+        self.write("long.nyra", re.sub(r"(?m)^fluidName .*$", "fluidName " + value, example))
+        result = run(["-setup", "long.nyra", "-dir", "c", "-write"], self.dir, timeout=180)
+        out = result.stdout
+        self.assertEqual(result.returncode, 1, out[-3000:] + result.stderr[-3000:])
+        self.assertIn("Setup FAILED!", out)
+        self.assertIn("Warning: Unknown fluid \"%s...\" (%d characters), using \"custom\" instead.\n"
+                      % (value[:32], len(value)), out)
+        self.assertLess(len(out), 100000, "the value is not printed whole")
+
 
 class Refusals(TempDir):
     """Inputs that are no case: a clear error and exit code 1, nothing written beside them."""

@@ -8,6 +8,7 @@
 
 #include "input/Inputfile.hpp"
 #include "quantities/DimensionedNumber.hpp"
+#include "util/Text.hpp"
 
 namespace DUVA {
 
@@ -15,7 +16,8 @@ namespace {
 
 using Log = Inputfile::Log;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The user's value and keyword as messages name them: long ones by their start and length.
+std::string quoted(const std::string& text) { return quotedShortened(text); }
 
 void logConversion(Log& log, const std::string& value, const std::string& key)
 {

@@ -103,7 +103,7 @@ void NYRAFile::readGeneralSettings(Log& log)
         fluid += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (fluid != "air" && fluid != "water" && fluid != "custom") {
-        NYRAInputLog(log, 'W', "FluidName") << "Unknown fluid \"" << fluid << "\", using \"custom\" instead.";
+        NYRAInputLog(log, 'W', "FluidName") << "Unknown fluid " << quotedShortened(fluid) << ", using \"custom\" instead.";
         fluid = "custom";
     }
     fluidName = fluid;

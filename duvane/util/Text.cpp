@@ -164,3 +164,15 @@ bool text_test(const char* buffer, std::size_t length)
     }
     return suspect * 100 / length <= 4;
 }
+
+std::string shortened(const std::string& text)
+{
+    if (text.size() <= 64) return text;
+    return text.substr(0, 32) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+std::string quotedShortened(const std::string& text)
+{
+    if (text.size() <= 64) return "\"" + text + "\"";
+    return "\"" + text.substr(0, 32) + "...\" (" + std::to_string(text.size()) + " characters)";
+}

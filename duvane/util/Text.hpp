@@ -109,6 +109,12 @@ std::string lastWordOf(const std::string& text);
 // Reads into out up to delimiter (consumed, not stored); false when the stream failed or ended.
 bool readUpTo(std::istream& in, char delimiter, std::string& out);
 
+// A keyword or value of the user's as a message names it: whole up to 64 characters, else its
+// first 32 and "...", then its length: "kkk... (10000000 characters)".
+std::string shortened(const std::string& text);
+// The same in double quotes, the length after them: "\"kkk...\" (10000000 characters)".
+std::string quotedShortened(const std::string& text);
+
 bool startsWith(std::string s, std::string prefix);
 bool endsWith(std::string s, std::string suffix);
 
