@@ -67,6 +67,13 @@ class Options(TempDir):
         self.assertIn("\n    Write a case and execute it:\n        > Duvane -setup fan.nyra -dir fan-case -write -exec\n\n",
                       result.stdout)
 
+    def test_the_usage_names_the_document_of_the_setup_format(self):
+        result = run(["-help"], self.dir)
+        self.assertIn("\nThe format of the configuration file is given in the documentation (docs/setup-format.md).\n",
+                      result.stdout)
+        document = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "setup-format.md")
+        self.assertTrue(read(document).startswith("# The setup file format\n"))
+
     def test_short_and_long_help_print_the_usage_as_help_does(self):
         usage = run(["-help"], self.dir).stdout.split("Command line used:")[1].split("\n", 2)[2]
         self.assertIn("\nA setup file is a program: its \"userDefinedFunctions\" run Python scripts, and its "

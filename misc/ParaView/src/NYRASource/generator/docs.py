@@ -492,3 +492,93 @@ EDITOR_RANGES = {
     ("ForcesProbe", "ReferenceLength"): (0, 1e7),
     ("ForcesProbe", "ReferenceVelocity"): (0, 1e7),
 }
+
+# The words a setup keyword takes, where the panel offers them under other names.
+CHOICES = {
+    "transient": ["no", "yes", "semi", "semiAMI", "semiMXP"],
+    "physicalModel": ["incompressible", "compressible", "heatTransfer"],
+    "timeStep": ["constant", "adaptive"],
+    "turbulence": ["laminar", "kOmegaSST", "kEpsilon", "realizableKE", "RNGkEpsilon", "SpalartAllmaras",
+                   "SpalartAllmarasDDES"],
+    "turbulenceInletQuantities": ["turbulentIntensityAndHydraulicDiameter", "turbulentIntensityAndLengthScale",
+                                  "turbulentIntensityAndViscosityRatio", "turbulentViscosityRatio", "modelQuantities"],
+    "flowDirection": ["plusX", "minusX", "plusY", "minusY", "plusZ", "minusZ"],
+    "n_inletBoundaryCondition-type": ["massFlowRate", "directedMassFlowRate", "volumetricFlowRate",
+                                      "directedVolumetricFlowRate", "totalPressure", "fixedVelocity",
+                                      "velocityProfile", "fanPressure", "opening"],
+    "n_inletBoundaryCondition-temperatureBCType": ["totalTemperature", "fixedTemperature"],
+    "n_outletBoundaryCondition-type": ["fixedPressure", "fixedMeanPressure", "outletVent", "massFlowRate",
+                                       "volumetricFlowRate", "fixedVelocity", "fanPressure", "opening"],
+    "n_wallBoundaryCondition-temperatureBCType": ["adiabaticWall", "fixedTemperature", "fixedPower", "fixedHeatFlux",
+                                                  "fixedHeatTransferCoeff"],
+    "n_interfaceCondition-type": ["pressureJump"],
+    "n_refinementRegion-m_type": ["box", "sphere", "cylinder"],
+    "n_refinementRegion-m_mode": ["inside", "outside"],
+    "n_layers-thicknessOf": ["finalLayer", "firstLayer", "wholeBoundaryLayer"],
+    "n_passiveScalar-diffusivityType": ["constant", "turbulent"],
+    "multiphaseCavitation": ["no", "SchnerrSauer"],
+}
+
+# Keywords the setup reader takes that no panel setting writes: (keyword, what it sets), under the
+# panel group (or record) they belong to.
+READER_ONLY = {
+    "GENERAL": [
+        ("class", "Case class of the setup: nyra (the default) sets up a case as this document describes; empty sets up nothing."),
+    ],
+    "Fluid properties": [
+        ("referencePressurePoint", "Point (x, y, z) where the reference pressure holds."),
+        ("compressibility", "Older name of physicalModel (incompressible or compressible), read only when physicalModel is not given."),
+    ],
+    "Report": [
+        ("reportUnit-velocity", "Velocity unit of the report."),
+    ],
+    "Solver": [
+        ("hosts", "Hosts of a parallel run, each name:count (the number of processes it takes)."),
+    ],
+    "Initial conditions": [
+        ("initialPressure", "Uniform initial pressure of every speedline with manual initial conditions; where it is given, their own n_initialPressure is not read."),
+        ("initialVelocity", "Uniform initial velocity (x, y, z), m/s, of every speedline with manual initial conditions; where it is given, their own n_initialVelocity is not read."),
+        ("initialTemperature", "Uniform initial temperature of every speedline with manual initial conditions (heat-transfer and compressible cases); where it is given, their own n_initialTemperature is not read."),
+    ],
+    "CastellatedMeshParameters": [
+        ("n_castellate-defaultRefinement", "Surface refinement levels (minimum and maximum) of the patches that give none of their own."),
+    ],
+    "LayerMeshParameters": [
+        ("n_layers-defaultWall-nSurfaceLayers", "Number of boundary layers at the walls that give none of their own."),
+        ("n_layers-finalLayerThickness", "Older form of the final layer's thickness; when given and not 0 it stands for n_layers-thicknessOf finalLayer with n_layers-thickness."),
+    ],
+    "WallBoundaryCondition": [
+        ("n_wallBoundaryCondition-kappaLayers", "Thermal conductivity of each wall layer, W/(m K), in the order of n_wallBoundaryCondition-thicknessLayers."),
+    ],
+    "InitialCondition": [
+        ("n_initialTurbulentDissipationRate", "Initial specific dissipation rate omega, 1/s, where the setup gives it under its own name."),
+    ],
+}
+
+# Defaults of keywords that the setup writer leaves out of a setup of type fan (the reader's own,
+# where reader_defaults.nyra cannot show them).
+DEFAULTS = {
+    "transient": "no", "timeStep": "adaptive", "Co": "20", "physicalModel": "incompressible",
+    "transonic": "yes for compressor and turbine, else no", "equationOfState": "perfectGas",
+    "transport": "sutherland", "cavitationRisk": "no", "multiphaseCavitation": "no",
+    "multiphaseCavitation-pSat": "2300_Pa", "multiphaseCavitation-sigma": "0.07",
+    "multiphaseCavitation-vapourRho": "0.02308_kg/m^3", "multiphaseCavitation-vapourNu": "4.273e-4",
+    "multiphaseCavitation-SchnerrSauer-n": "1.6e8", "multiphaseCavitation-SchnerrSauer-dNuc": "2e-6",
+    "multiphaseCavitation-SchnerrSauer-Cc": "1", "multiphaseCavitation-SchnerrSauer-Cv": "1",
+    "kEpsilon-Cmu": "0.09", "kEpsilon-C1": "1.44", "kEpsilon-C2": "1.92", "kEpsilon-C3": "-0.33",
+    "kEpsilon-sigmak": "1", "kEpsilon-sigmaEps": "1.3", "realizableKE-A0": "4", "realizableKE-C2": "1.9",
+    "realizableKE-sigma": "1", "realizableKE-sigmaEp": "1.2", "RNGkEpsilon-Cmu": "0.0845",
+    "RNGkEpsilon-C1": "1.42", "RNGkEpsilon-C2": "1.68", "RNGkEpsilon-C3": "0", "RNGkEpsilon-sigmak": "0.71942",
+    "RNGkEpsilon-sigmaEps": "0.71942", "RNGkEpsilon-eta0": "4.38", "RNGkEpsilon-beta": "0.012",
+    "LESDelta-cubeRootVol-delta": "1", "roughWalls-Ks": "0", "roughWalls-Cs": "0.5",
+    "PIMPLE-nOuterCorrectors": "30", "PIMPLE-nCorrectors": "1", "PIMPLE-pTolerance": "0.001",
+    "PIMPLE-UTolerance": "0.0001", "rho_tolerance": "1e-10", "rho_relTol": "1e-6", "p_finalTolerance": "1e-6",
+    "U_finalTolerance": "1e-6", "tt_finalTolerance": "1e-6", "rho_finalTolerance": "1e-6",
+    "transientWindow": "1_revolutions (1_s for a stator)", "snapshotInterval": "0",
+    "snapshotFields": "p U (p U T where the energy is solved)", "comfort-clothing": "0.5",
+    "comfort-metabolicRate": "1.2", "comfort-externalWork": "0", "comfort-relativeHumidity": "60",
+    "boundingBox": "no", "boundingBox-point1": "0 0 0", "boundingBox-point2": "1 1 1",
+    "bladeToBladeView-groupByPoint": "no", "n_featureEdgesIncludedAngle": "95",
+    "class": "nyra", "hosts": "none: the local machine", "referencePressurePoint": "0 0 0",
+    "reportUnit-velocity": "m/s",
+}
