@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/FieldTools.hpp"
@@ -48,7 +49,7 @@ bool readCurve(const std::string& path, std::vector<std::pair<double, double>>& 
     ++i;
     auto number = [](const std::string& word, double& value) {
         char* end = nullptr;
-        value = std::strtod(word.c_str(), &end);
+        value = os::strtod_c(word.c_str(), &end);
         return !word.empty() && end == word.c_str() + word.size();
     };
     while (i + 3 < tokens.size() && tokens[i] == "(") {

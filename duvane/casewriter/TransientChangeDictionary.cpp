@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/SetupNyraTools.hpp"
@@ -41,7 +42,7 @@ bool leadingNumber(const std::string& text, double& value)
     const char* begin = text.c_str() + start;
     char* end = nullptr;
     errno = 0;
-    value = std::strtod(begin, &end);
+    value = os::strtod_c(begin, &end);
     return end != begin && errno != ERANGE && std::isfinite(value);
 }
 

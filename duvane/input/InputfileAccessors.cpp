@@ -6,6 +6,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "os/Numbers.hpp"
 #include "input/Inputfile.hpp"
 #include "quantities/DimensionedNumber.hpp"
 #include "util/Text.hpp"
@@ -34,7 +35,7 @@ void logNotFinite(Log& log, const std::string& value, const std::string& key)
 bool convertElement(const std::string& text, double& out)
 {
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
+    out = os::strtod_c(text.c_str(), &end);
     return end == text.c_str() + text.size();
 }
 

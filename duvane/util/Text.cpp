@@ -7,6 +7,7 @@
 #include <istream>
 #include <limits>
 
+#include "os/Numbers.hpp"
 #include "quantities/DimensionedNumber.hpp"
 
 template <>
@@ -140,7 +141,7 @@ double leadingNumber(const std::string& text)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     if (end == begin)
         return std::numeric_limits<double>::infinity();
     return value;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "os/Numbers.hpp"
+
 class DimensionedTime;
 
 namespace text_detail {
@@ -26,10 +28,12 @@ inline const char* formatArg(const std::string& s) { return s.c_str(); }
 
 } // namespace text_detail
 
-// The text snprintf produces for fmt and args, of exactly the length snprintf reports.
+// The text snprintf produces for fmt and args, of exactly the length snprintf reports; numbers in
+// the "C" locale's form, whatever the host's locale.
 template <class... Args>
 std::string format(std::string fmt, Args... args)
 {
+    const os::c_numbers classic;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
