@@ -517,6 +517,7 @@ CHOICES = {
     "n_layers-thicknessOf": ["finalLayer", "firstLayer", "wholeBoundaryLayer"],
     "n_passiveScalar-diffusivityType": ["constant", "turbulent"],
     "multiphaseCavitation": ["no", "SchnerrSauer"],
+    "numericalOrder": ["first", "second", "1", "2"],
 }
 
 # Keywords the setup reader takes that no panel setting writes: (keyword, what it sets), under the
