@@ -27,14 +27,14 @@ std::string readerDefaults()
            model.tokensToText();
 }
 
-// The keywords a documented keyword stands for: n, m, i, j, k and c numbers, <name> a name,
-// <type> a patch type.
+// The keywords a documented keyword stands for: n, m, i, j, k and c numbers, <name> a patch's
+// name, <type> a patch type.
 std::string patternOf(const std::string& keyword)
 {
     std::string re;
     for (size_t i = 0; i < keyword.size();) {
         if (keyword.compare(i, 6, "<name>") == 0) {
-            re += "[A-Za-z][A-Za-z0-9]*";
+            re += "[^ ]+";
             i += 6;
             continue;
         }
@@ -45,7 +45,8 @@ std::string patternOf(const std::string& keyword)
         }
         const char c = keyword[i];
         const bool starts = i == 0 || keyword[i - 1] == '_' || keyword[i - 1] == '-';
-        const bool ends = i + 1 == keyword.size() || keyword[i + 1] == '_';
+        // A number is followed by "_"; only k ends a keyword ("-n" ends names such as "SchnerrSauer-n").
+        const bool ends = (i + 1 < keyword.size() && keyword[i + 1] == '_') || (i + 1 == keyword.size() && c == 'k');
         if (starts && ends && std::string("nmijkc").find(c) != std::string::npos)
             re += "[0-9]+";
         else if (std::string("^$.|?*+()[]{}\\").find(c) != std::string::npos)

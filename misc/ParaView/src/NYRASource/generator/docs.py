@@ -539,7 +539,54 @@ READER_ONLY = {
     "Initial conditions": [
         ("initialPressure", "Uniform initial pressure of every speedline with manual initial conditions; where it is given, their own n_initialPressure is not read."),
         ("initialVelocity", "Uniform initial velocity (x, y, z), m/s, of every speedline with manual initial conditions; where it is given, their own n_initialVelocity is not read."),
+        ("initialTurbulentEnergy", "Uniform initial turbulent kinetic energy k, m^2/s^2, of every speedline with manual initial conditions."),
+        ("initialTurbulentDissipation", "Uniform initial turbulent dissipation of every speedline with manual initial conditions."),
         ("initialTemperature", "Uniform initial temperature of every speedline with manual initial conditions (heat-transfer and compressible cases); where it is given, their own n_initialTemperature is not read."),
+    ],
+    "Rotation reference frames": [
+        ("axis", "Older form of the first reference frame's axis (x, y, z); n_referenceFrame-axis wins."),
+        ("origin", "Older form of the first reference frame's origin (x, y, z); n_referenceFrame-origin wins."),
+        ("revolutions", "Older form of every rotating frame's speed per speedline, in RPM; j_revolutions wins, and both win over the angular velocities."),
+        ("j_revolutions", "Older form of rotating frame j's speed per speedline, in RPM."),
+        ("angularVelocity", "Older form of every rotating frame's speed per speedline; n_referenceFrame-angularVelocity wins."),
+    ],
+    "RegionInfo": [
+        ("featureEdgesIncludedAngle", "Older form of every component's included angle of the feature edges, degrees; n_featureEdgesIncludedAngle wins."),
+    ],
+    "PatchData": [
+        ("n_<type>-surfaceLayers", "Number of boundary layers at the component's wall-like patches of a type that take their category's settings."),
+        ("n_c_<type>-refinementSurfaces", "Refinement levels (minimum and maximum) of the component's interface patches of a type towards component c."),
+    ],
+    "InletBoundaryCondition": [
+        ("inletBoundaryCondition", "Older form of inlet condition 1's type; it wins over 1_inletBoundaryCondition-type."),
+    ] + [
+        (k, "Older form of inlet condition 1's %s on the first speedline; i_%s gives it for speedline i, and n_inletBoundaryCondition-i_%s wins over both." % (what, k, k))
+        for k, what in [("massFlowRate", "mass flow rate"), ("volumetricFlowRate", "volumetric flow rate"),
+                        ("totalPressure", "total pressure"), ("totalTemperature", "total temperature"),
+                        ("fixedVelocity", "fixed velocity"), ("meridionalAngle", "meridional angle"),
+                        ("circumferentialAngle", "circumferential angle")]
+    ] + [
+        (k, "Older form of the inlet condition's %s for speedline i." % what)
+        for k, what in [("i_massFlowRate", "mass flow rate"), ("i_volumetricFlowRate", "volumetric flow rate"),
+                        ("i_totalPressure", "total pressure"), ("i_totalTemperature", "total temperature"),
+                        ("i_fixedVelocity", "fixed velocity"), ("i_meridionalAngle", "meridional angle"),
+                        ("i_circumferentialAngle", "circumferential angle")]
+    ] + [
+        ("inletTurbulentEnergyIntensity", "Older form of the inlet's turbulent intensity."),
+        ("inletTurbulentDissipation", "Older form of the inlet's turbulent dissipation."),
+    ],
+    "OutletBoundaryCondition": [
+        ("outletBoundaryCondition", "Older form of outlet condition 1's type; it wins over 1_outletBoundaryCondition-type."),
+        ("fixedPressure", "Older form of outlet condition 1's static pressure per operating point."),
+        ("outletVentResistance", "Older form of outlet condition 1's vent resistance per operating point."),
+        ("outletVentRelaxation", "Older form of the outlet vent's relaxation factor."),
+        ("outletVentMaxPressure", "Older form of the outlet vent's upper pressure limit."),
+    ],
+    "BladeToBladeView": [
+        ("n_bladeToBladeView-heights", "Older name of n_bladeToBladeView-span; the span wins."),
+    ],
+    "Controls": [
+        ("tt_relax", "Older name of t_relax, the relaxation factor of the turbulence quantities; t_relax wins."),
     ],
     "CastellatedMeshParameters": [
         ("n_castellate-defaultRefinement", "Surface refinement levels (minimum and maximum) of the patches that give none of their own."),

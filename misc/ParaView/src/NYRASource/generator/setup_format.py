@@ -80,14 +80,15 @@ def keyword_pattern(keyword):
     out, i = "", 0
     while i < len(keyword):
         if keyword.startswith("<name>", i):
-            out, i = out + "[A-Za-z][A-Za-z0-9]*", i + 6
+            out, i = out + "[^ ]+", i + 6
             continue
         if keyword.startswith("<type>", i):
             out, i = out + "[A-Za-z]+", i + 6
             continue
         c = keyword[i]
         starts = i == 0 or keyword[i - 1] in "_-"
-        ends = i + 1 == len(keyword) or keyword[i + 1] == "_"
+        # A number is followed by "_"; only k ends a keyword ("-n" ends names such as "SchnerrSauer-n").
+        ends = keyword[i + 1:i + 2] == "_" or (i + 1 == len(keyword) and c == "k")
         out += "[0-9]+" if starts and ends and c in "nmijkc" else re.escape(c)
         i += 1
     return re.compile(out + "$")
