@@ -566,7 +566,7 @@ READER_ONLY = {
                         ("fixedVelocity", "fixed velocity"), ("meridionalAngle", "meridional angle"),
                         ("circumferentialAngle", "circumferential angle")]
     ] + [
-        (k, "Older form of the inlet condition's %s for speedline i." % what)
+        (k, "Older form of inlet condition 1's %s on speedline i." % what)
         for k, what in [("i_massFlowRate", "mass flow rate"), ("i_volumetricFlowRate", "volumetric flow rate"),
                         ("i_totalPressure", "total pressure"), ("i_totalTemperature", "total temperature"),
                         ("i_fixedVelocity", "fixed velocity"), ("i_meridionalAngle", "meridional angle"),
@@ -577,10 +577,12 @@ READER_ONLY = {
     ],
     "OutletBoundaryCondition": [
         ("outletBoundaryCondition", "Older form of outlet condition 1's type; it wins over 1_outletBoundaryCondition-type."),
-        ("fixedPressure", "Older form of outlet condition 1's static pressure per operating point."),
-        ("outletVentResistance", "Older form of outlet condition 1's vent resistance per operating point."),
-        ("outletVentRelaxation", "Older form of the outlet vent's relaxation factor."),
-        ("outletVentMaxPressure", "Older form of the outlet vent's upper pressure limit."),
+        ("fixedPressure", "Older form of outlet condition 1's static pressure on the first speedline; i_fixedPressure gives it for speedline i, and n_outletBoundaryCondition-i_fixedPressure wins over both."),
+        ("i_fixedPressure", "Older form of outlet condition 1's static pressure on speedline i."),
+        ("outletVentResistance", "Older form of outlet condition 1's vent resistance on the first speedline; i_outletVentResistance gives it for speedline i, and n_outletBoundaryCondition-i_outletVentResistance wins over both."),
+        ("i_outletVentResistance", "Older form of outlet condition 1's vent resistance on speedline i."),
+        ("outletVentRelaxation", "Older form of outlet condition 1's vent relaxation factor; n_outletBoundaryCondition-outletVentRelaxation wins."),
+        ("outletVentMaxPressure", "Older form of outlet condition 1's vent pressure limit; n_outletBoundaryCondition-outletVentMaxPressure wins."),
     ],
     "BladeToBladeView": [
         ("n_bladeToBladeView-heights", "Older name of n_bladeToBladeView-span; the span wins."),
