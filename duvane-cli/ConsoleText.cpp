@@ -54,7 +54,7 @@ void print_usage(std::ostream& out)
 {
     out << "\n"
         << "This program will set up an OpenFOAM case using settings from a text file.\n"
-        << "The format of the configuration file is given in the documentation.\n"
+        << "The format of the configuration file is given in the documentation (docs/setup-format.md).\n"
         << "It is also possible to execute the calculation.\n"
         << "\n"
         << "A setup file is a program: its \"userDefinedFunctions\" run Python scripts, and its \"solverSteadyState\"\n"

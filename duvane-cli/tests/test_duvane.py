@@ -67,6 +67,13 @@ class Options(TempDir):
         self.assertIn("\n    Write a case and execute it:\n        > Duvane -setup fan.nyra -dir fan-case -write -exec\n\n",
                       result.stdout)
 
+    def test_the_usage_names_the_document_of_the_setup_format(self):
+        result = run(["-help"], self.dir)
+        self.assertIn("\nThe format of the configuration file is given in the documentation (docs/setup-format.md).\n",
+                      result.stdout)
+        document = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "setup-format.md")
+        self.assertTrue(read(document).startswith("# The setup file format\n"))
+
     def test_short_and_long_help_print_the_usage_as_help_does(self):
         usage = run(["-help"], self.dir).stdout.split("Command line used:")[1].split("\n", 2)[2]
         self.assertIn("\nA setup file is a program: its \"userDefinedFunctions\" run Python scripts, and its "
@@ -197,6 +204,34 @@ class Writing(TempDir):
                 self.assertIn("There are some unused entries in the input file: " + shown, out)
                 self.assertLess(len(out), 100000, "the keyword is not printed whole")
                 self.assertIn("Setup FAILED!" if code else "successfully written", out)
+
+    def test_a_bar_in_the_users_keywords_is_shown_whole(self):
+        """Unused keywords holding a "|" are printed whole, and so is every keyword after them."""
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        self.write("bars.nyra", example + "my|key 1\nfoo|bar 2\nzzz 3\n")
+        result = run(["-setup", "bars.nyra", "-dir", "c", "-write"], self.dir, timeout=180)
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr[-3000:])
+        self.assertIn("Warning: There are some unused entries in the input file: foo|bar my|key zzz \n", result.stdout)
+        log = duva_logs(os.path.join(self.dir, "c"))
+        self.assertEqual(len(log), 1, log)
+        self.assertIn("There are some unused entries in the input file: foo|bar my|key zzz \n",
+                      read(os.path.join(self.dir, "c", log[0])))
+
+    def test_a_long_value_is_shown_shortened(self):
+        """A value of 10,000,000 characters is named in a message by its start and length (the
+        custom fluid it makes then lacks its properties)."""
+        copy_example(self, self.dir)
+        example = read(os.path.join(self.dir, "axialFan.nyra"))
+        value = "k" * 10000000
+        self.write("long.nyra", re.sub(r"(?m)^fluidName .*$", "fluidName " + value, example))
+        result = run(["-setup", "long.nyra", "-dir", "c", "-write"], self.dir, timeout=180)
+        out = result.stdout
+        self.assertEqual(result.returncode, 1, out[-3000:] + result.stderr[-3000:])
+        self.assertIn("Setup FAILED!", out)
+        self.assertIn("Warning: Unknown fluid \"%s...\" (%d characters), using \"custom\" instead.\n"
+                      % (value[:32], len(value)), out)
+        self.assertLess(len(out), 100000, "the value is not printed whole")
 
 
 class Refusals(TempDir):

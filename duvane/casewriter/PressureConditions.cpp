@@ -2,6 +2,7 @@
 // values as time tables. Pressures of incompressible cases are kinematic, fan curves included.
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/FanCurve.hpp"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/SetupNyraTools.hpp"
@@ -39,7 +40,7 @@ bool leadingNumber(const std::string& text, double& value)
     const char* begin = text.c_str() + start;
     char* end = nullptr;
     errno = 0;
-    value = std::strtod(begin, &end);
+    value = os::strtod_c(begin, &end);
     return end != begin && errno != ERANGE && std::isfinite(value);
 }
 

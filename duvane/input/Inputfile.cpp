@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "runtime/MessageStream.hpp"
+#include "util/Text.hpp"
 
 namespace DUVA {
 
@@ -22,18 +23,11 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The standard library compiles and matches expressions recursively, a stack frame or more per
 // character: longer keywords are no patterns, and longer keys are matched by their exact name only.
 constexpr size_t longestPattern = 256;
 
-// A long keyword in a message: its start and its length.
-std::string shortened(const std::string& keyword)
-{
-    if (keyword.size() <= 64) return quoted(keyword);
-    return quoted(keyword.substr(0, 32) + "...") + " (" + std::to_string(keyword.size()) + " characters)";
-}
 
 // Cuts one line into tokens; an unterminated quote takes the rest of the line and is logged.
 std::vector<std::string> lineTokens(const std::string& line, Inputfile::Log& log)
@@ -49,7 +43,7 @@ std::vector<std::string> lineTokens(const std::string& line, Inputfile::Log& log
             const size_t close = line.find(c, pos + 1);
             if (close == std::string::npos) {
                 tokens.push_back(line.substr(pos + 1));
-                log.emplace_back('W', "Unterminated quoted string value for the keyword " + shortened(tokens.front())
+                log.emplace_back('W', "Unterminated quoted string value for the keyword " + quotedShortened(tokens.front())
                                           + ". Assuming it spans the rest of the line.");
                 break;
             }
@@ -147,12 +141,12 @@ Inputfile::Log Inputfile::readTokensFromString(const std::string& text)
             if (!tokens[i].empty()) values.push_back(tokens[i]);
         const std::string& keyword = tokens.front();
         if (keyword.size() > longestPattern && read.count(keyword) == 0)
-            log.emplace_back('W', "The keyword " + shortened(keyword) + " is longer than "
+            log.emplace_back('W', "The keyword " + quotedShortened(keyword) + " is longer than "
                                       + std::to_string(longestPattern)
                                       + " characters: it is no pattern for other keys, only its exact name is read.");
         auto found = read.find(keyword);
         if (found != read.end()) {
-            log.emplace_back('W', "Duplicate definition of the keyword " + shortened(keyword) + ". Using the last one.");
+            log.emplace_back('W', "Duplicate definition of the keyword " + quotedShortened(keyword) + ". Using the last one.");
             found->second = std::move(values);
         } else {
             read.emplace(keyword, std::move(values));

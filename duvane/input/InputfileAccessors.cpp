@@ -6,8 +6,10 @@
 #include <sstream>
 #include <type_traits>
 
+#include "os/Numbers.hpp"
 #include "input/Inputfile.hpp"
 #include "quantities/DimensionedNumber.hpp"
+#include "util/Text.hpp"
 
 namespace DUVA {
 
@@ -15,7 +17,8 @@ namespace {
 
 using Log = Inputfile::Log;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The user's value and keyword as messages name them: long ones by their start and length.
+std::string quoted(const std::string& text) { return quotedShortened(text); }
 
 void logConversion(Log& log, const std::string& value, const std::string& key)
 {
@@ -32,7 +35,7 @@ void logNotFinite(Log& log, const std::string& value, const std::string& key)
 bool convertElement(const std::string& text, double& out)
 {
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
+    out = os::strtod_c(text.c_str(), &end);
     return end == text.c_str() + text.size();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "mesh/FoamStreams.hpp"
 #include "mesh/OpenFOAMMesh.hpp"
 #include "os/FileStream.hpp"
@@ -45,7 +46,7 @@ bool parseValue(const std::string& text, size_t& pos, double& value)
 {
     const char* begin = text.c_str() + pos;
     char* end = nullptr;
-    value = std::strtod(begin, &end);
+    value = os::strtod_c(begin, &end);
     if (end == begin) return false;
     pos += size_t(end - begin);
     return true;

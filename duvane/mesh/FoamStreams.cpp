@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "runtime/MessageStream.hpp"
 
 namespace DUVA::foamio {
@@ -59,7 +60,7 @@ bool parseNumbers(const std::string& text, double* values, int n)
     const char* p = text.c_str();
     for (int i = 0; i < n; ++i) {
         char* end = nullptr;
-        values[i] = std::strtod(p, &end);
+        values[i] = os::strtod_c(p, &end);
         if (end == p) return false;
         p = end;
     }

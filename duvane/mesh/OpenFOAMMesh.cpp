@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "dictionary/DictionaryTree.hpp"
 #include "dictionary/FoamReader.hpp"
 #include "mesh/FoamStreams.hpp"
@@ -89,7 +90,7 @@ bool wholeNumber(const std::string& text, double& value)
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
-    value = std::strtod(text.c_str(), &end);
+    value = os::strtod_c(text.c_str(), &end);
     return end == text.c_str() + text.size() && errno != ERANGE;
 }
 

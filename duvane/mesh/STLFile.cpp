@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -303,6 +304,7 @@ bool STLSurface::write(void* session, const std::string& dir, Format format)
     const auto& regionFaces = faces[0];
     std::string text;
     char coordinates[128];
+    const os::c_numbers classic;
     for (const Patch& patch : patches[0]) {
         text += "solid " + patch.name + "\n";
         const std::int64_t first = std::max<std::int64_t>(patch.startFace, 0);

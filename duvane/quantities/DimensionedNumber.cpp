@@ -1,6 +1,8 @@
 // Dimensioned quantities: parsing, conversion to SI and text form.
 #include "quantities/DimensionedNumber.hpp"
 
+#include "os/Numbers.hpp"
+
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -16,7 +18,7 @@ DimensionedNumber::DimensionedNumber(const UnitTable& table, const std::string& 
     if (!number.empty()) {
         const char* begin = number.c_str();
         char* end = nullptr;
-        value_ = std::strtod(begin, &end);
+        value_ = os::strtod_c(begin, &end);
         if (end != begin + number.size()) {
             if (!unitText.empty())
                 return;

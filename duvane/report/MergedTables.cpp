@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -45,7 +46,7 @@ bool wholeNumber(std::string word, double& value)
     if (word.empty()) return false;
     const char* begin = word.c_str();
     char* end = nullptr;
-    value = std::strtod(begin, &end);
+    value = os::strtod_c(begin, &end);
     return *end == '\0';
 }
 
@@ -142,7 +143,7 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
             std::vector<std::string> names;
             os::list_files(nullptr, root, names, false, true, false);
             std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-                return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
+                return os::strtod_c(a.c_str(), nullptr) < os::strtod_c(b.c_str(), nullptr);
             });
             for (size_t k = 0; k < names.size(); ++k) {
                 os::file in(root + os::pathsep + names[k] + os::pathsep + file, std::ios::in | std::ios::binary);

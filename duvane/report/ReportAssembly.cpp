@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "os/Numbers.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
@@ -36,6 +37,8 @@ std::string timestampNow()
     std::tm local{};
     localtime_r(&now, &local);
     char text[64] = {0};
+    // The classic form ("Mon Dec 28 ..."), as the report has it in every locale.
+    const os::c_numbers classic;
     std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
     return text;
 }

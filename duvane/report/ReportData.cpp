@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Platform.hpp"
 #include "report/ReportBody.hpp"
@@ -84,7 +85,7 @@ double pickedValue(std::string word)
     const char* begin = word.c_str();
     char* end = nullptr;
     errno = 0;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     if (end == begin || errno == ERANGE) return std::numeric_limits<double>::quiet_NaN();
     return value;
 }

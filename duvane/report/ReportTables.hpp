@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "runs/ResultTables.hpp"
 #include "util/Text.hpp"
@@ -28,7 +29,7 @@ inline void convertWord(const std::string& word, double& out)
 {
     const char* begin = word.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     out = (end != begin && *end == '\0') ? value : 0.0;
 }
 

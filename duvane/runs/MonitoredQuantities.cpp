@@ -9,6 +9,7 @@
 #include <limits>
 #include <mutex>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -32,7 +33,7 @@ double wholeNumber(const std::string& word)
 {
     const char* begin = word.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     if (end == begin || *end != '\0') return std::numeric_limits<double>::quiet_NaN();
     return value;
 }

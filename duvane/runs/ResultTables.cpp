@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -22,7 +23,7 @@ double wholeNumber(const std::string& word)
 {
     const char* begin = word.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     if (end == begin || *end != '\0') return std::numeric_limits<double>::quiet_NaN();
     return value;
 }

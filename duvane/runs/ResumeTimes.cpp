@@ -6,6 +6,7 @@
 #include <vector>
 
 
+#include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
@@ -21,7 +22,7 @@ bool timeOf(const std::string& name, double& value)
 {
     if (name.empty()) return false;
     char* end = nullptr;
-    value = std::strtod(name.c_str(), &end);
+    value = os::strtod_c(name.c_str(), &end);
     return *end == '\0';
 }
 

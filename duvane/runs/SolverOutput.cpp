@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "os/Numbers.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
 #include "util/Text.hpp"
@@ -14,7 +15,7 @@ bool leadingNumber(const std::string& word, double& value)
     const char* begin = word.c_str();
     char* end = nullptr;
     errno = 0;
-    const double parsed = std::strtod(begin, &end);
+    const double parsed = os::strtod_c(begin, &end);
     if (end == begin) return false;
     if (errno == ERANGE && std::isinf(parsed)) return false;
     value = parsed;

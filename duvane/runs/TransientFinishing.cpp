@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "os/Numbers.hpp"
 #include "dictionary/EntryEdit.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
@@ -26,7 +27,7 @@ double nameValue(const std::string& name)
 {
     const char* begin = name.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     return end == begin ? std::numeric_limits<double>::infinity() : value;
 }
 
@@ -83,7 +84,7 @@ std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t
     os::list_files(session, dir, names, false, true, false);
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return nameValue(a) < nameValue(b); });
-    while (!names.empty() && std::atof(names.back().c_str()) == 0) names.pop_back();
+    while (!names.empty() && os::atof_c(names.back().c_str()) == 0) names.pop_back();
     if (names.empty()) {
         Error(session) << "No written results in \"" << dir << "\".";
         return {};
@@ -133,7 +134,7 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     if (separator == std::string::npos) return;
     const std::string first = last.substr(0, separator);
     char* end = nullptr;
-    const double lastTime = std::strtod(first.c_str(), &end);
+    const double lastTime = os::strtod_c(first.c_str(), &end);
     const bool timed = end != first.c_str();
     const bool sameTime = timed && format("%.6g", lastTime) == format("%.6g", t);
     // A point that ran past its time (its last step ended beyond it) keeps that step's own time
@@ -167,7 +168,7 @@ void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, co
     }
     // The solver stops at whole time steps (and earlier at "next"): the time the point's results
     // are filed under is then not the time they were reached at.
-    const double reached = ended.empty() ? t : std::atof(ended.c_str());
+    const double reached = ended.empty() ? t : os::atof_c(ended.c_str());
     if (!ended.empty() && std::fabs(reached - t) > 1e-5 * std::fabs(t))
         Info(session) << "Speedline #" << s << ", point #" << p << " ended at " << ended
                       << " s; its latest results are filed under its transient time " << tostring(t) << " s.";

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "casewriter/CaseWriter.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "dictionary/DictionaryTree.hpp"
@@ -90,7 +91,7 @@ double timeValue(const std::string& name)
     if (name.empty()) return -1;
     const char* begin = name.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     return *end == '\0' ? value : -1;
 }
 

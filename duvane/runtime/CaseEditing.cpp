@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "os/Numbers.hpp"
 #include "dictionary/CaseFiles.hpp"
 #include "dictionary/EntryEdit.hpp"
 #include "input/Inputfile.hpp"
@@ -152,7 +153,7 @@ bool refuse_foam_path(DuvaneCase* session, const std::string& dir)
 bool is_number(const std::string& text)
 {
     char* end = nullptr;
-    std::strtod(text.c_str(), &end);
+    os::strtod_c(text.c_str(), &end);
     return end != text.c_str() && *end == '\0';
 }
 

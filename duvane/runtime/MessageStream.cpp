@@ -28,17 +28,16 @@ DUVAMessageStream::DUVAMessageStream(const DUVAMessageStream& other)
 
 DUVAMessageStream::~DUVAMessageStream()
 {
-    const std::string whole = text.str();
+    // The text is never searched for a location: a "|" of the user's own (a keyword, a value, a
+    // path) stays on the console.
+    const std::string shown = text.str();
     if (session && (level != LevelDebug || verboseSwitch)) {
         try {
-            session->append_message(level, whole);
+            session->append_message(level, location.empty() ? shown : shown + "|" + location);
         } catch (...) {
             // A destructor must not throw; the console still gets the message.
         }
     }
-    // Setup locations come only with errors, warnings and information; a note (the process runner's
-    // command, working directory, environment and error output, say) is shown whole.
-    const std::string shown = level == LevelNote ? whole : whole.substr(0, location_separator(whole));
     switch (level) {
     case LevelInfo: std::cout << shown << std::endl; break;
     case LevelWarning: std::cout << os::manip::warn << shown << os::manip::end; break;

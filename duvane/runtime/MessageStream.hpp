@@ -11,10 +11,17 @@ enum MessageLevel { LevelInfo = 1, LevelWarning = 2, LevelError = 3, LevelNote =
 // True when DUVA_VERBOSE was set (any value) when the library was loaded.
 bool duva_verbose();
 
-// The position of the "|" before the setup location a message may carry (npos for none). A location
-// is one line without double quotes, so a "|" followed by a double quote or a line end lies in a
-// quoted name or value of the message (a path, say) and separates nothing.
+// The position of the "|" before the location in a problem text of the setup model (npos for none).
+// A location is one line without double quotes, so a "|" followed by a double quote or a line end
+// lies in a quoted name or value of the problem (a path, say) and separates nothing.
 size_t location_separator(const std::string& text);
+
+// The setup field a message concerns, streamed into it beside its text: the queue and the log get
+// the text, "|" and the location; the console gets the text alone, whatever it holds.
+struct MessageLocation
+{
+    std::string path;
+};
 
 class DUVAMessageStream
 {
@@ -35,11 +42,17 @@ public:
         text << manip;
         return *this;
     }
+    DUVAMessageStream& operator<<(const MessageLocation& at)
+    {
+        location = at.path;
+        return *this;
+    }
 
 private:
     DuvaneCase* session;
     int level;
     std::ostringstream text;
+    std::string location;
 };
 
 DUVAMessageStream Info(void* session);

@@ -31,7 +31,7 @@ void NYRAFile::readComponents(Log& log)
             if (direction == directions[code]) flowDirection = code;
         if (flowDirection < 0) {
             NYRAInputLog(log, 'E', "FlowDirection")
-                << "Unknown flow direction (\"" << direction << "\"), use one of: "
+                << "Unknown flow direction (" << quotedShortened(direction) << "), use one of: "
                 << "\"plusX\", \"minusX\", \"plusY\", \"minusY\", \"plusZ\", \"minusZ\".";
             flowDirection = 0;
         }

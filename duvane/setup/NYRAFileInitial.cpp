@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "os/Numbers.hpp"
 #include "os/Files.hpp"
 #include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
@@ -28,7 +29,7 @@ bool leadingNumber(const std::string& text)
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     return end != begin && !(errno == ERANGE && std::isinf(value));
 }
 

@@ -114,8 +114,8 @@ void NYRAFile::readSingleInletBoundaryConditionParameters(int index, Log& log)
     if (bc.type == 0) {
         bc.type = setup::massFlowRateBC;
         NYRAInputLog(log, 'E', format("InletBC[%d]/InletBCType", n))
-            << "Unknown inlet boundary condition #" << n << " (\"" << typeText
-            << "\"), use one of: \"fixedVelocity\", \"totalPressure\", \"massFlowRate\", \"volumetricFlowRate\", "
+            << "Unknown inlet boundary condition #" << n << " (" << quotedShortened(typeText)
+            << "), use one of: \"fixedVelocity\", \"totalPressure\", \"massFlowRate\", \"volumetricFlowRate\", "
                "\"directedMassFlowRate\", \"directedVolumetricFlowRate\", \"fanPressure\", \"velocityProfile\", "
                "\"opening\".";
     }
@@ -129,8 +129,8 @@ void NYRAFile::readSingleInletBoundaryConditionParameters(int index, Log& log)
         bc.temperatureBCType = 6;
         if (temperatureText != "totalTemperature")
             NYRAInputLog(log, 'E', format("InletBC[%d]/InletTempBCType", n))
-                << "Unknown inlet temperature boundary condition #" << n << " (\"" << temperatureText
-                << "\"), use one of: \"fixedTemperature\", \"totalTemperature\"";
+                << "Unknown inlet temperature boundary condition #" << n << " (" << quotedShortened(temperatureText)
+                << "), use one of: \"fixedTemperature\", \"totalTemperature\"";
     }
 
     // A relative file name lies beside the setup file.

@@ -43,7 +43,7 @@ void NYRAFile::readInterfaceConditions(Log& log)
         bc.type = setup::pressureJumpBC;
         if (text != "pressureJump")
             NYRAInputLog(log, 'E', format("InterfaceCondition[%d]/InterfaceConditionType", n))
-                << "Unknown interface condition #" << n << " (\"" << text << "\"), use one of: \"pressureJump\".";
+                << "Unknown interface condition #" << n << " (" << quotedShortened(text) << "), use one of: \"pressureJump\".";
 
         bc.pressureJump.resize(numberOfSpeedlines);
         bc.pressureJumpCSV.resize(numberOfSpeedlines);

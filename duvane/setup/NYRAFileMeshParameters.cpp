@@ -160,8 +160,8 @@ void NYRAFile::readRefinementRegions(Log& log, int component)
             region.type = 1;
             if (typeText != "box")
                 NYRAInputLog(log, 'E', where + "RefinementRegionType")
-                    << "Unknown refinement region type #" << r << " (\"" << typeText
-                    << "\"), use one of: \"box\", \"sphere\", \"cylinder\".";
+                    << "Unknown refinement region type #" << r << " (" << quotedShortened(typeText)
+                    << "), use one of: \"box\", \"sphere\", \"cylinder\".";
         }
 
         switch (region.type) {
@@ -195,8 +195,8 @@ void NYRAFile::readRefinementRegions(Log& log, int component)
             region.mode = 1;
             if (modeText != "inside")
                 NYRAInputLog(log, 'E', where + "RefinementRegionMode")
-                    << "Unknown refinement region mode #" << r << " (\"" << modeText
-                    << "\"), use one of: \"inside\", \"outside\".";
+                    << "Unknown refinement region mode #" << r << " (" << quotedShortened(modeText)
+                    << "), use one of: \"inside\", \"outside\".";
         }
     }
 }

@@ -119,8 +119,8 @@ void NYRAFile::readSingleOutletBoundaryCondition(Log& log, int index)
     if (bc.type == 0) {
         bc.type = setup::fixedPressureBC;
         NYRAInputLog(log, 'E', at("OutletBCType"))
-            << "Unknown outlet boundary condition #" << n << " (\"" << typeText
-            << "\"), use one of: \"fixedPressure\",\"fixedMeanPressure\" , \"outletVent\", \"fixedVelocity\", "
+            << "Unknown outlet boundary condition #" << n << " (" << quotedShortened(typeText)
+            << "), use one of: \"fixedPressure\",\"fixedMeanPressure\" , \"outletVent\", \"fixedVelocity\", "
                "\"massFlowRate\", \"volumetricFlowRate\", \"fanPressure\", \"opening\".";
     }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "setup/NYRAFile.hpp"
+#include "util/Text.hpp"
 
 namespace DUVA {
 
@@ -26,8 +27,8 @@ void NYRAFile::readTransientSettings(Log& log)
     else if (mode == "semiMXP")
         transientMode = 10;
     else
-        NYRAInputLog(log, 'E', "Transient") << "Unknown transient mode \"" << mode
-                                            << "\", expected one of: \"yes\", \"no\", \"semi\", \"semiAMI\", "
+        NYRAInputLog(log, 'E', "Transient") << "Unknown transient mode " << quotedShortened(mode)
+                                            << ", expected one of: \"yes\", \"no\", \"semi\", \"semiAMI\", "
                                                "\"semiMXP\".";
 }
 
@@ -145,8 +146,8 @@ void NYRAFile::readEquationOfState(Log& log)
             NYRAInputLog(log, 'E', "BoussinesqBeta")
                 << "Unknown coefficient \"beta\" for Boussinesq equation of state.";
     } else {
-        NYRAInputLog(log, 'E', "EquationOfState") << "Unknown equation of state \"" << equationOfState
-                                                  << "\". Allowed options are \"perfectGas\", or \"Boussinesq\"";
+        NYRAInputLog(log, 'E', "EquationOfState") << "Unknown equation of state " << quotedShortened(equationOfState)
+                                                  << ". Allowed options are \"perfectGas\", or \"Boussinesq\"";
     }
 }
 
@@ -217,8 +218,8 @@ void NYRAFile::readTurbulentModelAndParameters(Log& log)
         }
     if (!known)
         NYRAInputLog(log, 'E', "TurbulenceInletQuantities")
-            << "Invalid option for turbulent input parameters \"" << inletQuantities
-            << "\" valid options are: \"turbulentIntensityAndHydraulicDiameter\", "
+            << "Invalid option for turbulent input parameters " << quotedShortened(inletQuantities)
+            << " valid options are: \"turbulentIntensityAndHydraulicDiameter\", "
                "\"turbulentIntensityAndLengthScale\",\"turbulentViscosityRatio\", "
                "\"turbulentIntensityAndViscosityRatio\" and \"modelQuantities\"";
 
@@ -261,8 +262,8 @@ void NYRAFile::readTurbulentModelAndParameters(Log& log)
     for (const auto& name : models) valid = valid || name == turbulenceModel;
     if (!valid)
         NYRAInputLog(log, 'E', "Turbulence")
-            << "Invalid turbulence model \"" << turbulenceModel
-            << "\". Please use either \"laminar\", \"kOmegaSST\", \"kEpsilon\", \"SpalartAllmaras\", "
+            << "Invalid turbulence model " << quotedShortened(turbulenceModel)
+            << ". Please use either \"laminar\", \"kOmegaSST\", \"kEpsilon\", \"SpalartAllmaras\", "
                "\"SpalartAllmarasDDES\", \"RNGkEpsilon\" or \"realizableKE\".";
 }
 

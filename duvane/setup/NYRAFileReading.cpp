@@ -103,7 +103,7 @@ void NYRAFile::readGeneralSettings(Log& log)
         fluid += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (fluid != "air" && fluid != "water" && fluid != "custom") {
-        NYRAInputLog(log, 'W', "FluidName") << "Unknown fluid \"" << fluid << "\", using \"custom\" instead.";
+        NYRAInputLog(log, 'W', "FluidName") << "Unknown fluid " << quotedShortened(fluid) << ", using \"custom\" instead.";
         fluid = "custom";
     }
     fluidName = fluid;
@@ -143,7 +143,7 @@ void NYRAFile::readReferenceFrames(Log& log)
         std::string known;
         for (const auto& machine : MachinePatchRefinementDefaults)
             known += (known.empty() ? "\"" : ", \"") + machine.first + "\"";
-        NYRAInputLog(log, 'E', "Type") << "Unknown machine type \"" << machineType << "\" (keyword \"type\"), expected "
+        NYRAInputLog(log, 'E', "Type") << "Unknown machine type " << quotedShortened(machineType) << " (keyword \"type\"), expected "
                                        << known << " (\"waterTurbine\" reads as \"hydroTurbine\").";
     }
 
@@ -158,8 +158,8 @@ void NYRAFile::readReferenceFrames(Log& log)
 
     optional("numberOfReferenceFrames", numberOfReferenceFrames, log, 1);
     if (numberOfReferenceFrames < 1 || numberOfReferenceFrames > maximumCount) {
-        NYRAInputLog(log, 'E', "RotatingFrames") << "Invalid number of rotating frames for type \"" << machineType
-                                                 << "\"";
+        NYRAInputLog(log, 'E', "RotatingFrames") << "Invalid number of rotating frames for type " << quotedShortened(machineType)
+                                                 << "";
         numberOfReferenceFrames = 1;
     }
     referenceFrames.resize(numberOfReferenceFrames);

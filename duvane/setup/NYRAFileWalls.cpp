@@ -99,8 +99,8 @@ void NYRAFile::readSingleWallBoundaryConditionParameters(Log& log, int index)
     } else {
         bc.type = 1;
         NYRAInputLog(log, 'E', format("WallBC[%d]/WallTempBCType", n))
-            << "Unknown wall boundary condition #" << n << " (\"" << text
-            << "\"), use one of: \"fixedTemperature\", \"adiabaticWall\", \"fixedPower\", \"fixedHeatFlux\", "
+            << "Unknown wall boundary condition #" << n << " (" << quotedShortened(text)
+            << "), use one of: \"fixedTemperature\", \"adiabaticWall\", \"fixedPower\", \"fixedHeatFlux\", "
                "\"fixedHeatTransferCoeff\".";
     }
 

@@ -8,6 +8,7 @@
 
 #include "os/Platform.hpp"
 #include "runtime/MessageStream.hpp"
+#include "util/Text.hpp"
 
 namespace {
 
@@ -125,8 +126,7 @@ int NYRAInputfile::init()
         std::string keys;
         // The set is in byte order; a very long keyword is shown by its start and its length.
         for (const std::string& key : unusedKeys)
-            keys += (key.size() <= 64 ? key : key.substr(0, 32) + "... (" + std::to_string(key.size()) + " characters)")
-                    + " ";
+            keys += shortened(key) + " ";
         Info(caseSession) << "";
         Warning(caseSession) << "There are some unused entries in the input file: " << keys;
         for (const std::string& key : unusedKeys) {

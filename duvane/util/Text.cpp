@@ -8,6 +8,7 @@
 #include <istream>
 #include <limits>
 
+#include "os/Numbers.hpp"
 #include "quantities/DimensionedNumber.hpp"
 
 template <>
@@ -141,7 +142,7 @@ double leadingNumber(const std::string& text)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const double value = os::strtod_c(begin, &end);
     if (end == begin)
         return std::numeric_limits<double>::infinity();
     return value;
@@ -175,4 +176,16 @@ bool text_test(const char* buffer, std::size_t length)
             ++suspect;
     }
     return suspect * 100 / length <= 4;
+}
+
+std::string shortened(const std::string& text)
+{
+    if (text.size() <= 64) return text;
+    return text.substr(0, 32) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+std::string quotedShortened(const std::string& text)
+{
+    if (text.size() <= 64) return "\"" + text + "\"";
+    return "\"" + text.substr(0, 32) + "...\" (" + std::to_string(text.size()) + " characters)";
 }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "os/Numbers.hpp"
+
 class DimensionedTime;
 
 namespace text_detail {
@@ -26,10 +28,12 @@ inline const char* formatArg(const std::string& s) { return s.c_str(); }
 
 } // namespace text_detail
 
-// The text snprintf produces for fmt and args, of exactly the length snprintf reports.
+// The text snprintf produces for fmt and args, of exactly the length snprintf reports; numbers in
+// the "C" locale's form, whatever the host's locale.
 template <class... Args>
 std::string format(std::string fmt, Args... args)
 {
+    const os::c_numbers classic;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
@@ -108,6 +112,12 @@ std::string lastWordOf(const std::string& text);
 
 // Reads into out up to delimiter (consumed, not stored); false when the stream failed or ended.
 bool readUpTo(std::istream& in, char delimiter, std::string& out);
+
+// A keyword or value of the user's as a message names it: whole up to 64 characters, else its
+// first 32 and "...", then its length: "kkk... (10000000 characters)".
+std::string shortened(const std::string& text);
+// The same in double quotes, the length after them: "\"kkk...\" (10000000 characters)".
+std::string quotedShortened(const std::string& text);
 
 bool startsWith(std::string s, std::string prefix);
 bool endsWith(std::string s, std::string suffix);

@@ -2,9 +2,11 @@
 // full reports, the progress total, and golden files of three kinds of case checked by xmllint.
 #include <cmath>
 
+#include "NumericLocale.hpp"
 #include "ReportFixture.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportRoutine.hpp"
+#include "runtime/NyraRoutines.hpp"
 
 using reporttest::ReportCase;
 
@@ -181,6 +183,60 @@ TEST(DataFileGolden, CompressibleWithTwoForceProbes)
     c.write(M + "forces-1/1/NYRAForceCoeffs-final.csv",
             "100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21\n");
     compareGolden(dataText(c, false, 1), "compressible-report-data.xml");
+}
+
+// In a host whose LC_NUMERIC has a decimal comma (a Qt host such as ParaView), the setup's
+// quantities, the result tables and the data file read and write numbers as in the "C" locale: the
+// golden files hold, and a whole report writes the same data file as under "C".
+TEST(DataFileGolden, TheSameUnderADecimalCommaLocale)
+{
+    const std::string M = "postProcessing/merged-stationary/";
+    // The fixtures' own rows are written before the locale changes (std::to_string follows it).
+    const std::string fanRows = "# final\n" + efficiencyRow(100, 1.5) + efficiencyRow(200, 2.25);
+    const std::string goldenRows1 = "# final\n" + efficiencyRow(100, 1) + efficiencyRow(200, 2);
+    const std::string goldenRows2 = efficiencyRow(300, 3);
+    const std::string interfaceRow = "100, 1, 101325, 3, 101000, 5, 0.5, 7, 12.5, 9, 10, 11, 12\n";
+    const testsupport::SetupChanges fan = {{"numberOfEfficiencyProbes", "1"},
+                                           {"reportSections", "Efficiency Torque TotalPressurePerInterfaces"},
+                                           {"referenceDensity", "1.204_kg/m^3"}};
+    const auto fill = [&](ReportCase& c) {
+        c.write(M + "efficiency-0/1/efficiency-final.csv", fanRows);
+        c.write(M + "duct-in/1/interfaces-final.csv", interfaceRow);
+        c.write(M + "yPlus_1_1.dat", "# Time patch min max average\n100 blade 1.5 5.25 3.125\n");
+        c.write("cells.txt", "1 5000\n2 7000\n");
+        c.write("logs/1_time", "1\t2.5\n2\t100000.75\n");
+    };
+    // The data file of a whole report without its time stamp.
+    const auto reported = [&](ReportCase& c) {
+        fill(c);
+        EXPECT_EQ(rprt_nyra(c.session, c.jobIndex, c.dir, reinterpret_cast<void*>(std::uintptr_t(0))), 0)
+            << testing::PrintToString(c.texts(3));
+        std::string text = c.read("report-steadystate-case-efficiency1/data/report-data.xml");
+        const size_t a = text.find("<timestamp>"), b = text.find("</timestamp>");
+        if (a != std::string::npos && b != std::string::npos) text.erase(a, b - a);
+        return text;
+    };
+    ReportCase plain(fan);
+    const std::string expected = reported(plain);
+    ASSERT_NE(expected.find("<caseName>case</caseName>"), std::string::npos);
+
+    testsupport::DecimalCommaLocale comma;
+    ASSERT_DECIMAL_COMMA(comma);
+    {
+        ReportCase c({{"numberOfEfficiencyProbes", "1"}, {"reportSections", "Efficiency Torque TotalPressurePerInterfaces"}},
+                     "fan");
+        ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+        c.write(M + "efficiency-0/1/efficiency-final.csv", goldenRows1);
+        c.write(M + "efficiency-0/2/efficiency-final.csv", goldenRows2);
+        c.write(M + "duct-in/1/interfaces-final.csv", interfaceRow);
+        c.write(M + "yPlus_1_1.dat", "# Time patch min max average\n100 blade 1 5 3\n99 blade 7 7 7\n100 hub 2 6 4\n");
+        c.write("cells.txt", "1 5000\n2 7000\n");
+        c.write("logs/1_time", "1\t2\n2\t100000\n");
+        compareGolden(dataText(c, false, 1), "fan-report-data.xml");
+    }
+    ReportCase c(fan);
+    ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
+    EXPECT_EQ(reported(c), expected);
 }
 
 TEST(DataFileGolden, TransientMultiphase)

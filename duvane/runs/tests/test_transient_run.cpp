@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CalcFixture.hpp"
+#include "NumericLocale.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runs/TransientRun.hpp"
 #include "runtime/Duvane.h"
@@ -363,6 +364,48 @@ TEST(TransientFinishing, FinalRows)
     while (session.pop_message(message))
         if (message.first == 2) warnings.push_back(message.second);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Missing file \"" + scratch / "missing.csv"}));
+}
+
+// In a host whose LC_NUMERIC has a decimal comma, the latest time is found, moved and restamped,
+// and the final rows are written, as in the "C" locale.
+TEST(TransientFinishing, TheSameUnderADecimalCommaLocale)
+{
+    testsupport::ScratchDir scratch("duvane-finish");
+    const std::string tc = scratch / "tc";
+    for (const std::string time : {"0", "0.000331392", "0.000441856"})
+        std::filesystem::create_directories(tc + "/" + time + "/uniform");
+    write_file(tc + "/0.000441856/uniform/time",
+               "FoamFile\n{\n    location    \"0.000441856/uniform\";\n}\n\nvalue           0.000441856;\n\n"
+               "name            \"0.000441856\";\n");
+    const std::string table = tc + "/postProcessing/efficiency-0/0/efficiency";
+    write_file(table + ".csv", "# Time,eta\n0.000331392,0.51\n0.000441856,0.52\n");
+    write_file(table + "-final.csv", "# Time,eta\n");
+    DuvaneCase session;
+    DUVA::NYRAFile setup;
+    setup.efficiencyProbes.resize(1);
+
+    testsupport::DecimalCommaLocale comma;
+    ASSERT_DECIMAL_COMMA(comma);
+    finishTransientResults(&session, setup, tc, 1, 1, 1, "0", 0.00039767);
+
+    EXPECT_TRUE(std::filesystem::is_directory(tc + "/0.00039767"));
+    EXPECT_FALSE(std::filesystem::exists(tc + "/0.000441856"));
+    EXPECT_TRUE(std::filesystem::is_directory(tc + "/0.000331392"));
+    EXPECT_EQ(read_file(tc + "/0.00039767/uniform/time"),
+              "FoamFile\n{\n    location    \"0.00039767/uniform\";\n}\n\nvalue           0.00039766999999999998;\n\n"
+              "name            \"0.00039767\";\n");
+    // The point ran past its time: its table keeps its last row, the final table takes it.
+    EXPECT_EQ(read_file(table + ".csv"), "# Time,eta\n0.000331392,0.51\n0.000441856,0.52\n");
+    EXPECT_EQ(read_file(table + "-final.csv"), "# Time,eta\n0.000441856,0.52\n");
+    std::vector<std::string> said;
+    std::pair<int, std::string> message;
+    while (session.pop_message(message)) said.push_back(message.second);
+    EXPECT_NE(std::find(said.begin(), said.end(),
+                        "Speedline #1, point #1 ended at 0.000441856 s; its latest results are filed under its "
+                        "transient time 0.00039767 s."),
+              said.end())
+        << testing::PrintToString(said);
+    for (const std::string& text : said) EXPECT_EQ(text.find("Error"), std::string::npos) << text;
 }
 
 // The user-script hooks with transient points: beforeTransient once after the speedline, then

@@ -24,8 +24,9 @@ namespace {
 struct ConsoleCase
 {
     int level;
-    std::string text;
+    std::string text;     // as queued: the message's text, then "|" and its location when it has one
     std::string console;  // expected console text when not a terminal
+    std::string location = "";  // streamed beside the text
 };
 
 // One message of the case streamed into a new session: the console shows its console text, the
@@ -36,7 +37,8 @@ void expectShownQueuedAndLogged(const ConsoleCase& c)
     std::string shown;
     {
         CoutCapture capture;
-        DUVAMessageStream(c.level, &session) << c.text;
+        const std::string own = c.location.empty() ? c.text : c.text.substr(0, c.text.size() - c.location.size() - 1);
+        DUVAMessageStream(c.level, &session) << own << MessageLocation{c.location};
         shown = capture.text();
     }
     EXPECT_EQ(shown, c.console) << c.text;
@@ -54,12 +56,12 @@ TEST(MessageStream, LevelsReachQueueLogAndConsole)
 {
     os::set_console_override(0);
     const std::vector<ConsoleCase> cases = {
-        {LevelInfo, "A|B", "A\n"},
-        {LevelWarning, "careful|InletBC[1]/TotalPressure", "Warning: careful\n"},
+        {LevelInfo, "A|B", "A\n", "B"},
+        {LevelWarning, "careful|InletBC[1]/TotalPressure", "Warning: careful\n", "InletBC[1]/TotalPressure"},
         {LevelError, "broken", "Error: broken\n"},
         {LevelNote, "noted", "noted\n"},
-        {LevelWarning, "|only location", "Warning: \n"},
-        {LevelError, "|x", "Error: \n"},
+        {LevelWarning, "|only location", "Warning: \n", "only location"},
+        {LevelError, "|x", "Error: \n", "x"},
         {7, "unknown level", ""},
     };
     for (const auto& c : cases) expectShownQueuedAndLogged(c);
@@ -76,13 +78,31 @@ TEST(MessageStream, ABarInTheUsersTextKeepsTheMessageWhole)
     const std::vector<ConsoleCase> cases = {
         {LevelError, refused, "Error: " + refused + "\n"},
         {LevelError, "Can't open file \"a|b\".", "Error: Can't open file \"a|b\".\n"},
-        {LevelWarning, "Unknown value \"x|y\"|Keyword[1]", "Warning: Unknown value \"x|y\"\n"},
+        {LevelWarning, "Unknown value \"x|y\"|Keyword[1]", "Warning: Unknown value \"x|y\"\n", "Keyword[1]"},
         {LevelInfo, "a|b\nsecond line", "a|b\nsecond line\n"},
         {LevelNote, "\"|\"", "\"|\"\n"},
-        {LevelInfo, "\"a\"|loc", "\"a\"\n"},
+        {LevelInfo, "\"a\"|loc", "\"a\"\n", "loc"},
         // A note carries no location: the process runner's unquoted folder or error output stays whole.
         {LevelNote, "\tWorking directory: /w/c|d", "\tWorking directory: /w/c|d\n"},
         {LevelNote, "A|B", "A|B\n"},
+    };
+    for (const auto& c : cases) expectShownQueuedAndLogged(c);
+    os::set_console_override(-1);
+}
+
+// The user's own text is never searched for a location: unquoted keywords with a "|" (the unused
+// keywords "foo|bar", "my|key" and "zzz") stay whole on the console, in the queue and in the log.
+TEST(MessageStream, AnUnquotedBarOfTheUsersTextIsShownWhole)
+{
+    os::set_console_override(0);
+    const std::string unused = "There are some unused entries in the input file: foo|bar my|key zzz ";
+    const std::vector<ConsoleCase> cases = {
+        {LevelWarning, unused, "Warning: " + unused + "\n"},
+        {LevelError, "Failed to write file /w/a|b/constant/polyMesh/points", "Error: Failed to write file /w/a|b/constant/polyMesh/points\n"},
+        {LevelInfo, "    root: /opt/of|1912", "    root: /opt/of|1912\n"},
+        // A location beside such a text: queued after the text's own bars, never shown.
+        {LevelError, "Patch a|b in boundary file x|y has invalid format.|RegionInfoList[1]",
+         "Error: Patch a|b in boundary file x|y has invalid format.\n", "RegionInfoList[1]"},
     };
     for (const auto& c : cases) expectShownQueuedAndLogged(c);
     os::set_console_override(-1);
@@ -138,7 +158,7 @@ TEST(MessageStream, DebugFollowsTheVerboseSwitch)
     std::string shown;
     {
         CoutCapture capture;
-        Debug(session) << "details|loc";
+        Debug(session) << "details" << MessageLocation{"loc"};
         shown = capture.text();
     }
     auto queued = drain(session);

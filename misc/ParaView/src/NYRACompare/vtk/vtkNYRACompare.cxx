@@ -1,7 +1,6 @@
 #include "vtkNYRACompare.h"
 
 #include "runtime/Duvane.h"
-#include "runtime/NyraRoutines.hpp"
 
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
@@ -112,23 +111,13 @@ void execute_merge(vtkNYRACompare* source, std::string reportList, std::string o
     refuse();
     return;
   }
-  // The library works in an existing folder; a merge it refuses makes none, and its errors say why.
-  std::error_code error;
-  if (!merge_refused(reportList.c_str()))
-  {
-    std::filesystem::create_directories(outputFolder, error);
-  }
-  if (error)
-  {
-    source->AddDuvaneLogLine(
-      3, "Failed to create the output folder \"" + outputFolder + "\": " + error.message() + ".");
-    refuse();
-    return;
-  }
+  // The library makes the output folder, unless it refuses the merge; its errors say why.
   int job = -1;
   if (duva_exec_case(session, &job, outputFolder.c_str(), "", ExecReportMerge,
         const_cast<char*>(reportList.c_str())) != 0)
   {
+    drain(session, source, buffer);
+    source->AddDuvaneLogLine(3, "No report merged into the output folder \"" + outputFolder + "\".");
     refuse();
     return;
   }

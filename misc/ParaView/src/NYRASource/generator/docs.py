@@ -492,3 +492,143 @@ EDITOR_RANGES = {
     ("ForcesProbe", "ReferenceLength"): (0, 1e7),
     ("ForcesProbe", "ReferenceVelocity"): (0, 1e7),
 }
+
+# The words a setup keyword takes, where the panel offers them under other names.
+CHOICES = {
+    "transient": ["no", "yes", "semi", "semiAMI", "semiMXP"],
+    "physicalModel": ["incompressible", "compressible", "heatTransfer"],
+    "timeStep": ["constant", "adaptive"],
+    "turbulence": ["laminar", "kOmegaSST", "kEpsilon", "realizableKE", "RNGkEpsilon", "SpalartAllmaras",
+                   "SpalartAllmarasDDES"],
+    "turbulenceInletQuantities": ["turbulentIntensityAndHydraulicDiameter", "turbulentIntensityAndLengthScale",
+                                  "turbulentIntensityAndViscosityRatio", "turbulentViscosityRatio", "modelQuantities"],
+    "flowDirection": ["plusX", "minusX", "plusY", "minusY", "plusZ", "minusZ"],
+    "n_inletBoundaryCondition-type": ["massFlowRate", "directedMassFlowRate", "volumetricFlowRate",
+                                      "directedVolumetricFlowRate", "totalPressure", "fixedVelocity",
+                                      "velocityProfile", "fanPressure", "opening"],
+    "n_inletBoundaryCondition-temperatureBCType": ["totalTemperature", "fixedTemperature"],
+    "n_outletBoundaryCondition-type": ["fixedPressure", "fixedMeanPressure", "outletVent", "massFlowRate",
+                                       "volumetricFlowRate", "fixedVelocity", "fanPressure", "opening"],
+    "n_wallBoundaryCondition-temperatureBCType": ["adiabaticWall", "fixedTemperature", "fixedPower", "fixedHeatFlux",
+                                                  "fixedHeatTransferCoeff"],
+    "n_interfaceCondition-type": ["pressureJump"],
+    "n_refinementRegion-m_type": ["box", "sphere", "cylinder"],
+    "n_refinementRegion-m_mode": ["inside", "outside"],
+    "n_layers-thicknessOf": ["finalLayer", "firstLayer", "wholeBoundaryLayer"],
+    "n_passiveScalar-diffusivityType": ["constant", "turbulent"],
+    "multiphaseCavitation": ["no", "SchnerrSauer"],
+    "numericalOrder": ["first", "second", "1", "2"],
+}
+
+# Keywords the setup reader takes that no panel setting writes: (keyword, what it sets), under the
+# panel group (or record) they belong to.
+READER_ONLY = {
+    "GENERAL": [
+        ("class", "Case class of the setup: nyra (the default) sets up a case as this document describes; empty sets up nothing."),
+    ],
+    "Fluid properties": [
+        ("referencePressurePoint", "Point (x, y, z) where the reference pressure holds."),
+        ("compressibility", "Older name of physicalModel (incompressible or compressible), read only when physicalModel is not given."),
+    ],
+    "Report": [
+        ("reportUnit-velocity", "Velocity unit of the report."),
+    ],
+    "Solver": [
+        ("hosts", "Hosts of a parallel run, each name:count (the number of processes it takes)."),
+    ],
+    "Initial conditions": [
+        ("initialPressure", "Uniform initial pressure of every speedline with manual initial conditions; where it is given, their own n_initialPressure is not read."),
+        ("initialVelocity", "Uniform initial velocity (x, y, z), m/s, of every speedline with manual initial conditions; where it is given, their own n_initialVelocity is not read."),
+        ("initialTurbulentEnergy", "Uniform initial turbulent kinetic energy k, m^2/s^2, of every speedline with manual initial conditions."),
+        ("initialTurbulentDissipation", "Uniform initial turbulent dissipation of every speedline with manual initial conditions."),
+        ("initialTemperature", "Uniform initial temperature of every speedline with manual initial conditions (heat-transfer and compressible cases); where it is given, their own n_initialTemperature is not read."),
+    ],
+    "Rotation reference frames": [
+        ("axis", "Older form of the first reference frame's axis (x, y, z); n_referenceFrame-axis wins."),
+        ("origin", "Older form of the first reference frame's origin (x, y, z); n_referenceFrame-origin wins."),
+        ("revolutions", "Older form of every rotating frame's speed per speedline, in RPM; j_revolutions wins, and both win over the angular velocities."),
+        ("j_revolutions", "Older form of rotating frame j's speed per speedline, in RPM."),
+        ("angularVelocity", "Older form of every rotating frame's speed per speedline; n_referenceFrame-angularVelocity wins."),
+    ],
+    "RegionInfo": [
+        ("featureEdgesIncludedAngle", "Older form of every component's included angle of the feature edges, degrees; n_featureEdgesIncludedAngle wins."),
+    ],
+    "PatchData": [
+        ("n_<type>-surfaceLayers", "Number of boundary layers at the component's wall-like patches of a type that take their category's settings."),
+        ("n_c_<type>-refinementSurfaces", "Refinement levels (minimum and maximum) of the component's interface patches of a type towards component c."),
+    ],
+    "InletBoundaryCondition": [
+        ("inletBoundaryCondition", "Older form of inlet condition 1's type; it wins over 1_inletBoundaryCondition-type."),
+    ] + [
+        (k, "Older form of inlet condition 1's %s on the first speedline; i_%s gives it for speedline i, and n_inletBoundaryCondition-i_%s wins over both." % (what, k, k))
+        for k, what in [("massFlowRate", "mass flow rate"), ("volumetricFlowRate", "volumetric flow rate"),
+                        ("totalPressure", "total pressure"), ("totalTemperature", "total temperature"),
+                        ("fixedVelocity", "fixed velocity"), ("meridionalAngle", "meridional angle"),
+                        ("circumferentialAngle", "circumferential angle")]
+    ] + [
+        (k, "Older form of inlet condition 1's %s on speedline i." % what)
+        for k, what in [("i_massFlowRate", "mass flow rate"), ("i_volumetricFlowRate", "volumetric flow rate"),
+                        ("i_totalPressure", "total pressure"), ("i_totalTemperature", "total temperature"),
+                        ("i_fixedVelocity", "fixed velocity"), ("i_meridionalAngle", "meridional angle"),
+                        ("i_circumferentialAngle", "circumferential angle")]
+    ] + [
+        ("inletTurbulentEnergyIntensity", "Older form of the inlet's turbulent intensity."),
+        ("inletTurbulentDissipation", "Older form of the inlet's turbulent dissipation."),
+    ],
+    "OutletBoundaryCondition": [
+        ("outletBoundaryCondition", "Older form of outlet condition 1's type; it wins over 1_outletBoundaryCondition-type."),
+        ("fixedPressure", "Older form of outlet condition 1's static pressure on the first speedline; i_fixedPressure gives it for speedline i, and n_outletBoundaryCondition-i_fixedPressure wins over both."),
+        ("i_fixedPressure", "Older form of outlet condition 1's static pressure on speedline i."),
+        ("outletVentResistance", "Older form of outlet condition 1's vent resistance on the first speedline; i_outletVentResistance gives it for speedline i, and n_outletBoundaryCondition-i_outletVentResistance wins over both."),
+        ("i_outletVentResistance", "Older form of outlet condition 1's vent resistance on speedline i."),
+        ("outletVentRelaxation", "Older form of outlet condition 1's vent relaxation factor; n_outletBoundaryCondition-outletVentRelaxation wins."),
+        ("outletVentMaxPressure", "Older form of outlet condition 1's vent pressure limit; n_outletBoundaryCondition-outletVentMaxPressure wins."),
+    ],
+    "BladeToBladeView": [
+        ("n_bladeToBladeView-heights", "Older name of n_bladeToBladeView-span; the span wins."),
+    ],
+    "Controls": [
+        ("tt_relax", "Older name of t_relax, the relaxation factor of the turbulence quantities; t_relax wins."),
+    ],
+    "CastellatedMeshParameters": [
+        ("n_castellate-defaultRefinement", "Surface refinement levels (minimum and maximum) of the patches that give none of their own."),
+    ],
+    "LayerMeshParameters": [
+        ("n_layers-defaultWall-nSurfaceLayers", "Number of boundary layers at the walls that give none of their own."),
+        ("n_layers-finalLayerThickness", "Older form of the final layer's thickness; when given and not 0 it stands for n_layers-thicknessOf finalLayer with n_layers-thickness."),
+    ],
+    "WallBoundaryCondition": [
+        ("n_wallBoundaryCondition-kappaLayers", "Thermal conductivity of each wall layer, W/(m K), in the order of n_wallBoundaryCondition-thicknessLayers."),
+    ],
+    "InitialCondition": [
+        ("n_initialTurbulentDissipationRate", "Initial specific dissipation rate omega, 1/s, where the setup gives it under its own name."),
+    ],
+}
+
+# Defaults of keywords that the setup writer leaves out of a setup of type fan (the reader's own,
+# where reader_defaults.nyra cannot show them).
+DEFAULTS = {
+    "transient": "no", "timeStep": "adaptive", "Co": "20", "physicalModel": "incompressible",
+    "transonic": "yes for compressor and turbine, else no", "equationOfState": "perfectGas",
+    "transport": "sutherland", "cavitationRisk": "no", "multiphaseCavitation": "no",
+    "multiphaseCavitation-pSat": "2300_Pa", "multiphaseCavitation-sigma": "0.07",
+    "multiphaseCavitation-vapourRho": "0.02308_kg/m^3", "multiphaseCavitation-vapourNu": "4.273e-4",
+    "multiphaseCavitation-SchnerrSauer-n": "1.6e8", "multiphaseCavitation-SchnerrSauer-dNuc": "2e-6",
+    "multiphaseCavitation-SchnerrSauer-Cc": "1", "multiphaseCavitation-SchnerrSauer-Cv": "1",
+    "kEpsilon-Cmu": "0.09", "kEpsilon-C1": "1.44", "kEpsilon-C2": "1.92", "kEpsilon-C3": "-0.33",
+    "kEpsilon-sigmak": "1", "kEpsilon-sigmaEps": "1.3", "realizableKE-A0": "4", "realizableKE-C2": "1.9",
+    "realizableKE-sigma": "1", "realizableKE-sigmaEp": "1.2", "RNGkEpsilon-Cmu": "0.0845",
+    "RNGkEpsilon-C1": "1.42", "RNGkEpsilon-C2": "1.68", "RNGkEpsilon-C3": "0", "RNGkEpsilon-sigmak": "0.71942",
+    "RNGkEpsilon-sigmaEps": "0.71942", "RNGkEpsilon-eta0": "4.38", "RNGkEpsilon-beta": "0.012",
+    "LESDelta-cubeRootVol-delta": "1", "roughWalls-Ks": "0", "roughWalls-Cs": "0.5",
+    "PIMPLE-nOuterCorrectors": "30", "PIMPLE-nCorrectors": "1", "PIMPLE-pTolerance": "0.001",
+    "PIMPLE-UTolerance": "0.0001", "rho_tolerance": "1e-10", "rho_relTol": "1e-6", "p_finalTolerance": "1e-6",
+    "U_finalTolerance": "1e-6", "tt_finalTolerance": "1e-6", "rho_finalTolerance": "1e-6",
+    "transientWindow": "1_revolutions (1_s for a stator)", "snapshotInterval": "0",
+    "snapshotFields": "p U (p U T where the energy is solved)", "comfort-clothing": "0.5",
+    "comfort-metabolicRate": "1.2", "comfort-externalWork": "0", "comfort-relativeHumidity": "60",
+    "boundingBox": "no", "boundingBox-point1": "0 0 0", "boundingBox-point2": "1 1 1",
+    "bladeToBladeView-groupByPoint": "no", "n_featureEdgesIncludedAngle": "95",
+    "class": "nyra", "hosts": "none: the local machine", "referencePressurePoint": "0 0 0",
+    "reportUnit-velocity": "m/s",
+}

@@ -17,6 +17,7 @@ import labels  # noqa: E402
 import panel  # noqa: E402
 import widgets  # noqa: E402
 import widget_hints  # noqa: E402
+import setup_format  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VTK = os.path.join(HERE, "..", "vtk")
@@ -454,40 +455,61 @@ def html_word(keyword):
     return keyword.replace("<", "&lt;").replace(">", "&gt;")
 
 
-def help_text(proxy, prop):
-    """The property's help: what it sets, its setup keyword, the units or range it takes."""
+def help_parts(proxy, prop):
+    """What the property's help says, piece by piece: its text, the setup keywords it is written
+    under with what their numbers count, the units it takes, the words it takes and its range;
+    None for a property without help."""
     table = docs.SOURCE if proxy == "NYRASourceBase" else docs.RECORDS.get(proxy, {})
     if prop not in table:
         return None
     keyword, text = table[prop]
-    parts = [text]
     keywords = [keyword] if isinstance(keyword, str) else list(keyword or [])
-    if keywords:
-        marks = [m for k in keywords for m in re.findall(r"(?:^|_|-)([nmijkc])(?=_|$)", k)]
-        # The source's own settings belong to no record: an n there is part of a name.
-        marks = [m for m in marks if m != "n" or proxy != "NYRASourceBase"]
-        names = dict(PLACEHOLDERS, n=docs.NUMBERS.get(proxy, PLACEHOLDERS["n"]))
-        where = "; ".join("%s %s" % (m, names[m]) for m in dict.fromkeys(marks))
-        parts.append("Setup keyword%s: %s%s." % ("s" if len(keywords) > 1 else "",
-                                                   ", ".join("<b>%s</b>" % html_word(k) for k in keywords),
-                                                   " (%s)" % where if where else ""))
+    marks = [m for k in keywords for m in re.findall(r"(?:^|_|-)([nmijkc])(?=_|$)", k)]
+    # The source's own settings belong to no record: an n there is part of a name.
+    marks = [m for m in marks if m != "n" or proxy != "NYRASourceBase"]
+    names = dict(PLACEHOLDERS, n=docs.NUMBERS.get(proxy, PLACEHOLDERS["n"]))
+    parts = {"text": text, "keywords": keywords, "numbers": [(m, names[m]) for m in dict.fromkeys(marks)],
+             "units": [], "relative": False, "one_of": [], "range": None}
     if proxy == "NYRASourceBase" and prop in widget_hints.SOURCE_UNITS:
-        parts.append("Units: %s." % ", ".join(widget_hints.SOURCE_UNITS[prop].split()))
+        parts["units"] = widget_hints.SOURCE_UNITS[prop].split()
     if proxy == "NYRASourceBase" and prop in widget_hints.REPORT_UNITS:
-        parts.append("One of %s." % ", ".join(widget_hints.REPORT_UNITS[prop].split()))
+        parts["one_of"] = widget_hints.REPORT_UNITS[prop].split()
     if proxy != "NYRASourceBase":
         units = hint_units(proxy, prop)
-        if len(units) == 1:
-            parts.append("Unit: %s." % units[0])
-        elif units:
-            plain = [u for u in units if u != "+%"]
-            relative = " or +% (a value relative to the reference)" if "+%" in units else ""
-            parts.append("Units: %s%s." % (", ".join(plain), relative))
+        parts["units"] = [u for u in units if u != "+%"] if len(units) > 1 else units
+        parts["relative"] = len(units) > 1 and "+%" in units
     bounds = (panel.RANGES if proxy == "NYRASourceBase" else panel.RECORD_RANGES.get(proxy, {})).get(prop)
-    bounds = bounds or docs.EDITOR_RANGES.get((proxy, prop))
-    if bounds:
-        number = lambda v: re.sub(r"e\+?(-?)0*(\d)", r"e\1\2", "%g" % v)
-        parts.append("Range %s to %s." % (number(bounds[0]), number(bounds[1])))
+    parts["range"] = bounds or docs.EDITOR_RANGES.get((proxy, prop))
+    return parts
+
+
+def range_number(v):
+    return re.sub(r"e\+?(-?)0*(\d)", r"e\1\2", "%g" % v)
+
+
+def help_text(proxy, prop):
+    """The property's help: what it sets, its setup keyword, the units or range it takes."""
+    h = help_parts(proxy, prop)
+    if h is None:
+        return None
+    parts = [h["text"]]
+    if h["keywords"]:
+        where = "; ".join("%s %s" % m for m in h["numbers"])
+        parts.append("Setup keyword%s: %s%s." % ("s" if len(h["keywords"]) > 1 else "",
+                                                   ", ".join("<b>%s</b>" % html_word(k) for k in h["keywords"]),
+                                                   " (%s)" % where if where else ""))
+    if proxy == "NYRASourceBase":
+        if h["units"]:
+            parts.append("Units: %s." % ", ".join(h["units"]))
+        if h["one_of"]:
+            parts.append("One of %s." % ", ".join(h["one_of"]))
+    elif len(h["units"]) == 1 and not h["relative"]:
+        parts.append("Unit: %s." % h["units"][0])
+    elif h["units"]:
+        relative = " or +% (a value relative to the reference)" if h["relative"] else ""
+        parts.append("Units: %s%s." % (", ".join(h["units"]), relative))
+    if h["range"]:
+        parts.append("Range %s to %s." % (range_number(h["range"][0]), range_number(h["range"][1])))
     return " ".join(parts)
 
 
@@ -725,6 +747,8 @@ def main():
     emit(os.path.join(HERE, "..", "vtk", "classes.cmake"),
          "# Written by generator/generate.py: the wrapped record classes.\nset(nyra_record_classes\n"
          + "".join("  %s\n" % c for c in classes) + ")\n")
+
+    emit(os.path.join(HERE, "..", "..", "..", "..", "..", "docs", "setup-format.md"), setup_format.text(help_parts))
 
     check = "--check" in sys.argv
     stale = []
