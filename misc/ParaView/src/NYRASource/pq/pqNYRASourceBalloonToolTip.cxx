@@ -2,7 +2,13 @@
 
 #include "NYRAPanelDebug.h"
 
+#include <pqCoreUtilities.h>
 #include <pqPropertyWidget.h>
+
+#include <vtkCommand.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMVectorProperty.h>
 
 #include <QApplication>
 #include <QBitmap>
@@ -14,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace
 {
@@ -23,6 +30,26 @@ constexpr int arrowHeight = 18;
 constexpr int arrowOffset = 18;
 constexpr int arrowWidth = 18;
 constexpr int cornerRadius = 7;
+const QString highlight = QStringLiteral("background-color: #ffaa4d");
+
+// The values a property widget shows: its property's unchecked elements.
+QStringList shownValues(pqPropertyWidget* widget)
+{
+  QStringList values;
+  vtkSMProperty* property = widget ? widget->property() : nullptr;
+  if (auto* list = vtkSMProxyProperty::SafeDownCast(property))
+  {
+    for (unsigned int i = 0; i < list->GetNumberOfUncheckedProxies(); ++i)
+      values << QString::number(reinterpret_cast<quintptr>(list->GetUncheckedProxy(i)));
+  }
+  else if (vtkSMVectorProperty::SafeDownCast(property))
+  {
+    vtkSMUncheckedPropertyHelper helper(property);
+    for (unsigned int i = 0; i < helper.GetNumberOfElements(); ++i)
+      values << QString::fromStdString(helper.GetAsVariant(i).ToString());
+  }
+  return values;
+}
 }
 
 pqNYRASourceBalloonToolTip* pqNYRASourceBalloonToolTip::Current()
@@ -49,8 +76,16 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
   , Target(target)
 {
   this->setAttribute(Qt::WA_DeleteOnClose);
-  target->setStyleSheet("background-color: #ffaa4d");
+  target->setStyleSheet(highlight);
   connect(target, &pqPropertyWidget::changeAvailable, this, &pqNYRASourceBalloonToolTip::close);
+  // A record removed takes its widgets: nothing is left to point at.
+  connect(target, &QObject::destroyed, this, &pqNYRASourceBalloonToolTip::close);
+  if (vtkSMProperty* property = target->property())
+  {
+    this->Values = shownValues(target);
+    pqCoreUtilities::connect(property, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(targetValuesChanged()));
+    pqCoreUtilities::connect(property, vtkCommand::ModifiedEvent, this, SLOT(targetValuesChanged()));
+  }
 
   auto* layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -175,6 +210,21 @@ bool pqNYRASourceBalloonToolTip::close()
   if (this->Target)
     this->Target->setStyleSheet(QString());
   return QWidget::close();
+}
+
+void pqNYRASourceBalloonToolTip::targetValuesChanged()
+{
+  if (shownValues(this->Target) != this->Values)
+  {
+    this->close();
+    return;
+  }
+  // Values taken back to the ones checked (Reset of an applied value): the problem stays, and so
+  // does its colour, once the panel has restyled its widgets.
+  QTimer::singleShot(0, this, [this] {
+    if (this->Target && current == this)
+      this->Target->setStyleSheet(highlight);
+  });
 }
 
 void pqNYRASourceBalloonToolTip::mousePressEvent(QMouseEvent*)

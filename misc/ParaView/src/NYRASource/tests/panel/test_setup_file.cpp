@@ -2,6 +2,7 @@
 #include "NYRAPanelHarness.h"
 
 #include "NYRADefaults.h"
+#include "pqNYRASourceBalloonToolTip.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
 #include "pqNYRASourcePatchDataItemModel.h"
 #include "pqNYRASourcePatchDataPropertyWidget.h"
@@ -9,6 +10,7 @@
 #include <pqLineEdit.h>
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
+#include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyProperty.h>
 
@@ -203,6 +205,74 @@ TEST_F(SetupFile, CheckOfAValidSetupIsOk)
   widget->checkCase();
   EXPECT_TRUE(capture.has("text", "Case setup OK!"));
   EXPECT_FALSE(capture.has("error", ""));
+}
+
+// The balloon and the orange of a problem the panel no longer has: Reset brings the applied value
+// back, a passing check finds nothing; a problem that stays true keeps its balloon.
+TEST_F(SetupFile, ResetAndAPassingCheckClearTheProblemTheyMakeUntrue)
+{
+  copyExample();
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  auto* density = findWidget(panel.get(), "ReferenceDensity");
+  ASSERT_TRUE(density);
+  auto balloon = [] {
+    QWidget* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
+        shown = top;
+    return shown;
+  };
+  auto orange = [density] { return density->styleSheet().contains("#ffaa4d"); };
+  const std::string applied = uncheckedString(proxy, "ReferenceDensity");
+  auto checkWithZero = [&] {
+    setUnchecked(proxy, "ReferenceDensity", std::string("0_kg/m^3"));
+    settle(20);
+    Capture capture;
+    widget->checkCase();
+    settle(20);
+    EXPECT_TRUE(capture.has("error", "referenceDensity"));
+    ASSERT_TRUE(balloon()) << "a balloon at Reference Density";
+    EXPECT_TRUE(orange());
+  };
+
+  // Reset: the field shows the applied value, nothing points at it.
+  checkWithZero();
+  panel->reset();
+  settle(20);
+  EXPECT_EQ(uncheckedString(proxy, "ReferenceDensity"), applied);
+  EXPECT_FALSE(balloon()) << "the balloon of a value Reset took back";
+  EXPECT_FALSE(orange());
+
+  // A problem shown for values the panel holds no more, then a passing check.
+  widget->showProblems({ { 'E', "The reference density (keyword \"referenceDensity\") must be positive, found 0_kg/m^3.|ReferenceDensity" } });
+  settle(20);
+  ASSERT_TRUE(balloon());
+  {
+    Capture capture;
+    widget->checkCase();
+    settle(20);
+    EXPECT_TRUE(capture.has("text", "Case setup OK!"));
+  }
+  EXPECT_FALSE(balloon()) << "the balloon after \"Case setup OK!\"";
+  EXPECT_FALSE(orange());
+
+  // Reset of an applied 0 leaves the problem true: the balloon stays.
+  setUnchecked(proxy, "ReferenceDensity", std::string("0_kg/m^3"));
+  panel->apply();
+  settle(20);
+  {
+    Capture capture;
+    widget->checkCase();
+  }
+  settle(20);
+  ASSERT_TRUE(balloon());
+  EXPECT_TRUE(orange()) << "before reset";
+  panel->reset();
+  settle(20);
+  EXPECT_TRUE(balloon()) << "the value checked is still there";
+  EXPECT_TRUE(orange());
+  pqNYRASourceBalloonToolTip::Hide();
 }
 
 // Impossible component numbers, edited in the panel, fail the check with their keyword and component.
