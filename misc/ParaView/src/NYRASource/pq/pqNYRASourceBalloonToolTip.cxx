@@ -31,24 +31,28 @@ constexpr int arrowOffset = 18;
 constexpr int arrowWidth = 18;
 constexpr int cornerRadius = 7;
 const QString highlight = QStringLiteral("background-color: #ffaa4d");
+bool loading = false;
 
-// The values a property widget shows: its property's unchecked elements.
-QStringList shownValues(pqPropertyWidget* widget)
+// The values a property widget shows (its property's unchecked elements), or those applied.
+QStringList values(pqPropertyWidget* widget, bool shown)
 {
-  QStringList values;
+  QStringList out;
   vtkSMProperty* property = widget ? widget->property() : nullptr;
   if (auto* list = vtkSMProxyProperty::SafeDownCast(property))
   {
-    for (unsigned int i = 0; i < list->GetNumberOfUncheckedProxies(); ++i)
-      values << QString::number(reinterpret_cast<quintptr>(list->GetUncheckedProxy(i)));
+    const unsigned int n = shown ? list->GetNumberOfUncheckedProxies() : list->GetNumberOfProxies();
+    for (unsigned int i = 0; i < n; ++i)
+      out << QString::number(reinterpret_cast<quintptr>(shown ? list->GetUncheckedProxy(i) : list->GetProxy(i)));
   }
   else if (vtkSMVectorProperty::SafeDownCast(property))
   {
-    vtkSMUncheckedPropertyHelper helper(property);
+    vtkSMUncheckedPropertyHelper unchecked(property);
+    vtkSMPropertyHelper applied(property);
+    vtkSMPropertyHelper& helper = shown ? unchecked : applied;
     for (unsigned int i = 0; i < helper.GetNumberOfElements(); ++i)
-      values << QString::fromStdString(helper.GetAsVariant(i).ToString());
+      out << QString::fromStdString(helper.GetAsVariant(i).ToString());
   }
-  return values;
+  return out;
 }
 }
 
@@ -63,6 +67,13 @@ void pqNYRASourceBalloonToolTip::Show(pqPropertyWidget* widget, const QString& t
   if (!widget)
     return;
   current = new pqNYRASourceBalloonToolTip(widget, text);
+}
+
+void pqNYRASourceBalloonToolTip::Loading(bool on)
+{
+  loading = on;
+  if (!on && current && current->Target)
+    current->Values = values(current->Target, true);
 }
 
 void pqNYRASourceBalloonToolTip::Hide()
@@ -82,7 +93,7 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
   connect(target, &QObject::destroyed, this, &pqNYRASourceBalloonToolTip::close);
   if (vtkSMProperty* property = target->property())
   {
-    this->Values = shownValues(target);
+    this->Values = values(target, true);
     pqCoreUtilities::connect(property, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(targetValuesChanged()));
     pqCoreUtilities::connect(property, vtkCommand::ModifiedEvent, this, SLOT(targetValuesChanged()));
   }
@@ -214,7 +225,17 @@ bool pqNYRASourceBalloonToolTip::close()
 
 void pqNYRASourceBalloonToolTip::targetValuesChanged()
 {
-  if (shownValues(this->Target) != this->Values)
+  // A load shows the problems of its file before it pushes and applies the file's values: those
+  // are the values the problem was found in.
+  if (loading)
+  {
+    this->Values = values(this->Target, true);
+    return;
+  }
+  // Reset takes the shown values back to the applied ones: when those differ from the values the
+  // problem was found in, the problem is no longer shown.
+  const QStringList shown = values(this->Target, true);
+  if (shown != this->Values && shown == values(this->Target, false))
   {
     this->close();
     return;

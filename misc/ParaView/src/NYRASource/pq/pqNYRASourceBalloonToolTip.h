@@ -18,6 +18,8 @@ class NYRASOURCECLIENT_EXPORT pqNYRASourceBalloonToolTip : public QWidget
 public:
   static void Show(pqPropertyWidget* widget, const QString& text);
   static void Hide();
+  // While a setup file loads, its values are those its problems were found in.
+  static void Loading(bool on);
   // The balloon shown now, null when none.
   static pqNYRASourceBalloonToolTip* Current();
 

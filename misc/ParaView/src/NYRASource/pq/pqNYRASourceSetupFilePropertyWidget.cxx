@@ -172,11 +172,14 @@ void pqNYRASourceSetupFilePropertyWidget::setupFileChanged()
   const QString directory = QFileInfo(name).path();
   // The problem shown was found in the values the file replaces.
   pqNYRASourceBalloonToolTip::Hide();
+  pqNYRASourceBalloonToolTip::Loading(true);
   NYRASourceSetup setup;
   this->showProblems(setup.readFromFile(name.toUtf8().toStdString()));
   setup.pushToServerManager(this->Proxy, directory.toUtf8().toStdString());
   this->applyPanel();
   this->resetRepresentation();
+  // Once the panel has taken in the file (its widgets update after the event).
+  QTimer::singleShot(0, [] { pqNYRASourceBalloonToolTip::Loading(false); });
 }
 
 void pqNYRASourceSetupFilePropertyWidget::loadDefaults()
