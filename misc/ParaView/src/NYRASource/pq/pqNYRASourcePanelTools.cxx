@@ -184,11 +184,11 @@ QString dialogStart(vtkSMProxy* proxy, const QString& path)
       at = QFileInfo(QDir(setupFolder).filePath(held));
     if (!at.isRelative() || !setupFolder.isEmpty())
     {
-      QDir folder(at.isDir() ? at.absoluteFilePath() : at.absolutePath());
-      while (!folder.exists() && !folder.isRoot() && folder.cdUp())
-        ;
-      if (folder.exists())
-        return folder.absolutePath();
+      QString folder = at.isDir() ? at.absoluteFilePath() : at.absolutePath();
+      while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+      if (QFileInfo(folder).isDir())
+        return QDir::cleanPath(folder);
     }
   }
   return setupFolder;

@@ -175,14 +175,17 @@ TEST(FileChoosers, MeshAndProfileChoosersOpenAtTheFieldsPath)
   const Case cases[] = { { component, "STLDirectory", "stl", true }, { component, "ExternalFluentMesh", "a.msh", false },
     { component, "ExternalCGNSMesh", "a.cgns", false }, { inlet, "VelocityProfileFile", "profile.csv", false } };
   for (const Case& c : cases)
-    for (const fs::path& held : { elsewhere / "old" / c.name, fs::path("sub") / c.name, fs::path() })
+    for (const fs::path& held : { elsewhere / "old" / c.name, fs::path("sub") / c.name, fs::path(),
+           elsewhere / "gone" / "deeper" / c.name })
     {
       SCOPED_TRACE(std::string(c.property) + " holding \"" + held.string() + "\"");
       const fs::path path = held.empty() ? fs::path() : held.is_relative() ? setupDir / held : held;
-      // The folder the dialog must show: the folder named, the file's folder, the setup file's.
-      const fs::path start = held.empty() ? setupDir : c.folder ? path : path.parent_path();
+      const bool gone = held.parent_path().parent_path().filename() == "gone";
+      // The folder the dialog must show: the folder named, the file's folder, the setup file's; for
+      // a path that is gone, the nearest folder of it that is there.
+      const fs::path start = held.empty() ? setupDir : gone ? elsewhere : c.folder ? path : path.parent_path();
       fs::create_directories(start);
-      if (!c.folder && !held.empty())
+      if (!c.folder && !held.empty() && !gone)
         std::ofstream(path) << "0\n";
       setUnchecked(c.record, c.property, held.string());
       settle(20);
@@ -200,13 +203,13 @@ TEST(FileChoosers, MeshAndProfileChoosersOpenAtTheFieldsPath)
           return;
         if (auto* parents = dialog->findChild<QComboBox*>("Parents"))
           shown = parents->currentText();
-        if (c.folder || held.empty() || !dialog->selectFile(QString::fromStdString(c.name)))
+        if (c.folder || held.empty() || gone || !dialog->selectFile(QString::fromStdString(c.name)))
           dialog->reject();
       });
       button->click();
       settle(50);
       EXPECT_EQ(fs::path(shown.toStdString()).lexically_normal(), (start / "").lexically_normal());
-      if (!c.folder && !held.empty())
+      if (!c.folder && !held.empty() && !gone)
         EXPECT_EQ(fs::path(uncheckedString(c.record, c.property)), path) << "the file picked";
       fs::remove_all(setupDir / "sub");
     }
