@@ -24,6 +24,13 @@ check_setup() {
   sleep 2; settle
   xdotool mousemove 1300 1180; sleep 1
 }
+# No balloon and no orange field on the screen of shot $1 (below the toolbars), else fail with $2.
+no_orange() {
+  local left
+  left=$(orange "$1" 0 280 1600 1180)
+  echo "orange pixels in $1: $left"
+  [ "$left" -lt 50 ] || fail "$2"
+}
 start_paraview
 open_wide_panel
 shot opened
@@ -41,9 +48,7 @@ echo "orange pixels of the field: $field, of the balloon: $balloon"
 click 281 306
 xdotool mousemove 1300 1180; sleep 1
 shot reset
-left=$(orange reset 0 280 1600 1180)
-echo "orange pixels after Reset: $left"
-[ "$left" -lt 50 ] || fail "balloon or orange left after Reset"
+no_orange reset "balloon or orange left after Reset"
 
 # The problem again, mended in the outlet's pressures, checked.
 maximal_pressure -100
@@ -65,19 +70,17 @@ done
 settle
 check_setup
 shot passed
-left=$(orange passed 0 280 1600 1180) ok=$(greenish passed 800 935 1000 955)
-echo "orange pixels after the passing check: $left; green text of \"Case setup OK!\": $ok"
+ok=$(greenish passed 800 935 1000 955)
+echo "green text of \"Case setup OK!\": $ok"
 [ "$ok" -gt 50 ] || fail "the check did not pass"
-[ "$left" -lt 50 ] || fail "the balloon is left after \"Case setup OK!\""
+no_orange passed "the balloon is left after \"Case setup OK!\""
 # Back at the field: not orange.
 click 106 627
 click 60 601
 click 58 663
 xdotool mousemove 1300 1180; sleep 1
 shot field
-left=$(orange field 0 280 1600 1180)
-echo "orange pixels with the field shown: $left"
-[ "$left" -lt 50 ] || fail "the field is still orange"
+no_orange field "the field is still orange"
 alive || fail "ParaView ended"
 kill "$pv"
 SH
