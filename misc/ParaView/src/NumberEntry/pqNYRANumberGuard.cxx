@@ -152,6 +152,12 @@ void pqNYRANumberGuard::setRefusedBelow(double limit)
   this->textChanged(this->Field->text());
 }
 
+void pqNYRANumberGuard::setRefusedUpTo(double limit)
+{
+  this->RefusedUpTo = limit;
+  this->textChanged(this->Field->text());
+}
+
 void pqNYRANumberGuard::setList(bool list)
 {
   this->List = list;
@@ -212,6 +218,11 @@ QString pqNYRANumberGuard::refusal(const QString& text) const
     if (numberValue(piece) < this->RefusedBelow)
       return this->RefusedBelow == 0 ? QString("it cannot be negative")
                                      : QString("it cannot be below %1").arg(boundText(this->RefusedBelow, false));
+    if (numberValue(piece) <= this->RefusedUpTo)
+      return this->Integer && this->RefusedUpTo == std::floor(this->RefusedUpTo)
+        ? QString("it must be at least %1").arg(boundText(this->RefusedUpTo + 1, true))
+        : this->RefusedUpTo == 0 ? QString("it must be positive")
+                                 : QString("it must be above %1").arg(boundText(this->RefusedUpTo, false));
   }
   return QString();
 }
@@ -405,6 +416,9 @@ void nyra::applyDeclaredLimits(pqNYRANumberGuard* guard, vtkSMProperty* property
     double below = 0;
     if (limits->GetScalarAttribute("refuse_below", &below))
       guard->setRefusedBelow(below);
+    double upTo = 0;
+    if (limits->GetScalarAttribute("refuse_up_to", &upTo))
+      guard->setRefusedUpTo(upTo);
     int whole = 0;
     if (limits->GetScalarAttribute("whole", &whole) && whole)
       guard->setInteger(true);

@@ -48,6 +48,8 @@ public:
   void setRange(double minimum, double maximum);
   // Numbers below limit are refused (the field keeps its value), not brought to the range.
   void setRefusedBelow(double limit);
+  // Numbers up to limit, limit itself included, are refused (a density cannot be 0).
+  void setRefusedUpTo(double limit);
   void setInteger(bool integer);
   // The field takes a list of numbers separated by "," (span heights: 0.25,0.5,0.75); the range and
   // the limits hold for each.
@@ -102,6 +104,7 @@ private:
   double Minimum = -std::numeric_limits<double>::infinity();
   double Maximum = std::numeric_limits<double>::infinity();
   double RefusedBelow = -std::numeric_limits<double>::infinity();
+  double RefusedUpTo = -std::numeric_limits<double>::infinity();
   bool List = false;
 };
 
@@ -112,8 +115,8 @@ namespace nyra
 NYRANUMBERENTRY_EXPORT void guardNumberFields(QObject* root);
 
 // Applies what the property declares for its element to the guard: the range of an int or double
-// range domain, and the hint <NumberLimits refuse_below="0" whole="1"/> (refused below the
-// limit; whole numbers only).
+// range domain, and the hint <NumberLimits refuse_below="0" refuse_up_to="0" whole="1"/> (refused
+// below the limit; refused up to and at the limit; whole numbers only).
 NYRANUMBERENTRY_EXPORT void applyDeclaredLimits(pqNYRANumberGuard* guard, vtkSMProperty* property, int element = 0);
 }
 

@@ -10,9 +10,15 @@ pqNYRANumberGuardDecorator::pqNYRANumberGuardDecorator(vtkPVXMLElement* config, 
 {
   // The widget has made its fields by now; guarding them applies the property's declared limits.
   nyra::guardNumberFields(parent);
-  double below = 0;
-  if (config && config->GetScalarAttribute("refuse_below", &below))
-    for (QLineEdit* field : parent->findChildren<QLineEdit*>())
-      if (pqNYRANumberGuard* guard = pqNYRANumberGuard::of(field))
+  double below = 0, upTo = 0;
+  const bool refusesBelow = config && config->GetScalarAttribute("refuse_below", &below);
+  const bool refusesUpTo = config && config->GetScalarAttribute("refuse_up_to", &upTo);
+  for (QLineEdit* field : parent->findChildren<QLineEdit*>())
+    if (pqNYRANumberGuard* guard = pqNYRANumberGuard::of(field))
+    {
+      if (refusesBelow)
         guard->setRefusedBelow(below);
+      if (refusesUpTo)
+        guard->setRefusedUpTo(upTo);
+    }
 }

@@ -3,7 +3,7 @@
 // property's hints:
 //   <PropertyWidgetDecorator type="NYRANumberGuardDecorator"/>
 // The property's range domain brings a number to the nearest bound; refuse_below="0" refuses
-// what lies below the limit (a negative resolution) instead.
+// what lies below the limit (a negative resolution) instead, refuse_up_to="0" the limit as well.
 #ifndef pqNYRANumberGuardDecorator_h
 #define pqNYRANumberGuardDecorator_h
 

@@ -930,6 +930,35 @@ TEST_F(Manager, ChartsEndWhereTheCalculationEnded)
   EXPECT_EQ(late->GetValue(5), 8.0f);
 }
 
+// The charts show the case the manager points at: after a finished run a new directory name,
+// applied, leaves both empty (that case has no calculation here); the old name brings the run's
+// curves back.
+TEST_F(Manager, ChartsFollowTheCaseLocation)
+{
+  writeCaseInFan();
+  this->library.onExec = steadyRun;
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(this->progress()[7], 4);
+  auto columns = [this](int port) {
+    this->manager->Update(port);
+    vtkTable* chart = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(port));
+    return chart ? std::make_pair(chart->GetNumberOfColumns(), chart->GetNumberOfRows())
+                 : std::make_pair(vtkIdType(-1), vtkIdType(-1));
+  };
+  for (int port : { 2, 3 })
+    EXPECT_GT(columns(port).first, 1) << port;
+  this->manager->SetOutputDirectory("other");
+  this->manager->Update();
+  EXPECT_EQ(this->manager->GetCasePath(), this->dir + "/other");
+  for (int port : { 2, 3 })
+    EXPECT_EQ(columns(port), std::make_pair(vtkIdType(0), vtkIdType(0))) << port << ": the old case's curves";
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  for (int port : { 2, 3 })
+    EXPECT_GT(columns(port).first, 1) << port;
+}
+
 TEST_F(Manager, PointBoundarySamplesAndChartCaps)
 {
   pqWorkerThread::Series series;

@@ -508,10 +508,11 @@ void pqWorkerThread::run_calc()
 {
   vtkNYRAManager* m = this->manager;
   DuvaneCase* session = this->context.session;
-  auto clearSeries = [m] {
+  auto clearSeries = [m, this] {
     {
       std::lock_guard<std::mutex> lock(m->monitoredMutex);
       m->monitoredQuantities.clear();
+      m->seriesCase = this->context.casePath;
     }
     {
       std::lock_guard<std::mutex> lock(m->residualMutex);

@@ -1522,16 +1522,25 @@ void vtkNYRAManager::updateReportPort(int, bool reload)
   this->OutputReport->AddColumn(urls);
 }
 
-void vtkNYRAManager::updateQuantityMonitorPort(int, bool)
+bool vtkNYRAManager::showsSeriesCase()
 {
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
-  this->updateChartPort(this->OutputQuantities, this->monitoredQuantities);
+  return this->seriesCase.empty() || place(this->seriesCase) == place(this->casePath);
+}
+
+void vtkNYRAManager::updateQuantityMonitorPort(int, bool)
+{
+  // Another case than the one sampled: its charts are empty until it is calculated.
+  const bool shown = this->showsSeriesCase();
+  std::lock_guard<std::mutex> lock(this->monitoredMutex);
+  this->updateChartPort(this->OutputQuantities, shown ? this->monitoredQuantities : std::map<std::string, std::vector<float>>());
 }
 
 void vtkNYRAManager::updateResidualsPort(int, bool)
 {
+  const bool shown = this->showsSeriesCase();
   std::lock_guard<std::mutex> lock(this->residualMutex);
-  this->updateChartPort(this->Residuals, this->residualQuantities);
+  this->updateChartPort(this->Residuals, shown ? this->residualQuantities : std::map<std::string, std::vector<float>>());
 }
 
 void vtkNYRAManager::updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series)

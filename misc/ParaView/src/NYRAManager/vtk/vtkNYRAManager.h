@@ -237,6 +237,8 @@ private:
   void updateQuantityMonitorPort(int port, bool reload);
   void updateResidualsPort(int port, bool reload);
   void updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series);
+  // Whether the manager points at the case its chart series were sampled in.
+  bool showsSeriesCase();
   void publishMeshCheck();
   // After a change of the case path: nothing of the old case stays shown, the bars are cleared
   // (the write bar too when resetWrite) unless a job runs, and the meshes are checked afresh.
@@ -305,6 +307,9 @@ private:
   std::mutex monitoredMutex;
   std::map<std::string, std::vector<float>> residualQuantities;
   std::mutex residualMutex;
+  // The case the chart series were sampled in (under monitoredMutex): the charts show them only
+  // while the manager points at that case.
+  std::string seriesCase;
   std::deque<std::string> duvaneLogQueue;
   std::deque<std::string> solverLogQueue;
   std::string duvaneLogLine;

@@ -61,15 +61,20 @@ RECORD_WIDGET_HINTS["NYRASourceBase"]["NumberOfPassiveScalars"] = (
 
 
 # Numbers that cannot be negative (a count, a density, a relaxation factor, a tolerance): the panel
-# refuses a negative one instead of taking it; whole="1" takes whole numbers only.
+# refuses a negative one instead of taking it; whole="1" takes whole numbers only. Where 0 is no
+# possible value either (a density, a number of processes), refuse_up_to="0" refuses it too. The
+# expansion coefficient of the Boussinesq approximation is
+# negative in water below 4 degC: it takes any number.
 NOT_NEGATIVE = '<NumberLimits refuse_below="0" />'
+POSITIVE = '<NumberLimits refuse_below="0" refuse_up_to="0" />'
+AT_LEAST_ONE = '<NumberLimits refuse_below="0" refuse_up_to="0" whole="1" />'
 NUMBER_LIMITS = {
     "NYRASourceBase": dict(
         {p: NOT_NEGATIVE for p in (
-            "TransientTimes", "BoussinesqBeta", "DynamicViscosity", "HeatCapacityRatio", "ReferenceDensity",
+            "TransientTimes", "HeatCapacityRatio",
             "ReferencePressure", "MolarWeight", "HeatCapacity", "As", "Ts", "PrandtlNumber", "CavitationPSat",
-            "CavitationVapourRho", "CavitationVapourNu", "ScaleFactor", "DeltaT", "CourantNumber",
-            "ConvergenceCheckTolerance", "AveragingWindow", "TransientWindow", "PressureRelaxation",
+            "CavitationVapourRho", "CavitationVapourNu", "DeltaT", "CourantNumber",
+            "ConvergenceCheckTolerance", "TransientWindow", "PressureRelaxation",
             "VelocityRelaxation", "TurbRelaxation", "RhoRelaxation", "TempRelaxation",
             "PIMPLEPressureAbsoluteTolerance", "PIMPLEVelocityAbsoluteTolerance", "PressureAbsoluteTolerance",
             "VelocityAbsoluteTolerance", "DensityAbsoluteTolerance", "TempTurbAbsoluteTolerance",
@@ -77,8 +82,10 @@ NUMBER_LIMITS = {
             "TempTurbRelativeTolerance", "PressureFinalAbsoluteTolerance", "VelocityFinalAbsoluteTolerance",
             "DensityFinalAbsoluteTolerance", "TempTurbFinalAbsoluteTolerance", "MinimalDensity", "MaximalDensity",
             "MaximalVelocity", "SnapshotInterval")},
+        **{p: POSITIVE for p in ("ReferenceDensity", "DynamicViscosity", "ScaleFactor")},
+        **{p: AT_LEAST_ONE for p in ("Iterations", "Processors", "AveragingWindow")},
         **{p: '<NumberLimits refuse_below="0" whole="1" />' for p in (
-            "Iterations", "Processors", "NonOrthoCorrectors", "PIMPLECorrectors", "PIMPLEOuterCorrectors")}),
+            "NonOrthoCorrectors", "PIMPLECorrectors", "PIMPLEOuterCorrectors")}),
 }
 
 

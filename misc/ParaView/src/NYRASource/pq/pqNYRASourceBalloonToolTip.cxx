@@ -2,7 +2,13 @@
 
 #include "NYRAPanelDebug.h"
 
+#include <pqCoreUtilities.h>
 #include <pqPropertyWidget.h>
+
+#include <vtkCommand.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMVectorProperty.h>
 
 #include <QApplication>
 #include <QBitmap>
@@ -14,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace
 {
@@ -23,6 +30,30 @@ constexpr int arrowHeight = 18;
 constexpr int arrowOffset = 18;
 constexpr int arrowWidth = 18;
 constexpr int cornerRadius = 7;
+const QString highlight = QStringLiteral("background-color: #ffaa4d");
+bool loading = false;
+
+// The values a property widget shows (its property's unchecked elements), or those applied.
+QStringList values(pqPropertyWidget* widget, bool shown)
+{
+  QStringList out;
+  vtkSMProperty* property = widget ? widget->property() : nullptr;
+  if (auto* list = vtkSMProxyProperty::SafeDownCast(property))
+  {
+    const unsigned int n = shown ? list->GetNumberOfUncheckedProxies() : list->GetNumberOfProxies();
+    for (unsigned int i = 0; i < n; ++i)
+      out << QString::number(reinterpret_cast<quintptr>(shown ? list->GetUncheckedProxy(i) : list->GetProxy(i)));
+  }
+  else if (vtkSMVectorProperty::SafeDownCast(property))
+  {
+    vtkSMUncheckedPropertyHelper unchecked(property);
+    vtkSMPropertyHelper applied(property);
+    vtkSMPropertyHelper& helper = shown ? unchecked : applied;
+    for (unsigned int i = 0; i < helper.GetNumberOfElements(); ++i)
+      out << QString::fromStdString(helper.GetAsVariant(i).ToString());
+  }
+  return out;
+}
 }
 
 pqNYRASourceBalloonToolTip* pqNYRASourceBalloonToolTip::Current()
@@ -38,6 +69,13 @@ void pqNYRASourceBalloonToolTip::Show(pqPropertyWidget* widget, const QString& t
   current = new pqNYRASourceBalloonToolTip(widget, text);
 }
 
+void pqNYRASourceBalloonToolTip::Loading(bool on)
+{
+  loading = on;
+  if (!on && current && current->Target)
+    current->Values = values(current->Target, true);
+}
+
 void pqNYRASourceBalloonToolTip::Hide()
 {
   if (current)
@@ -49,8 +87,16 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
   , Target(target)
 {
   this->setAttribute(Qt::WA_DeleteOnClose);
-  target->setStyleSheet("background-color: #ffaa4d");
+  target->setStyleSheet(highlight);
   connect(target, &pqPropertyWidget::changeAvailable, this, &pqNYRASourceBalloonToolTip::close);
+  // A record removed takes its widgets: nothing is left to point at.
+  connect(target, &QObject::destroyed, this, &pqNYRASourceBalloonToolTip::close);
+  if (vtkSMProperty* property = target->property())
+  {
+    this->Values = values(target, true);
+    pqCoreUtilities::connect(property, vtkCommand::UncheckedPropertyModifiedEvent, this, SLOT(targetValuesChanged()));
+    pqCoreUtilities::connect(property, vtkCommand::ModifiedEvent, this, SLOT(targetValuesChanged()));
+  }
 
   auto* layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -175,6 +221,31 @@ bool pqNYRASourceBalloonToolTip::close()
   if (this->Target)
     this->Target->setStyleSheet(QString());
   return QWidget::close();
+}
+
+void pqNYRASourceBalloonToolTip::targetValuesChanged()
+{
+  // A load shows the problems of its file before it pushes and applies the file's values: those
+  // are the values the problem was found in.
+  if (loading)
+  {
+    this->Values = values(this->Target, true);
+    return;
+  }
+  // Reset takes the shown values back to the applied ones: when those differ from the values the
+  // problem was found in, the problem is no longer shown.
+  const QStringList shown = values(this->Target, true);
+  if (shown != this->Values && shown == values(this->Target, false))
+  {
+    this->close();
+    return;
+  }
+  // Values taken back to the ones checked (Reset of an applied value): the problem stays, and so
+  // does its colour, once the panel has restyled its widgets.
+  QTimer::singleShot(0, this, [this] {
+    if (this->Target && current == this)
+      this->Target->setStyleSheet(highlight);
+  });
 }
 
 void pqNYRASourceBalloonToolTip::mousePressEvent(QMouseEvent*)

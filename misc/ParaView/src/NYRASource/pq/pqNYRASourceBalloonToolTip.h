@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class pqPropertyWidget;
@@ -17,6 +18,8 @@ class NYRASOURCECLIENT_EXPORT pqNYRASourceBalloonToolTip : public QWidget
 public:
   static void Show(pqPropertyWidget* widget, const QString& text);
   static void Hide();
+  // While a setup file loads, its values are those its problems were found in.
+  static void Loading(bool on);
   // The balloon shown now, null when none.
   static pqNYRASourceBalloonToolTip* Current();
 
@@ -32,6 +35,11 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
+private Q_SLOTS:
+  // The target's values changed without an edit in it (Reset, a load): the problem found for the
+  // values the check saw may be gone.
+  void targetValuesChanged();
+
 private:
   pqNYRASourceBalloonToolTip(pqPropertyWidget* target, const QString& text);
 
@@ -40,6 +48,8 @@ private:
   bool Below = true;
   bool Left = true;
   QPoint Anchor;
+  // The target's values (as the panel shows them) when the problem was found.
+  QStringList Values;
 };
 
 #endif

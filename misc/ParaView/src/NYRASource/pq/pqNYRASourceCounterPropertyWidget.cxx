@@ -7,6 +7,7 @@
 #include <vtkSMDomainIterator.h>
 #include <vtkSMIntRangeDomain.h>
 #include <vtkSMIntVectorProperty.h>
+#include <vtkSMUncheckedPropertyHelper.h>
 #include <vtkSmartPointer.h>
 
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@ pqNYRASourceCounterPropertyWidget::pqNYRASourceCounterPropertyWidget(
   auto* ivp = vtkSMIntVectorProperty::SafeDownCast(property);
   if (!ivp)
     return;
+  this->Count = ivp;
   this->Range = new pqIntRangeWidget(this);
   auto it = vtkSmartPointer<vtkSMDomainIterator>::Take(ivp->NewDomainIterator());
   for (it->Begin(); !it->IsAtEnd(); it->Next())
@@ -54,5 +56,9 @@ void pqNYRASourceCounterPropertyWidget::edited(int value)
   const int bounded = std::clamp(value, this->Range->minimum(), std::max(this->Range->minimum(), this->Range->maximum()));
   if (bounded != value)
     this->Range->setValue(bounded);
+  // A count that comes back to the one the field holds is no change (Apply stays as it was).
+  vtkSMUncheckedPropertyHelper count(this->Count);
+  if (count.GetNumberOfElements() > 0 && count.GetAsInt() == bounded)
+    return;
   Q_EMIT this->valueEdited();
 }

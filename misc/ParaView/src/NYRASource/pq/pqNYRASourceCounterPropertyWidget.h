@@ -30,6 +30,7 @@ private Q_SLOTS:
 
 private:
   pqIntRangeWidget* Range = nullptr;
+  vtkSMProperty* Count = nullptr;
 };
 
 #endif

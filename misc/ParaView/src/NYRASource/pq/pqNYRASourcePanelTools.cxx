@@ -1,20 +1,29 @@
 #include "pqNYRASourcePanelTools.h"
 
+#include "NYRASourcePropertyLookup.h"
+
 #include <pqFileChooserWidget.h>
+#include <pqFileDialog.h>
 #include <pqInteractivePropertyWidget.h>
 #include <pqPropertiesPanel.h>
+#include <pqPropertyWidget.h>
 #include <pqSearchBox.h>
 #include <vtkSMProperty.h>
+#include <vtkSMUncheckedPropertyHelper.h>
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdlib>
@@ -154,6 +163,68 @@ void offerAllFiles(QWidget* root)
     const QString filter = chooser->extension();
     if (!filter.isEmpty() && !filter.split(QStringLiteral(";;")).contains(all))
       chooser->setExtension(filter + QStringLiteral(";;") + all);
+  }
+}
+
+QString dialogStart(vtkSMProxy* proxy, const QString& path)
+{
+  QString setupFolder;
+  if (vtkSMProperty* setup = nyra::findPropertyUp(proxy, "SetupFile"))
+  {
+    vtkSMUncheckedPropertyHelper file(setup);
+    const char* name = file.GetNumberOfElements() > 0 ? file.GetAsString(0) : nullptr;
+    if (name && *name)
+      setupFolder = QFileInfo(QString::fromUtf8(name)).absolutePath();
+  }
+  const QString held = path.trimmed();
+  if (!held.isEmpty())
+  {
+    QFileInfo at(held);
+    if (at.isRelative() && !setupFolder.isEmpty())
+      at = QFileInfo(QDir(setupFolder).filePath(held));
+    if (!at.isRelative() || !setupFolder.isEmpty())
+    {
+      QString folder = at.isDir() ? at.absoluteFilePath() : at.absolutePath();
+      while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+      if (QFileInfo(folder).isDir())
+        return QDir::cleanPath(folder);
+    }
+  }
+  return setupFolder;
+}
+
+void startChoosersAtTheirPaths(QWidget* root)
+{
+  if (!root)
+    return;
+  for (auto* chooser : root->findChildren<pqFileChooserWidget*>())
+  {
+    auto* button = chooser->findChild<QToolButton*>();
+    auto* field = chooser->findChild<QLineEdit*>();
+    if (!button || !field || chooser->property("nyraStartsAtPath").toBool())
+      continue;
+    chooser->setProperty("nyraStartsAtPath", true);
+    // ParaView's own dialog opens in the working folder, whatever the field holds.
+    QObject::disconnect(button, nullptr, chooser, nullptr);
+    QObject::connect(button, &QToolButton::clicked, chooser, [chooser, field] {
+      pqPropertyWidget* owner = nullptr;
+      for (QWidget* w = chooser->parentWidget(); w && !owner; w = w->parentWidget())
+        owner = qobject_cast<pqPropertyWidget*>(w);
+      const QString title = chooser->title().isEmpty() ? QStringLiteral("Open File:") : chooser->title();
+      const QString filters = chooser->extension().isEmpty() ? QStringLiteral("All files (*)") : chooser->extension();
+      pqFileDialog dialog(chooser->server(), chooser, title,
+        dialogStart(owner ? owner->proxy() : nullptr, chooser->singleFilename()), filters);
+      dialog.setFileMode(chooser->useDirectoryMode() ? pqFileDialog::Directory
+          : chooser->acceptAnyFile()                 ? pqFileDialog::AnyFile
+          : chooser->forceSingleFile()               ? pqFileDialog::ExistingFile
+                                                     : pqFileDialog::ExistingFiles);
+      if (dialog.exec() != QDialog::Accepted)
+        return;
+      const QStringList files = dialog.getSelectedFiles();
+      if (!files.isEmpty())
+        field->setText(chooser->forceSingleFile() ? files.first() : pqFileChooserWidget::joinFilenames(files));
+    });
   }
 }
 

@@ -19,6 +19,7 @@ class QCheckBox;
 class QGridLayout;
 class pqInteractivePropertyWidget;
 class vtkSMProperty;
+class vtkSMProxy;
 class QTimer;
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceGridLayoutSizeLock : public QObject
@@ -68,6 +69,12 @@ NYRASOURCECLIENT_EXPORT bool labelMatches(vtkSMProperty* property, const QString
 NYRASOURCECLIENT_EXPORT void leftAlignToolTips(QWidget* root);
 // The file choosers below root that filter by type offer every file too, last.
 NYRASOURCECLIENT_EXPORT void offerAllFiles(QWidget* root);
+// Where the file dialog of a path field opens: at the path the field holds (the folder of a file,
+// the nearest folder of it that exists; a relative path starts beside the setup file), else beside
+// the setup file of the panel proxy belongs to; empty when neither is known.
+NYRASOURCECLIENT_EXPORT QString dialogStart(vtkSMProxy* proxy, const QString& path);
+// The file choosers below root open their dialogs at dialogStart of their field.
+NYRASOURCECLIENT_EXPORT void startChoosersAtTheirPaths(QWidget* root);
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceDblclkPushButton : public QPushButton
 {

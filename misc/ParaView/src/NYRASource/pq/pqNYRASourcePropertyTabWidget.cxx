@@ -141,6 +141,7 @@ void pqNYRASourcePropertyTabWidget::updatePanels(int n)
     strongScrollFilter(panel);
     leftAlignToolTips(panel);
     offerAllFiles(panel);
+    startChoosersAtTheirPaths(panel);
     nyra::guardNumberFields(panel);
     if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
     {

@@ -170,11 +170,16 @@ void pqNYRASourceSetupFilePropertyWidget::setupFileChanged()
     return;
   }
   const QString directory = QFileInfo(name).path();
+  // The problem shown was found in the values the file replaces.
+  pqNYRASourceBalloonToolTip::Hide();
+  pqNYRASourceBalloonToolTip::Loading(true);
   NYRASourceSetup setup;
   this->showProblems(setup.readFromFile(name.toUtf8().toStdString()));
   setup.pushToServerManager(this->Proxy, directory.toUtf8().toStdString());
   this->applyPanel();
   this->resetRepresentation();
+  // Once the panel has taken in the file (its widgets update after the event).
+  QTimer::singleShot(0, [] { pqNYRASourceBalloonToolTip::Loading(false); });
 }
 
 void pqNYRASourceSetupFilePropertyWidget::loadDefaults()
@@ -322,6 +327,8 @@ void pqNYRASourceSetupFilePropertyWidget::checkCase()
   for (QDockWidget* dock : outputDocks())
     if (auto* output = qobject_cast<pqOutputWidget*>(dock->widget()))
       output->clear();
+  // The check judges the panel anew: a problem it no longer finds is not pointed at any more.
+  pqNYRASourceBalloonToolTip::Hide();
   NYRASourceSetup setup;
   Log log = setup.pullFromServerManager(this->Proxy, std::string());
   this->showProblems(log);

@@ -5,6 +5,7 @@
 #include "NYRASourcePropertyLookup.h"
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRANumberGuard.h"
+#include "pqNYRASourcePanelTools.h"
 
 #include "pqCoreUtilities.h"
 #include "pqFileDialog.h"
@@ -305,15 +306,7 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::chooseCSVFile()
     for (Point& point : speedline.points)
       if (point.button == origin)
       {
-        // Beside the setup file, where relative table paths start.
-        QString start;
-        if (vtkSMProperty* setup = nyra::findPropertyUp(this->proxy(), "SetupFile"))
-        {
-          vtkSMUncheckedPropertyHelper file(setup);
-          const char* name = file.GetNumberOfElements() > 0 ? file.GetAsString(0) : nullptr;
-          if (name && *name)
-            start = QFileInfo(QString::fromUtf8(name)).absolutePath();
-        }
+        const QString start = dialogStart(this->proxy(), point.csv->text());
         pqFileDialog dialog(nullptr, this, "Choose file", start, "CSV files (*.csv);;All files (*)");
         dialog.setFileMode(pqFileDialog::ExistingFile);
         if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())

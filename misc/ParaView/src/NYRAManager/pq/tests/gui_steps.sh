@@ -100,6 +100,25 @@ widen_panel() {
   xdotool mouseup 1; sleep 1; settle
 }
 
+# The setup panel widened to 750 pixels and as high as the pipeline browser lets it: the case
+# manager's output dock (when its plug-in is loaded) beside the Output Messages is closed first,
+# then the panel's edge is found beside the render view and dragged.
+open_wide_panel() {
+  shot start
+  if [ "$(dark start 1110 910 1210 926)" -gt 20 ]; then
+    click 1591 918
+    sleep 2; settle
+  fi
+  shot start
+  local edge
+  edge=$(view_edge start 600)
+  widen_panel $((edge - 6))
+  xdotool mousemove 300 506 mousedown 1; sleep 0.5
+  xdotool mousemove 300 400; sleep 0.3
+  xdotool mousemove 300 200; sleep 0.3
+  xdotool mouseup 1; sleep 1; settle
+}
+
 # The setup panel's PHYSICS, the panel widened, "Fluid properties" (Reference Density at y 1056).
 open_fluid_properties() {
   click 48 817
@@ -124,7 +143,8 @@ type_output_path() {
 # coloured: strongly coloured (curves, not the grey of axes and grids), or with a second shot after
 # it, how many differ; red: red (warning text); marked: the guard's red mark (255, 200, 200); green:
 # the light green of used patch rows (200, 255, 200); greenish: clearly green (a lit Apply button);
-# pale: the pale yellow of a tooltip; dark: dark text.
+# pale: the pale yellow of a tooltip; dark: dark text; orange: the orange of a setup problem's
+# balloon and field (255, 170, 77), not the group headers' duller one.
 measure() {
   python3 - "$@" <<'PY'
 import sys
@@ -164,6 +184,7 @@ kinds = {
     "greenish": lambda r, g, b: g - r > 30 and g - b > 30,
     "pale": lambda r, g, b: r > 245 and g > 245 and 190 < b < 235,
     "dark": lambda r, g, b: max(r, g, b) < 100,
+    "orange": lambda r, g, b: r > 245 and 160 < g < 180 and 60 < b < 95,
 }
 x0, y0, x1, y1 = numbers
 other = read("%s/%s.ppm" % (work, sys.argv[8]))[0] if len(sys.argv) > 8 else None
@@ -188,3 +209,4 @@ green() { measure green "$work" "$@"; }
 greenish() { measure greenish "$work" "$@"; }
 pale() { measure pale "$work" "$@"; }
 dark() { measure dark "$work" "$@"; }
+orange() { measure orange "$work" "$@"; }

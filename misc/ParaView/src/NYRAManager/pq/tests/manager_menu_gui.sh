@@ -2,8 +2,10 @@
 # The case manager as a new user reaches it, in a ParaView GUI started without a script under
 # Xvfb: the example's setup file opened as a data file, Filters > Turbomachinery > NYRA Manager,
 # the output path typed into the panel, Apply, "Write case", "Run all", until the case log says
-# "Report DONE!"; ParaView must still run then; then "Show" of the first component mesh. Writes
-# screenshots into the picture folder ("report-done.png", the last one "mesh-shown.png"):
+# "Report DONE!"; ParaView must still run then; then "Show" of the first component mesh; then a
+# new directory name applied: the charts show that case, which has no results, empty. Writes
+# screenshots into the picture folder ("report-done.png", "mesh-shown.png", the last one
+# "moved.png"):
 # manager_menu_gui.sh <build dir> <picture folder> [seconds to wait for the report at most]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,5 +59,23 @@ echo "render view pixels changed by the Show: $moved"
 curves=$(coloured mesh-shown 705 350 820 490)
 echo "coloured pixels of the residual curves: $curves"
 [ "$curves" -gt 20 ] || fail "the residual chart lost its curves when the mesh was shown"
+quantities=$(coloured mesh-shown 370 640 720 850)
+echo "coloured pixels of the quantity curves: $quantities"
+[ "$quantities" -gt 20 ] || fail "the quantity chart shows no curves after the run"
+# Another directory name, applied: no case there, no curves.
+click 189 731
+xdotool key ctrl+a
+xdotool type --delay 20 "elsewhere"
+xdotool key Tab
+sleep 1
+click 47 578
+sleep 3
+settle
+alive || fail "ParaView ended when the directory name was applied"
+shot moved
+curves=$(coloured moved 705 350 820 490)
+quantities=$(coloured moved 370 640 720 850)
+echo "coloured pixels of the residual chart after the move: $curves, of the quantity chart: $quantities"
+[ "$curves" -lt 20 ] && [ "$quantities" -lt 20 ] || fail "a chart still shows the old case's curves"
 kill "$pv"
 SH

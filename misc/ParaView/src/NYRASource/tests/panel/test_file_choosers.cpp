@@ -6,6 +6,7 @@
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
+#include <pqFileChooserWidget.h>
 #include <pqFileDialog.h>
 #include <pqLineEdit.h>
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QComboBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +146,73 @@ TEST(FileChoosers, AFileThatIsNoMeshIsToldOnceByItsName)
   setUnchecked(component, "GeometrySource", 0);
   settle(20);
   fs::remove_all(dir);
+}
+
+// The choosers of a component's STL directory, Fluent and CGNS files and of an inlet's velocity
+// profile open where the field's path lies (a relative one beside the setup file; a folder the
+// field names, in it), else beside the setup file; never in the working folder. A file picked by
+// the bare name the dialog lists reaches the field whole.
+TEST(FileChoosers, MeshAndProfileChoosersOpenAtTheFieldsPath)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  settle(20);
+  const fs::path setupDir = temporaryDirectory("chooser-setup");
+  const fs::path elsewhere = temporaryDirectory("chooser-elsewhere");
+  setUnchecked(proxy, "SetupFile", (setupDir / "case.nyra").string());
+  settle(20);
+  vtkSMProxy* component = listProxy(proxy, "RegionInfoList", 0);
+  vtkSMProxy* inlet = listProxy(proxy, "InletBC", 0);
+  ASSERT_TRUE(component && inlet);
+  struct Case
+  {
+    vtkSMProxy* record;
+    const char* property;
+    const char* name;
+    bool folder;
+  };
+  const Case cases[] = { { component, "STLDirectory", "stl", true }, { component, "ExternalFluentMesh", "a.msh", false },
+    { component, "ExternalCGNSMesh", "a.cgns", false }, { inlet, "VelocityProfileFile", "profile.csv", false } };
+  for (const Case& c : cases)
+    for (const fs::path& held : { elsewhere / "old" / c.name, fs::path("sub") / c.name, fs::path(),
+           elsewhere / "gone" / "deeper" / c.name })
+    {
+      SCOPED_TRACE(std::string(c.property) + " holding \"" + held.string() + "\"");
+      const fs::path path = held.empty() ? fs::path() : held.is_relative() ? setupDir / held : held;
+      const bool gone = held.parent_path().parent_path().filename() == "gone";
+      // The folder the dialog must show: the folder named, the file's folder, the setup file's; for
+      // a path that is gone, the nearest folder of it that is there.
+      const fs::path start = held.empty() ? setupDir : gone ? elsewhere : c.folder ? path : path.parent_path();
+      fs::create_directories(start);
+      if (!c.folder && !held.empty() && !gone)
+        std::ofstream(path) << "0\n";
+      setUnchecked(c.record, c.property, held.string());
+      settle(20);
+      pqPropertyWidget* widget = nullptr;
+      for (auto* w : findWidgets<pqPropertyWidget>(panel.get()))
+        if (w->proxy() == c.record && w->objectName() == c.property)
+          widget = w;
+      auto* chooser = widget ? widget->findChild<pqFileChooserWidget*>() : nullptr;
+      auto* button = chooser ? chooser->findChild<QToolButton*>() : nullptr;
+      ASSERT_TRUE(button);
+      QString shown;
+      QTimer::singleShot(200, [&] {
+        auto* dialog = qobject_cast<pqFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+          return;
+        if (auto* parents = dialog->findChild<QComboBox*>("Parents"))
+          shown = parents->currentText();
+        if (c.folder || held.empty() || gone || !dialog->selectFile(QString::fromStdString(c.name)))
+          dialog->reject();
+      });
+      button->click();
+      settle(50);
+      EXPECT_EQ(fs::path(shown.toStdString()).lexically_normal(), (start / "").lexically_normal());
+      if (!c.folder && !held.empty() && !gone)
+        EXPECT_EQ(fs::path(uncheckedString(c.record, c.property)), path) << "the file picked";
+      fs::remove_all(setupDir / "sub");
+    }
+  fs::remove_all(setupDir);
+  fs::remove_all(elsewhere);
 }

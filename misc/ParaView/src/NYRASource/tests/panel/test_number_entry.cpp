@@ -508,3 +508,105 @@ TEST(NumberEntry, ProbeAndForceCellsRefuseWhatIsNoNumber)
   panel->apply();
   EXPECT_EQ(appliedString(view, "Heights"), "0.25,0.5,0.75");
 }
+
+// Where 0 is no possible value (a density, a number of processes, an averaging window, a point's
+// iterations) the field refuses it as it refuses "-3", with one message; the expansion
+// coefficient of the Boussinesq approximation takes a negative number (water below 4 degC).
+TEST(NumberEntry, ZeroIsRefusedWhereItIsImpossibleAndANegativeExpansionIsTaken)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "UseFluidDefaults", 0);
+  setUnchecked(proxy, "PhysicalModel", 3);
+  setUnchecked(proxy, "EquationOfState", std::string("Boussinesq"));
+  settle(50);
+  auto* density = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "ReferenceDensity");
+  auto* iterations = findWidget<pqNYRASourceSpeedlinePointDataPropertyWidget>(panel.get(), "Iterations");
+  auto* processors = findWidget(panel.get(), "Processors");
+  auto* window = findWidget(panel.get(), "AveragingWindow");
+  auto* beta = findWidget(panel.get(), "BoussinesqBeta");
+  ASSERT_TRUE(density && iterations && iterations->editor(0, 0) && processors && window && beta);
+  ASSERT_TRUE(processors->findChild<QLineEdit*>() && window->findChild<QLineEdit*>() && beta->findChild<QLineEdit*>());
+  struct Case
+  {
+    const char* name;
+    QLineEdit* edit;
+    const char* property;
+    const char* typed;
+    const char* why; // null: taken
+  };
+  const Case cases[] = {
+    { "Reference Density", density->editor()->fields().first(), "ReferenceDensity", "0", "it must be positive" },
+    { "Reference Density", density->editor()->fields().first(), "ReferenceDensity", "-0", "it must be positive" },
+    { "Reference Density", density->editor()->fields().first(), "ReferenceDensity", "1e-3", nullptr },
+    { "Processors", processors->findChild<QLineEdit*>(), "Processors", "0", "it must be at least 1" },
+    { "Processors", processors->findChild<QLineEdit*>(), "Processors", "-3", "it cannot be negative" },
+    { "Processors", processors->findChild<QLineEdit*>(), "Processors", "1", nullptr },
+    { "Averaging Window", window->findChild<QLineEdit*>(), "AveragingWindow", "0", "it must be at least 1" },
+    { "Averaging Window", window->findChild<QLineEdit*>(), "AveragingWindow", "1", nullptr },
+    { "Point iterations, speedline 1, point 1", iterations->editor(0, 0)->fields().first(), "Iterations", "0",
+      "it must be at least 1" },
+    { "Boussinesq Beta", beta->findChild<QLineEdit*>(), "BoussinesqBeta", "-6.8e-05", nullptr },
+  };
+  auto value = [proxy](const char* property) {
+    if (vtkSMStringVectorProperty::SafeDownCast(proxy->GetProperty(property)))
+      return uncheckedString(proxy, property);
+    if (std::string(property) == "BoussinesqBeta")
+      return std::to_string(uncheckedDouble(proxy, property));
+    return std::to_string(uncheckedInt(proxy, property));
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.name) + " typed " + c.typed);
+    c.edit->setEnabled(true);
+    const QString shown = c.edit->text();
+    const std::string stored = value(c.property);
+    OutputWarnings messages;
+    typeInto(c.edit, c.typed, true);
+    if (!c.why)
+    {
+      EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+      EXPECT_EQ(c.edit->text(), c.typed);
+      EXPECT_NE(value(c.property), stored) << "the number is taken";
+      continue;
+    }
+    EXPECT_EQ(c.edit->text(), shown) << "the field keeps its value";
+    EXPECT_EQ(value(c.property), stored);
+    ASSERT_EQ(messages.texts.size(), 1u) << (messages.texts.empty() ? "no message" : messages.texts.back());
+    EXPECT_NE(messages.texts.front().find(c.why), std::string::npos) << messages.texts.front();
+    EXPECT_NE(messages.texts.front().find(std::string(c.name) + ": " + c.typed + " is refused"), std::string::npos)
+      << messages.texts.front();
+  }
+}
+
+// A count typed beyond the counter's range comes back to the bound; when that is the count the
+// counter already had, nothing changed: Apply stays grey (one warning still says why).
+TEST(NumberEntry, ACountThatFallsBackToItsOwnValueIsNoChange)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "NumberOfSpeedlines", 10);
+  settle(20);
+  panel->apply();
+  settle(20);
+  auto* counter = findWidget<QWidget>(panel.get(), "NumberOfSpeedlines");
+  QLineEdit* field = counter ? counter->findChild<QLineEdit*>() : nullptr;
+  ASSERT_TRUE(field);
+  ASSERT_EQ(field->text(), "10");
+  bool changed = false;
+  QObject::connect(panel.get(), &pqProxyWidget::changeAvailable, [&changed] { changed = true; });
+  {
+    OutputWarnings messages;
+    typeInto(field, "12", true);
+    EXPECT_EQ(field->text(), "10");
+    EXPECT_EQ(messages.texts.size(), 1u);
+  }
+  EXPECT_EQ(uncheckedInt(proxy, "NumberOfSpeedlines"), 10);
+  EXPECT_FALSE(changed) << "Apply lit for the count the counter had";
+  // A count that differs is a change.
+  typeInto(field, "3", true);
+  EXPECT_EQ(uncheckedInt(proxy, "NumberOfSpeedlines"), 3);
+  EXPECT_TRUE(changed);
+}

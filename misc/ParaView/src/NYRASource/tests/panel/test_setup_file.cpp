@@ -2,6 +2,7 @@
 #include "NYRAPanelHarness.h"
 
 #include "NYRADefaults.h"
+#include "pqNYRASourceBalloonToolTip.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
 #include "pqNYRASourcePatchDataItemModel.h"
 #include "pqNYRASourcePatchDataPropertyWidget.h"
@@ -9,6 +10,7 @@
 #include <pqLineEdit.h>
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
+#include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyProperty.h>
 
@@ -100,6 +102,16 @@ struct ModalCloser
     });
   }
 };
+
+// The setup problem's balloon shown now; null when none.
+QWidget* shownBalloon()
+{
+  QWidget* shown = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
+      shown = top;
+  return shown;
+}
 
 std::string readText(const fs::path& path)
 {
@@ -205,6 +217,67 @@ TEST_F(SetupFile, CheckOfAValidSetupIsOk)
   EXPECT_FALSE(capture.has("error", ""));
 }
 
+// The balloon and the orange of a problem the panel no longer has: Reset brings the applied value
+// back, a passing check finds nothing; a problem that stays true keeps its balloon.
+TEST_F(SetupFile, ResetAndAPassingCheckClearTheProblemTheyMakeUntrue)
+{
+  copyExample();
+  widget->openFile(QString::fromStdString((dir / "axialFan" / "axialFan.nyra").string()));
+  settle(100);
+  auto* density = findWidget(panel.get(), "ReferenceDensity");
+  ASSERT_TRUE(density);
+  auto orange = [density] { return density->styleSheet().contains("#ffaa4d"); };
+  const std::string applied = uncheckedString(proxy, "ReferenceDensity");
+  auto checkWithZero = [&] {
+    setUnchecked(proxy, "ReferenceDensity", std::string("0_kg/m^3"));
+    settle(20);
+    Capture capture;
+    widget->checkCase();
+    settle(20);
+    EXPECT_TRUE(capture.has("error", "referenceDensity"));
+    ASSERT_TRUE(shownBalloon()) << "a balloon at Reference Density";
+    EXPECT_TRUE(orange());
+  };
+
+  // Reset: the field shows the applied value, nothing points at it.
+  checkWithZero();
+  panel->reset();
+  settle(20);
+  EXPECT_EQ(uncheckedString(proxy, "ReferenceDensity"), applied);
+  EXPECT_FALSE(shownBalloon()) << "the balloon of a value Reset took back";
+  EXPECT_FALSE(orange());
+
+  // A problem shown for values the panel holds no more, then a passing check.
+  widget->showProblems({ { 'E', "The reference density (keyword \"referenceDensity\") must be positive, found 0_kg/m^3.|ReferenceDensity" } });
+  settle(20);
+  ASSERT_TRUE(shownBalloon());
+  {
+    Capture capture;
+    widget->checkCase();
+    settle(20);
+    EXPECT_TRUE(capture.has("text", "Case setup OK!"));
+  }
+  EXPECT_FALSE(shownBalloon()) << "the balloon after \"Case setup OK!\"";
+  EXPECT_FALSE(orange());
+
+  // Reset of an applied 0 leaves the problem true: the balloon stays.
+  setUnchecked(proxy, "ReferenceDensity", std::string("0_kg/m^3"));
+  panel->apply();
+  settle(20);
+  {
+    Capture capture;
+    widget->checkCase();
+  }
+  settle(20);
+  ASSERT_TRUE(shownBalloon());
+  EXPECT_TRUE(orange()) << "before reset";
+  panel->reset();
+  settle(20);
+  EXPECT_TRUE(shownBalloon()) << "the value checked is still there";
+  EXPECT_TRUE(orange());
+  pqNYRASourceBalloonToolTip::Hide();
+}
+
 // Impossible component numbers, edited in the panel, fail the check with their keyword and component.
 TEST_F(SetupFile, ImpossibleComponentNumbersFailTheCheck)
 {
@@ -299,11 +372,7 @@ TEST_F(SetupFile, AnInterfaceConditionWithoutInterfacesPointsAtItsProperty)
                                             std::string("Interface condition #1 contains no interfaces (keyword \"1_interfaceCondition-interfaces\")")));
   for (std::size_t i = 0; i + 1 < capture.output->Lines.size(); ++i)
     EXPECT_NE(capture.output->Lines[i].first, "error") << "warnings come first";
-  QWidget* balloon = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
-      balloon = top;
-  EXPECT_NE(balloon, nullptr) << "a balloon at the Interfaces widget";
+  EXPECT_NE(shownBalloon(), nullptr) << "a balloon at the Interfaces widget";
   EXPECT_FALSE(capture.has("text", "Case setup OK!"));
 
   // Out of range: error text only, no crash.
@@ -334,11 +403,7 @@ TEST_F(SetupFile, AValueWithABarIsShownWholeAndPointsAtItsProperty)
   EXPECT_EQ(last.second.rfind("Unknown machine type \"k|touchM12\" (keyword \"type\"), expected \"", 0), 0u) << last.second;
   EXPECT_NE(last.second.find("(\"waterTurbine\" reads as \"hydroTurbine\")."), std::string::npos) << last.second;
   EXPECT_EQ(last.second.find("|Type"), std::string::npos) << last.second;
-  QWidget* balloon = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
-      balloon = top;
-  EXPECT_NE(balloon, nullptr) << "a balloon at the Type widget";
+  EXPECT_NE(shownBalloon(), nullptr) << "a balloon at the Type widget";
 }
 
 TEST_F(SetupFile, LoadAndSaveAsOfTheExampleStudy)
