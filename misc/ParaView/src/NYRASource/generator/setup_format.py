@@ -10,6 +10,7 @@ import shlex
 import docs
 import panel
 import tables
+import widget_hints
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULTS = os.path.join(HERE, "reader_defaults.nyra")
@@ -69,8 +70,10 @@ is a complete, commented setup.
 The case directory is the `-dir` argument of `Duvane` (or the first free `nyracase<N>`); the case
 name is that directory's base name: `Duvane -setup fan.nyra -dir runs/fan-case -write` writes the
 case `fan-case`, whose report is `report-steadystate-fan-case-efficiency1/fan-case.html` inside it.
-`-clean` keeps only the files the case writer wrote; it needs `-setup` on its command line too,
-although it does not read the setup: `Duvane -setup fan.nyra -dir runs/fan-case -clean`.
+`-clean` keeps the files the case writer wrote (listed in `case-files.txt`), what the folder held
+before the case was first written into it and the case's newest log, and removes the rest; it needs
+`-setup` on its command line too, although it does not read the setup:
+`Duvane -setup fan.nyra -dir runs/fan-case -clean`.
 
 """
 
@@ -148,6 +151,16 @@ def choices(proxy, prop, keyword, h):
     if h["range"]:
         import generate
         return "%s to %s" % (generate.range_number(h["range"][0]), generate.range_number(h["range"][1]))
+    return limits_text(widget_hints.NUMBER_LIMITS.get(proxy, {}).get(prop, ""))
+
+
+def limits_text(limits):
+    """What the panel's number limits let through, in words ("" for none)."""
+    whole = 'whole="1"' in limits
+    if 'refuse_up_to="0"' in limits:
+        return "a whole number, at least 1" if whole else "greater than 0"
+    if 'refuse_below="0"' in limits:
+        return "a whole number, 0 or more" if whole else "0 or more"
     return ""
 
 
