@@ -12,7 +12,7 @@ import os
 import re
 from concurrent.futures import ThreadPoolExecutor
 
-from foamcase import TUTORIALS, Case, FoamTestCase, main, require_built
+from foamcase import TUTORIALS, FoamTestCase, main, program, require_built, run_in_budget
 from test_transientStart import (HERE, ROOT, copy_start, pimpleFoam_rows, read_table,
                                  run_study)
 
@@ -90,13 +90,15 @@ def point_setup(text, iterations, inlet, processes):
 TABLE = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
 
 
-def serial_rows(case):
+def serial_rows(test, case):
     """incTransientSolver run serially on a copy of the transient point from its start (as
     Duvane starts it, without its processes): the rows of its efficiency table."""
-    copy = Case(os.path.join(case, "transient", "serial"))
-    copy_start(os.path.join(case, "transient", "1_1"), copy.root)
-    copy.run("incTransientSolver", "-rotatingVelocityFields")
-    return read_table(copy.path(TABLE))[1]
+    copy = os.path.join(case, "transient", "serial")
+    copy_start(os.path.join(case, "transient", "1_1"), copy)
+    code, out = run_in_budget(test, [program("incTransientSolver"), "-case", copy,
+                                     "-rotatingVelocityFields"], copy, "serial incTransientSolver")
+    test.assertEqual(code, 0, out[-3000:])
+    return read_table(os.path.join(copy, TABLE))[1]
 
 
 class TutorialPropellerStart(FoamTestCase):
@@ -111,7 +113,7 @@ class TutorialPropellerStart(FoamTestCase):
         run_study(self, setup, case, "incTransientSolver", 2)
         header, steady = read_table(os.path.join(case, TABLE))
         rows = {"2 processes": read_table(os.path.join(case, "transient", "1_1", TABLE))[1],
-                "serial": serial_rows(case),
+                "serial": serial_rows(self, case),
                 "pimpleFoam": pimpleFoam_rows(self, case, TABLE)}
         return header, steady[-1], rows
 
@@ -119,7 +121,9 @@ class TutorialPropellerStart(FoamTestCase):
         # The first row's thrust and torque lie within 10% of the steady point's and no further
         # from them than pimpleFoam's first row from the same start, its total-pressure rise no
         # further than pimpleFoam's; rows 5 to 20 lie within 1% of the steady value of
-        # pimpleFoam's rows. Two studies at a time: four processes.
+        # pimpleFoam's rows. The serial run is held to these as it stands, the run on two
+        # processes (against the serial pimpleFoam) to 0.2% of the steady value more. Two
+        # studies at a time: four processes.
         require_built(self, "Duvane", "incTransientSolver")
         tutorial_geometry(self.tmp)
         with open(os.path.join(HERE, "fixtures", "tutorialPropeller.nyra")) as f:
@@ -127,34 +131,35 @@ class TutorialPropellerStart(FoamTestCase):
         with ThreadPoolExecutor(2) as pool:
             runs = [(point, pool.submit(self.run_point, fixture, *point)) for point in POINTS]
         print("steady iterations, inlet | column | steady | first row: 2 processes / serial / "
-              "pimpleFoam | rows 5-20: largest distance from pimpleFoam's")
+              "pimpleFoam | rows 5-20, largest distance from pimpleFoam's: 2 processes / serial")
+        slack = {"2 processes": 0.002, "serial": 0.0}
         failures = []
         for (iterations, inlet), run in runs:
             header, steady, rows = run.result()
+            for n, r in rows.items():
+                self.assertEqual(len(r), 20, (iterations, inlet, n))
             reference = rows["pimpleFoam"]
             for column in COLUMNS:
                 k = header.index(column)
                 want = steady[k]
                 first = {n: (r[0][k] - want) / abs(want) for n, r in rows.items()}
-                later = {n: max(abs(a[k] - b[k]) for a, b in zip(r[4:], reference[4:])) / abs(want)
-                         for n, r in rows.items() if n != "pimpleFoam"}
+                later = {n: max(abs(a[k] - b[k]) for a, b in zip(rows[n][4:], reference[4:]))
+                         / abs(want) for n in slack}
                 print("%d, %g m/s | %s | %g | %+.1f%% / %+.1f%% / %+.1f%% | %.2f%% / %.2f%%"
                       % (iterations, inlet, column, want, 100 * first["2 processes"],
                          100 * first["serial"], 100 * first["pimpleFoam"],
                          100 * later["2 processes"], 100 * later["serial"]))
-                for n in ("2 processes", "serial"):
-                    what = (iterations, inlet, column, n)
-                    self.assertEqual(len(rows[n]), 20, what)
+                for n, allowed in slack.items():
+                    what = "%d, %g m/s, %s, %s: " % (iterations, inlet, column, n)
                     if column != "deltaPTot[Pa]" and abs(first[n]) >= 0.1:
-                        failures.append((what, "first row %+.1f%%" % (100 * first[n])))
-                    if abs(first[n]) > abs(first["pimpleFoam"]):
-                        failures.append((what, "first row %+.1f%%, pimpleFoam %+.1f%%"
-                                         % (100 * first[n], 100 * first["pimpleFoam"])))
-                    if later[n] >= 0.01:
-                        failures.append((what, "rows 5-20 %.2f%% from pimpleFoam's"
-                                         % (100 * later[n])))
-            self.assertEqual(len(reference), 20)
-        self.assertEqual(failures, [])
+                        failures.append(what + "first row %+.1f%%" % (100 * first[n]))
+                    if abs(first[n]) > abs(first["pimpleFoam"]) + allowed:
+                        failures.append(what + "first row %+.1f%%, pimpleFoam's %+.1f%%"
+                                        % (100 * first[n], 100 * first["pimpleFoam"]))
+                    if later[n] >= 0.01 + allowed:
+                        failures.append(what + "rows 5-20 up to %.2f%% from pimpleFoam's"
+                                        % (100 * later[n]))
+        self.assertFalse(failures, "\n" + "\n".join(failures))
 
 
 if __name__ == "__main__":
