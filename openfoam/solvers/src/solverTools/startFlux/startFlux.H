@@ -20,8 +20,9 @@ Description
     old flux is kept in every step. While a share is kept, the flux the
     pressure corrector starts from is made conservative across the sliding
     interfaces (rebalancesInterfaces). A point whose moving walls start from
-    rest (a steady state on a mesh that did not move them) starts its flow at
-    once, as in v1912, and every step is v1912's. The point's start time is
+    rest (a steady state on a mesh that did not move them), or whose sliding
+    interfaces overlap only in part, starts its flow at once, as in v1912,
+    and every step is v1912's. The point's start time is
     kept in uniform/steadyStateStart, so that a restart takes the same shares
     and does not start the point again.
 \*---------------------------------------------------------------------------*/
@@ -111,6 +112,38 @@ inline scalar makeConservativeOnCyclicAMI(surfaceScalarField& phi)
     }
 
     return change;
+}
+
+
+//- The share of the sliding interfaces' area (cyclicAMI and its derived
+//  patches, both sides) that the other side leaves uncovered: the faces whose
+//  AMI weights sum to less than a half before their normalisation
+inline scalar uncoveredInterfaceShare(const fvMesh& mesh)
+{
+    scalar uncovered = 0;
+    scalar area = 0;
+    forAll(mesh.boundary(), patchi)
+    {
+        const fvPatch& pp = mesh.boundary()[patchi];
+        if (!isA<cyclicAMIFvPatch>(pp))
+        {
+            continue;
+        }
+        const cyclicAMIFvPatch& ami = refCast<const cyclicAMIFvPatch>(pp);
+        const scalarField& sums =
+            ami.owner() ? ami.AMI().srcWeightsSum() : ami.neighbPatch().AMI().tgtWeightsSum();
+        forAll(sums, facei)
+        {
+            area += pp.magSf()[facei];
+            if (sums[facei] < 0.5)
+            {
+                uncovered += pp.magSf()[facei];
+            }
+        }
+    }
+    reduce(uncovered, sumOp<scalar>());
+    reduce(area, sumOp<scalar>());
+    return area > VSMALL ? uncovered/area : 0;
 }
 
 
@@ -336,6 +369,14 @@ inline scalar meshTurn(const fvMesh& mesh)
 //  (startFromSteadyState in PIMPLE), read once at the start of the run.
 class steadyStateStart
 {
+    //- The largest share of the sliding interfaces' area that may be
+    //  uncovered for the point to start from the steady flux. Where more is
+    //  uncovered the steady flux is not conservative across the interface
+    //  (its uncovered faces lose flux as the steady solver left it), and a
+    //  start that made it so, or kept it while the interface turns, moves
+    //  the flow through the whole domain: the point starts as v1912's.
+    static constexpr scalar maxUncoveredShare = 1e-3;
+
     //- The key is set
     const bool key_;
 
@@ -360,10 +401,13 @@ class steadyStateStart
          && runTime.timeIndex() == runTime.startTimeIndex() + 1;
     }
 
-    //- Whether the moving walls of the point started from rest
-    bool wallsFromRest() const
+    //- Whether the point steps as v1912's: its moving walls started from
+    //  rest, or its sliding interfaces overlap in part
+    bool v1912Steps() const
     {
-        return marker_.lookupOrDefault<Switch>("wallsFromRest", false);
+        return
+            marker_.lookupOrDefault<Switch>("wallsFromRest", false)
+         || marker_.lookupOrDefault<Switch>("partialInterfaces", false);
     }
 
 public:
@@ -427,7 +471,7 @@ public:
     //  not start from rest
     bool keepsOldFlux(const fvMesh& mesh, const word& ddtTerm) const
     {
-        return key_ && eulerDdt(mesh, ddtTerm) && !wallsFromRest();
+        return key_ && eulerDdt(mesh, ddtTerm) && !v1912Steps();
     }
 
     //- The rotation speed (rad/s) in this step: the larger of the mesh's turn
@@ -539,7 +583,8 @@ public:
          && (p.needReference() || !firstStepFromSteadyFields(mesh));
     }
 
-    //- Start from the steady point's fields: the flux (read, or built from
+    //- Start from the steady point's fields (where the sliding interfaces
+    //  overlap in whole, else v1912's start): the flux (read, or built from
     //  the velocity and so absolute) made relative to the MRF zones, as the
     //  steady solver and the pressure corrector keep it, and divergence-free;
     //  the face field (of cellField, U or rho*U) set to carry its absolute
@@ -558,6 +603,15 @@ public:
     {
         if (!fromSteadyFields_)
         {
+            return;
+        }
+        const scalar uncovered = uncoveredInterfaceShare(phi.mesh());
+        if (uncovered > maxUncoveredShare)
+        {
+            Info<< "The sliding interfaces overlap in part (a share " << uncovered
+                << " of their area is uncovered): the point starts and steps as v1912's"
+                << nl << endl;
+            marker_.set("partialInterfaces", true);
             return;
         }
         if (MRF && !fluxRead_)
