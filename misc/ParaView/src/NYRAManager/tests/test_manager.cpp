@@ -960,8 +960,9 @@ TEST_F(Manager, ChartsFollowTheCaseLocation)
 }
 
 // A case calculated earlier shows the curves its files hold: residuals from the solver lines
-// of logRun/all.log, the monitored efficiency probe from its table (a 0 keeps the former value).
-// Pointed at a case without results the charts are empty; back at the case just calculated they
+// of logRun/all.log, the monitored efficiency probe from its table (a 0 keeps the former value);
+// from the first transient time step on by simulated time, with the time step quantities of the
+// log and the tables of each transient point. Pointed at a case without results the charts are empty; back at the case just calculated they
 // show its run's curves again.
 TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
 {
@@ -982,6 +983,32 @@ TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
     log << "End\n";
     std::ofstream table(done / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv");
     table << "# time, efficiency, head\n1, 0.5, 10\n2, 0.6, 0\n3, 0.7, 12\n";
+  }
+  // A stationary start, then two transient points, whose times continue the total.
+  const fs::path unsteady = fs::path(this->dir) / "unsteady";
+  for (const char* point : { "1_1", "1_2" })
+    fs::create_directories(unsteady / "transient" / point / "postProcessing" / "efficiency-0" / "0");
+  fs::create_directories(unsteady / "logRun");
+  {
+    std::ofstream log(unsteady / "logRun" / "all.log");
+    auto ux = [&log](const char* residual) {
+      log << "smoothSolver:  Solving for Ux, Initial residual = " << residual
+          << ", Final residual = 1e-09, No Iterations 2\n\n";
+    };
+    log << "Time = 1\n";
+    ux("0.5");
+    log << "Time = 2\n";
+    ux("0.25");
+    log << "deltaT = 0.5\nTime = 0.5\n\nPIMPLE: iteration 1\n";
+    ux("0.125");
+    log << "PIMPLE: Converged in 3 iterations\ndeltaT = 0.5\nTime = 1\n";
+    ux("0.0625");
+    log << "PIMPLE: Not converged within 50 iterations\ndeltaT = 0.25\nTime = 0.25\n";
+    ux("0.03125");
+    std::ofstream(unsteady / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
+      << "# time efficiency\n0.5 0.8\n1 0.9\n";
+    std::ofstream(unsteady / "transient" / "1_2" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
+      << "# time efficiency\n0.25 0.7\n";
   }
   using Columns = std::map<std::string, std::vector<float>>;
   auto chart = [this](int port) {
@@ -1019,6 +1046,10 @@ TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
   pointAt("done");
   EXPECT_EQ(chart(3), residuals) << "after a run in another case";
   EXPECT_EQ(chart(2), monitored) << "after a run in another case";
+  pointAt("unsteady");
+  EXPECT_EQ(chart(3), (Columns{ { "time", { 0.5f, 1, 1.25f } }, { "Ux", { 0.125f, 0.0625f, 0.03125f } } }));
+  EXPECT_EQ(chart(2), (Columns{ { "time", { 0.5f, 1, 1.25f } }, { "1_efficiency", { 0.8f, 0.9f, 0.7f } },
+                        { "deltaT", { 0.5f, 0.25f, 0.25f } }, { "outer_iter", { 3, 50, 50 } } }));
   pointAt("other");
   EXPECT_TRUE(chart(2).empty());
   EXPECT_TRUE(chart(3).empty());

@@ -612,8 +612,9 @@ std::vector<fs::path> timeDirectories(const fs::path& probeDir)
   return out;
 }
 
-// Adds the rows in time order to the series, each sample holding the latest value of every name.
-void sampleRows(const Rows& rows, pqWorkerThread::Series& series)
+// Adds the rows in time order to the series, each sample holding the latest value of every name;
+// stationary samples begin at the second iteration, as those of a live run.
+void sampleRows(const Rows& rows, pqWorkerThread::Series& series, bool transient)
 {
   std::mutex unshared;
   std::map<std::string, float> latest;
@@ -621,8 +622,7 @@ void sampleRows(const Rows& rows, pqWorkerThread::Series& series)
   {
     for (const auto& v : row.second)
       latest[v.first] = v.second;
-    const int total = static_cast<int>(row.first);
-    if (total <= 1 || latest.empty())
+    if (latest.empty() || (!transient && row.first <= 1))
       continue;
     std::string names;
     std::vector<float> values;
@@ -631,8 +631,65 @@ void sampleRows(const Rows& rows, pqWorkerThread::Series& series)
       names += v.first + " ";
       values.push_back(v.second);
     }
-    pqWorkerThread::updateQuantitiesStationary(series, unshared, names, values, total, total);
+    // The samples lie in the rows' own times: no point boundary falls between two of them.
+    if (transient)
+      pqWorkerThread::updateQuantitiesTransient(series, unshared, names, values, static_cast<float>(row.first),
+        std::numeric_limits<float>::infinity());
+    else
+    {
+      const int total = static_cast<int>(row.first);
+      pqWorkerThread::updateQuantitiesStationary(series, unshared, names, values, total, total);
+    }
   }
+}
+
+// The monitored probes' tables below the postProcessing directory results, in every time
+// directory of each (stationary) or in "0" only (a transient point), their times moved by offset.
+void readMonitoredTables(const DUVA::NYRAFile& setup, const fs::path& results, bool transient, double offset, Rows& rows)
+{
+  auto dirs = [&](const std::string& name) {
+    return transient ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
+  };
+  Rows own;
+  for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
+    if (setup.efficiencyProbes[i].monitored)
+      for (const auto& dir : dirs("efficiency-" + std::to_string(i)))
+        readTableRows(dir / "efficiency.csv", std::to_string(i + 1) + "_", own);
+  for (size_t i = 0; i < setup.forcesProbes.size(); ++i)
+    if (setup.forcesProbes[i].monitored)
+      for (const auto& dir : dirs("forces-" + std::to_string(i)))
+        readTableRows(dir / "NYRAForceCoeffs.csv", std::to_string(i + 1) + "_", own);
+  for (size_t i = 0; i < setup.probes.size(); ++i)
+    if (setup.probes[i].monitored)
+      for (const auto& dir : dirs("probe-" + std::to_string(i)))
+        for (const std::string& field : setup.probes[i].fields)
+          readProbeRows(dir / fs::u8path(field), std::to_string(i + 1) + "_", field, own);
+  for (const auto& row : own)
+    for (const auto& v : row.second)
+      rows[offset + row.first][v.first] = v.second;
+}
+
+// The transient points' directories "<speedline>_<point>" in the order they are calculated.
+std::vector<fs::path> transientPoints(const fs::path& root)
+{
+  std::map<std::pair<long, long>, fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(root / "transient", ec), end; !ec && it != end; it.increment(ec))
+  {
+    const std::string name = it->path().filename().u8string();
+    long s = 0, p = 0;
+    const char* last = name.data() + name.size();
+    const auto first = std::from_chars(name.data(), last, s);
+    if (first.ec != std::errc() || first.ptr == last || *first.ptr != '_')
+      continue;
+    const auto second = std::from_chars(first.ptr + 1, last, p);
+    if (second.ec == std::errc() && second.ptr == last && it->is_directory(ec))
+      found[{ s, p }] = it->path();
+  }
+  std::vector<fs::path> out;
+  for (const auto& f : found)
+    out.push_back(f.second);
+  return out;
 }
 }
 
@@ -643,89 +700,62 @@ void pqWorkerThread::readCaseSeries(
   residuals.clear();
   const fs::path root = fs::u8path(caseDir);
   // Residuals as the observers take them from the solvers' lines, one sample per iteration, or
-  // per time step from the first transient one on (where a live run starts its series afresh).
-  Rows residualRows, stepRows;
+  // per time step from the first transient one on, where a live run starts its series afresh
+  // and each point's time continues the total of the points before it.
+  Rows residualRows, monitoredRows;
   bool transient = false;
   double offset = 0, last = -1;
-  std::map<std::string, float> current, steps;
+  std::vector<double> pointStarts;
+  std::map<std::string, float> current;
   std::vector<double> times, efficiency, inflow, outflow;
   std::ifstream log(root / "logRun" / "all.log");
   std::string line;
   auto sample = [&] {
-    if (last < 0)
-      return;
-    residualRows[offset + last] = current;
-    if (transient)
-      stepRows[offset + last] = steps;
+    if (last >= 0)
+      residualRows[offset + last] = current;
   };
   while (std::getline(log, line))
   {
     const auto words = tokenize(line);
-    double time = 0;
-    if (words.size() == 3 && words[0] == "Time" && words[1] == "=" && wholeNumber(words[2], time))
+    double number = 0;
+    if (words.size() == 3 && words[0] == "Time" && words[1] == "=" && wholeNumber(words[2], number))
     {
       sample();
-      if (!transient && time != std::floor(time))
+      if (!transient && number != std::floor(number))
       {
         transient = true;
         residualRows.clear();
-        offset = 0;
+        pointStarts.push_back(0);
         last = -1;
       }
-      if (transient && last >= 0 && time < last)
+      if (transient && last >= 0 && number < last)
+      {
         offset += last;
-      last = time;
+        pointStarts.push_back(offset);
+      }
+      last = number;
     }
     else if (last >= 0 && words.size() >= 12 && words[1] == "Solving")
       parseSolverOutput<double>(words, times, efficiency, inflow, outflow, nullptr, setup.nonOrthoCorrectors, current);
-    else if (transient && words.size() == 3 && words[0] == "deltaT" && words[1] == "=" && wholeNumber(words[2], time))
-      steps["deltaT"] = static_cast<float>(time);
-    else if (transient && words.size() >= 5 && words[0] == "PIMPLE:" &&
-      wholeNumber(words[words.size() == 5 ? 3 : 4], time))
-      steps["outer_iter"] = static_cast<float>(time);
+    else if (!transient || words.empty())
+      continue;
+    else if (words.size() == 3 && words[0] == "deltaT" && words[1] == "=" && wholeNumber(words[2], number))
+      monitoredRows[offset + std::max(last, 0.0)]["deltaT"] = static_cast<float>(number);
+    else if (words[0] == "PIMPLE:" && ((words.size() == 5 && words[1] == "Converged" && wholeNumber(words[3], number)) ||
+                                        (words.size() == 6 && words[1] == "Not" && wholeNumber(words[4], number))))
+      monitoredRows[offset + std::max(last, 0.0)]["outer_iter"] = static_cast<float>(number);
   }
   sample();
   if (transient)
   {
-    // Transient samples go by simulated time, which the stationary sampling would truncate.
-    std::mutex unshared;
-    for (auto* rows : { &residualRows, &stepRows })
-    {
-      Series& series = rows == &residualRows ? residuals : monitored;
-      for (const auto& row : *rows)
-      {
-        std::string names;
-        std::vector<float> values;
-        for (const auto& v : row.second)
-        {
-          names += v.first + " ";
-          values.push_back(v.second);
-        }
-        if (!values.empty())
-          updateQuantitiesTransient(
-            series, unshared, names, values, static_cast<float>(row.first), std::numeric_limits<float>::infinity());
-      }
-    }
-    return;
+    const auto points = transientPoints(root);
+    for (size_t k = 0; k < points.size() && k < pointStarts.size(); ++k)
+      readMonitoredTables(setup, points[k] / "postProcessing", true, pointStarts[k], monitoredRows);
   }
-  sampleRows(residualRows, residuals);
-  // The monitored probes' tables of every speedline's start directory.
-  Rows monitoredRows;
-  const fs::path results = root / "postProcessing";
-  for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
-    if (setup.efficiencyProbes[i].monitored)
-      for (const auto& dir : timeDirectories(results / ("efficiency-" + std::to_string(i))))
-        readTableRows(dir / "efficiency.csv", std::to_string(i + 1) + "_", monitoredRows);
-  for (size_t i = 0; i < setup.forcesProbes.size(); ++i)
-    if (setup.forcesProbes[i].monitored)
-      for (const auto& dir : timeDirectories(results / ("forces-" + std::to_string(i))))
-        readTableRows(dir / "NYRAForceCoeffs.csv", std::to_string(i + 1) + "_", monitoredRows);
-  for (size_t i = 0; i < setup.probes.size(); ++i)
-    if (setup.probes[i].monitored)
-      for (const auto& dir : timeDirectories(results / ("probe-" + std::to_string(i))))
-        for (const std::string& field : setup.probes[i].fields)
-          readProbeRows(dir / fs::u8path(field), std::to_string(i + 1) + "_", field, monitoredRows);
-  sampleRows(monitoredRows, monitored);
+  else
+    readMonitoredTables(setup, root / "postProcessing", false, 0, monitoredRows);
+  sampleRows(residualRows, residuals, transient);
+  sampleRows(monitoredRows, monitored, transient);
 }
 
 void pqWorkerThread::run_calc()
