@@ -71,6 +71,11 @@ pqNYRAMonitor::pqNYRAMonitor(vtkSMProxy* proxy)
   {
     this->Source = core->getServerManagerModel()->findItem<pqPipelineSource*>(proxy);
   }
+  if (this->Source)
+  {
+    connect(this->Source, QOverload<pqPipelineSource*>::of(&pqPipelineSource::dataUpdated), this,
+      [this](pqPipelineSource*) { this->ChartsUpdated = true; });
+  }
   auto bind = [proxy](const char* name) { return std::unique_ptr<vtkSMPropertyHelper>(new vtkSMPropertyHelper(proxy, name, true)); };
   this->JobProgressData = bind("JobProgressData");
   this->Dirname = bind("Dirname");
@@ -135,6 +140,13 @@ void pqNYRAMonitor::update()
   this->updateDUVALog();
   this->updateFoamLog();
   this->updateCharts(charting);
+  // The charts of a case pointed at without a run, read from its files: against time as a run's.
+  if (this->ChartsUpdated && !charting && !this->SteadyActive && !this->TransientActive)
+  {
+    this->updateChartPort(2, false);
+    this->updateChartPort(3, false);
+  }
+  this->ChartsUpdated = false;
   this->Timer->start();
 }
 
@@ -308,7 +320,7 @@ void pqNYRAMonitor::updateCharts(bool wasActive)
   }
 }
 
-void pqNYRAMonitor::updateChartPort(int portNumber)
+void pqNYRAMonitor::updateChartPort(int portNumber, bool recreate)
 {
   if (!this->Source || this->Source->getNumberOfOutputPorts() <= portNumber)
   {
@@ -328,20 +340,27 @@ void pqNYRAMonitor::updateChartPort(int portNumber)
       const unsigned int count = visibility.GetNumberOfElements();
       if (count == 0)
       {
-        this->recreateRepresentation(view, representation, portNumber);
+        if (recreate)
+        {
+          this->recreateRepresentation(view, representation, portNumber);
+        }
         continue;
       }
-      for (unsigned int i = 0; i + 1 < count; ++i)
+      bool reset = false;
+      for (unsigned int i = 0; i + 1 < count && !reset; ++i)
       {
         const char* name = visibility.GetAsString(i);
         const char* shown = visibility.GetAsString(i + 1);
         if (name && std::string(name) == "time" && shown && std::string(shown) == "1")
         {
           this->resetRepresentation(view, representation, portNumber);
-          break;
+          reset = true;
         }
       }
-      refresh(view, proxy, "vtkChartRepresentation");
+      if (recreate || reset)
+      {
+        refresh(view, proxy, "vtkChartRepresentation");
+      }
     }
   }
 }

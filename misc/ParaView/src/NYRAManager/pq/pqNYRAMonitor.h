@@ -48,7 +48,9 @@ private:
   void updateCharts(bool wasActive);
   void updateReports();
   void updateDirname();
-  void updateChartPort(int port);
+  // recreate: a representation without series is made again (during a run, when its table
+  // had none at first); otherwise only a shown "time" series is taken as the x axis.
+  void updateChartPort(int port, bool recreate = true);
   void resetRepresentation(pqView* view, pqRepresentation* representation, int port);
   void recreateRepresentation(pqView* view, pqRepresentation* representation, int port);
   void setAxisStyle(vtkSMProxy* view, vtkSMProxy* representation, int port);
@@ -68,6 +70,9 @@ private:
   bool SteadyActive = false;
   bool TransientActive = false;
   bool SeriesHidden = false;
+  // The manager's outputs were updated (an Apply, a new case pointed at): its charts are styled
+  // at the next poll, when their representations hold the new series.
+  bool ChartsUpdated = false;
 };
 
 #endif

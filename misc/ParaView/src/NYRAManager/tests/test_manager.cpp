@@ -959,6 +959,105 @@ TEST_F(Manager, ChartsFollowTheCaseLocation)
     EXPECT_GT(columns(port).first, 1) << port;
 }
 
+// A case calculated earlier shows the curves its files hold: residuals from the solver lines
+// of logRun/all.log, the monitored efficiency probe from its table (a 0 keeps the former value);
+// from the first transient time step on by simulated time, with the time step quantities of the
+// log and the tables of each transient point. Pointed at a case without results the charts are empty; back at the case just calculated they
+// show its run's curves again.
+TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
+{
+  const fs::path done = fs::path(this->dir) / "done";
+  fs::create_directories(done / "logRun");
+  fs::create_directories(done / "postProcessing" / "efficiency-0" / "0");
+  {
+    std::ofstream log(done / "logRun" / "all.log");
+    const char* residuals[][2] = { { "1", "0.9" }, { "0.5", "0.4" }, { "0.25", "0.2" } };
+    for (int it = 1; it <= 3; ++it)
+      log << "Time = " << it << "\n\n"
+          << "smoothSolver:  Solving for Ux, Initial residual = " << residuals[it - 1][0]
+          << ", Final residual = 0.001, No Iterations 2\n"
+          << "smoothSolver:  Solving for age, Initial residual = 7, Final residual = 0.1, No Iterations 1\n"
+          << "smoothSolver:  Solving for k, Initial residual = " << residuals[it - 1][1]
+          << ", Final residual = 0.001, No Iterations 2\n"
+          << "efficiency blade = 0.5\n\n";
+    log << "End\n";
+    std::ofstream table(done / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv");
+    table << "# time, efficiency, head\n1, 0.5, 10\n2, 0.6, 0\n3, 0.7, 12\n";
+  }
+  // A stationary start, then two transient points, whose times continue the total.
+  const fs::path unsteady = fs::path(this->dir) / "unsteady";
+  for (const char* point : { "1_1", "1_2" })
+    fs::create_directories(unsteady / "transient" / point / "postProcessing" / "efficiency-0" / "0");
+  fs::create_directories(unsteady / "logRun");
+  {
+    std::ofstream log(unsteady / "logRun" / "all.log");
+    auto ux = [&log](const char* residual) {
+      log << "smoothSolver:  Solving for Ux, Initial residual = " << residual
+          << ", Final residual = 1e-09, No Iterations 2\n\n";
+    };
+    log << "Time = 1\n";
+    ux("0.5");
+    log << "Time = 2\n";
+    ux("0.25");
+    log << "deltaT = 0.5\nTime = 0.5\n\nPIMPLE: iteration 1\n";
+    ux("0.125");
+    log << "PIMPLE: Converged in 3 iterations\ndeltaT = 0.5\nTime = 1\n";
+    ux("0.0625");
+    log << "PIMPLE: Not converged within 50 iterations\ndeltaT = 0.25\nTime = 0.25\n";
+    ux("0.03125");
+    std::ofstream(unsteady / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
+      << "# time efficiency\n0.5 0.8\n1 0.9\n";
+    std::ofstream(unsteady / "transient" / "1_2" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
+      << "# time efficiency\n0.25 0.7\n";
+  }
+  using Columns = std::map<std::string, std::vector<float>>;
+  auto chart = [this](int port) {
+    this->manager->Update(port);
+    Columns out;
+    vtkTable* table = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(port));
+    for (vtkIdType c = 0; table && c < table->GetNumberOfColumns(); ++c)
+    {
+      auto* column = vtkFloatArray::SafeDownCast(table->GetColumn(c));
+      for (vtkIdType r = 0; column && r < column->GetNumberOfTuples(); ++r)
+        out[table->GetColumnName(c)].push_back(column->GetValue(r));
+    }
+    return out;
+  };
+  auto pointAt = [this](const char* name) {
+    this->manager->SetOutputDirectory(name);
+    this->manager->Update();
+  };
+  const Columns residuals = { { "time", { 2, 3 } }, { "Ux", { 0.5f, 0.25f } }, { "k", { 0.4f, 0.2f } } };
+  const Columns monitored = { { "time", { 2, 3 } }, { "1_efficiency", { 0.6f, 0.7f } }, { "1_head", { 10, 12 } } };
+
+  writeCaseInFan();
+  pointAt("done");
+  EXPECT_EQ(chart(3), residuals) << "before any run";
+  EXPECT_EQ(chart(2), monitored) << "before any run";
+
+  pointAt("fan");
+  this->library.onExec = steadyRun;
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  ASSERT_EQ(this->progress()[7], 4);
+  const Columns live = chart(3);
+  EXPECT_EQ(live.at("time").back(), 8.0f);
+
+  pointAt("done");
+  EXPECT_EQ(chart(3), residuals) << "after a run in another case";
+  EXPECT_EQ(chart(2), monitored) << "after a run in another case";
+  pointAt("unsteady");
+  EXPECT_EQ(chart(3), (Columns{ { "time", { 0.5f, 1, 1.25f } }, { "Ux", { 0.125f, 0.0625f, 0.03125f } } }));
+  EXPECT_EQ(chart(2), (Columns{ { "time", { 0.5f, 1, 1.25f } }, { "1_efficiency", { 0.8f, 0.9f, 0.7f } },
+                        { "deltaT", { 0.5f, 0.25f, 0.25f } }, { "outer_iter", { 3, 50, 50 } } }));
+  pointAt("other");
+  EXPECT_TRUE(chart(2).empty());
+  EXPECT_TRUE(chart(3).empty());
+  pointAt("fan");
+  EXPECT_EQ(chart(3), live);
+  EXPECT_EQ(chart(2).count("efficiency"), 1u);
+}
+
 TEST_F(Manager, PointBoundarySamplesAndChartCaps)
 {
   pqWorkerThread::Series series;

@@ -5,12 +5,19 @@
 #include "vtkNYRAManager.h"
 
 #include "os/Platform.hpp"
+#include "runs/MonitoredQuantities.hpp"
+#include "runs/SolverOutput.hpp"
+#include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -502,6 +509,253 @@ bool pqWorkerThread::updateQuantitiesTransient(Series& series, std::mutex& mutex
   for (size_t i = 0; i < words.size() && i < values.size(); ++i)
     series[words[i]].push_back(values[i]);
   return true;
+}
+
+namespace
+{
+// Samples by their time, each the values that changed at it.
+using Rows = std::map<double, std::map<std::string, float>>;
+
+// A word as a number, one trailing comma aside, read the same in every locale; false unless the
+// whole word is one number.
+bool wholeNumber(std::string word, double& value)
+{
+  if (!word.empty() && word.back() == ',')
+    word.pop_back();
+  const char* begin = word.data();
+  const char* end = begin + word.size();
+  if (begin != end && *begin == '+')
+    ++begin;
+  const auto read = std::from_chars(begin, end, value);
+  return begin != end && read.ec == std::errc() && read.ptr == end;
+}
+
+std::vector<std::string> dataWords(const std::string& line)
+{
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos || line[first] == '#')
+    return {};
+  return tokenize(line);
+}
+
+// Every row of a result table: its columns under prefix + name, "time" and 0 left out as the
+// observers leave them out, a word that is not a number as NaN.
+void readTableRows(const fs::path& file, const std::string& prefix, Rows& rows)
+{
+  const auto columns = readColumnNamesFromCSV(file.u8string());
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line))
+  {
+    const auto words = dataWords(line);
+    double time = 0;
+    if (words.empty() || !wholeNumber(words[0], time))
+      continue;
+    auto& row = rows[time];
+    for (size_t k = 0; k < words.size() && k < columns.size(); ++k)
+    {
+      double value = 0;
+      if (columns[k] == "time")
+        continue;
+      if (!wholeNumber(words[k], value))
+        value = std::numeric_limits<double>::quiet_NaN();
+      if (value != 0)
+        row[prefix + columns[k]] = static_cast<float>(value);
+    }
+  }
+}
+
+// Every line of a point-probe file: a scalar under prefix + field, a vector as _x, _y and _z.
+void readProbeRows(const fs::path& file, const std::string& prefix, const std::string& field, Rows& rows)
+{
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '(' || c == ')'; }), line.end());
+    const auto words = dataWords(line);
+    double time = 0;
+    if (words.empty() || !wholeNumber(words[0], time))
+      continue;
+    std::vector<float> values;
+    for (size_t k = 1; k < words.size(); ++k)
+    {
+      double value = 0;
+      values.push_back(wholeNumber(words[k], value) ? static_cast<float>(value) : std::numeric_limits<float>::quiet_NaN());
+    }
+    auto& row = rows[time];
+    if (values.size() == 1)
+      row[prefix + field] = values[0];
+    else if (values.size() == 3)
+      for (size_t k = 0; k < 3; ++k)
+        row[prefix + field + "_" + "xyz"[k]] = values[k];
+  }
+}
+
+// The whole-number time directories of a probe's result directory, oldest first.
+std::vector<fs::path> timeDirectories(const fs::path& probeDir)
+{
+  std::map<long, fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(probeDir, ec), end; !ec && it != end; it.increment(ec))
+  {
+    const std::string name = it->path().filename().u8string();
+    long time = 0;
+    const auto read = std::from_chars(name.data(), name.data() + name.size(), time);
+    if (read.ec == std::errc() && read.ptr == name.data() + name.size() && it->is_directory(ec))
+      found[time] = it->path();
+  }
+  std::vector<fs::path> out;
+  for (const auto& f : found)
+    out.push_back(f.second);
+  return out;
+}
+
+// Adds the rows in time order to the series, each sample holding the latest value of every name;
+// stationary samples begin at the second iteration, as those of a live run.
+void sampleRows(const Rows& rows, pqWorkerThread::Series& series, bool transient)
+{
+  std::mutex unshared;
+  std::map<std::string, float> latest;
+  for (const auto& row : rows)
+  {
+    for (const auto& v : row.second)
+      latest[v.first] = v.second;
+    if (latest.empty() || (!transient && row.first <= 1))
+      continue;
+    std::string names;
+    std::vector<float> values;
+    for (const auto& v : latest)
+    {
+      names += v.first + " ";
+      values.push_back(v.second);
+    }
+    // The samples lie in the rows' own times: no point boundary falls between two of them.
+    if (transient)
+      pqWorkerThread::updateQuantitiesTransient(series, unshared, names, values, static_cast<float>(row.first),
+        std::numeric_limits<float>::infinity());
+    else
+    {
+      const int total = static_cast<int>(row.first);
+      pqWorkerThread::updateQuantitiesStationary(series, unshared, names, values, total, total);
+    }
+  }
+}
+
+// The monitored probes' tables below the postProcessing directory results, in every time
+// directory of each (stationary) or in "0" only (a transient point), their times moved by offset.
+void readMonitoredTables(const DUVA::NYRAFile& setup, const fs::path& results, bool transient, double offset, Rows& rows)
+{
+  auto dirs = [&](const std::string& name) {
+    return transient ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
+  };
+  Rows own;
+  for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
+    if (setup.efficiencyProbes[i].monitored)
+      for (const auto& dir : dirs("efficiency-" + std::to_string(i)))
+        readTableRows(dir / "efficiency.csv", std::to_string(i + 1) + "_", own);
+  for (size_t i = 0; i < setup.forcesProbes.size(); ++i)
+    if (setup.forcesProbes[i].monitored)
+      for (const auto& dir : dirs("forces-" + std::to_string(i)))
+        readTableRows(dir / "NYRAForceCoeffs.csv", std::to_string(i + 1) + "_", own);
+  for (size_t i = 0; i < setup.probes.size(); ++i)
+    if (setup.probes[i].monitored)
+      for (const auto& dir : dirs("probe-" + std::to_string(i)))
+        for (const std::string& field : setup.probes[i].fields)
+          readProbeRows(dir / fs::u8path(field), std::to_string(i + 1) + "_", field, own);
+  for (const auto& row : own)
+    for (const auto& v : row.second)
+      rows[offset + row.first][v.first] = v.second;
+}
+
+// The transient points' directories "<speedline>_<point>" in the order they are calculated.
+std::vector<fs::path> transientPoints(const fs::path& root)
+{
+  std::map<std::pair<long, long>, fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(root / "transient", ec), end; !ec && it != end; it.increment(ec))
+  {
+    const std::string name = it->path().filename().u8string();
+    long s = 0, p = 0;
+    const char* last = name.data() + name.size();
+    const auto first = std::from_chars(name.data(), last, s);
+    if (first.ec != std::errc() || first.ptr == last || *first.ptr != '_')
+      continue;
+    const auto second = std::from_chars(first.ptr + 1, last, p);
+    if (second.ec == std::errc() && second.ptr == last && it->is_directory(ec))
+      found[{ s, p }] = it->path();
+  }
+  std::vector<fs::path> out;
+  for (const auto& f : found)
+    out.push_back(f.second);
+  return out;
+}
+}
+
+void pqWorkerThread::readCaseSeries(
+  const std::string& caseDir, const DUVA::NYRAFile& setup, Series& monitored, Series& residuals)
+{
+  monitored.clear();
+  residuals.clear();
+  const fs::path root = fs::u8path(caseDir);
+  // Residuals as the observers take them from the solvers' lines, one sample per iteration, or
+  // per time step from the first transient one on, where a live run starts its series afresh
+  // and each point's time continues the total of the points before it.
+  Rows residualRows, monitoredRows;
+  bool transient = false;
+  double offset = 0, last = -1;
+  std::vector<double> pointStarts;
+  std::map<std::string, float> current;
+  std::vector<double> times, efficiency, inflow, outflow;
+  std::ifstream log(root / "logRun" / "all.log");
+  std::string line;
+  auto sample = [&] {
+    if (last >= 0)
+      residualRows[offset + last] = current;
+  };
+  while (std::getline(log, line))
+  {
+    const auto words = tokenize(line);
+    double number = 0;
+    if (words.size() == 3 && words[0] == "Time" && words[1] == "=" && wholeNumber(words[2], number))
+    {
+      sample();
+      if (!transient && number != std::floor(number))
+      {
+        transient = true;
+        residualRows.clear();
+        pointStarts.push_back(0);
+        last = -1;
+      }
+      if (transient && last >= 0 && number < last)
+      {
+        offset += last;
+        pointStarts.push_back(offset);
+      }
+      last = number;
+    }
+    else if (last >= 0 && words.size() >= 12 && words[1] == "Solving")
+      parseSolverOutput<double>(words, times, efficiency, inflow, outflow, nullptr, setup.nonOrthoCorrectors, current);
+    else if (!transient || words.empty())
+      continue;
+    else if (words.size() == 3 && words[0] == "deltaT" && words[1] == "=" && wholeNumber(words[2], number))
+      monitoredRows[offset + std::max(last, 0.0)]["deltaT"] = static_cast<float>(number);
+    else if (words[0] == "PIMPLE:" && ((words.size() == 5 && words[1] == "Converged" && wholeNumber(words[3], number)) ||
+                                        (words.size() == 6 && words[1] == "Not" && wholeNumber(words[4], number))))
+      monitoredRows[offset + std::max(last, 0.0)]["outer_iter"] = static_cast<float>(number);
+  }
+  sample();
+  if (transient)
+  {
+    const auto points = transientPoints(root);
+    for (size_t k = 0; k < points.size() && k < pointStarts.size(); ++k)
+      readMonitoredTables(setup, points[k] / "postProcessing", true, pointStarts[k], monitoredRows);
+  }
+  else
+    readMonitoredTables(setup, root / "postProcessing", false, 0, monitoredRows);
+  sampleRows(residualRows, residuals, transient);
+  sampleRows(monitoredRows, monitored, transient);
 }
 
 void pqWorkerThread::run_calc()

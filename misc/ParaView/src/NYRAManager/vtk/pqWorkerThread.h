@@ -16,6 +16,11 @@
 #include <thread>
 #include <vector>
 
+namespace DUVA
+{
+class NYRAFile;
+}
+
 class pqWorkerThread
 {
 public:
@@ -44,6 +49,11 @@ public:
     std::vector<float> values, int total, int point);
   static bool updateQuantitiesTransient(Series& series, std::mutex& mutex, std::string names,
     std::vector<float> values, float total, float point);
+  // The series that a calculation of the case in caseDir built, read back from what it wrote
+  // there: residuals (and the time step quantities of a transient part) from logRun/all.log, the
+  // setup's monitored probes from their tables under postProcessing. Empty without results.
+  static void readCaseSeries(const std::string& caseDir, const DUVA::NYRAFile& setup, Series& monitored,
+    Series& residuals);
 
 private:
   // The bar that a step which ends with an error marks failed.

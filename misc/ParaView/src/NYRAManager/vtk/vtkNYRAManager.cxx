@@ -1525,22 +1525,40 @@ void vtkNYRAManager::updateReportPort(int, bool reload)
 bool vtkNYRAManager::showsSeriesCase()
 {
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
-  return this->seriesCase.empty() || place(this->seriesCase) == place(this->casePath);
+  const std::string here = place(this->casePath);
+  if (!this->seriesCase.empty() && place(this->seriesCase) == here)
+  {
+    this->caseSeriesPlace.clear();
+    return true;
+  }
+  if (this->caseSeriesPlace != here)
+  {
+    this->caseSeriesPlace = here;
+    this->caseMonitored.clear();
+    this->caseResiduals.clear();
+    if (!this->casePath.empty() && this->setup)
+      pqWorkerThread::readCaseSeries(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
+  }
+  return false;
 }
 
 void vtkNYRAManager::updateQuantityMonitorPort(int, bool)
 {
-  // Another case than the one sampled: its charts are empty until it is calculated.
-  const bool shown = this->showsSeriesCase();
+  const bool sampled = this->showsSeriesCase();
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
-  this->updateChartPort(this->OutputQuantities, shown ? this->monitoredQuantities : std::map<std::string, std::vector<float>>());
+  this->updateChartPort(this->OutputQuantities, sampled ? this->monitoredQuantities : this->caseMonitored);
 }
 
 void vtkNYRAManager::updateResidualsPort(int, bool)
 {
-  const bool shown = this->showsSeriesCase();
-  std::lock_guard<std::mutex> lock(this->residualMutex);
-  this->updateChartPort(this->Residuals, shown ? this->residualQuantities : std::map<std::string, std::vector<float>>());
+  if (this->showsSeriesCase())
+  {
+    std::lock_guard<std::mutex> lock(this->residualMutex);
+    this->updateChartPort(this->Residuals, this->residualQuantities);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(this->monitoredMutex);
+  this->updateChartPort(this->Residuals, this->caseResiduals);
 }
 
 void vtkNYRAManager::updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series)

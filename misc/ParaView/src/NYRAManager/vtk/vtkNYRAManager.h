@@ -237,7 +237,8 @@ private:
   void updateQuantityMonitorPort(int port, bool reload);
   void updateResidualsPort(int port, bool reload);
   void updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series);
-  // Whether the manager points at the case its chart series were sampled in.
+  // Whether the manager points at the case its chart series were sampled in; otherwise the
+  // case's own series are read back from its files once per change of case.
   bool showsSeriesCase();
   void publishMeshCheck();
   // After a change of the case path: nothing of the old case stays shown, the bars are cleared
@@ -310,6 +311,10 @@ private:
   // The case the chart series were sampled in (under monitoredMutex): the charts show them only
   // while the manager points at that case.
   std::string seriesCase;
+  // The series read back from the files of the case pointed at when it is not the sampled one,
+  // and the place they were read for (under monitoredMutex); read again at each change of case.
+  std::map<std::string, std::vector<float>> caseMonitored, caseResiduals;
+  std::string caseSeriesPlace;
   std::deque<std::string> duvaneLogQueue;
   std::deque<std::string> solverLogQueue;
   std::string duvaneLogLine;

@@ -137,6 +137,21 @@ type_output_path() {
   click 47 578
 }
 
+# After type_output_path: the directory name $1 typed into the open "Setup" group and applied,
+# then a screenshot named $2.
+apply_directory() {
+  click 189 731
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Tab
+  sleep 1
+  click 47 578
+  sleep 3
+  settle
+  alive || fail "ParaView ended when the directory name $1 was applied"
+  shot "$2"
+}
+
 # Screenshot measures (PPM files in $work): "pixel <shot> <x> <y>" prints "r g b" of one pixel;
 # "edge <shot> <y>" the first x of row y (from 200) where the render view's background starts (300
 # when none); "<mode> <shot> <x0> <y0> <x1> <y1>" how many pixels of the rectangle are of a kind:

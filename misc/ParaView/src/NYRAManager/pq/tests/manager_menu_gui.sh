@@ -63,16 +63,7 @@ quantities=$(coloured mesh-shown 370 640 720 850)
 echo "coloured pixels of the quantity curves: $quantities"
 [ "$quantities" -gt 20 ] || fail "the quantity chart shows no curves after the run"
 # Another directory name, applied: no case there, no curves.
-click 189 731
-xdotool key ctrl+a
-xdotool type --delay 20 "elsewhere"
-xdotool key Tab
-sleep 1
-click 47 578
-sleep 3
-settle
-alive || fail "ParaView ended when the directory name was applied"
-shot moved
+apply_directory elsewhere moved
 curves=$(coloured moved 705 350 820 490)
 quantities=$(coloured moved 370 640 720 850)
 echo "coloured pixels of the residual chart after the move: $curves, of the quantity chart: $quantities"
