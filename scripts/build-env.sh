@@ -3,3 +3,5 @@ export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/duvane/ccache}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 mkdir -p "$CCACHE_DIR"
+# Debug info would otherwise key the cache on the clone's folder: other clones could never hit it.
+export CCACHE_NOHASHDIR=1
