@@ -265,7 +265,7 @@ class StepLinks(TempDir):
     runs: a link there is refused naming it, and nothing outside the case changes."""
 
     def test_each_step_refuses_a_linked_output_folder(self):
-        fan_setup(self, self.dir, "processors 2\ntransient yes")
+        fan_setup(self, self.dir, "processors 2\ntransient yes\n1_transientTimes 0.05_s 0.05_s")
         result = run(["-setup", "fan.nyra", "-dir", "case", "-write"], self.dir)
         self.assertEqual(result.returncode, 0, result.stdout)
         case = os.path.realpath(os.path.join(self.dir, "case"))

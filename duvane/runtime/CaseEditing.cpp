@@ -590,7 +590,7 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // The setup's own inputs inside the case are listed too: cleaning must keep them. What
         // was the user's before the first write follows apart, so that later writes keep it
         // while the case's own earlier files become stale.
-        const auto listText = [&](const std::vector<std::string>& written) {
+        const auto listText = [&](const std::vector<std::string>& written, bool before) {
             std::ostringstream list;
             list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
             for (const auto& key : written) list << key << "\n";
@@ -601,15 +601,18 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
                 if (!listed.count(entry) && userSet.insert(entry).second) userLines.push_back(entry);
             for (const auto& entry : setup_inputs_below(*session, canonical_dir(caseDir), written))
                 if (!userSet.count(entry) && listed.insert(entry).second) list << entry << "\n";
-            // The section comes even when empty: a later write then knows that nothing of the list
-            // but it is the user's.
-            list << usersLine << "\n";
-            for (const auto& entry : userLines) list << entry << "\n";
+            // A folder the write did not create gets the section even when empty, and so does the
+            // list written before the files: a later write then knows that nothing of the list but
+            // it is the user's.
+            if (existed || !userLines.empty() || before) {
+                list << usersLine << "\n";
+                for (const auto& entry : userLines) list << entry << "\n";
+            }
             return list.str();
         };
         // Listed before any of them is written: the files of a write that fails part way are the
         // case's, which a later write or clean replaces, not the user's.
-        if (!os::init_file(session, target + "case-files.txt", listText(keys))) {
+        if (!os::init_file(session, target + "case-files.txt", listText(keys, true))) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
         }
@@ -631,7 +634,7 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // Scripts edit files through the exported functions, which take the lock themselves.
         session->execure_udfs(caseDir, 2);
 
-        if (!os::init_file(session, target + "case-files.txt", listText(written))) {
+        if (!os::init_file(session, target + "case-files.txt", listText(written, false))) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
         }
