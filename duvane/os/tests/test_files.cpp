@@ -698,6 +698,18 @@ TEST(Files, LogsAndLocksAreNeverWrittenThroughAnotherName)
     os::close_file(fd);
     EXPECT_EQ(read_file(dir / "own.log"), "line\n");
 
+    // A program's output file is at its name while it is written, never in another name's file.
+    for (auto mode : {std::ios::out | std::ios::trunc, std::ios::out | std::ios::app}) {
+        os::file live;
+        live.open_live(dir / "hard.log", mode | std::ios::binary);
+        live << "output" << std::flush;
+        EXPECT_EQ(read_file(dir / "hard.log"), mode & std::ios::app ? "their ownoutput" : "output");
+        live.close();
+        EXPECT_EQ(read_file(outside / "theirs"), "their own");
+        fs::remove(dir / "hard.log");
+        fs::create_hard_link(outside / "theirs", dir / "hard.log");
+    }
+
     fs::create_hard_link(outside / "theirs", dir / "duva.lock");
     os::file_lock lock;
     long holder = 0;
