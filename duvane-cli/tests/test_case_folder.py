@@ -492,24 +492,30 @@ class CleanReports(TempDir):
         case = self.written()
         for sig in (signal.SIGINT, signal.SIGTERM):
             with self.subTest(signal=sig.name):
-                for k in range(40):
-                    fill(os.path.join(case, "stale", str(k)), 1000, "")
-                total = 40000
-                process = subprocess.Popen([DUVANE, "-setup", "s.nyra", "-dir", "c", "-clean"], cwd=self.dir,
-                                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-                try:
-                    left = lambda: sum(len(files) for _, _, files in os.walk(os.path.join(case, "stale")))
-                    self.assertTrue(eventually(lambda: left() < total, 30))
-                    process.send_signal(sig)
-                    output = process.communicate(timeout=60)[0]
-                finally:
-                    if process.poll() is None:
-                        process.kill()
-                        process.communicate()
+                # A clean of 40,000 files, signalled once its first folder is gone; one that ends
+                # first on a fast machine is tried again.
+                for attempt in range(3):
+                    folders = [os.path.join(case, "stale", str(k)) for k in range(40)]
+                    for folder in folders:
+                        fill(folder, 1000, "")
+                    process = subprocess.Popen([DUVANE, "-setup", "s.nyra", "-dir", "c", "-clean"], cwd=self.dir,
+                                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+                    try:
+                        self.assertTrue(eventually(lambda: process.poll() is not None or
+                                                   not all(os.path.isdir(folder) for folder in folders), 30))
+                        if process.poll() is None:
+                            process.send_signal(sig)
+                        output = process.communicate(timeout=60)[0]
+                    finally:
+                        if process.poll() is None:
+                            process.kill()
+                            process.communicate()
+                    shutil.rmtree(os.path.join(case, "stale"), ignore_errors=True)
+                    if process.returncode != 0:
+                        break
                 self.assertEqual(process.returncode, -sig, output)
                 self.assertIn("\nCleaning INTERRUPTED: the case is cleaned in part only.\n", output)
                 self.assertNotIn("Case successfully cleaned.", output)
-                shutil.rmtree(os.path.join(case, "stale"), ignore_errors=True)
 
     def test_a_link_removed_from_a_kept_folder_is_named_as_itself(self):
         case = self.written()
