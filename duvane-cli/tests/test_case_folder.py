@@ -409,9 +409,11 @@ class SwappedFolders(TempDir):
         self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
         case = os.path.join(self.dir, "c")
         outside = os.path.join(self.dir, "outside")
+        fill(outside, 2000)
         for trial in range(20):
             with self.subTest(trial=trial):
-                fill(outside, 2000)
+                if len(os.listdir(outside)) != 2000:
+                    fill(outside, 2000)
                 fill(os.path.join(case, "stale", "d"), 300, "stale\n")
                 os.symlink(outside, os.path.join(case, "stale", "l"))
                 swapper = subprocess.Popen([sys.executable, "-c", SWAPPER, "stale/d", "stale/l"], cwd=case,
