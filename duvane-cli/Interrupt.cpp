@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -24,6 +25,7 @@ std::mutex exitLock;  // taken once and never given back
 // Wakes a handler waiting for a command line once the interruptible call has returned.
 int wake[2] = {-1, -1};
 std::atomic<bool> ending{false};
+std::atomic<const char*> endNotice{nullptr};
 
 sigset_t served()
 {
@@ -51,6 +53,9 @@ void drain_interrupts()
 [[noreturn]] void end_program(int sig)
 {
     claim_exit();
+    if (const char* notice = endNotice.load()) {
+        std::cout << notice << std::endl;
+    }
     duva_close();
     std::signal(sig, SIG_DFL);
     sigset_t one;
@@ -96,6 +101,8 @@ void begin_interruptible(std::function<void()> routine)
 }
 
 void claim_exit() { exitLock.lock(); }
+
+void set_end_notice(const char* text) { endNotice = text; }
 
 void end_interruptible()
 {

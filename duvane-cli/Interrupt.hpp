@@ -18,6 +18,10 @@ void begin_interruptible(std::function<void()> handler);
 // command line (read_command_line) it ends.
 void end_interruptible();
 
+// A line said on standard output when a signal ends the program from now on (null: none), so that
+// a step cut short says so. The text must live until it is replaced.
+void set_end_notice(const char* text);
+
 // Whether standard input is a terminal, at which a person can type commands.
 bool input_is_terminal();
 

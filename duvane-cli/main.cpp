@@ -158,6 +158,26 @@ int main(int argc, char** argv)
                  ".\n");
     }
 
+    // A case folder reached through a link is taken as the folder it leads to now: a link swapped
+    // later does not move the steps elsewhere.
+    if (caseDir) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::path walked = fs::path(caseDir).is_absolute() ? fs::path("/") : fs::current_path(ec);
+        bool linked = false;
+        for (const auto& part : fs::path(caseDir).relative_path()) {
+            if (part.empty() || part == ".") continue;
+            walked /= part;
+            if (fs::is_symlink(fs::symlink_status(walked, ec))) linked = true;
+        }
+        std::string resolved = linked ? fs::weakly_canonical(fs::absolute(caseDir, ec), ec).string() : "";
+        while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+        if (linked && !ec && !resolved.empty()) {
+            say("The case directory \"" + std::string(caseDir) + "\" leads to \"" + resolved + "\": that folder is used.\n");
+            replace(caseDir, resolved.c_str());
+        }
+    }
+
     if (duva_init() != 0 || !(session = duva_new_session())) fail("Initialization failed.\n");
     // Cleaning keeps the setup file even when it is not read (-clean alone); an empty name names
     // nothing to keep, and reading it fails as the setup.
@@ -174,7 +194,10 @@ int main(int argc, char** argv)
     }
     if (clean) {
         if (!caseDir) fail("Please specify the directory to clean (-dir).");
-        if (duva_clean(session, caseDir) != 0) fail("Cleaning FAILED!\n");
+        cli::set_end_notice("Cleaning INTERRUPTED: the case is cleaned in part only.");
+        const int cleaned = duva_clean(session, caseDir);
+        cli::set_end_notice(nullptr);
+        if (cleaned != 0) fail("Cleaning FAILED!\n");
         say("Case successfully cleaned.");
     }
     if (mesh) {

@@ -2,15 +2,18 @@
 outside the case is written or deleted through a link, the setup file and the user's files stay,
 and what the case made earlier goes when it is stale.
 """
+import ctypes
 import hashlib
 import os
 import re
 import shutil
+import signal
 import subprocess
+import sys
 import time
 import unittest
 
-from test_duvane import DUVANE, SLEEPER, TempDir, copy_example, duva_logs, main, read, run
+from test_duvane import DUVANE, SLEEPER, TempDir, copy_example, duva_logs, eventually, main, read, run
 
 
 def contents(directory):
@@ -234,6 +237,328 @@ class UsersFiles(TempDir):
                       "it, the case's newest log\n" + " " * 23 + "and the files its own output goes to; older logs and "
                       "the files of earlier writes are removed.\n", result.stdout)
 
+
+
+def fill(directory, count, text="outside\n"):
+    os.makedirs(directory, exist_ok=True)
+    for k in range(count):
+        with open(os.path.join(directory, "f%d.txt" % k), "w") as f:
+            f.write(text)
+
+
+def fan_setup(test, directory, extra=""):
+    """The example's setup in directory as fan.nyra, its lines replaced by extra's ("keyword value")."""
+    copy_example(test, directory)
+    text = read(os.path.join(directory, "axialFan.nyra"))
+    for line in extra.strip().split("\n") if extra.strip() else []:
+        keyword = line.split()[0]
+        text, replaced = re.subn(r"\n%s [^\n]*" % re.escape(keyword), "\n" + line, text)
+        if not replaced:
+            text += line + "\n"
+    with open(os.path.join(directory, "fan.nyra"), "w") as f:
+        f.write(text)
+
+
+@unittest.skipUnless(os.path.isdir("/usr/share/openfoam"), "OpenFOAM is not installed")
+class StepLinks(TempDir):
+    """Every folder a step, or a program it starts, writes into, empties or removes is looked at before it
+    runs: a link there is refused naming it, and nothing outside the case changes."""
+
+    def test_each_step_refuses_a_linked_output_folder(self):
+        fan_setup(self, self.dir, "processors 2\ntransient yes\n1_transientTimes 0.05_s 0.05_s")
+        result = run(["-setup", "fan.nyra", "-dir", "case", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        case = os.path.realpath(os.path.join(self.dir, "case"))
+        outside = os.path.join(self.dir, "outside")
+        rows = [
+            # (step, entry of the case made a link to a folder outside, failure line)
+            ("-mesh", "processor0", "Mesh creation FAILED!"),
+            ("-mesh", "processor1", "Mesh creation FAILED!"),
+            ("-mesh", "meshFactory/component1/processor0", "Mesh creation FAILED!"),
+            ("-mesh", "meshFactory/component1/processor1", "Mesh creation FAILED!"),
+            ("-calc", "processor0", "Calculation FAILED!"),
+            ("-exec", "transient/1_1/0", "Mesh creation FAILED!"),
+            ("-calc", "transient/1_1/0", "Calculation FAILED!"),
+            ("-calc", "0", "Calculation FAILED!"),
+            ("-calc", "postProcessing", "Calculation FAILED!"),
+            ("-calc", "logRun", "Calculation FAILED!"),
+            ("-calc", "80", "Calculation FAILED!"),
+            ("-report", "figures", "Report creation FAILED!"),
+            ("-report", "postProcessing", "Report creation FAILED!"),
+            ("-lightReport", "report-steadystate-case-efficiency1", "Report creation FAILED!"),
+        ]
+        for step, entry, failed in rows:
+            with self.subTest(step=step, entry=entry):
+                link = os.path.join(case, entry)
+                kept = os.path.join(self.dir, "kept")
+                if os.path.isdir(link) and not os.path.islink(link):
+                    os.rename(link, kept)
+                shutil.rmtree(outside, ignore_errors=True)
+                fill(outside, 5)
+                os.makedirs(os.path.dirname(link), exist_ok=True)
+                os.symlink(outside, link)
+                before = contents(outside)
+                try:
+                    result = run(["-setup", "fan.nyra", "-dir", "case", step], self.dir, timeout=600)
+                finally:
+                    os.remove(link)
+                    if os.path.isdir(kept):
+                        os.rename(kept, link)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn("\nError: The folder \"%s\" of the case is a symbolic link: the " % link, result.stdout)
+                self.assertIn(" step writes and deletes nothing through it, and nothing is done. Replace it by a "
+                              "folder.\n", result.stdout)
+                self.assertIn("\n%s\n" % failed, result.stdout)
+                self.assertEqual(contents(outside), before)
+
+
+class HardLinks(TempDir):
+    """A file the system writes is a new file put at its name: other names of the old file keep its bytes."""
+
+    @unittest.skipUnless(shutil.which("cp"), "no cp")
+    def test_a_write_into_a_hard_linked_copy_leaves_the_original_as_it_was(self):
+        fan_setup(self, self.dir)
+        self.assertEqual(run(["-setup", "fan.nyra", "-dir", "caseA", "-write"], self.dir).returncode, 0)
+        with open(os.path.join(self.dir, "caseA", "0", "U"), "a") as f:
+            f.write("// edited by hand\n")
+        subprocess.run(["cp", "-al", "caseA", "caseB"], cwd=self.dir, check=True)
+        original = contents(os.path.join(self.dir, "caseA"))
+        text = read(os.path.join(self.dir, "fan.nyra")).replace("1500_RPM", "3000_RPM")
+        self.write("fan.nyra", text)
+        result = run(["-setup", "fan.nyra", "-dir", "caseB", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(contents(os.path.join(self.dir, "caseA")), original)
+        self.assertIn("3000", read(os.path.join(self.dir, "caseB", "setup-nyra.nyra")))
+
+    def test_files_hard_linked_to_outside_files_are_replaced_not_written_through(self):
+        self.write("s.nyra", "class empty\n")
+        rows = [
+            # (name in the case, steps, the outside file's text)
+            ("system/controlDict", ["-write"], "my own controlDict\n"),
+            ("case-files.txt", ["-write"], None),
+            ("duva.lock", ["-clean"], "mine\n"),
+            ("duva.lock", ["-write"], "mine\n"),
+        ]
+        for name, steps, text in rows:
+            with self.subTest(name=name, steps=steps):
+                shutil.rmtree(os.path.join(self.dir, "c"), ignore_errors=True)
+                self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
+                inside = os.path.join(self.dir, "c", name)
+                theirs = os.path.join(self.dir, "theirs.txt")
+                with open(theirs, "w") as f:
+                    f.write(text if text is not None else read(inside))
+                before = read(theirs)
+                if os.path.exists(inside):
+                    os.remove(inside)
+                os.link(theirs, inside)
+                result = run(["-setup", "s.nyra", "-dir", "c"] + steps, self.dir)
+                self.assertEqual(result.returncode, 0, result.stdout)
+                self.assertEqual(read(theirs), before)
+                self.assertEqual(os.stat(inside).st_nlink, 1)
+                os.remove(theirs)
+
+    def test_a_log_name_linked_out_of_the_case_is_passed_over(self):
+        # The log starts in the temporary folder and is moved into the case at the write: across file
+        # systems it is copied, never to where a link at its name leads.
+        here, shm = os.stat(self.dir), os.stat("/dev/shm") if os.path.isdir("/dev/shm") else None
+        if shm is None or here.st_dev == shm.st_dev or not os.access("/dev/shm", os.W_OK):
+            self.skipTest("no second writable file system")
+        tmp = tempfile_in("/dev/shm")
+        try:
+            self.write("s.nyra", "class empty\n")
+            os.mkdir(os.path.join(self.dir, "c"))
+            outside = os.path.join(self.dir, "outside")
+            os.mkdir(outside)
+            now = time.time()
+            for second in range(-2, 30):
+                name = time.strftime("duva-%Y-%m-%d-%H-%M-%S.log", time.localtime(now + second))
+                os.symlink(os.path.join(outside, name), os.path.join(self.dir, "c", name))
+            result = run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir, env=dict(os.environ, TMPDIR=tmp))
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertEqual(os.listdir(outside), [])
+            logs = [name for name in duva_logs(os.path.join(self.dir, "c"))
+                    if not os.path.islink(os.path.join(self.dir, "c", name))]
+            self.assertEqual(len(logs), 1, logs)
+            self.assertIn("Write case DONE!", read(os.path.join(self.dir, "c", logs[0])))
+        finally:
+            shutil.rmtree(tmp, ignore_errors=True)
+
+
+def tempfile_in(directory):
+    import tempfile
+    return tempfile.mkdtemp(prefix="duvane-tmp-", dir=directory)
+
+
+SWAPPER = r"""
+import ctypes, os, sys
+libc = ctypes.CDLL(None, use_errno=True)
+a, b = (os.fsencode(name) for name in sys.argv[1:3])
+print("ready", flush=True)
+while True:
+    libc.renameat2(-100, a, -100, b, 2)  # AT_FDCWD, RENAME_EXCHANGE
+"""
+
+
+class SwappedFolders(TempDir):
+    """A folder swapped for a link while a clean walks the case is never followed."""
+
+    def test_no_outside_file_is_lost_while_a_folder_and_a_link_are_swapped(self):
+        if not hasattr(ctypes.CDLL(None), "renameat2"):
+            self.skipTest("no renameat2")
+        self.write("s.nyra", "class empty\n")
+        self.assertEqual(run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
+        case = os.path.join(self.dir, "c")
+        outside = os.path.join(self.dir, "outside")
+        fill(outside, 2000)
+        for trial in range(20):
+            with self.subTest(trial=trial):
+                if len(os.listdir(outside)) != 2000:
+                    fill(outside, 2000)
+                fill(os.path.join(case, "stale", "d"), 300, "stale\n")
+                os.symlink(outside, os.path.join(case, "stale", "l"))
+                swapper = subprocess.Popen([sys.executable, "-c", SWAPPER, "stale/d", "stale/l"], cwd=case,
+                                           stdout=subprocess.PIPE, text=True)
+                try:
+                    self.assertEqual(swapper.stdout.readline(), "ready\n")
+                    result = run(["-setup", "s.nyra", "-dir", "c", "-clean"], self.dir)
+                finally:
+                    swapper.kill()
+                    swapper.wait()
+                    swapper.stdout.close()
+                self.assertEqual(len(os.listdir(outside)), 2000, result.stdout)
+                # What moved away under the clean's feet may stay: it is named then, and the clean fails.
+                if result.returncode != 0:
+                    self.assertIn("\nError: The clean could not remove ", result.stdout)
+                    self.assertIn("\nCleaning FAILED!\n", result.stdout)
+                shutil.rmtree(os.path.join(case, "stale"), ignore_errors=True)
+
+    def test_a_case_folder_given_as_a_link_is_resolved_at_the_start(self):
+        self.write("s.nyra", "class empty\n")
+        os.mkdir(os.path.join(self.dir, "real"))
+        os.symlink("real", os.path.join(self.dir, "link"))
+        result = run(["-setup", "s.nyra", "-dir", "link", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        real = os.path.realpath(os.path.join(self.dir, "real"))
+        self.assertIn("\nThe case directory \"link\" leads to \"%s\": that folder is used.\n" % real, result.stdout)
+        self.assertIn("successfully written to the directory \"%s\"" % real, result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(real, "case-files.txt")))
+        help_text = run(["-help"], self.dir).stdout
+        self.assertIn("\n" + " " * 23 + "A name that is or passes through a symbolic link is resolved once, at the "
+                      "start: every step works in the folder it led to then.\n", help_text)
+
+
+class CleanReports(TempDir):
+    """A clean says what it removed, names what it could not remove, and says when it was cut short."""
+
+    def written(self):
+        self.write("s.nyra", "class empty\n")
+        result = run(["-setup", "s.nyra", "-dir", "c", "-write"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        return os.path.join(self.dir, "c")
+
+    def test_a_clean_that_cannot_remove_everything_names_it_and_fails(self):
+        case = self.written()
+        stale = os.path.join(case, "stale")
+        os.mkdir(stale)
+        mounted = False
+        if os.geteuid() == 0:
+            # Root removes from a folder without write permission: a read-only file system holds it.
+            if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", stale],
+                              capture_output=True).returncode != 0:
+                self.skipTest("no file system can be mounted here")
+            mounted = True
+        try:
+            self.write("c/stale/a.txt", "a\n")
+            self.write("c/stale/sub/b.txt", "b\n")
+            self.write("c/gone.txt", "x\n")
+            if mounted:
+                subprocess.run(["mount", "-o", "remount,ro", stale], check=True)
+            else:
+                os.chmod(os.path.join(stale, "sub"), 0o555)
+                os.chmod(stale, 0o555)
+            result = run(["-setup", "s.nyra", "-dir", "c", "-clean"], self.dir)
+        finally:
+            if mounted:
+                subprocess.run(["umount", stale])
+            else:
+                os.chmod(stale, 0o755)
+                os.chmod(os.path.join(stale, "sub"), 0o755)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("\nError: The clean could not remove 2 entries of the case:\n * stale/a.txt\n * stale/sub/b.txt\n",
+                      result.stdout)
+        self.assertIn("\n * gone.txt\n", result.stdout)
+        self.assertIn("\nCleaning FAILED!\n", result.stdout)
+        self.assertNotIn("Case successfully cleaned.", result.stdout)
+
+    def test_a_signal_during_a_clean_is_said(self):
+        case = self.written()
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=sig.name):
+                # A clean of 40,000 files, signalled once its first folder is gone; one that ends
+                # first on a fast machine is tried again.
+                for attempt in range(3):
+                    folders = [os.path.join(case, "stale", str(k)) for k in range(40)]
+                    for folder in folders:
+                        fill(folder, 1000, "")
+                    process = subprocess.Popen([DUVANE, "-setup", "s.nyra", "-dir", "c", "-clean"], cwd=self.dir,
+                                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+                    try:
+                        self.assertTrue(eventually(lambda: process.poll() is not None or
+                                                   not all(os.path.isdir(folder) for folder in folders), 30))
+                        if process.poll() is None:
+                            process.send_signal(sig)
+                        output = process.communicate(timeout=60)[0]
+                    finally:
+                        if process.poll() is None:
+                            process.kill()
+                            process.communicate()
+                    shutil.rmtree(os.path.join(case, "stale"), ignore_errors=True)
+                    if process.returncode != 0:
+                        break
+                self.assertEqual(process.returncode, -sig, output)
+                self.assertIn("\nCleaning INTERRUPTED: the case is cleaned in part only.\n", output)
+                self.assertNotIn("Case successfully cleaned.", output)
+
+    def test_a_link_removed_from_a_kept_folder_is_named_as_itself(self):
+        case = self.written()
+        os.symlink(self.dir, os.path.join(case, "system", "linkin"))
+        result = run(["-setup", "s.nyra", "-dir", "c", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("\nThe clean removed:\n * system/linkin\n", result.stdout)
+        self.assertTrue(os.path.isfile(os.path.join(case, "system", "controlDict")))
+
+
+class FailedWrites(TempDir):
+    """The files of a write that fails part way are the case's: a later write and clean treat them so."""
+
+    def test_the_files_of_a_failed_write_are_not_kept_as_the_users(self):
+        import resource
+        fan_setup(self, self.dir)
+        self.write("s.nyra", "class empty\n")
+
+        def limited():
+            # The file-size limit stops the write part way, as a full disk does.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (8192, resource.RLIM_INFINITY))
+
+        failed = subprocess.run([DUVANE, "-setup", "fan.nyra", "-dir", "c", "-write"], cwd=self.dir,
+                                capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL,
+                                preexec_fn=limited)
+        self.assertEqual(failed.returncode, 1, failed.stdout)
+        self.assertIn("\nWrite FAILED!\n", failed.stdout)
+        case = os.path.join(self.dir, "c")
+        left = [name for name in os.listdir(case) if name not in ("duva.lock", "case-files.txt")
+                and not name.startswith("duva-")]
+        self.assertTrue(left, "the write failed part way")
+        result = run(["-setup", "s.nyra", "-dir", "c", "-write", "-clean"], self.dir)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        listed = read(os.path.join(case, "case-files.txt"))
+        users = listed.split("// kept as the user's:\n")[1] if "// kept as the user's:\n" in listed else ""
+        self.assertEqual(users, "", listed)
+        for name in left:
+            if name not in ("system", "constant", "0"):
+                self.assertFalse(os.path.exists(os.path.join(case, name)), (name, result.stdout))
+        self.assertFalse(os.path.exists(os.path.join(case, "setup-nyra.nyra")), result.stdout)
 
 @unittest.skipUnless(shutil.which("blockMesh"), "OpenFOAM is not installed")
 class RunLogs(TempDir):

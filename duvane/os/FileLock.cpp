@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include "os/Files.hpp"
 
 namespace os {
 
@@ -32,32 +35,63 @@ file_lock::Result file_lock::acquire(const std::string& path, long& holder, std:
 {
     holder = 0;
     if (fd >= 0) return Taken;
-    const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (opened < 0) {
-        reason = std::strerror(errno);
-        return Failed;
-    }
-    if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK) {
-            // The holder writes its id right after taking the lock: give it a moment to do so.
-            for (int i = 0; i < 20 && (holder = read_holder(opened)) == 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The lock is on the file the name holds when it is taken: a file replaced meanwhile, or one
+    // with other names (a hard link into another case), is taken again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (opened < 0) {
+            reason = errno == ELOOP ? "its lock file \"" + path + "\" is a symbolic link" : std::strerror(errno);
+            return Failed;
+        }
+        struct stat info;
+        if (::fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+            reason = "its lock file \"" + path + "\" is not a regular file";
             ::close(opened);
-            return Busy;
+            return Failed;
+        }
+        if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
+                // The holder writes its id right after taking the lock: give it a moment to do so.
+                for (int i = 0; i < 20 && (holder = read_holder(opened)) == 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                ::close(opened);
+                return Busy;
+            }
+            ::close(opened);
+            reason = std::strerror(error);
+            return Failed;
+        }
+        struct stat named;
+        const bool current = ::lstat(path.c_str(), &named) == 0 && named.st_dev == info.st_dev &&
+                             named.st_ino == info.st_ino;
+        if (current && info.st_nlink == 1) {
+            const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+            // The id is a courtesy for the message of a second process; the lock does not depend on it.
+            if (::ftruncate(opened, 0) == 0) {
+                const ssize_t written = ::pwrite(opened, pid.data(), pid.size(), 0);
+                (void)written;
+            }
+            fd = opened;
+            return Taken;
+        }
+        if (current) {
+            // Other names: a file of its own is put at the name while this one is held, so no other
+            // process takes the name's lock meanwhile.
+            std::string temporary;
+            const int fresh = create_beside(path, temporary);
+            if (fresh < 0 || !replace_file(temporary, path)) {
+                reason = std::strerror(errno);
+                if (fresh >= 0) ::close(fresh);
+                ::close(opened);
+                return Failed;
+            }
+            ::close(fresh);
         }
         ::close(opened);
-        reason = std::strerror(error);
-        return Failed;
     }
-    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
-    // The id is a courtesy for the message of a second process; the lock does not depend on it.
-    if (::ftruncate(opened, 0) == 0) {
-        const ssize_t written = ::pwrite(opened, pid.data(), pid.size(), 0);
-        (void)written;
-    }
-    fd = opened;
-    return Taken;
+    reason = "its lock file \"" + path + "\" keeps being replaced";
+    return Failed;
 }
 
 void file_lock::release()

@@ -2,10 +2,13 @@
 #include "os/FileStream.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,7 +16,34 @@
 
 namespace os {
 
+namespace {
+
+// Copies the regular file at path (never through a link) to fd; a missing file copies nothing.
+bool copy_existing(const std::string& path, int fd)
+{
+    const int in = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return errno == ENOENT || errno == ELOOP;
+    struct stat info;
+    bool copied = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[65536];
+    while (copied) {
+        const ssize_t count = ::read(in, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            copied = count == 0;
+            break;
+        }
+        copied = write_some(fd, buffer, static_cast<unsigned long>(count)) == count;
+    }
+    ::close(in);
+    return copied;
+}
+
+}  // namespace
+
 file::file(const std::string& name, std::ios_base::openmode mode) { open(name, mode); }
+
+file::~file() { close(); }
 
 void file::open(const std::string& name, std::ios_base::openmode mode)
 {
@@ -23,11 +53,78 @@ void file::open(const std::string& name, std::ios_base::openmode mode)
         setstate(std::ios_base::failbit);
         return;
     }
-    // The buffer's own result: a stream already open stays on its file and the open fails.
-    if (rdbuf()->open(name, mode))
-        clear();
-    else
+    // A stream already open stays on its file and the open fails.
+    if (rdbuf()->is_open()) {
         setstate(std::ios_base::failbit);
+        return;
+    }
+    struct stat info;
+    const bool exists = ::lstat(name.c_str(), &info) == 0;
+    const bool replaced = (mode & std::ios_base::out) && !(mode & std::ios_base::in) &&
+                          (!exists || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
+    if (!replaced) {
+        if (rdbuf()->open(name, mode))
+            clear();
+        else
+            setstate(std::ios_base::failbit);
+        return;
+    }
+    std::string made;
+    const int fd = create_beside(name, made);
+    if (fd < 0) {
+        setstate(std::ios_base::failbit);
+        return;
+    }
+    const bool copied = !(mode & std::ios_base::app) || !exists || S_ISLNK(info.st_mode) || copy_existing(name, fd);
+    close_file(fd);
+    if (!copied || !rdbuf()->open(made, mode)) {
+        ::unlink(made.c_str());
+        setstate(std::ios_base::failbit);
+        return;
+    }
+    target = name;
+    temporary = made;
+    clear();
+}
+
+void file::open_live(const std::string& name, std::ios_base::openmode mode)
+{
+    struct stat info;
+    const bool own = ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if ((mode & std::ios_base::app) && own) {
+        if (rdbuf()->open(name, mode))
+            clear();
+        else
+            setstate(std::ios_base::failbit);
+        return;
+    }
+    open(name, mode);
+    if (temporary.empty()) return;
+    // Still open on the new file, which is now at the name.
+    if (!replace_file(temporary, target)) {
+        rdbuf()->close();
+        setstate(std::ios_base::failbit);
+    }
+    target.clear();
+    temporary.clear();
+}
+
+void file::close()
+{
+    if (!rdbuf()->is_open()) {
+        setstate(std::ios_base::failbit);
+        return;
+    }
+    const bool good = !fail() && rdbuf()->pubsync() == 0;
+    const bool closed = rdbuf()->close() != nullptr;
+    if (!closed || !good) setstate(std::ios_base::failbit);
+    if (temporary.empty()) return;
+    if (!closed || !good || !replace_file(temporary, target)) {
+        ::unlink(temporary.c_str());
+        setstate(std::ios_base::failbit);
+    }
+    target.clear();
+    temporary.clear();
 }
 
 gzstreambuf::gzstreambuf() { reset_areas(); }

@@ -8,15 +8,28 @@ struct gzFile_s;  // zlib's gzFile points to it; users of the streams need no zl
 
 namespace os {
 
-// A std::fstream opened by a UTF-8 name (passed to the file system as it is).
+// A std::fstream opened by a UTF-8 name (passed to the file system as it is). Opened for output
+// only, it writes a new file beside the name (with the file's text first when appending), which
+// close, or the destructor, renames over the name: nothing is written through a link or another
+// name of the file, and a stream that failed leaves the name as it was.
 class file : public std::fstream
 {
 public:
     file() = default;
     file(const std::string& name, std::ios_base::openmode mode = std::ios_base::in | std::ios_base::out);
-    ~file() override = default;
+    ~file() override;
+    file(const file&) = delete;
+    file& operator=(const file&) = delete;
 
     void open(const std::string& name, std::ios_base::openmode mode = std::ios_base::in | std::ios_base::out);
+    // Opens for output a file that others read while it is written (a program's output): it is at
+    // its name at once, as a file of its own (a new one, or for appending the one there when it has
+    // no other name and is no link, else a copy of it put in its place).
+    void open_live(const std::string& name, std::ios_base::openmode mode);
+    void close();
+
+private:
+    std::string target, temporary;  // set while a new file is written
 };
 
 // Stream buffer over a gzFile: one 256-byte buffer, for reading or for writing.

@@ -1,12 +1,16 @@
 // Paths, files and directories over std::filesystem; every file-system error becomes a result.
 #include "os/Files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <random>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -85,6 +89,31 @@ bool path_exists(std::string path)
 {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+bool entry_exists(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool is_link(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool list_names(const std::string& dir, std::vector<std::string>& names)
+{
+    names.clear();
+    DIR* stream = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!stream) return false;
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(stream);
+    return true;
 }
 
 bool is_directory(std::string path)
@@ -242,20 +271,6 @@ bool claim_file(const std::string& path)
     return true;
 }
 
-bool move_file(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (ec.value() != EXDEV || !fs::is_regular_file(from, ec)) return false;
-    // Another file system: copy, and keep only one of the two when something fails.
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (!ec && fs::remove(from, ec) && !ec) return true;
-    std::error_code ignored;
-    fs::remove(to, ignored);
-    return false;
-}
-
 namespace {
 
 // Writes all of data to fd; false with errno set when the system refuses a piece.
@@ -273,26 +288,85 @@ bool write_all(int fd, const char* data, std::size_t size)
     return true;
 }
 
-// Closes a file opened for writing; on failure removes it when it is a regular file (never a
-// device such as /dev/full) and reports the reason once.
-bool finish_write(void* session, int fd, bool written, int error, const std::string& path, const char* what)
+int open_for_writing(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+
+// A file being written: a new file beside its name, or (a device such as /dev/full) the entry itself.
+struct Writing
+{
+    int fd = -1;
+    std::string temporary;  // empty when written in place
+};
+
+// Starts writing path; false with errno set. A directory at path is refused (EISDIR).
+bool begin_write(const std::string& path, Writing& writing)
 {
     struct stat info;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::lstat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        // Not a file that can be replaced (a device, a FIFO): written as it is.
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+            writing.fd = open_for_writing(path);
+            return writing.fd >= 0;
+        }
+    }
+    writing.fd = create_beside(path, writing.temporary);
+    return writing.fd >= 0;
+}
+
+// Ends a write begun by begin_write: the new file is moved over the name, or on failure removed
+// (the file at the name then stays as it was). The reason is reported once.
+bool finish_write(void* session, Writing& writing, bool written, int error, const std::string& path, const char* what)
+{
     // Space is often claimed only when the data reach the disk: the close tells.
-    if (::close(fd) != 0 && written) {
+    if (::close(writing.fd) != 0 && written) {
         written = false;
         error = errno;
     }
+    writing.fd = -1;
+    if (written && !writing.temporary.empty() && ::rename(writing.temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written && !writing.temporary.empty()) ::unlink(writing.temporary.c_str());
     if (written) return true;
-    if (regular) ::unlink(path.c_str());
     Error(session) << what << in_quotes(path) << ": " << std::strerror(error) << ".";
     return false;
 }
 
-int open_for_writing(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
-
 }  // namespace
+
+int create_beside(const std::string& path, std::string& temporary)
+{
+    static std::atomic<unsigned> counter{0};
+    static const unsigned long long seed = std::random_device{}() * 4294967296ull + std::random_device{}();
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[64];
+        std::snprintf(name, sizeof name, ".duvane-%ld-%u-%llx.tmp", static_cast<long>(::getpid()), counter++,
+                      (seed * (attempt + 1)) & 0xffffffull);
+        temporary = dir + name;
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    temporary.clear();
+    errno = error;
+    return -1;
+}
+
+bool replace_file(const std::string& temporary, const std::string& path)
+{
+    if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    errno = error;
+    return false;
+}
 
 bool init_file(void* session, std::string path, std::string text)
 {
@@ -301,13 +375,13 @@ bool init_file(void* session, std::string path, std::string text)
         std::string prefix = path.substr(0, pos + 1);
         if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
     }
-    const int fd = open_for_writing(path);
-    if (fd < 0) {
+    Writing writing;
+    if (!begin_write(path, writing)) {
         Error(session) << "Failed to create file " << in_quotes(path) << ": " << std::strerror(errno) << ".";
         return false;
     }
-    const bool written = write_all(fd, text.data(), text.size());
-    return finish_write(session, fd, written, errno, path, "Failed to write file ");
+    const bool written = write_all(writing.fd, text.data(), text.size());
+    return finish_write(session, writing, written, errno, path, "Failed to write file ");
 }
 
 bool copy_file(void* session, std::string from, std::string to)
@@ -315,7 +389,7 @@ bool copy_file(void* session, std::string from, std::string to)
     normalise(from);
     normalise(to);
     Info(session) << "Copying file " << in_quotes(from) << " to " << in_quotes(to) << " ... ";
-    // Opening the destination would empty the source: a file copied onto itself stays as it is.
+    // A file copied onto itself stays as it is.
     std::error_code same;
     if (fs::is_regular_file(from, same) && fs::equivalent(from, to, same)) return true;
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -323,8 +397,8 @@ bool copy_file(void* session, std::string from, std::string to)
         Error(session) << "Failed to open file " << in_quotes(from) << ": " << std::strerror(errno) << ".";
         return false;
     }
-    const int out = open_for_writing(to);
-    if (out < 0) {
+    Writing writing;
+    if (!begin_write(to, writing)) {
         Error(session) << "Failed to open file " << in_quotes(to) << ": " << std::strerror(errno) << ".";
         ::close(in);
         return false;
@@ -342,7 +416,7 @@ bool copy_file(void* session, std::string from, std::string to)
             }
             break;
         }
-        if (!write_all(out, buffer, static_cast<std::size_t>(count))) {
+        if (!write_all(writing.fd, buffer, static_cast<std::size_t>(count))) {
             written = false;
             error = errno;
             break;
@@ -350,7 +424,68 @@ bool copy_file(void* session, std::string from, std::string to)
     }
     ::close(in);
     const std::string what = "Failed to copy file " + in_quotes(from) + " to ";
-    return finish_write(session, out, written, error, to, what.c_str());
+    return finish_write(session, writing, written, error, to, what.c_str());
+}
+
+int open_log(const std::string& path, std::string& reason)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        reason = info.st_nlink != 1 ? "the file has other names (a hard link)" : "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+long write_some(int fd, const char* data, unsigned long size)
+{
+    for (;;) {
+        const ssize_t count = ::write(fd, data, size);
+        if (count >= 0 || errno != EINTR) return static_cast<long>(count);
+    }
+}
+
+void close_file(int fd)
+{
+    if (fd >= 0) ::close(fd);
+}
+
+bool move_file(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    struct stat info;
+    if (errno != EXDEV || ::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // Another file system: a copy made beside the name (never through what lies there), and only
+    // one of the two kept when something fails.
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return false;
+    std::string temporary;
+    const int out = create_beside(to, temporary);
+    bool copied = out >= 0;
+    char buffer[65536];
+    while (copied) {
+        const ssize_t count = ::read(in, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) copied = false;
+        if (count <= 0) break;
+        copied = write_all(out, buffer, static_cast<std::size_t>(count));
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0) copied = false;
+    if (!copied) {
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        return false;
+    }
+    if (!replace_file(temporary, to)) return false;
+    if (::unlink(from.c_str()) == 0) return true;
+    ::unlink(to.c_str());
+    return false;
 }
 
 bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive)
@@ -444,37 +579,91 @@ std::vector<std::pair<dev_t, ino_t>> output_files()
     return found;
 }
 
-bool clean_entries(const std::string& dir, const std::vector<std::string>& keep,
-                   const std::vector<std::pair<dev_t, ino_t>>& outputs, std::vector<std::string>* removed)
+struct CleanWalk
 {
-    // Read the directory whole first: removing entries while reading it is left undefined.
-    std::vector<fs::directory_entry> entries;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec), end;
-    for (; !ec && it != end; it.increment(ec)) entries.push_back(*it);
-    if (ec) return false;
+    const std::vector<std::string>& keep;
+    std::vector<std::pair<dev_t, ino_t>> outputs;
+    std::vector<std::string>* removed;
+    std::vector<std::string>* failed;
+    bool complete = true;
 
-    const std::string prefix = !dir.empty() && dir.back() == '/' ? dir : dir + "/";
-    for (const auto& entry : entries) {
-        const std::string full = prefix + entry.path().filename().string();
-        if (std::find(keep.begin(), keep.end(), full) != keep.end()) continue;
-        struct stat info;
-        if (::lstat(full.c_str(), &info) != 0) continue;
-        // A link, to a directory too, is removed as a link; what it leads to is not cleaned.
-        if (S_ISDIR(info.st_mode) && !clean_entries(full, keep, outputs, removed)) return false;
-        const bool output = std::find(outputs.begin(), outputs.end(), std::make_pair(info.st_dev, info.st_ino)) !=
-                            outputs.end();
-        if (output) continue;
-        std::error_code ignored;
-        if (fs::remove(full, ignored) && removed) removed->push_back(full);
+    void failure(const std::string& full)
+    {
+        complete = false;
+        if (failed) failed->push_back(full);
     }
-    return true;
-}
+
+    // Empties the directory open as fd (shown as prefix, ending in '/'). Each entry is reached from
+    // its folder's descriptor and a folder is entered only when it is no link at that moment, so
+    // nothing swapped in meanwhile is followed. False when something below could not be removed.
+    bool clean(int fd, const std::string& prefix)
+    {
+        // Read the directory whole first: removing entries while reading it is left undefined.
+        std::vector<std::string> names;
+        const int listed = ::dup(fd);
+        DIR* stream = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!stream) {
+            if (listed >= 0) ::close(listed);
+            failure(prefix.substr(0, prefix.size() - 1));
+            return false;
+        }
+        ::rewinddir(stream);
+        while (const dirent* entry = ::readdir(stream)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(stream);
+
+        bool whole = true;
+        for (const auto& name : names) {
+            const std::string full = prefix + name;
+            if (std::find(keep.begin(), keep.end(), full) != keep.end()) continue;
+            struct stat info;
+            if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (std::find(outputs.begin(), outputs.end(), std::make_pair(info.st_dev, info.st_ino)) != outputs.end())
+                continue;
+            if (S_ISDIR(info.st_mode)) {
+                const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                struct stat opened;
+                if (sub < 0 || ::fstat(sub, &opened) != 0 || opened.st_dev != info.st_dev ||
+                    opened.st_ino != info.st_ino) {
+                    // Replaced since it was looked at (by a link, say): left alone.
+                    if (sub >= 0) ::close(sub);
+                    if (sub < 0 && errno != ELOOP && errno != ENOTDIR && errno != ENOENT) {
+                        failure(full);
+                        whole = false;
+                    }
+                    continue;
+                }
+                const bool emptied = clean(sub, full + "/");
+                ::close(sub);
+                // A folder whose entries stay is named by them, not by itself.
+                if (!emptied) {
+                    whole = false;
+                } else if (::unlinkat(fd, name.c_str(), AT_REMOVEDIR) == 0) {
+                    if (removed) removed->push_back(full);
+                } else if (errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) {
+                    failure(full);
+                    whole = false;
+                }
+                continue;
+            }
+            // A file or a link, removed as it is: what a link leads to is never touched.
+            if (::unlinkat(fd, name.c_str(), 0) == 0) {
+                if (removed) removed->push_back(full);
+            } else if (errno != ENOENT) {
+                failure(full);
+                whole = false;
+            }
+        }
+        return whole;
+    }
+};
 
 }  // namespace
 
 bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep,
-                std::vector<std::string>* removed)
+                std::vector<std::string>* removed, std::vector<std::string>* failed)
 {
     struct stat info;
     std::string bare = dir;
@@ -483,7 +672,12 @@ bool clean_path(void* session, std::string dir, const std::vector<std::string>& 
         Error(session) << "The folder " << in_quotes(dir) << " is a symbolic link: nothing is deleted through it.";
         return false;
     }
-    return clean_entries(dir, keep, output_files(), removed);
+    const int fd = ::open(bare.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    CleanWalk walk{keep, output_files(), removed, failed};
+    walk.clean(fd, !dir.empty() && dir.back() == '/' ? dir : dir + "/");
+    ::close(fd);
+    return walk.complete;
 }
 
 std::string find_link(const std::string& root, const std::string& relative, bool outsideOnly)

@@ -11,7 +11,13 @@ bool is_absolute(std::string path);
 bool abs_path(void* session, const std::string& path, std::string& out);
 std::string basename(void* session, std::string path);
 bool path_exists(std::string path);
+// Whether an entry of that name exists, a link too (even one leading nowhere).
+bool entry_exists(const std::string& path);
 bool is_directory(std::string path);
+// Whether path itself is a symbolic link.
+bool is_link(const std::string& path);
+// The names of dir's entries, links and all; false when dir cannot be read.
+bool list_names(const std::string& dir, std::vector<std::string>& names);
 unsigned long long file_size(std::string path);
 long long modification_time(std::string path);
 bool truncate(std::string path, unsigned long long size);
@@ -44,10 +50,23 @@ bool readable_file(const std::string& path, std::string& reason, unsigned long l
                    bool* opened = nullptr);
 // The limit of the text files a user gives beside a setup: setups, tables, curves, scripts.
 constexpr unsigned long long maxUserTextSize = 64ull << 20;
+// Every file is written as a new file beside its name, then renamed over it: what lies at the name
+// (a link, a file with other names) is replaced, never opened or written through, and a failed
+// write leaves the name as it was. create_beside makes that file (a hidden unique name in path's
+// folder) and returns its descriptor, open for reading and writing; -1 with errno set.
+int create_beside(const std::string& path, std::string& temporary);
+// Renames temporary over path; on failure removes temporary and keeps errno.
+bool replace_file(const std::string& temporary, const std::string& path);
 // Writes text as the whole file (parents created). A failure is reported once with the system's
-// reason, and a regular file left incomplete is removed.
+// reason. A device at path (no file) is written as it is.
 bool init_file(void* session, std::string path, std::string text);
 bool copy_file(void* session, std::string from, std::string to);
+// A log kept open for appending: created when missing, never opened through a link nor when the
+// file has other names (a hard link). -1 with reason the system's text.
+int open_log(const std::string& path, std::string& reason);
+// Writes what the system takes of data to fd: the count, or -1 (errno set).
+long write_some(int fd, const char* data, unsigned long size);
+void close_file(int fd);
 bool copy_files(void* session, std::string fromDir, std::string toDir, bool recursive);
 bool list_files(void* session, std::string dir, std::vector<std::string>& out, bool files, bool dirs,
                 bool recursive);
@@ -59,11 +78,13 @@ bool file_system_full(const std::string& path, std::string& reason);
 // The longest file name (one path component, in bytes) that the file system holding dir takes.
 unsigned long max_name_length(const std::string& dir);
 // Removes everything below dir that keep does not name; a kept directory is kept with all it holds.
-// Links are removed as links, never followed; dir itself being a link is refused with an error. The
-// files this process's standard output and error go to are never removed. removed, when given,
-// receives the full path of every entry removed.
+// The walk goes through open folder descriptors: links are removed as links and never followed,
+// also one swapped in for a folder during the walk; dir itself being a link is refused with an
+// error. The files this process's standard output and error go to are never removed. removed, when
+// given, receives the full path of every entry removed, failed that of every entry that could not
+// be; false when dir cannot be opened or an entry could not be removed.
 bool clean_path(void* session, std::string dir, const std::vector<std::string>& keep,
-                std::vector<std::string>* removed = nullptr);
+                std::vector<std::string>* removed = nullptr, std::vector<std::string>* failed = nullptr);
 // The first symbolic link met on the way from root (not itself tested) down to root/relative, as
 // root joined with the parts up to it; "" when there is none. The walk ends at the first entry that
 // does not exist. With outsideOnly a link is passed when what it leads to lies inside root (a

@@ -510,7 +510,7 @@ bool execute(void* session, long long& process, long long group, std::string com
     // Output files first: a file that cannot be opened means no child is started.
     os::file log, own[2];
     if (!logFile.empty()) {
-        log.open(logFile, std::ios::out | std::ios::app | std::ios::binary);
+        log.open_live(logFile, std::ios::out | std::ios::app | std::ios::binary);
         if (!log.is_open()) {
             Error(session) << "Failed to open output log file \"" << logFile << "\" for process \"" << line << "\".";
             return false;
@@ -518,7 +518,7 @@ bool execute(void* session, long long& process, long long group, std::string com
     }
     const std::ios::openmode mode = std::ios::out | std::ios::binary | (truncate ? std::ios::trunc : std::ios::app);
     if (!stdoutFile.empty()) {
-        own[0].open(stdoutFile, mode);
+        own[0].open_live(stdoutFile, mode);
         if (!own[0].is_open()) {
             Error(session) << "Failed to open standard output file \"" << stdoutFile << "\" for process \"" << line
                            << "\".";
@@ -526,7 +526,7 @@ bool execute(void* session, long long& process, long long group, std::string com
         }
     }
     if (!stderrFile.empty()) {
-        own[1].open(stderrFile, mode);
+        own[1].open_live(stderrFile, mode);
         if (!own[1].is_open()) {
             Error(session) << "Failed to open standard error file \"" << stderrFile << "\" for process \"" << line
                            << "\".";

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
@@ -400,7 +401,7 @@ void screenshotAndGraph(ReportRun& run)
     Info(session) << " * render component graph";
     const std::string dot = run.caseDir + "/figures/componentGraph.dot";
     {
-        std::ofstream out(dot, std::ios::out | std::ios::trunc);
+        os::file out(dot, std::ios::out | std::ios::trunc);
         out << constructComponentGraph(run.setup) << '\n';
         out.close();
         if (!out) {

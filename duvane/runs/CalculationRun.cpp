@@ -13,6 +13,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
+#include "runs/CaseFolders.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
@@ -87,6 +88,8 @@ bool CalculationRun::running() const { return job.running.load(); }
 bool CalculationRun::serial(const std::string& program, const std::vector<std::string>& args,
                             const std::string& workDir, const std::string& logName, bool append)
 {
+    // Looked at again before each program: a folder may have become a link since the step began.
+    if (refuse_linked_case_folder(session, dir, setup, "calculation")) return false;
     return noteStop(job.executeSerial(program, args, env, workDir, L + "all.log", "", L + "solve-out-" + logName,
                                       L + "solve-err-" + logName,
                                       append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard));
@@ -122,6 +125,7 @@ bool CalculationRun::noteStop(bool ok)
 bool CalculationRun::parallel(const std::string& program, const std::vector<std::string>& args,
                               const std::string& workDir, const std::string& logName, bool append, bool capture)
 {
+    if (refuse_linked_case_folder(session, dir, setup, "calculation")) return false;
     return noteStop(job.executeParallel(P, setup.bindToCore, setup.hosts, program, args, env, workDir,
                                         L + "all.log", L + "solve-out-" + logName, L + "solve-err-" + logName,
                                         append ? DuvaneJob::LogAppend : DuvaneJob::LogOverwrite,
@@ -340,6 +344,7 @@ int CalculationRun::run()
     P = setup.processors;
     S = setup.numberOfSpeedlines;
     L = dir + "logRun" + os::pathsep;
+    if (refuse_linked_case_folder(session, dir, setup, "calculation")) return 1;
     if (!os::is_directory(L)) os::create_directory(&session, L);
 
     for (const std::string& program : {stationarySolver(setup), transientSolver(setup)}) {

@@ -9,6 +9,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
+#include "runs/CaseFolders.hpp"
 #include "runs/LogNumbers.hpp"
 #include "runs/MeshLogChecks.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -87,6 +88,8 @@ private:
         const std::string out = dir + "logRun/mesh-out-" + logName;
         const std::string err = dir + "logRun/mesh-err-" + logName;
         const std::string all = dir + "logRun/all.log";
+        // Looked at again before each program: a folder may have become a link since the step began.
+        if (refuse_linked_case_folder(session, dir, setup, "mesh")) return false;
         const bool ok =
             nprocs > 0 ? job.executeParallel(nprocs, setup.bindToCore, setup.hosts, program, args, env, workDir, all,
                                              out, err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard)
@@ -336,6 +339,7 @@ int MeshingRun::runSteps(const int* selection)
     }
     for (const auto& folder : meshFolders)
         if (linkedMeshFolder(folder)) return 1;
+    if (refuse_linked_case_folder(session, dir, setup, "mesh")) return 1;
 
     if (!os::is_directory(dir + "logRun")) os::create_directory(&session, dir + "logRun");
     os::remove_file(&session, dir + "logRun/all.log");

@@ -477,24 +477,12 @@ int duva_edit_case_file(DuvaneCase* session, const char* dir, const char* file, 
             Error(session) << "The entry \"" << path << "\" of \"" << target << "\" cannot be set: " << reason << ".";
             return 1;
         }
-        // Written beside it and moved over it: the file is never left half written.
-        const std::string written = target + ".duvane-edit";
-        {
-            os::file out(written, std::ios::out | std::ios::binary | std::ios::trunc);
-            out << text;
-            out.close();
-            if (!out) {
-                std::error_code ec;
-                fs::remove(written, ec);
-                Error(session) << "Failed to write the case file \"" << target << "\".";
-                return 1;
-            }
-        }
-        std::error_code ec;
-        fs::rename(written, target, ec);
-        if (ec) {
-            fs::remove(written, ec);
-            Error(session) << "Failed to write the case file \"" << target << "\": " << ec.message() << ".";
+        // The stream writes beside the file and moves it over: never half written, never through a link.
+        os::file out(target, std::ios::out | std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            Error(session) << "Failed to write the case file \"" << target << "\".";
             return 1;
         }
         return 0;
@@ -599,6 +587,36 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         if (!lock) return 1;
         session->reset_log(caseDir);
 
+        // The setup's own inputs inside the case are listed too: cleaning must keep them. What
+        // was the user's before the first write follows apart, so that later writes keep it
+        // while the case's own earlier files become stale.
+        const auto listText = [&](const std::vector<std::string>& written, bool before) {
+            std::ostringstream list;
+            list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
+            for (const auto& key : written) list << key << "\n";
+            std::set<std::string> listed(written.begin(), written.end());
+            std::set<std::string> userSet;
+            std::vector<std::string> userLines;
+            for (const auto& entry : users)
+                if (!listed.count(entry) && userSet.insert(entry).second) userLines.push_back(entry);
+            for (const auto& entry : setup_inputs_below(*session, canonical_dir(caseDir), written))
+                if (!userSet.count(entry) && listed.insert(entry).second) list << entry << "\n";
+            // A folder the write did not create gets the section even when empty, and so does the
+            // list written before the files: a later write then knows that nothing of the list but
+            // it is the user's.
+            if (existed || !userLines.empty() || before) {
+                list << usersLine << "\n";
+                for (const auto& entry : userLines) list << entry << "\n";
+            }
+            return list.str();
+        };
+        // Listed before any of them is written: the files of a write that fails part way are the
+        // case's, which a later write or clean replaces, not the user's.
+        if (!os::init_file(session, target + "case-files.txt", listText(keys, true))) {
+            Error(session) << "Write of file case-files.txt failed.";
+            return 1;
+        }
+
         std::vector<std::string> written;
         {
             std::lock_guard<std::recursive_mutex> guard(session->filesLock);
@@ -616,26 +634,7 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // Scripts edit files through the exported functions, which take the lock themselves.
         session->execure_udfs(caseDir, 2);
 
-        // The setup's own inputs inside the case are listed too: cleaning must keep them. What
-        // was the user's before the first write follows apart, so that later writes keep it
-        // while the case's own earlier files become stale.
-        std::ostringstream list;
-        list << "case-files.txt\n" << os::basename(session, session->log_path()) << "\n";
-        for (const auto& key : written) list << key << "\n";
-        std::set<std::string> listed(written.begin(), written.end());
-        std::set<std::string> userSet;
-        std::vector<std::string> userLines;
-        for (const auto& entry : users)
-            if (!listed.count(entry) && userSet.insert(entry).second) userLines.push_back(entry);
-        for (const auto& entry : setup_inputs_below(*session, canonical_dir(caseDir), written))
-            if (!userSet.count(entry) && listed.insert(entry).second) list << entry << "\n";
-        // A folder the write did not create gets the section even when empty: a later write then
-        // knows that nothing of the list but it is the user's.
-        if (existed || !userLines.empty()) {
-            list << usersLine << "\n";
-            for (const auto& entry : userLines) list << entry << "\n";
-        }
-        if (!os::init_file(session, target + "case-files.txt", list.str())) {
+        if (!os::init_file(session, target + "case-files.txt", listText(written, false))) {
             Error(session) << "Write of file case-files.txt failed.";
             return 1;
         }
@@ -698,18 +697,37 @@ int duva_clean(DuvaneCase* session, const char* dir)
         }
         for (const auto& input : setup_inputs_below(*session, root, listed)) keep.push_back(prefix + input);
         add_unlistable(root, keep);
-        std::vector<std::string> removed;
-        const bool cleaned = os::clean_path(session, root.string(), keep, &removed);
+        std::vector<std::string> removed, failed;
+        const bool cleaned = os::clean_path(session, root.string(), keep, &removed, &failed);
 
-        // What went, by top-level name, into the case log (also when the session's log is elsewhere).
-        std::set<std::string> names;
-        for (const auto& path : removed) {
-            const std::string relative = path.substr(prefix.size());
-            names.insert(relative.substr(0, relative.find('/')));
+        // What went into the case log (also when the session's log is elsewhere): each removed
+        // entry whose folder stayed, so that a link removed from a kept folder is named as itself.
+        std::set<std::string> gone;
+        for (const auto& path : removed) gone.insert(path.substr(prefix.size()));
+        std::vector<std::string> names;
+        for (const auto& name : gone) {
+            bool folderGone = false;
+            for (size_t slash = name.find('/'); slash != std::string::npos && !folderGone;
+                 slash = name.find('/', slash + 1))
+                folderGone = gone.count(name.substr(0, slash)) > 0;
+            if (!folderGone) names.push_back(name);
         }
         std::string report = names.empty() ? "The clean removed nothing." : "The clean removed:";
         for (const auto& name : names) report += "\n * " + name;
         Info(session) << report;
+        if (!failed.empty()) {
+            std::sort(failed.begin(), failed.end());
+            constexpr size_t shown = 20;
+            std::string text = "The clean could not remove " + std::to_string(failed.size()) +
+                               (failed.size() == 1 ? " entry" : " entries") + " of the case:";
+            for (size_t k = 0; k < failed.size() && k < shown; ++k)
+                text += "\n * " + failed[k].substr(failed[k].compare(0, prefix.size(), prefix) == 0 ? prefix.size() : 0);
+            if (failed.size() > shown) text += "\n * ... and " + std::to_string(failed.size() - shown) + " more";
+            Error(session) << text;
+            report += "\n" + text;
+        } else if (!cleaned) {
+            Error(session) << "The case folder \"" << dir << "\" could not be read: nothing was removed.";
+        }
         if (!sessionLogHere && !caseLog.empty()) {
             os::file out(caseLog, std::ios::out | std::ios::app | std::ios::binary);
             out << report << "\n";

@@ -1,8 +1,5 @@
 #include "runtime/DuvaneCase.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -46,7 +43,7 @@ public:
     ~TemporaryLogs()
     {
         std::lock_guard<std::mutex> guard(lock);
-        for (const auto& path : paths) ::unlink(path.c_str());
+        for (const auto& path : paths) os::remove_file(nullptr, path);
     }
     void add(const std::string& path)
     {
@@ -90,10 +87,10 @@ DuvaneCase::~DuvaneCase()
     // In key order, as the files are written (std::map::clear gives no order).
     while (!files.empty()) files.erase(files.begin());
     std::lock_guard<std::mutex> guard(messageLock);
-    if (logFile >= 0) ::close(logFile);
+    os::close_file(logFile);
     logFile = -1;
     if (temporaryLog) {
-        ::unlink(logPath.c_str());
+        os::remove_file(nullptr, logPath);
         temporary_logs().remove(logPath);
     }
 }
@@ -165,8 +162,7 @@ void DuvaneCase::append_message(int level, std::string text)
 void DuvaneCase::flush_log()
 {
     while (logFile >= 0 && !pendingLog.empty()) {
-        const ssize_t count = ::write(logFile, pendingLog.data(), pendingLog.size());
-        if (count < 0 && errno == EINTR) continue;
+        const long count = os::write_some(logFile, pendingLog.data(), pendingLog.size());
         if (count <= 0) break;
         pendingLog.erase(0, static_cast<std::size_t>(count));
     }
@@ -186,11 +182,12 @@ void DuvaneCase::reset_log(std::string dir)
     if (logPath.size() >= stem.size() && logPath.compare(0, stem.size(), stem) == 0) return;
     // Another session's log of the same second gets a numbered sibling, so no two logs mix.
     // The name is claimed atomically: sessions of other processes may pick names at the same moment.
+    // A name taken by anything, a link leading nowhere too, is passed over.
     std::string name = stem + ".log";
-    for (int n = 1; !os::claim_file(name) && os::path_exists(name); ++n)
+    for (int n = 1; !os::claim_file(name) && os::entry_exists(name); ++n)
         name = stem + "-" + std::to_string(n) + ".log";
     if (logFile >= 0) {
-        ::close(logFile);
+        os::close_file(logFile);
         logFile = -1;
         // When the move fails the old file keeps its lines and the log goes on in the new file.
         os::move_file(logPath, name);
@@ -201,7 +198,8 @@ void DuvaneCase::reset_log(std::string dir)
     }
     logPath = name;
     logFailureShown = false;
-    logFile = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::string reason;
+    logFile = os::open_log(name, reason);
     flush_log();
 }
 

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "SessionMessages.hpp"
 #include "SessionTmp.hpp"
 #include "TestSupport.hpp"
+#include "os/FileLock.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/MappedFile.hpp"
@@ -597,4 +599,163 @@ TEST(Files, FindLinkOnTheWayDownFromARoot)
     // The root itself may be reached through a link.
     EXPECT_EQ(os::find_link(dir / "caselink", "in/x", true), "");
     EXPECT_EQ(os::find_link(dir / "caselink", "out/x", true), dir / "caselink/out");
+}
+
+// Every way this layer writes a file replaces what lies at the name: a file with another name (a
+// hard link) keeps its bytes, a link and what it leads to stay untouched, and the name then holds
+// the new text in a file of its own.
+TEST(Files, WritesNeverGoThroughAnExistingName)
+{
+    using Writer = std::function<bool(const std::string& to)>;
+    Session s;
+    ScratchDir dir, outside;
+    write_file(dir / "source.txt", "new text");
+    const std::vector<std::pair<std::string, Writer>> writers = {
+        {"init_file", [&](const std::string& to) { return os::init_file(s.ptr(), to, "new text"); }},
+        {"copy_file", [&](const std::string& to) { return os::copy_file(s.ptr(), dir / "source.txt", to); }},
+        {"file out",
+         [&](const std::string& to) {
+             os::file out(to, std::ios::out | std::ios::trunc | std::ios::binary);
+             out << "new text";
+             out.close();
+             return !out.fail();
+         }},
+        {"file append",
+         [&](const std::string& to) {
+             os::file out(to, std::ios::out | std::ios::app | std::ios::binary);
+             out << "new text";
+             out.close();
+             return !out.fail();
+         }},
+        {"move_file",
+         [&](const std::string& to) {
+             write_file(dir / "moved.txt", "new text");
+             return os::move_file(dir / "moved.txt", to);
+         }},
+    };
+    enum Kind { HardLink, Link, Dangling };
+    for (const auto& [name, writer] : writers) {
+        for (Kind kind : {HardLink, Link, Dangling}) {
+            SCOPED_TRACE(name + " over kind " + std::to_string(kind));
+            const std::string target = dir / "target.txt", theirs = outside / "theirs.txt";
+            fs::remove(target);
+            fs::remove(theirs);
+            if (kind != Dangling) write_file(theirs, "their own");
+            if (kind == HardLink) fs::create_hard_link(theirs, target);
+            if (kind != HardLink) fs::create_symlink(theirs, target);
+            ASSERT_TRUE(writer(target));
+            // Appending starts from the text at a file's name, never from what a link leads to.
+            EXPECT_EQ(read_file(target), kind == HardLink && name == "file append" ? "their ownnew text" : "new text");
+            EXPECT_FALSE(fs::is_symlink(target));
+            EXPECT_EQ(fs::hard_link_count(target), 1u);
+            if (kind == Dangling)
+                EXPECT_FALSE(fs::exists(theirs));
+            else
+                EXPECT_EQ(read_file(theirs), "their own");
+        }
+    }
+    s.drain();
+    // Nothing is left beside the files.
+    std::vector<std::string> left;
+    os::list_files(nullptr, dir.path(), left, true, true, false);
+    EXPECT_EQ(sorted(left), (std::vector<std::string>{"source.txt", "target.txt"}));
+}
+
+// A move to another file system onto a link leading nowhere (a log's next name, say) makes the file
+// at the name, not where the link leads.
+TEST(Files, MoveAcrossFileSystemsReplacesADanglingLink)
+{
+    ScratchDir dir;
+    struct stat here, shm;
+    if (stat(dir.path().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev ||
+        access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "no second writable file system";
+    const std::string from = "/dev/shm/duvane-move-" + std::to_string(getpid());
+    write_file(from, "log lines");
+    fs::create_symlink(dir / "outside.log", dir / "next.log");
+    EXPECT_TRUE(os::move_file(from, dir / "next.log"));
+    EXPECT_FALSE(fs::is_symlink(dir / "next.log"));
+    EXPECT_EQ(read_file(dir / "next.log"), "log lines");
+    EXPECT_FALSE(fs::exists(dir / "outside.log"));
+    EXPECT_FALSE(fs::exists(from));
+}
+
+// A log is opened only as a file of one name; the lock file is taken as a file of its own.
+TEST(Files, LogsAndLocksAreNeverWrittenThroughAnotherName)
+{
+    ScratchDir dir, outside;
+    write_file(outside / "theirs", "their own");
+    fs::create_hard_link(outside / "theirs", dir / "hard.log");
+    fs::create_symlink(outside / "theirs", dir / "link.log");
+    std::string reason;
+    EXPECT_EQ(os::open_log(dir / "hard.log", reason), -1);
+    EXPECT_EQ(reason, "the file has other names (a hard link)");
+    EXPECT_EQ(os::open_log(dir / "link.log", reason), -1);
+    EXPECT_EQ(reason, "it is a symbolic link");
+    const int fd = os::open_log(dir / "own.log", reason);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(os::write_some(fd, "line\n", 5), 5);
+    os::close_file(fd);
+    EXPECT_EQ(read_file(dir / "own.log"), "line\n");
+
+    // A program's output file is at its name while it is written, never in another name's file.
+    for (auto mode : {std::ios::out | std::ios::trunc, std::ios::out | std::ios::app}) {
+        os::file live;
+        live.open_live(dir / "hard.log", mode | std::ios::binary);
+        live << "output" << std::flush;
+        EXPECT_EQ(read_file(dir / "hard.log"), mode & std::ios::app ? "their ownoutput" : "output");
+        live.close();
+        EXPECT_EQ(read_file(outside / "theirs"), "their own");
+        fs::remove(dir / "hard.log");
+        fs::create_hard_link(outside / "theirs", dir / "hard.log");
+    }
+
+    fs::create_hard_link(outside / "theirs", dir / "duva.lock");
+    os::file_lock lock;
+    long holder = 0;
+    ASSERT_EQ(lock.acquire(dir / "duva.lock", holder, reason), os::file_lock::Taken) << reason;
+    EXPECT_EQ(read_file(outside / "theirs"), "their own");
+    EXPECT_EQ(fs::hard_link_count(dir / "duva.lock"), 1u);
+    EXPECT_EQ(read_file(dir / "duva.lock"), std::to_string(getpid()) + "\n");
+    os::file_lock second;
+    EXPECT_EQ(second.acquire(dir / "duva.lock", holder, reason), os::file_lock::Busy);
+    EXPECT_EQ(holder, getpid());
+    lock.release();
+    fs::remove(dir / "duva.lock");
+    fs::create_symlink(outside / "theirs", dir / "duva.lock");
+    EXPECT_EQ(second.acquire(dir / "duva.lock", holder, reason), os::file_lock::Failed);
+    EXPECT_EQ(reason, "its lock file \"" + dir / "duva.lock" + "\" is a symbolic link");
+    EXPECT_EQ(read_file(outside / "theirs"), "their own");
+}
+
+// What cannot be removed is named and fails the clean; the rest still goes.
+TEST(Files, CleanPathNamesWhatItCannotRemove)
+{
+    ScratchDir dir;
+    write_file(dir / "fixed/a.txt", "a");
+    write_file(dir / "fixed/sub/b.txt", "b");
+    write_file(dir / "loose/c.txt", "c");
+    // Root removes from a folder without write permission: a read-only file system holds it then.
+    const bool root = geteuid() == 0;
+    bool mounted = false;
+    if (root) {
+        mounted = std::system(("mount -t tmpfs -o size=1m tmpfs '" + dir / "fixed" + "' 2>/dev/null").c_str()) == 0;
+        if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+        write_file(dir / "fixed/a.txt", "a");
+        write_file(dir / "fixed/sub/b.txt", "b");
+        ASSERT_EQ(std::system(("mount -o remount,ro '" + dir / "fixed" + "'").c_str()), 0);
+    } else {
+        fs::permissions(dir / "fixed", fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(dir / "fixed/sub", fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    std::vector<std::string> removed, failed;
+    const bool cleaned = os::clean_path(nullptr, dir.path(), {}, &removed, &failed);
+    if (mounted) std::system(("umount '" + dir / "fixed" + "'").c_str());
+    if (!root) {
+        fs::permissions(dir / "fixed", fs::perms::owner_all);
+        fs::permissions(dir / "fixed/sub", fs::perms::owner_all);
+    }
+    EXPECT_FALSE(cleaned);
+    EXPECT_EQ(sorted(failed), (std::vector<std::string>{dir / "fixed/a.txt", dir / "fixed/sub/b.txt"}));
+    EXPECT_EQ(sorted(removed), (std::vector<std::string>{dir / "loose", dir / "loose/c.txt"}));
 }
