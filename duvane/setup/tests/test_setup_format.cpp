@@ -284,8 +284,11 @@ const std::vector<Changes>& variants()
          {"1_outletBoundaryCondition-type", "fanPressure"}, {"transient", "yes"}, {"1_transientTimes", "1_s"}},
         {{"1_cylindricalBackgroundMesh", "yes"}, {"1_cylindricalBackgroundMeshRadii", "-1 -1 -1"},
          {"1_cylindricalBackgroundMeshWarp", "0.5"}, {"1_cylindricalBackgroundMeshGrading", "1 1"}, {"1_addLayers", "yes"},
-         {"1_numberOfRefinementRegions", "3"}, {"1_refinementRegion-1_type", "box"},
-         {"1_refinementRegion-2_type", "sphere"}, {"1_refinementRegion-3_type", "cylinder"}},
+         {"1_numberOfRefinementRegions", "3"}, {"1_refinementRegion-1_type", "box"}, {"1_refinementRegion-1_mode", "inside"},
+         {"1_refinementRegion-2_type", "sphere"}, {"1_refinementRegion-2_mode", "inside"},
+         {"1_refinementRegion-3_type", "cylinder"}, {"1_refinementRegion-3_mode", "outside"}},
+        {{"1_numberOfRefinementRegions", "1"}, {"1_refinementRegion-1_type", "sphere"}, {"1_refinementRegion-1_mode", "inside"}},
+        {{"1_numberOfRefinementRegions", "1"}, {"1_refinementRegion-1_type", "cylinder"}, {"1_refinementRegion-1_mode", "inside"}},
         {{"numberOfProbes", "1"}, {"numberOfSurfaceSamples", "1"}, {"numberOfForcesProbes", "1"},
          {"numberOfBladeToBladeViews", "1"}, {"numberOfCircMeans", "1"}, {"numberOfEfficiencyProbes", "2"}},
         {{"1_initialConditionsCase", fixturePath("")}, {"1_initialConditionsTime", "0"}, {"initialPressure", ""},
@@ -371,7 +374,9 @@ bool errorNames(const std::string& error, const std::string& key)
         {"MolarWeight", "molarWeight"},       {"HeatCapacity", "Cp"},
         {"Pr", "Pr"},                         {"As", "As"},
         {"Ts", "Ts"},                         {"HeatCapacityRatio", "heatCapacityRatio"},
-        {"BoussinesqBeta", "Boussinesq-beta"}, {"TransientTimes", "1_transientTimes"}};
+        {"BoussinesqBeta", "Boussinesq-beta"}, {"TransientTimes", "1_transientTimes"},
+        {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionType", "1_refinementRegion-1_type"},
+        {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionMode", "1_refinementRegion-1_mode"}};
     const size_t bar = error.rfind('|');
     if (bar == std::string::npos) return false;
     const auto found = places.find(error.substr(bar + 1));

@@ -90,6 +90,8 @@ REQUIRED = {
     "n_wallBoundaryCondition-i_fixedTemperature": "required for a fixedTemperature wall, one value per point",
     "n_wallBoundaryCondition-i_ambientTemperature": "required for a fixedHeatTransferCoeff wall, one value per point",
     "n_interfaceCondition-i_pressureJump": "required, one value per point",
+    "n_refinementRegion-m_type": "required",
+    "n_refinementRegion-m_mode": "required",
 }
 
 # Defaults the reader takes that depend on the case (the first value is that of a fan with the
@@ -157,6 +159,25 @@ DEFAULT_TEXT = {
     "n_forcesProbe-referenceVelocity": "`1`",
     "n_forcesProbe-monitored": "`yes`",
     "n_surfaceSample-patches": "all walls",
+    "n_refinementRegion-m_box-min": "`0 0 0`",
+    "n_refinementRegion-m_box-max": "`1 1 1`",
+    "n_refinementRegion-m_sphere-centre": "`0 0 0`",
+    "n_refinementRegion-m_sphere-radius": "`1`",
+    "n_refinementRegion-m_cylinder-point1": "`0 0 0`",
+    "n_refinementRegion-m_cylinder-point2": "`1 1 1`",
+    "n_refinementRegion-m_cylinder-radius": "`1`",
+    "n_refinementRegion-m_level": "`1`",
+    "p_relax": "`0.2`; where the energy is solved `0.3` (perfect gas), `0.8` (transonic), `0.5` (Boussinesq)",
+    "U_relax": "`0.5`; where the energy is solved `0.7` (perfect gas), `0.2` (transonic), `0.3` (Boussinesq)",
+    "t_relax": "`0.5`; where the energy is solved `0.7` (perfect gas), `0.2` (transonic), `0.3` (Boussinesq); tt_relax where given",
+    "rho_relax": "where the energy is solved: `0.01` (perfect gas), `1` (transonic), `0.1` (Boussinesq)",
+    "T_relax": "where the energy is solved: `0.7` (perfect gas), `0.2` (transonic), `0.2` (Boussinesq)",
+    "pMin": "`-50000`; `-5000` for a pump or hydro turbine; where the energy is solved `50000` (transonic: `10000`)",
+    "pMax": "`50000`; `5000` for a pump or hydro turbine; where the energy is solved `200000` (transonic: `1e6`, a transonic turbine `1.5e7`)",
+    "TMin": "`200`",
+    "TMax": "`400`; `1500` for a transonic compressor or turbine",
+    "rhoMin": "`0.1`",
+    "rhoMax": "`100`",
 }
 
 # What the reader itself checks of a number, beside the panel's range: the Values column says
@@ -229,7 +250,7 @@ MEANINGS = {
     "n_bladeTrailingEdge-toInterfaceDistance": "Distance from the blades' trailing edges to the interface; where positive, the gap is refined to resolve it.",
     "n_bladeCap-clearance": "Clearance between the blade caps and the shroud; where positive, the gap is refined to resolve it.",
     "n_<type>": "The names of component n's patches of this type (see the patch types below), separated by blanks; the paired types list pairs, each patch followed by its partner.",
-    "n_j_patchFrame": "The names of component n's patches, separated by blanks, that move with reference frame j (a patch of a rotating component that stays still, or the reverse).",
+    "n_j_patchFrame": "The names of component n's patches, separated by blanks, that move with reference frame j. A patch that no such list names moves with the first stationary frame: the walls of a rotating component that turn with it are listed under its frame.",
     "n_<type>-refinementSurfaces": "Surface refinement levels (minimum and maximum) of component n's patches of this type that have none of their own.",
     "n_c_<type>": "The names of component n's interface patches of this type (inletInterface, outletInterface or freestreamInterface) towards component c, separated by blanks.",
     "n_c_<type>-mixingPlanes": "The number of mixing-plane bands of the inletInterface or outletInterface towards component c; it wins over n_c_numberOfMixingPlanes (see there).",
@@ -241,6 +262,10 @@ MEANINGS = {
     "averagingWindow": "Number of iterations over which the reported values of a point are averaged: its last ones, never reaching into the point's first half (see below).",
     "n_probe-fields": "Fields sampled at the probe, separated by blanks (`p U`; `p,U` is one field name and is refused).",
     "n_surfaceSample-fields": "Fields written on the patches, separated by blanks (`p T`).",
+    "pMin": "Lower limit of the pressure: in incompressible cases of the kinematic pressure p/ρ (m^2/s^2, relative to referencePressure), else in Pa (absolute).",
+    "pMax": "Upper limit of the pressure: in incompressible cases of the kinematic pressure p/ρ (m^2/s^2, relative to referencePressure), else in Pa (absolute); the inlet and outlet pressures must lie below it.",
+    "referencePressure": "Reference pressure of the case: the pressures of an incompressible case are relative to it (see the pressures below the table).",
+    "multiphaseCavitation": "Cavitation computed with a multiphase model in the transient points of an incompressible water case: no, or the model SchnerrSauer (see the cavitation below the table).",
     "n_bladeToBladeView-span": "Span heights of the views, from 0 (hub) to 1 (shroud), separated by blanks (`0.25 0.5 0.75`).",
 }
 
@@ -249,18 +274,19 @@ NOTES = {
     "GENERAL": """What the report calls the efficiency of a point depends on the machine type (absolute
 pressures; in incompressible cases the pressures plus `referencePressure`):
 
-- `fan`: the flow power (the total-pressure rise times the volume flow, with the fan's
-  compressibility factor) over the shaft power.
+- `fan`: the flow power over the shaft power; the flow power is the specific work
+  f·Δp/ρ + Δ(U^2)/2 (Δp the static-pressure rise, f = 1 - 0.36·Δp/p,out) times the mass flow.
 - `pump`: the total-pressure rise times the mean volume flow, over the shaft power.
 - `hydroTurbine`: the shaft power over the total-pressure drop times the mean volume flow.
 - `compressor`: the isentropic total-to-total efficiency, T0,in((p0,out/p0,in)^((κ-1)/κ) - 1)/ΔT0.
 - `turbine`: the total-to-static efficiency, (T0,in - T0,out)/(T0,in(1 - (p,out/p0,in)^((κ-1)/κ)));
   the total-to-total one is reported beside it.
 - `propeller`: J·CT/(2π·CQ), from the advance ratio and the thrust and torque coefficients.
-- `windTurbine`: the shaft power over 0.2965·ρ·A·U^3 (A the swept area of the wheel diameter, U the
-  inflow speed).
-- `stator` and `virtualTunnel`: no efficiency, but the total-pressure ratio p0,out/p0,in, which the
-  report shows in its place.
+- `windTurbine`: the shaft power over the Betz limit's power, 0.2965·ρ·A·U^3 (A the area swept by
+  the wheel diameter, U the inflow speed).
+- `stator` and `virtualTunnel`: no efficiency, but the total-pressure ratio p0,out/p0,in of the
+  absolute total pressures, which the report shows in its place (0.9999 for a nearly lossless duct
+  at 1 atm).
 
 """,
     "Time management": """A speedline's number of points is `i_numberOfPoints`; `i_iterations`, `i_transientTimes` and every

@@ -72,7 +72,7 @@ is a complete, commented setup.
   every setup. Some defaults depend on the machine type, the physical model or the fluid, as the
   Default column says; the first value given is that of a fan.
 - Yes/no keywords take `yes` or `no` (also `true`, `false`, `on`, `off`, `1`, `0`).
-- Values: the words a keyword takes, or the range of the panel's editor ("panel") beside what the
+- Values: the words a keyword takes, or the range of the panel's editor ("panel:") beside what the
   reader itself checks when it reads the setup ("the reader takes"); a value the reader takes
   outside the panel's range is used as it stands.
 
@@ -187,7 +187,7 @@ def values_of(proxy, prop, keyword, h):
     reader = reader_limit(keyword)
     if not reader:
         return words
-    return "panel %s; %s" % (words, reader) if words else reader
+    return "panel: %s; %s" % (words, reader) if words else reader
 
 
 def choices(proxy, prop, keyword, h):
@@ -217,8 +217,9 @@ def limits_text(limits):
     return ""
 
 
-def rows_of(proxy, props, help_parts):
-    """Table rows (keyword, meaning, unit, default, choices) of the properties, a keyword once."""
+def rows_of(proxy, props, help_parts, lists=()):
+    """Table rows (keyword, meaning, unit, default, choices) of the properties, a keyword once; the
+    help of a record list adds nothing to its count's row."""
     rows, seen = [], {}
     for prop in props:
         h = help_parts(proxy, prop)
@@ -229,7 +230,7 @@ def rows_of(proxy, props, help_parts):
             if keyword in seen:
                 # Another part of the same keyword's values: its text, with its own range.
                 row = rows[seen[keyword]]
-                if keyword in format_notes.MEANINGS:
+                if keyword in format_notes.MEANINGS or prop in lists:
                     continue
                 if h["range"] and not row[4]:
                     meaning += " (%s)" % choices(proxy, prop, keyword, h)
@@ -306,7 +307,7 @@ def text(help_parts):
     out = INTRO
     for label, parent, members, _options in panel.GROUPS:
         scalars = [m for m in members if m in panel.SOURCE_BY_NAME or m in lists]
-        rows = rows_of("NYRASourceBase", scalars, help_parts)
+        rows = rows_of("NYRASourceBase", scalars, help_parts, lists)
         body = table(rows, []) if rows else ""
         body += reader_only_table(reader_only(label)) + format_notes.NOTES.get(label, "")
         for m in members:

@@ -35,10 +35,15 @@ for line in committed.splitlines():
 # The source's settings that the panel shows in its groups (the others are derived ones).
 shown = {m for _label, _parent, members, _options in generate.panel.GROUPS for m in members}
 tables_of = [("NYRASourceBase", {p: v for p, v in docs.SOURCE.items() if p in shown})] + list(docs.RECORDS.items())
+# A record list's help is its tab's: the row of its count keeps the count's own text.
+lists = {l[1] for l in generate.tables.LISTS}
+counted = {v[0] for p, v in docs.SOURCE.items() if p not in lists and isinstance(v[0], str)}
 for proxy, table in tables_of:
     for prop, (keyword, text) in table.items():
         h = generate.help_parts(proxy, prop)
         for k in h["keywords"]:
+            if proxy == "NYRASourceBase" and prop in lists and k in counted:
+                continue
             found = rows.get(k, [])
             own = format_notes.MEANINGS.get(k, text)
             check(any(own.replace("|", "\\|") in row for row in found), "%s.%s: %s lacks its text" % (proxy, prop, k))
