@@ -90,6 +90,14 @@ REQUIRED = {
     "n_wallBoundaryCondition-i_fixedTemperature": "required for a fixedTemperature wall, one value per point",
     "n_wallBoundaryCondition-i_ambientTemperature": "required for a fixedHeatTransferCoeff wall, one value per point",
     "n_interfaceCondition-i_pressureJump": "required, one value per point",
+    "n_wallBoundaryCondition-power": "required for a fixedPower wall",
+    "n_wallBoundaryCondition-heatFlux": "required for a fixedHeatFlux wall",
+    "n_wallBoundaryCondition-heatTransferCoeff": "required for a fixedHeatTransferCoeff wall",
+    "n_wallBoundaryCondition-thicknessLayers": "required for a fixedHeatTransferCoeff wall",
+    "n_wallBoundaryCondition-kappaLayers": "required for a fixedHeatTransferCoeff wall, one per layer",
+    "n_outletBoundaryCondition-outletVentP0": "required for an outletVent outlet",
+    "n_outletBoundaryCondition-outletVentRelaxation": "required for an outletVent outlet",
+    "n_outletBoundaryCondition-outletVentMaxPressure": "required for an outletVent outlet, above outletVentP0",
     "n_refinementRegion-m_type": "required",
     "n_refinementRegion-m_mode": "required",
 }
@@ -159,6 +167,7 @@ DEFAULT_TEXT = {
     "n_forcesProbe-referenceVelocity": "`1`",
     "n_forcesProbe-monitored": "`yes`",
     "n_surfaceSample-patches": "all walls",
+    "n_wallBoundaryCondition-temperatureBCType": "`adiabaticWall`",
     "n_refinementRegion-m_box-min": "`0 0 0`",
     "n_refinementRegion-m_box-max": "`1 1 1`",
     "n_refinementRegion-m_sphere-centre": "`0 0 0`",
@@ -266,6 +275,8 @@ MEANINGS = {
     "pMax": "Upper limit of the pressure: in incompressible cases of the kinematic pressure p/ρ (m^2/s^2, relative to referencePressure), else in Pa (absolute); the inlet and outlet pressures must lie below it.",
     "referencePressure": "Reference pressure of the case: the pressures of an incompressible case are relative to it (see the pressures below the table).",
     "multiphaseCavitation": "Cavitation computed with a multiphase model in the transient points of an incompressible water case: no, or the model SchnerrSauer (see the cavitation below the table).",
+    "userDefinedFunctions": "Scripts run at chosen points of a case run, as pairs of values: the script (relative to the setup's directory) and its execution points, comma-separated in one value, out of afterWrite, beforeMeshing, afterMeshing, beforeCalculation, afterCalculation, beforeReport, afterReport, beforeEverySpeedline, afterEverySpeedline and beforeTransient (`hooks/mesh.py beforeMeshing,afterMeshing`).",
+    "additionalGraphDataFiles": "Data files drawn into the report's charts, as pairs of values: the file (relative to the setup's directory) and, comma-separated in one value, the name of the chart, the column on the horizontal axis and the one on the vertical axis, counted from 1 (1 and 2 where left out): `data/measured.csv Efficiency,1,3`.",
     "n_bladeToBladeView-span": "Span heights of the views, from 0 (hub) to 1 (shroud), separated by blanks (`0.25 0.5 0.75`).",
 }
 

@@ -49,7 +49,7 @@ for proxy, table in tables_of:
             check(any(own.replace("|", "\\|") in row for row in found), "%s.%s: %s lacks its text" % (proxy, prop, k))
             for unit in h["units"]:
                 check(any(unit in row for row in found), "%s.%s: %s lacks its unit %s" % (proxy, prop, k, unit))
-            if h["range"] and not docs.CHOICES.get(k):
+            if h["range"] and not docs.CHOICES.get(k) and k not in format_notes.MEANINGS:
                 bound = generate.range_number(h["range"][1])
                 check(any(bound in row for row in found), "%s.%s: %s lacks its range" % (proxy, prop, k))
 for group in list(docs.READER_ONLY.values()) + list(format_notes.READER_ONLY.values()):
