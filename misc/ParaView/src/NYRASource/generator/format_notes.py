@@ -268,8 +268,8 @@ MEANINGS = {
     "i_numberOfPoints": "Number of operating points of speedline i: it sets how many values every per-point list of the speedline (i_iterations, i_transientTimes, the boundary values) gives.",
     "i_iterations": "Solver iterations of each operating point of speedline i, one count per point, in point order.",
     "i_transientTimes": "Run time of the transient run of each operating point of speedline i, one per point, in point order.",
-    "averagingWindow": "Number of iterations over which the reported values of a point are averaged: its last ones, never reaching into the point's first half (see below).",
-    "n_probe-fields": "Fields sampled at the probe, separated by blanks (`p U`; `p,U` is one field name and is refused).",
+    "averagingWindow": "Number of iterations over which the reported values of a point are averaged: its last ones, never reaching into the point's first half (see the averages under Time management).",
+    "n_probe-fields": "Fields sampled at the probe, separated by blanks (`p U`; `p,U` is one field name, refused when the case is written).",
     "n_surfaceSample-fields": "Fields written on the patches, separated by blanks (`p T`).",
     "pMin": "Lower limit of the pressure: in incompressible cases of the kinematic pressure p/ρ (m^2/s^2, relative to referencePressure), else in Pa (absolute).",
     "pMax": "Upper limit of the pressure: in incompressible cases of the kinematic pressure p/ρ (m^2/s^2, relative to referencePressure), else in Pa (absolute); the inlet and outlet pressures must lie below it.",
@@ -303,6 +303,14 @@ pressures; in incompressible cases the pressures plus `referencePressure`):
     "Time management": """A speedline's number of points is `i_numberOfPoints`; `i_iterations`, `i_transientTimes` and every
 per-point list of a boundary condition give one value per point, and a list of another length is
 an error. `i_transientRevolutions` with one value per point wins over `i_transientTimes`.
+
+Averages. A point's reported values are the means of its last `averagingWindow` iterations, but
+never of its first half: where the window is longer than half of a point's n iterations, the
+average covers the last (n+1)/2 of them, and the reader warns of it. A point too short to leave out
+its first 10 iterations reports the means of its unconverged start, with a warning. The spans such
+warnings name ("its iterations 41 to 80") count from the point's start, while the tables of
+a run count the run's iterations from its beginning: point 2 of a speedline of 80-iteration points
+averages the run's iterations 121 to 160 where the warning says 41 to 80.
 
 """,
     "Fluid properties": """Pressures. In incompressible cases every pressure of the setup (the inlet and outlet pressures, the
@@ -348,15 +356,6 @@ bands on an interface that spans more radially than axially, else axial ones): 1
 interface. One side's count serves both sides; where both give one, the larger counts. In a
 transient run only `transient semiMXP` keeps the mixing planes; the other modes run the interfaces
 as AMI interfaces.
-
-""",
-    "Solver": """Averages. A point's reported values are the means of its last `averagingWindow` iterations, but
-never of its first half: where the window is longer than half of a point's n iterations, the
-average covers the last (n+1)/2 of them, and the reader warns of it. A point too short to leave out
-its first 10 iterations reports the means of its unconverged start, with a warning. The spans such
-warnings name ("iterations 41 to 80 of point #1") count from the point's start, while the tables of
-a run count the run's iterations from its beginning: point 2 of a speedline of 80-iteration points
-averages the run's iterations 121 to 160 where the warning says 41 to 80.
 
 """,
 }
