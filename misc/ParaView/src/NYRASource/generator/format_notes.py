@@ -258,7 +258,7 @@ MEANINGS = {
     "n_bladeLeadingEdge-toInterfaceDistance": "Distance from the blades' leading edges to the interface; where positive, the gap is refined to resolve it.",
     "n_bladeTrailingEdge-toInterfaceDistance": "Distance from the blades' trailing edges to the interface; where positive, the gap is refined to resolve it.",
     "n_bladeCap-clearance": "Clearance between the blade caps and the shroud; where positive, the gap is refined to resolve it.",
-    "n_<type>": "The names of component n's patches of this type (see the patch types below), separated by blanks; the paired types list pairs, each patch followed by its partner.",
+    "n_<type>": "The names of component n's patches of this type (see the patch types below), separated by blanks; the paired types list pairs, each patch followed by its partner. For inletInterface and outletInterface it is the older form of n_c_<type> towards component n-1 (inlet) or n+1 (outlet), which wins.",
     "n_j_patchFrame": "The names of component n's patches, separated by blanks, that move with reference frame j. A patch that no such list names moves with the first stationary frame: the walls of a rotating component that turn with it are listed under its frame.",
     "n_<type>-refinementSurfaces": "Surface refinement levels (minimum and maximum) of component n's patches of this type that have none of their own.",
     "n_c_<type>": "The names of component n's interface patches of this type (inletInterface, outletInterface or freestreamInterface) towards component c, separated by blanks.",
@@ -339,7 +339,8 @@ setup that needs one gets an error naming it):
 `molarWeight` is in g/mol, written as a number alone: `molarWeight 28.96` (`28.96_g/mol` is
 refused: the keyword takes no unit). Under `transport sutherland` the viscosity of a compressible
 or heat-transfer case follows `As` and `Ts`, and `Pr` is not used; under `transport constant` it is
-`dynamicViscosity` with `Pr`.
+`dynamicViscosity` with `Pr`. An incompressible case takes `dynamicViscosity` whatever the
+transport.
 
 Cavitation. The cavitation risk (`cavitationRisk yes`) needs `referenceTemperature`: it takes the
 vapour pressure of the fluid at that temperature for the NPSH and the cavitation number, not
