@@ -299,7 +299,7 @@ const std::vector<Changes>& variants()
          {"initialVelocity", ""}},
         {{"initialPressure", ""}, {"initialVelocity", ""}, {"1_initialPressure", "0"}, {"1_initialVelocity", "0 0 0"},
          {"initialTurbConditionsFromInlet", "yes"}},
-        {{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}},
+        {{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}, {"flowDirection", "plusZ"}},
     };
     return all;
 }
@@ -378,7 +378,7 @@ bool errorNames(const std::string& error, const std::string& key)
         {"MolarWeight", "molarWeight"},       {"HeatCapacity", "Cp"},
         {"Pr", "Pr"},                         {"As", "As"},
         {"Ts", "Ts"},                         {"HeatCapacityRatio", "heatCapacityRatio"},
-        {"BoussinesqBeta", "Boussinesq-beta"}, {"TransientTimes", "1_transientTimes"},
+        {"BoussinesqBeta", "Boussinesq-beta"}, {"TransientTimes", "1_transientTimes"}, {"FlowDirection", "flowDirection"},
         {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionType", "1_refinementRegion-1_type"},
         {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionMode", "1_refinementRegion-1_mode"}};
     const size_t bar = error.rfind('|');
