@@ -357,8 +357,8 @@ or heat-transfer case follows `As` and `Ts`, and `Pr` is not used; under `transp
 transport.
 
 Cavitation. The cavitation risk (`cavitationRisk yes`) needs `referenceTemperature`: it takes the
-vapour pressure of the fluid at that temperature for the NPSH and the cavitation number, not
-`multiphaseCavitation-pSat`. Multiphase cavitation runs only in transient points of an
+vapour pressure of water at that temperature (the Antoine equation) for the NPSH and the cavitation
+number, also where multiphase cavitation gives `multiphaseCavitation-pSat`. Multiphase cavitation runs only in transient points of an
 incompressible water case; its program turns a rotor by moving the mesh, so `transient yes` is the
 mode that takes it: the static-mesh modes (`semi`, `semiAMI`, `semiMXP`) run it without the
 rotating frame in its equations.
