@@ -413,6 +413,34 @@ TEST(SetupFormatDocument, NamesEveryKeywordTheReaderLooksUp)
     EXPECT_TRUE(missing.empty()) << "not in the document:" << listed;
 }
 
+// Every keyword that the reader's code names as it stands (the first argument of its optional and
+// required lookups, "%d" a number and "%s" a patch type or name) is a keyword of the document: the
+// branches no setup above opens included.
+TEST(SetupFormatDocument, NamesEveryKeywordTheReadersCodeNames)
+{
+    const auto patterns = documentedKeywords();
+    const std::regex lookup(R"re(\b(?:optional|required)\(\s*(?:format\(\s*)?"([^"]+)")re");
+    std::map<std::string, std::string> missing;
+    size_t seen = 0;
+    for (const char* folder : {"/duvane/setup", "/duvane/input"})
+        for (const auto& entry : std::filesystem::directory_iterator(sourceDir + folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".cpp" || name.rfind("NYRAFileWrit", 0) == 0) continue;
+            const std::string code = testsupport::read_file(entry.path().string());
+            for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) {
+                std::string key = (*it)[1];
+                key = std::regex_replace(key, std::regex("%[du]"), "1");
+                key = std::regex_replace(key, std::regex("%s"), "blade");
+                ++seen;
+                if (!documented(patterns, key)) missing.emplace((*it)[1], name);
+            }
+        }
+    EXPECT_GT(seen, 300u);
+    std::string listed;
+    for (const auto& entry : missing) listed += "\n" + entry.first + " (" + entry.second + ")";
+    EXPECT_TRUE(missing.empty()) << "not in the document:" << listed;
+}
+
 // The words that <type> stands for are the reader's patch types, in its order.
 TEST(SetupFormatDocument, ListsThePatchTypesTheReaderTakes)
 {
