@@ -1,6 +1,7 @@
 #pragma once
 // The keywords the setup reader looks up, recorded while a recorder lives: the setup format's
-// document is checked against what the reader takes, not against what a writer writes.
+// document is checked against what the reader takes, not against what a writer writes. Recorders
+// nest; they are meant for one thread (the tests), and without one a lookup records nothing.
 #include <set>
 #include <string>
 
