@@ -1,5 +1,7 @@
 #include "input/Inputfile.hpp"
 
+#include "input/AskedKeywords.hpp"
+
 #include <cctype>
 #include <sstream>
 
@@ -9,6 +11,8 @@
 namespace DUVA {
 
 namespace {
+
+AskedKeywords* recorder = nullptr;
 
 // One empty value list for every absent keyword of the const lookups.
 const Inputfile::Values& emptyValues()
@@ -175,10 +179,22 @@ void Inputfile::rebuildRegularExpressions()
     }
 }
 
-bool Inputfile::find(std::string key) const { return keywords.count(key) != 0; }
+AskedKeywords::AskedKeywords() : previous(recorder) { recorder = this; }
+AskedKeywords::~AskedKeywords() { recorder = previous; }
+void AskedKeywords::note(const std::string& key)
+{
+    if (recorder) recorder->asked.insert(key);
+}
+
+bool Inputfile::find(std::string key) const
+{
+    AskedKeywords::note(key);
+    return keywords.count(key) != 0;
+}
 
 std::string Inputfile::type() const
 {
+    AskedKeywords::note("class");
     auto found = keywords.find("class");
     if (found == keywords.end() || found->second.empty()) return "nyra";
     return found->second.front();
@@ -203,6 +219,7 @@ bool Inputfile::sessionLog(const Log& log)
 
 bool Inputfile::resolve(const std::string& key, Values& values) const
 {
+    AskedKeywords::note(key);
     auto exact = keywords.find(key);
     if (exact != keywords.end()) {
         values = exact->second;
@@ -234,6 +251,7 @@ bool Inputfile::resolve(const std::string& key, Values& values) const
 
 Inputfile::ConstEntry Inputfile::operator()(std::string key) const
 {
+    AskedKeywords::note(key);
     auto found = keywords.find(key);
     const Values* values = found == keywords.end() ? &emptyValues() : &found->second;
     return ConstEntry(std::move(key), values);

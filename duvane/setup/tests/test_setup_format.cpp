@@ -1,11 +1,13 @@
 // The setup format document (docs/setup-format.md, written by the panel generator from its help
-// tables): the reader's defaults it lists are current, and it names every keyword that the
-// setup writer writes and every keyword that the example and the test fixtures give the reader.
+// tables): it names every keyword the reader looks up, the setup writer writes and the example and
+// the test fixtures give; the keywords it marks required are those the reader misses, and every
+// default it gives is the reader's.
 #include <filesystem>
 #include <regex>
 #include <set>
 
 #include "SetupFixture.hpp"
+#include "input/AskedKeywords.hpp"
 
 using namespace setuptest;
 using DUVA::NYRAFile;
@@ -27,10 +29,58 @@ std::string readerDefaults()
            model.tokensToText();
 }
 
-// The keywords a documented keyword stands for: n, m, i, j, k and c numbers, <name> a patch's
-// name, <type> a patch type.
+// The rows of the document's tables whose header starts with first: each row's cells, the first
+// (in backticks) without its backticks.
+std::vector<std::vector<std::string>> tableRows(const std::string& first)
+{
+    std::istringstream doc(testsupport::read_file(sourceDir + "/docs/setup-format.md"));
+    std::vector<std::vector<std::string>> rows;
+    bool inside = false;
+    std::string line;
+    while (std::getline(doc, line)) {
+        if (line.rfind("| `", 0) != 0) {
+            if (line.rfind("| ", 0) == 0) inside = line.rfind("| " + first + " |", 0) == 0;
+            continue;
+        }
+        if (!inside) continue;
+        // Cells split at "|" not escaped as "\|".
+        std::vector<std::string> cells;
+        std::string cell;
+        for (size_t i = 1; i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|') {
+                cell += '|';
+                ++i;
+            } else if (line[i] == '|') {
+                cells.push_back(cell.size() > 1 ? cell.substr(1, cell.size() - 2) : std::string());
+                cell.clear();
+            } else {
+                cell += line[i];
+            }
+        }
+        if (cells.empty()) continue;
+        cells[0] = cells[0].substr(1, cells[0].size() - 2);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The patch types the document lists: the words that <type> stands for.
+std::vector<std::string> documentedPatchTypes()
+{
+    std::vector<std::string> types;
+    for (const auto& row : tableRows("Type")) types.push_back(row[0]);
+    return types;
+}
+
+// The keys a documented keyword stands for: n, m, i, j, k and c numbers, <name> a patch's name,
+// <type> a patch type that the document lists.
 std::string patternOf(const std::string& keyword)
 {
+    static const std::string types = [] {
+        std::string alternatives;
+        for (const std::string& type : documentedPatchTypes()) alternatives += (alternatives.empty() ? "" : "|") + type;
+        return "(" + alternatives + ")";
+    }();
     std::string re;
     for (size_t i = 0; i < keyword.size();) {
         if (keyword.compare(i, 6, "<name>") == 0) {
@@ -39,7 +89,7 @@ std::string patternOf(const std::string& keyword)
             continue;
         }
         if (keyword.compare(i, 6, "<type>") == 0) {
-            re += "[A-Za-z]+";
+            re += types;
             i += 6;
             continue;
         }
@@ -58,18 +108,36 @@ std::string patternOf(const std::string& keyword)
     return re;
 }
 
+// A row of the document's keyword tables: its keyword, the keys it stands for and its other cells
+// (meaning, unit, default and values; meaning and default for keywords the panel does not set).
+struct Row
+{
+    std::string keyword;
+    std::regex pattern;
+    std::vector<std::string> cells;
+};
+
+std::vector<Row> documentRows()
+{
+    std::vector<Row> rows;
+    for (auto& cells : tableRows("Keyword")) {
+        const std::string keyword = cells[0];
+        cells.erase(cells.begin());
+        rows.push_back({keyword, std::regex(patternOf(keyword)), cells});
+    }
+    return rows;
+}
+
 // The keywords of the document's tables (their first column), with the -p_csv form of those
 // that say a point may take its values from a CSV table.
 std::vector<std::regex> documentedKeywords(std::vector<std::string>* names = nullptr)
 {
-    const std::string doc = testsupport::read_file(sourceDir + "/docs/setup-format.md");
     std::vector<std::regex> out;
-    const std::regex row(R"(\n\| `([^`]+)` \|([^\n]*))");
-    for (std::sregex_iterator it(doc.begin(), doc.end(), row), end; it != end; ++it) {
-        const std::string keyword = (*it)[1];
-        if (names) names->push_back(keyword);
-        out.emplace_back(patternOf(keyword));
-        if ((*it)[2].str().find("-p_csv") != std::string::npos) out.emplace_back(patternOf(keyword) + "-[0-9]+_csv");
+    for (const Row& row : documentRows()) {
+        if (names) names->push_back(row.keyword);
+        out.push_back(row.pattern);
+        const std::string meaning = row.cells.empty() ? "" : row.cells[0];
+        if (meaning.find("-p_csv") != std::string::npos) out.emplace_back(patternOf(row.keyword) + "-[0-9]+_csv");
     }
     return out;
 }
@@ -150,4 +218,371 @@ TEST(SetupFormatDocument, NamesEveryKeywordTheExampleAndTheFixturesGive)
     }
     EXPECT_GT(seen, 1000u);
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+}
+
+namespace {
+// Setups that open the reader's branches: the clean base fixture with these changes.
+const std::vector<Changes>& variants()
+{
+    static const Changes customFluid = {
+        {"physicalModel", "heatTransfer"}, {"fluidName", "custom"}, {"dynamicViscosity", "1.8e-5"},
+        {"referenceDensity", "1.2"}, {"molarWeight", "28.9"}, {"Cp", "1004"}, {"heatCapacityRatio", "1.4"},
+        {"initialPressure", ""}, {"1_initialPressure", "1e5"}, {"initialVelocity", ""}, {"1_initialVelocity", "0 0 0"},
+        {"1_initialTemperature", "293"}, {"1_inletBoundaryCondition-1_totalPressure", "1e5"},
+        {"1_outletBoundaryCondition-1_fixedPressure", "1e5"}};
+    static const std::vector<Changes> all = {
+        {},
+        {{"numberOfReferenceFrames", "2"}, {"1_referenceFrame-rotating", ""}, {"1_referenceFrame-angularVelocity", ""},
+         {"2_referenceFrame-rotating", "yes"}, {"2_referenceFrame-angularVelocity", "1000_RPM"}},
+        {{"transient", "yes"}, {"1_transientTimes", "1_revolutions"}, {"timeStep", "constant"}, {"deltaT", "2_degrees"}},
+        {{"transient", "semi"}, {"1_transientRevolutions", "1"}, {"snapshotInterval", "0.25_revolutions"}},
+        {{"physicalModel", "compressible"}, {"referenceTemperature", "293_K"}, {"transient", "semiMXP"},
+         {"1_transientTimes", "1_revolutions"}},
+        {{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}, {"referenceTemperature", "293_K"},
+         {"Boussinesq-beta", "0.003"}, {"calcComfort", "yes"}, {"numberOfWallBoundaryConditions", "1"},
+         {"1_wallBoundaryCondition-patches", "1:blade"}, {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"}},
+        customFluid + Changes{{"transport", "constant"}, {"Pr", "0.7"}},
+        customFluid + Changes{{"transport", "sutherland"}, {"As", "1.512e-6"}, {"Ts", "120"}},
+        {{"type", "pump"}, {"fluidName", "water"}, {"cavitationRisk", "yes"}, {"referenceTemperature", "293_K"},
+         {"multiphaseCavitation", "SchnerrSauer"}, {"transient", "yes"}, {"1_transientTimes", "1_s"}},
+        {{"turbulence", "kEpsilon"}, {"roughWalls", "yes"}, {"calcAge", "yes"}},
+        {{"turbulence", "realizableKE"}, {"lowReWalls", "yes"}},
+        {{"turbulence", "RNGkEpsilon"}},
+        {{"turbulence", "SpalartAllmaras"}, {"turbulenceInletQuantities", "turbulentIntensityAndLengthScale"}},
+        {{"turbulence", "SpalartAllmarasDDES"}, {"transient", "yes"}, {"1_transientTimes", "1_s"}},
+        {{"turbulence", "laminar"}},
+        {{"numberOfPassiveScalars", "2"}, {"1_passiveScalar-diffusivityType", "constant"}},
+        {{"1_inletBoundaryCondition-type", "massFlowRate"}, {"1_inletBoundaryCondition-1_totalPressure", ""},
+         {"1_inletBoundaryCondition-1_massFlowRate", "1"}, {"1_outletBoundaryCondition-type", "opening"},
+         {"1_outletBoundaryCondition-1_totalPressure", "0"}},
+        {{"1_inletBoundaryCondition-type", "opening"}, {"1_outletBoundaryCondition-type", "outletVent"},
+         {"1_outletBoundaryCondition-1_outletVentResistance", "1"}, {"1_outletBoundaryCondition-outletVentP0", "0"},
+         {"1_outletBoundaryCondition-outletVentRelaxation", "0.1"}, {"1_outletBoundaryCondition-outletVentMaxPressure", "1000"}},
+        {{"1_inletBoundaryCondition-type", "fixedVelocity"}, {"1_inletBoundaryCondition-1_fixedVelocity", "0 0 1"},
+         {"1_outletBoundaryCondition-type", "fixedMeanPressure"}},
+        {{"1_inletBoundaryCondition-type", "volumetricFlowRate"}, {"1_inletBoundaryCondition-1_volumetricFlowRate", "1"},
+         {"1_outletBoundaryCondition-type", "massFlowRate"}, {"1_outletBoundaryCondition-1_massFlowRate", "1"}},
+        {{"1_inletBoundaryCondition-type", "directedVolumetricFlowRate"},
+         {"1_inletBoundaryCondition-1_volumetricFlowRate", "1"}, {"1_outletBoundaryCondition-type", "volumetricFlowRate"},
+         {"1_outletBoundaryCondition-1_volumetricFlowRate", "1"}},
+        {{"1_inletBoundaryCondition-type", "directedMassFlowRate"}, {"1_inletBoundaryCondition-1_massFlowRate", "1"},
+         {"1_outletBoundaryCondition-type", "fixedVelocity"}, {"1_outletBoundaryCondition-1_fixedVelocity", "0 0 1"}},
+        {{"physicalModel", "compressible"}, {"initialPressure", "1e5"}, {"initialTemperature", "293"},
+         {"1_inletBoundaryCondition-type", "opening"}, {"1_inletBoundaryCondition-1_totalPressure", "1e5"},
+         {"1_inletBoundaryCondition-1_totalTemperature", "293"}, {"1_outletBoundaryCondition-type", "opening"},
+         {"1_outletBoundaryCondition-1_totalPressure", "1e5"}, {"1_outletBoundaryCondition-1_totalTemperature", "293"}},
+        {{"physicalModel", "heatTransfer"}, {"initialPressure", "1e5"}, {"initialTemperature", "293"},
+         {"1_inletBoundaryCondition-1_totalPressure", "1e5"}, {"1_inletBoundaryCondition-temperatureBCType", "fixedTemperature"},
+         {"1_inletBoundaryCondition-1_fixedTemperature", "293"}, {"1_outletBoundaryCondition-1_fixedPressure", "1e5"},
+         {"numberOfWallBoundaryConditions", "4"}, {"1_wallBoundaryCondition-patches", "1:blade"},
+         {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"}, {"1_wallBoundaryCondition-1_fixedTemperature", "300"},
+         {"2_wallBoundaryCondition-temperatureBCType", "fixedHeatTransferCoeff"},
+         {"2_wallBoundaryCondition-1_ambientTemperature", "300"}, {"2_wallBoundaryCondition-heatTransferCoeff", "10"},
+         {"2_wallBoundaryCondition-thicknessLayers", "0.01"}, {"2_wallBoundaryCondition-kappaLayers", "1"},
+         {"3_wallBoundaryCondition-temperatureBCType", "fixedPower"}, {"3_wallBoundaryCondition-power", "10"},
+         {"4_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"}, {"4_wallBoundaryCondition-heatFlux", "10"}},
+        {{"numberOfInterfaceConditions", "1"}, {"1_interfaceCondition-1_pressureJump", "10"}},
+        {{"numberOfPassiveScalars", "1"}},
+        {{"type", "stator"}, {"1_referenceFrame-rotating", ""}, {"1_referenceFrame-angularVelocity", ""},
+         {"1_rotatingRegion", ""}, {"1_inletBoundaryCondition-type", "fanPressure"},
+         {"1_outletBoundaryCondition-type", "fanPressure"}, {"transient", "yes"}, {"1_transientTimes", "1_s"}},
+        {{"1_cylindricalBackgroundMesh", "yes"}, {"1_cylindricalBackgroundMeshRadii", "-1 -1 -1"},
+         {"1_cylindricalBackgroundMeshWarp", "0.5"}, {"1_cylindricalBackgroundMeshGrading", "1 1"}, {"1_addLayers", "yes"},
+         {"1_numberOfRefinementRegions", "3"}, {"1_refinementRegion-1_type", "box"}, {"1_refinementRegion-1_mode", "inside"},
+         {"1_refinementRegion-2_type", "sphere"}, {"1_refinementRegion-2_mode", "inside"},
+         {"1_refinementRegion-3_type", "cylinder"}, {"1_refinementRegion-3_mode", "outside"}},
+        {{"1_numberOfRefinementRegions", "1"}, {"1_refinementRegion-1_type", "sphere"}, {"1_refinementRegion-1_mode", "inside"}},
+        {{"1_numberOfRefinementRegions", "1"}, {"1_refinementRegion-1_type", "cylinder"}, {"1_refinementRegion-1_mode", "inside"}},
+        {{"numberOfProbes", "1"}, {"numberOfSurfaceSamples", "1"}, {"numberOfForcesProbes", "1"},
+         {"numberOfBladeToBladeViews", "1"}, {"numberOfCircMeans", "1"}, {"numberOfEfficiencyProbes", "2"}},
+        {{"1_initialConditionsCase", fixturePath("")}, {"1_initialConditionsTime", "0"}, {"initialPressure", ""},
+         {"initialVelocity", ""}},
+        {{"initialPressure", ""}, {"initialVelocity", ""}, {"1_initialPressure", "0"}, {"1_initialVelocity", "0 0 0"},
+         {"initialTurbConditionsFromInlet", "yes"}},
+        {{"boundingBox", "yes"}, {"1_componentName", "bounding-box"}, {"flowDirection", "plusZ"}},
+    };
+    return all;
+}
+
+std::string variantText(const Changes& changes) { return changedSetup("reading-base.nyra", changes); }
+
+// The keys the reader looks up while it reads the setup text, and what it writes back.
+std::set<std::string> askedWhileReading(const std::string& text, std::string* written = nullptr,
+                                        Log* log = nullptr)
+{
+    DUVA::AskedKeywords asked;
+    NYRAFile model;
+    const Log read = model.readFromString(text);
+    model.type();  // the program asks for the setup's class beside the reader
+    if (log) *log = read;
+    if (written) {
+        model.writeToTokens("");
+        *written = model.tokensToText();
+    }
+    return asked.keys();
+}
+
+// The errors of the log that the other log does not hold.
+std::vector<std::string> newErrors(const Log& log, const Log& before)
+{
+    std::vector<std::string> errors;
+    for (const auto& entry : log)
+        if (entry.first == 'E' && std::find(before.begin(), before.end(), entry) == before.end())
+            errors.push_back(entry.second);
+    return errors;
+}
+
+std::string firstCode(const std::string& cell)
+{
+    const size_t open = cell.find('`');
+    if (open == std::string::npos) return "";
+    const size_t close = cell.find('`', open + 1);
+    return close == std::string::npos ? "" : cell.substr(open + 1, close - open - 1);
+}
+
+std::string defaultCell(const Row& row) { return row.cells.size() >= 4 ? row.cells[2] : row.cells.size() >= 2 ? row.cells[1] : ""; }
+std::string valuesCell(const Row& row) { return row.cells.size() >= 4 ? row.cells[3] : ""; }
+
+bool markedRequired(const Row& row) { return defaultCell(row).find("required") != std::string::npos; }
+
+// The default the row gives before it says where the keyword is required ("" for none).
+std::string documentedDefault(const Row& row)
+{
+    const std::string cell = defaultCell(row);
+    return firstCode(cell.substr(0, cell.find("required")));
+}
+
+// A key that a documented keyword stands for: numbers 1, the neighbouring component 2, a patch of the base.
+std::string instanceOf(std::string keyword)
+{
+    keyword = std::regex_replace(keyword, std::regex("<name>"), "blade");
+    std::string key;
+    for (size_t i = 0; i < keyword.size(); ++i) {
+        const char c = keyword[i];
+        const bool starts = i == 0 || keyword[i - 1] == '_' || keyword[i - 1] == '-';
+        const bool ends = (i + 1 < keyword.size() && keyword[i + 1] == '_') || (i + 1 == keyword.size() && c == 'k');
+        key += starts && ends && std::string("nmijkc").find(c) != std::string::npos ? std::string(c == 'c' ? "2" : "1")
+                                                                                  : std::string(1, c);
+    }
+    return key;
+}
+
+// The key that an error names: in its text as "key", or by the place in the panel it points to
+// where its text names none.
+bool errorNames(const std::string& error, const std::string& key)
+{
+    if (error.find("\"" + key + "\"") != std::string::npos) return true;
+    static const std::map<std::string, std::string> places = {
+        {"PhysicalModel", "physicalModel"},   {"ReferenceTemperature", "referenceTemperature"},
+        {"DynamicViscosity", "dynamicViscosity"}, {"ReferenceDensity", "referenceDensity"},
+        {"MolarWeight", "molarWeight"},       {"HeatCapacity", "Cp"},
+        {"Pr", "Pr"},                         {"As", "As"},
+        {"Ts", "Ts"},                         {"HeatCapacityRatio", "heatCapacityRatio"},
+        {"BoussinesqBeta", "Boussinesq-beta"}, {"TransientTimes", "1_transientTimes"}, {"FlowDirection", "flowDirection"},
+        {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionType", "1_refinementRegion-1_type"},
+        {"RegionInfoList[1]/RefinementRegions[1]/RefinementRegionMode", "1_refinementRegion-1_mode"}};
+    const size_t bar = error.rfind('|');
+    if (bar == std::string::npos) return false;
+    const auto found = places.find(error.substr(bar + 1));
+    return found != places.end() && found->second == key;
+}
+
+}  // namespace
+
+// Every key the reader looks up, reading the example, the fixtures and setups that open its
+// branches, is a keyword of the document.
+TEST(SetupFormatDocument, NamesEveryKeywordTheReaderLooksUp)
+{
+    NoDefaults none;
+    const auto patterns = documentedKeywords();
+    std::map<std::string, std::string> missing;
+    auto note = [&](const std::set<std::string>& keys, const std::string& where) {
+        for (const std::string& key : keys)
+            if (!documented(patterns, key)) missing.emplace(key, where);
+    };
+    for (const std::string& file : setupFiles()) {
+        DUVA::AskedKeywords asked;
+        NYRAFile model;
+        model.readFromFile(file);
+        note(asked.keys(), file.substr(sourceDir.size() + 1));
+    }
+    for (size_t v = 0; v < variants().size(); ++v)
+        note(askedWhileReading(variantText(variants()[v])), "variant " + std::to_string(v));
+    std::string listed;
+    for (const auto& entry : missing) listed += "\n" + entry.first + " (" + entry.second + ")";
+    EXPECT_TRUE(missing.empty()) << "not in the document:" << listed;
+}
+
+// Every keyword that the reader's code names as it stands (the first argument of its optional and
+// required lookups, "%d" a number and "%s" a patch type or name) is a keyword of the document: the
+// branches no setup above opens included.
+TEST(SetupFormatDocument, NamesEveryKeywordTheReadersCodeNames)
+{
+    const auto patterns = documentedKeywords();
+    const std::regex lookup(R"re(\b(?:optional|required)\(\s*(?:format\(\s*)?"([^"]+)")re");
+    std::map<std::string, std::string> missing;
+    size_t seen = 0;
+    for (const char* folder : {"/duvane/setup", "/duvane/input"})
+        for (const auto& entry : std::filesystem::directory_iterator(sourceDir + folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".cpp" || name.rfind("NYRAFileWrit", 0) == 0) continue;
+            const std::string code = testsupport::read_file(entry.path().string());
+            for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) {
+                std::string key = (*it)[1];
+                key = std::regex_replace(key, std::regex("%[du]"), "1");
+                key = std::regex_replace(key, std::regex("%s"), "blade");
+                ++seen;
+                if (!documented(patterns, key)) missing.emplace((*it)[1], name);
+            }
+        }
+    EXPECT_GT(seen, 300u);
+    std::string listed;
+    for (const auto& entry : missing) listed += "\n" + entry.first + " (" + entry.second + ")";
+    EXPECT_TRUE(missing.empty()) << "not in the document:" << listed;
+}
+
+// The words that <type> stands for are the reader's patch types, in its order.
+TEST(SetupFormatDocument, ListsThePatchTypesTheReaderTakes)
+{
+    EXPECT_EQ(documentedPatchTypes(), NYRAFile::PatchNames);
+}
+
+// The keywords the document marks required are those the reader refuses to do without: the empty
+// setup and each variant with one of its keywords left out get an error that names the keyword.
+TEST(SetupFormatDocument, MarksRequiredTheKeywordsTheReaderMisses)
+{
+    NoDefaults none;
+    const std::regex missingKey("Required keyword \"([^\"]+)\"");
+    std::map<std::string, std::string> reported;  // key -> the setup that missed it
+    Log empty;
+    askedWhileReading("", nullptr, &empty);
+    for (const auto& entry : empty) {
+        std::smatch m;
+        if (entry.first == 'E' && std::regex_search(entry.second, m, missingKey)) reported.emplace(m[1], "the empty setup");
+    }
+    for (size_t v = 0; v < variants().size(); ++v) {
+        Log before;
+        const std::string text = variantText(variants()[v]);
+        askedWhileReading(text, nullptr, &before);
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::string key = line.substr(0, line.find(' '));
+            Changes without = variants()[v];
+            without.push_back({key, ""});
+            Log log;
+            askedWhileReading(variantText(without), nullptr, &log);
+            for (const std::string& error : newErrors(log, before))
+                if (errorNames(error, key)) reported.emplace(key, "variant " + std::to_string(v) + ": " + error);
+        }
+    }
+    const auto rows = documentRows();
+    for (const auto& entry : reported) {
+        bool marked = false;
+        for (const Row& row : rows) marked = marked || (std::regex_match(entry.first, row.pattern) && markedRequired(row));
+        EXPECT_TRUE(marked) << entry.first << " is not marked required, but the reader misses it (" << entry.second << ")";
+    }
+    for (const Row& row : rows) {
+        if (!markedRequired(row)) continue;
+        bool seen = false;
+        for (const auto& entry : reported) seen = seen || std::regex_match(entry.first, row.pattern);
+        EXPECT_TRUE(seen) << row.keyword << " is marked required, but no setup without it is refused";
+    }
+}
+
+// A documented default written out changes nothing the reader takes: the setup that gives it
+// writes back what the setup that leaves it out does, and logs the same, in the first two variants
+// whose reading looks the keyword up (the second, with a stationary frame 1 and a rotating frame 2,
+// tells the frame defaults apart).
+TEST(SetupFormatDocument, DefaultsAreTheReaders)
+{
+    NoDefaults none;
+    size_t checked = 0;
+    for (const Row& row : documentRows()) {
+        const std::string value = documentedDefault(row);
+        // A patch type's keyword lists patches; hosts is passed to the launch, not read into the model.
+        if (value.empty() || row.keyword.find("<type>") != std::string::npos || row.keyword == "hosts") continue;
+        const std::string key = instanceOf(row.keyword);
+        int tried = 0;
+        for (const Changes& variant : variants()) {
+            Changes without = variant;
+            without.push_back({key, ""});
+            std::string left, right;
+            Log leftLog, rightLog;
+            if (!askedWhileReading(variantText(without), &left, &leftLog).count(key)) continue;
+            Changes with = variant;
+            with.push_back({key, value});
+            askedWhileReading(variantText(with), &right, &rightLog);
+            EXPECT_EQ(left, right) << key << " " << value << " is not the reader's default";
+            EXPECT_EQ(printed(leftLog), printed(rightLog)) << key << " " << value;
+            if (++tried == 2) break;
+        }
+        checked += tried > 0;
+        EXPECT_GT(tried, 0) << row.keyword << ": no variant reads " << key;
+    }
+    EXPECT_GT(checked, 200u);
+}
+
+// What the Values column says the reader takes of a number: the values just beyond each bound it
+// names are refused, a value the bounds let through is not, and "any" takes a negative number.
+TEST(SetupFormatDocument, ReaderLimitsAreTheDocuments)
+{
+    NoDefaults none;
+    const std::regex claim(R"(the reader takes (any )?(whole )?numbers?(?: above (\S+)| from (\S+?)(?: to (\S+))?)?$)");
+    size_t checked = 0;
+    for (const Row& row : documentRows()) {
+        std::smatch m;
+        const std::string values = valuesCell(row);
+        const size_t at = values.find("the reader takes");
+        if (at == std::string::npos) continue;
+        const std::string said = values.substr(at);
+        ASSERT_TRUE(std::regex_match(said, m, claim)) << row.keyword << ": " << said;
+        const bool whole = m[2].matched;
+        // (value, refused)
+        std::vector<std::pair<std::string, bool>> probes;
+        auto number = [](double x) {
+            std::ostringstream text;
+            text << x;
+            return text.str();
+        };
+        if (m[1].matched) probes.push_back({"-1", false});
+        if (m[3].matched) probes.push_back({m[3], true});
+        if (m[4].matched) probes.push_back({number(std::stod(m[4]) - 1), true});
+        if (m[5].matched) probes.push_back({number(std::stod(m[5]) + 1), true});
+        if (whole) probes.push_back({m[4].matched ? number(std::stod(m[4]) + 0.5) : "1.5", true});
+
+        const std::string key = instanceOf(row.keyword);
+        bool tried = false;
+        for (const Changes& variant : variants()) {
+            const std::string text = variantText(variant);
+            Log before;
+            if (!askedWhileReading(text, nullptr, &before).count(key)) continue;
+            // As many values as the variant gives the key, else one.
+            size_t count = 1;
+            std::istringstream lines(text);
+            std::string line;
+            while (std::getline(lines, line)) {
+                if (line.rfind(key + " ", 0) != 0) continue;
+                std::istringstream words(line.substr(key.size()));
+                std::string word;
+                for (count = 0; words >> word;) ++count;
+            }
+            for (const auto& probe : probes) {
+                std::string given = probe.first;
+                for (size_t c = 1; c < count; ++c) given += " " + probe.first;
+                Changes with = variant;
+                with.push_back({key, given});
+                Log log;
+                askedWhileReading(variantText(with), nullptr, &log);
+                const auto errors = newErrors(log, before);
+                EXPECT_EQ(!errors.empty(), probe.second)
+                    << key << " " << given << ": the document says " << said << (errors.empty() ? "" : "; " + errors[0]);
+            }
+            tried = true;
+            ++checked;
+            break;
+        }
+        EXPECT_TRUE(tried) << row.keyword << ": no variant reads " << key;
+    }
+    EXPECT_GT(checked, 50u);
 }

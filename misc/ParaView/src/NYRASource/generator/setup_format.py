@@ -1,13 +1,15 @@
-"""The setup file format as docs/setup-format.md, from the tables the panel's help texts come from:
-every keyword the reader accepts, grouped as the panel groups its settings, with what it sets, its
-unit, its default, the words or the range it takes and the record it belongs to. generate.py writes
-it with the files it generates; the defaults are those the reader gives a setup that names only
-its machine type (reader_defaults.nyra, kept current by a test of the setup reader)."""
+"""The setup file format as docs/setup-format.md, from the tables the panel's help texts come from
+and the document's own notes (format_notes.py): every keyword the reader accepts, grouped as the
+panel groups its settings, with what it sets, its unit, its default or that it is required, the
+words or the range it takes and the record it belongs to. generate.py writes it with the files it
+generates; the plain defaults are those the reader takes for a keyword left out
+(reader_defaults.nyra, kept current by a test of the setup reader)."""
 import os
 import re
 import shlex
 
 import docs
+import format_notes
 import panel
 import tables
 import widget_hints
@@ -53,7 +55,10 @@ is a complete, commented setup.
   letters: n is the record's own number (the component's, unless the table says otherwise), m a
   refinement region's, i a speedline's, j a reference frame's, k a passive scalar's, c the
   neighbouring component's, p an operating point's; all count from 1. `<name>` stands for a patch's
-  name and `<type>` for a patch type's keyword (inlet, outlet, wall, blade ...).
+  name and `<type>` for a patch type (inlet, outlet, wall, blade, ...: the list follows the patch
+  record below).
+- A keyword with several values takes them separated by blanks: `1_backgroundMeshSize 0.1 0.1 0.1`,
+  `1_probe-fields p U`. A comma does not separate values (`p,U` is one value).
 - Values per speedline and operating point are lists: one value per point, in point order.
   Where a table says so, a point may take its values over time from a CSV table instead: the
   keyword followed by `-p_csv` names the table of point p.
@@ -61,9 +66,15 @@ is a complete, commented setup.
   gives every component the same value; a keyword written out wins over an expression.
 - A keyword given twice counts once, with its last values (and a warning); a keyword the reader
   does not take is named in a warning ("There are some unused entries in the input file").
-- Defaults: a keyword left out takes its default. The installation's `etc/DuvaneDefaults.nyra`, in
-  the same format, may set other defaults for every setup. The defaults below are those of a setup
-  that names only `type fan`; some depend on the machine type, the physical model or the fluid.
+- Defaults: a keyword left out takes its default; a keyword marked required has none, and a setup
+  without it is refused ("Required keyword ... is missing in the setup file.", or an error naming
+  it). The installation's `etc/DuvaneDefaults.nyra`, in the same format, may set other defaults for
+  every setup. Some defaults depend on the machine type, the physical model or the fluid, as the
+  Default column says; the first value given is that of a fan.
+- Yes/no keywords take `yes` or `no` (also `true`, `false`, `on`, `off`, `1`, `0`).
+- Values: the words a keyword takes, or the range of the panel's editor ("panel:") beside what the
+  reader itself checks when it reads the setup ("the reader takes"); a value the reader takes
+  outside the panel's range is used as it stands.
 
 ## The case name
 
@@ -119,13 +130,25 @@ def reader_defaults():
 DEFAULT_VALUES = reader_defaults()
 
 
-def default_of(keyword):
-    pattern = keyword_pattern(keyword)
-    for key, values in DEFAULT_VALUES:
-        if pattern.match(key):
-            shown = " ".join('"%s"' % v if (not v or " " in v) else v for v in values)
-            return shown if len(shown) <= 60 else shown[:57] + "..."
-    return docs.DEFAULTS.get(keyword)
+def default_of(keyword, switch=False):
+    """The Default cell's text in backticks, or the words of format_notes where the reader requires
+    the keyword or its default depends on the case."""
+    if keyword in format_notes.REQUIRED:
+        return format_notes.REQUIRED[keyword]
+    if keyword in format_notes.DEFAULT_TEXT:
+        return format_notes.DEFAULT_TEXT[keyword]
+    plain = None
+    if "<type>" not in keyword:  # a patch type's keyword lists patches: no default
+        pattern = keyword_pattern(keyword)
+        for key, values in DEFAULT_VALUES:
+            if pattern.match(key):
+                if switch and values in (["0"], ["1"]):
+                    values = ["no" if values == ["0"] else "yes"]
+                shown = " ".join('"%s"' % v if (not v or " " in v) else v for v in values)
+                plain = shown if len(shown) <= 60 else shown[:57] + "..."
+                break
+    plain = plain or docs.DEFAULTS.get(keyword)
+    return "`%s`" % plain if plain else ""
 
 
 def cell(text):
@@ -137,13 +160,43 @@ def family_of(proxy, prop):
     return next((row[4] for row in rows if row[0] == prop), "")
 
 
+def is_switch(proxy, prop, keyword):
+    return family_of(proxy, prop) == "switch" or keyword in ("n_referenceFrame-rotating", "kOmegaSST-F3")
+
+
+def reader_limit(keyword):
+    """What the reader takes of a number, in words ("" where the document states nothing)."""
+    limit = format_notes.READER_LIMITS.get(keyword)
+    if not limit:
+        return ""
+    whole = limit.startswith("whole, ")
+    bound = limit[len("whole, "):] if whole else limit
+    kind = "whole numbers" if whole else "numbers"
+    if bound == "any":
+        return "the reader takes any %s" % ("whole number" if whole else "number")
+    if bound.startswith("above "):
+        return "the reader takes %s above %s" % (kind, bound[6:])
+    if bound.startswith("at least "):
+        return "the reader takes %s from %s" % (kind, bound[9:])
+    low, high = bound.split(" to ")
+    return "the reader takes %s from %s to %s" % (kind, low, high)
+
+
+def values_of(proxy, prop, keyword, h):
+    words = choices(proxy, prop, keyword, h)
+    reader = reader_limit(keyword)
+    if not reader:
+        return words
+    return "panel: %s; %s" % (words, reader) if words else reader
+
+
 def choices(proxy, prop, keyword, h):
     words = list(docs.CHOICES.get(keyword, []))
     if not words and proxy == "NYRASourceBase":
         domain = panel.DOMAINS.get(prop)
         if domain and domain[0] == "StringListDomain":
             words = [w for w, *_ in domain[2]]
-    if not words and family_of(proxy, prop) == "switch":
+    if not words and is_switch(proxy, prop, keyword):
         words = ["yes", "no"]
     words = words or h["one_of"]
     if words:
@@ -164,8 +217,9 @@ def limits_text(limits):
     return ""
 
 
-def rows_of(proxy, props, help_parts):
-    """Table rows (keyword, meaning, unit, default, choices) of the properties, a keyword once."""
+def rows_of(proxy, props, help_parts, lists=()):
+    """Table rows (keyword, meaning, unit, default, choices) of the properties, a keyword once; the
+    help of a record list adds nothing to its count's row."""
     rows, seen = [], {}
     for prop in props:
         h = help_parts(proxy, prop)
@@ -176,14 +230,19 @@ def rows_of(proxy, props, help_parts):
             if keyword in seen:
                 # Another part of the same keyword's values: its text, with its own range.
                 row = rows[seen[keyword]]
+                if keyword in format_notes.MEANINGS or prop in lists:
+                    continue
                 if h["range"] and not row[4]:
                     meaning += " (%s)" % choices(proxy, prop, keyword, h)
                 if meaning not in row[1]:
                     row[1] += " " + meaning
                 continue
+            meaning = format_notes.MEANINGS.get(keyword, meaning)
             unit = ", ".join(h["units"]) + (" or +% (relative to the reference)" if h["relative"] else "")
+            unit = format_notes.UNITS.get(keyword, unit)
             seen[keyword] = len(rows)
-            rows.append([keyword, meaning, unit, default_of(keyword) or "", choices(proxy, prop, keyword, h)])
+            rows.append([keyword, meaning, unit, default_of(keyword, is_switch(proxy, prop, keyword)),
+                         values_of(proxy, prop, keyword, h)])
     return rows
 
 
@@ -193,8 +252,7 @@ def table(rows, numbers):
         out += "Numbers in the keywords: %s.\n\n" % "; ".join("%s %s" % m for m in numbers)
     out += "| Keyword | Meaning | Unit | Default | Values |\n|---|---|---|---|---|\n"
     for keyword, meaning, unit, default, values in rows:
-        out += "| `%s` | %s | %s | %s | %s |\n" % (keyword, cell(meaning), cell(unit),
-                                               cell("`%s`" % default if default else ""), cell(values))
+        out += "| `%s` | %s | %s | %s | %s |\n" % (keyword, cell(meaning), cell(unit), cell(default), cell(values))
     return out + "\n"
 
 
@@ -212,21 +270,35 @@ def record_section(proxy, level, help_parts):
     props = [row[0] for row in rows if not row[4].startswith("sublist:")]
     out = "%s Record: %s\n\n" % ("#" * level, RECORD_NAMES.get(proxy, proxy))
     out += table(rows_of(proxy, props, help_parts), numbers_of(proxy, props, help_parts))
-    extra = docs.READER_ONLY.get(proxy)
-    if extra:
-        out += reader_only_table(extra)
+    out += reader_only_table(reader_only(proxy))
+    if proxy == "PatchData":
+        out += patch_types(level + 1)
+    out += format_notes.NOTES.get(proxy, "")
     for row in rows:
         if row[4].startswith("sublist:"):
             out += record_section(row[4].split(":", 1)[1], level + 1, help_parts)
     return out
 
 
+def reader_only(group):
+    return docs.READER_ONLY.get(group, []) + format_notes.READER_ONLY.get(group, [])
+
+
 def reader_only_table(entries):
+    if not entries:
+        return ""
     out = "Also read from setup files, not set by the panel:\n\n"
     out += "| Keyword | Meaning | Default |\n|---|---|---|\n"
     for keyword, meaning in entries:
-        default = default_of(keyword)
-        out += "| `%s` | %s | %s |\n" % (keyword, cell(meaning), "`%s`" % cell(default) if default else "")
+        out += "| `%s` | %s | %s |\n" % (keyword, cell(meaning), cell(default_of(keyword)))
+    return out + "\n"
+
+
+def patch_types(level):
+    out = "%s Patch types\n\n" % ("#" * level) + format_notes.PATCH_TYPES_TEXT
+    out += "| Type | Patch | Listed under |\n|---|---|---|\n"
+    for word, meaning, listed in format_notes.PATCH_TYPES:
+        out += "| `%s` | %s | %s |\n" % (word, cell(meaning), cell(listed))
     return out + "\n"
 
 
@@ -234,18 +306,16 @@ def text(help_parts):
     lists = {l[1]: l for l in tables.LISTS}
     out = INTRO
     for label, parent, members, _options in panel.GROUPS:
-        if parent is None:
-            out += "## %s\n\n" % (label[:1] + label[1:].lower())
-        else:
-            out += "### %s\n\n" % label
         scalars = [m for m in members if m in panel.SOURCE_BY_NAME or m in lists]
-        rows = rows_of("NYRASourceBase", scalars, help_parts)
-        if rows:
-            out += table(rows, [])
-        extra = docs.READER_ONLY.get(label)
-        if extra:
-            out += reader_only_table(extra)
+        rows = rows_of("NYRASourceBase", scalars, help_parts, lists)
+        body = table(rows, []) if rows else ""
+        body += reader_only_table(reader_only(label)) + format_notes.NOTES.get(label, "")
         for m in members:
             if m in lists:
-                out += record_section(lists[m][8] or lists[m][0], 4, help_parts)
+                body += record_section(lists[m][8] or lists[m][0], 4, help_parts)
+        if parent is None:
+            out += "## %s\n\n" % (label[:1] + label[1:].lower()) + body
+        elif body:
+            # A group of the panel that sets no keyword (the components graph) has no section.
+            out += "### %s\n\n" % label + body
     return out
