@@ -70,7 +70,8 @@ void print_usage(std::ostream& out)
     option(out, "-setup <filepath>", {"File that will be used to setup the case."});
     option(out, "-dir <name>",
            {"Optional name of the case directory. If none specified, \"nyracaseX\" with lowest unused integer X "
-            "will be used."});
+            "will be used.",
+            "Only its last level is made: the folders above it must exist."});
     option(out, "-write",
            {"Write out the OpenFOAM dictionaries, potentially overwriting content of a manually specified folder."});
     option(out, "-mesh",

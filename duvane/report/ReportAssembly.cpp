@@ -85,6 +85,15 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
                   sections, files,      env,     firstLogNumber(setup, transient), true, {}};
     run.results = stageHasResults(setup, caseDir, transient);
 
+    // The chart scripts as this setup writes them: a run made with other settings (an averaging
+    // window since changed) left its own in the case.
+    if (owner) {
+        std::lock_guard<std::recursive_mutex> guard(owner->filesLock);
+        for (const auto& entry : owner->files)
+            if (startsWith(entry.first, "figures/") && endsWith(entry.first, ".gp"))
+                entry.second->write(owner, caseDir, DUVA::DEFAULT_FORMAT);
+    }
+
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {
             if (!running()) continue;
@@ -114,6 +123,8 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     }
 
     const std::string suffix = transient ? "T" : "";
+    // Without gnuplot no chart will come: its place stays empty rather than promising one.
+    const char* const chartPlaceholder = gnuplotFound() ? "placeholder.png" : "empty.png";
     for (const GnuplotScriptEntry& row : NYRAInputfile::gnuplotScripts) {
         for (const std::string& path : files) {
             if (!startsWith(path, "figures/" + row.name) || !endsWith(path, ".gp")) continue;
@@ -121,7 +132,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             for (int s = 1; s <= setup.numberOfSpeedlines; ++s)
                 for (const char* size : {"", "-large"})
                     copyOrPlaceholder(session, caseDir, folder, base + "-" + std::to_string(s) + size + ".png",
-                                      "placeholder.png");
+                                      chartPlaceholder);
         }
     }
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {

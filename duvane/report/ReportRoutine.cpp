@@ -6,6 +6,7 @@
 
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
+#include "report/ReportAverages.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
 #include "report/ReportSetup.hpp"
@@ -30,6 +31,9 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
     const auto both = [&](const std::string& subdirectory, const std::string& series, const std::string& extension) {
         merge(setup, caseDir, subdirectory, series, extension, merged);
         merge(setup, caseDir, subdirectory, series + "-final", extension, merged);
+        // The steady averages follow the setup's window, whichever window the run had.
+        const bool averaged = series == "efficiency" || series == "NYRAForceCoeffs" || series == "interfaces";
+        if (!transient && averaged) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
     };
     both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
     for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
@@ -73,6 +77,7 @@ int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseD
     const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" + os::pathsep;
     mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_stationary_postprocessing_files, false);
     copy_stationary_yplus(setup, caseDir, merged);
+    warnOfShortenedPoints(setup, merged + "efficiency-" + std::to_string(efficiencyIndex));
     return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind);
 }
 

@@ -1209,7 +1209,10 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                              {"w20", variant("w20", "80 80", "20")},
                              {"one", variant("one", "1 1", "")},
                              {"three", variant("three", "3 3", "20")},
-                             {"still", variant("still", "5 5", "20", "1e-30_RPM")}};
+                             {"still", variant("still", "5 5", "20", "1e-30_RPM")},
+                             {"conv", variant("conv", "400 400", "60")}};
+    // Any settled window passes this tolerance: the first test, after 61 iterations, ends the point.
+    write_file(scratch / "conv.nyra", read_file(scratch / "conv.nyra") + "convergenceCheck-tolerance 1000000\n");
     // Each run on a copy of the mesh, four at a time.
     for (size_t begin = 0; begin < runs.size(); begin += 4) {
         std::vector<std::thread> threads;
@@ -1276,6 +1279,64 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         }
     }
 
+    // The run of window 20 reported again with the setup's window of 100: the warning, the values,
+    // the tables' running means and the chart scripts all take the setup's window, the last half.
+    {
+        const std::string log = scratch / "w20-100.log";
+        ASSERT_EQ(duvane({"-setup", variant("r100", "80 80", "100"), "-dir", scratch / "w20", "-lightReport"}, log,
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(log);
+        const std::string out = read_file(log);
+        const auto spans = namedSpans(out);
+        const auto values = reported("w20");
+        const auto own = numberRows(scratch / "w20/postProcessing/efficiency-0/0/efficiency.csv");
+        const auto merged = numberRows(scratch / "w20/postProcessing/merged-stationary/efficiency-0/1/efficiency.csv");
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(merged.size(), 160u);
+        for (int p = 1; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(spans.count(p)) << out;
+            EXPECT_EQ(spans.at(p), std::make_pair(41, 80));
+            const double mean = efficiencyMean(own, 80 * (p - 1), 41, 80);
+            EXPECT_NEAR(values[p - 1], mean, 1e-5 * mean);
+            EXPECT_GT(std::fabs(values[p - 1] - efficiencyMean(own, 80 * (p - 1), 61, 80)), 1e-4 * mean)
+                << "the run's own window of 20";
+            // The running mean at the point's end is the report's value; the one at its 30th
+            // iteration averages the newest half so far, iterations 16 to 30.
+            EXPECT_NEAR(merged[80 * p - 1][2], mean, 1e-5 * mean);
+            const double early = efficiencyMean(own, 80 * (p - 1), 16, 30);
+            EXPECT_NEAR(merged[80 * (p - 1) + 29][2], early, 1e-5 * std::fabs(early));
+        }
+        const std::string chart = read_file(scratch / "w20/figures/efficiency.gp");
+        EXPECT_FALSE(has(chart, "window = 20\n")) << chart;
+        EXPECT_TRUE(has(chart, "window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))")) << chart;
+    }
+
+    // A point ended early by the convergence check: the warning names the rows that ran, and the
+    // reported value is the mean of the newest half of them.
+    {
+        const std::string out = read_file(scratch / "conv.log");
+        EXPECT_TRUE(has(out, "Working point #1 converged after ")) << out;
+        const auto table = numberRows(scratch / "conv/postProcessing/efficiency-0/0/efficiency.csv");
+        std::vector<double> point1;
+        for (const auto& row : table)
+            if (row[0] >= 1 && row[0] <= 400) point1.push_back(row[1]);
+        const int K = static_cast<int>(point1.size());
+        ASSERT_GT(K, 61);
+        ASSERT_LT(K, 119) << "the point ran too long for the window to reach into its first half";
+        const int c = (K + 1) / 2;
+        EXPECT_TRUE(has(out, "Warning: The averaging window of 60 iterations (keyword \"averagingWindow\") is longer "
+                             "than half of the iterations that ran of point #1 (" + std::to_string(K) +
+                                 " of 400 iterations: its newest " + std::to_string(c) + " rows)"))
+            << out;
+        double sum = 0;
+        for (int k = K - c; k < K; ++k) sum += point1[k];
+        const auto values = reported("conv");
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_NEAR(values[0], sum / c, 1e-5 * std::fabs(sum / c));
+    }
+
     // Points too short to leave out their starts: the warning says what their values are, and
     // the page says so beside them.
     for (const char* name : {"one", "three"}) {
@@ -1309,6 +1370,23 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
     }
     EXPECT_FALSE(has(read_file(scratch / "w79/report-steadystate-w79-efficiency1/w79.html"), "unconverged start"));
 
+    // The points of 3 iterations reported again with a window of 1: the note and the value are both
+    // iteration 3's.
+    {
+        const std::string log = scratch / "three-1.log";
+        ASSERT_EQ(duvane({"-setup", variant("three1", "3 3", "1"), "-dir", scratch / "three", "-lightReport"}, log,
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(log);
+        const auto table = numberRows(scratch / "three/postProcessing/efficiency-0/0/efficiency.csv");
+        const auto values = reported("three");
+        ASSERT_EQ(values.size(), 2u);
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_NEAR(values[p - 1], efficiencyMean(table, 3 * (p - 1), 3, 3), 1e-5 * std::fabs(values[p - 1])) << p;
+        const std::string page = read_file(scratch / "three/report-steadystate-three-efficiency1/three.html");
+        EXPECT_GE(count(page, "unconverged start: iteration 3 averaged"), 2u) << page;
+    }
+
     // A shaft power zero against the flow power: no efficiency, as at rest.
     {
         const std::string out = read_file(scratch / "still.log");
@@ -1338,6 +1416,8 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(has(out, "Report DONE!")) << out;
         const std::string folder = scratch / "three/report-steadystate-three-efficiency1";
         EXPECT_TRUE(std::filesystem::exists(folder + "/three.html"));
-        EXPECT_EQ(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/placeholder.png"));
+        // The chart places stay empty: no chart will come without gnuplot.
+        EXPECT_EQ(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/empty.png"));
+        EXPECT_NE(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/placeholder.png"));
     }
 }

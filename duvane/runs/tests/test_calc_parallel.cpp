@@ -296,3 +296,62 @@ TEST(CalculationParallel, ConvergedPointAndNextOnTwoProcessors)
         EXPECT_TRUE(waitFor([&] { return noneLeft(run.processes); })) << "a process of the run is left";
     }
 }
+
+// Open MPI's own hostfile, given in the environment, reaches every parallel program of a study:
+// a hostfile naming a host that does not exist fails the meshing at its first parallel program and,
+// on a meshed case, the calculation at its own, each step naming the program; with a hostfile of
+// this machine's two slots both run. The setup's hosts are only said to be unused, once.
+TEST(CalculationParallel, OpenMpiHostfileReachesEveryParallelProgram)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-parallel-hostfile");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("2 2") + "hosts nodeA:1 nodeB:1\n");
+    write_file(scratch / "unknown", "duvane-no-such-host.invalid slots=2\n");
+    write_file(scratch / "local", "localhost slots=2\n");
+    const std::string dir = scratch / "case";
+    const auto run = [&](const std::vector<std::string>& steps, const std::string& hostfile, const std::string& log) {
+        std::vector<std::string> args = {"-setup", scratch / "fan.nyra", "-dir", dir};
+        args.insert(args.end(), steps.begin(), steps.end());
+        setenv("OMPI_MCA_orte_default_hostfile", (scratch / hostfile).c_str(), 1);
+        const int code = finish(start(args, scratch / log));
+        unsetenv("OMPI_MCA_orte_default_hostfile");
+        return code;
+    };
+    const std::string unused =
+        "Warning: The hosts \"nodeA:1 nodeB:1\" (keyword \"hosts\") are kept in the setup but not used for the "
+        "launch: every parallel run starts its processes on this machine, unless Open MPI's own hostfile "
+        "(OMPI_MCA_orte_default_hostfile) or a scheduler's allocation places them.";
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+
+    EXPECT_EQ(run({"-write", "-mesh"}, "unknown", "mesh-unknown.log"), 1);
+    std::string out = read_file(scratch / "mesh-unknown.log");
+    EXPECT_EQ(count(out, unused), 1u) << out;
+    EXPECT_NE(out.find("Mesh creation FAILED!"), std::string::npos) << out;
+    const auto failedUnder = [](const std::string& program) {
+        return std::regex("Execution failed[^\n]*\n[^\n]*Command: [^\n]*mpiexec [^\n]*" + program);
+    };
+    EXPECT_TRUE(std::regex_search(out, failedUnder("snappyHexMesh"))) << out;
+    EXPECT_NE(out.find("duvane-no-such-host.invalid"), std::string::npos) << "the host named in the reason\n" << out;
+
+    ASSERT_EQ(run({"-mesh"}, "local", "mesh-local.log"), 0) << read_file(scratch / "mesh-local.log");
+    EXPECT_NE(read_file(scratch / "mesh-local.log").find("Mesh DONE!"), std::string::npos);
+
+    EXPECT_EQ(run({"-calc"}, "unknown", "calc-unknown.log"), 1);
+    out = read_file(scratch / "calc-unknown.log");
+    EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, failedUnder("incSteadySolver"))) << out;
+    EXPECT_NE(out.find("duvane-no-such-host.invalid"), std::string::npos) << out;
+
+    ASSERT_EQ(run({"-calc"}, "local", "calc-local.log"), 0) << read_file(scratch / "calc-local.log");
+    out = read_file(scratch / "calc-local.log");
+    EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+    EXPECT_EQ(count(out, unused), 1u) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/4/U"));
+}
