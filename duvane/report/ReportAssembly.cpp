@@ -85,15 +85,6 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
                   sections, files,      env,     firstLogNumber(setup, transient), true, {}};
     run.results = stageHasResults(setup, caseDir, transient);
 
-    // The chart scripts as this setup writes them: a run made with other settings (an averaging
-    // window since changed) left its own in the case.
-    if (owner) {
-        std::lock_guard<std::recursive_mutex> guard(owner->filesLock);
-        for (const auto& entry : owner->files)
-            if (startsWith(entry.first, "figures/") && endsWith(entry.first, ".gp"))
-                entry.second->write(owner, caseDir, DUVA::DEFAULT_FORMAT);
-    }
-
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {
             if (!running()) continue;

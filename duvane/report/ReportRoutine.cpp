@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
 #include "report/ReportAverages.hpp"
@@ -16,6 +17,7 @@
 #include "runtime/NyraRoutines.hpp"
 #include "runtime/UserScript.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
 
 using namespace report;
 
@@ -129,6 +131,14 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     if (!gnuplotFound())
         Warning(session) << "The chart program \"gnuplot\" was not found on the search path (PATH): the report is "
                             "made without its charts.";
+    // The chart scripts as this setup writes them: a run made with other settings (an averaging
+    // window since changed) left its own in the case.
+    if (os::is_directory(dir + os::pathsep + "figures")) {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        for (const auto& entry : session.files)
+            if (startsWith(entry.first, "figures/") && endsWith(entry.first, ".gp"))
+                entry.second->write(&session, dir, DUVA::DEFAULT_FORMAT);
+    }
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);
