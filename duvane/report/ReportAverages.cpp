@@ -87,19 +87,34 @@ std::string table(const std::string& dir, int s, const std::string& name)
     return dir + os::pathsep + std::to_string(s) + os::pathsep + name;
 }
 
-// The mean of the raw column of rows [first, last) of the point.
-double mean(const std::vector<Row*>& rows, size_t first, size_t last, size_t column)
+// Running sums of the raw columns (every second one after the iteration) of a point's rows: the
+// mean of rows [first, last) of column c is (sums[last][c] - sums[first][c]) / (last - first).
+struct ColumnSums
 {
-    double sum = 0;
-    for (size_t k = first; k < last; ++k) sum += column < rows[k]->fields.size() ? value(rows[k]->fields[column]) : 0;
-    return sum / static_cast<double>(last - first);
-}
+    std::vector<std::vector<double>> sums;
 
-void replaceAverages(Row& target, const std::vector<Row*>& rows, size_t first, size_t last)
+    explicit ColumnSums(const std::vector<Row*>& rows)
+    {
+        size_t columns = 0;
+        for (const Row* row : rows) columns = std::max(columns, row->fields.size());
+        sums.assign(rows.size() + 1, std::vector<double>(columns, 0.0));
+        for (size_t k = 0; k < rows.size(); ++k)
+            for (size_t c = 1; c < columns; c += 2)
+                sums[k + 1][c] = sums[k][c] + (c < rows[k]->fields.size() ? value(rows[k]->fields[c]) : 0.0);
+    }
+
+    double mean(size_t first, size_t last, size_t column) const
+    {
+        if (column >= sums[last].size()) return std::nan("");
+        return (sums[last][column] - sums[first][column]) / static_cast<double>(last - first);
+    }
+};
+
+void replaceAverages(Row& target, const ColumnSums& sums, size_t first, size_t last)
 {
     for (size_t column = 2; column < target.fields.size(); column += 2) {
         if (target.fields[column].find_first_not_of(" \t") == std::string::npos) continue;
-        target.fields[column] = formatted(mean(rows, first, last, column - 1), target.fields[column]);
+        target.fields[column] = formatted(sums.mean(first, last, column - 1), target.fields[column]);
     }
 }
 
@@ -145,11 +160,12 @@ void reaverageSteadySeries(const NYRAInputfile& setup, const std::string& series
             const std::vector<Row*>& own = byPoint[p - 1];
             const long long n = pointIterations(setup, s, p);
             const bool halved = W > (n + 1) / 2;
+            const ColumnSums sums(own);
             for (size_t k = 1; k <= own.size(); ++k) {
                 long long count = std::min<long long>(static_cast<long long>(k), W);
                 if (halved) count = std::min<long long>(count, (static_cast<long long>(k) + 1) / 2);
                 Row& target = updated[static_cast<size_t>(own[k - 1] - rows.data())];
-                replaceAverages(target, own, k - static_cast<size_t>(count), k);
+                replaceAverages(target, sums, k - static_cast<size_t>(count), k);
             }
         }
         {
@@ -170,7 +186,7 @@ void reaverageSteadySeries(const NYRAInputfile& setup, const std::string& series
             const std::vector<Row*>& own = byPoint[p - 1];
             const long long K = static_cast<long long>(own.size());
             const long long count = std::min({K, W, std::max(1LL, (K + 1) / 2)});
-            replaceAverages(row, own, own.size() - static_cast<size_t>(count), own.size());
+            replaceAverages(row, ColumnSums(own), own.size() - static_cast<size_t>(count), own.size());
             line = joined(row);
             changed = true;
         }
