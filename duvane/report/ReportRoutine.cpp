@@ -79,7 +79,8 @@ int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseD
     const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" + os::pathsep;
     mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_stationary_postprocessing_files, false);
     copy_stationary_yplus(setup, caseDir, merged);
-    warnOfShortenedPoints(setup, merged + "efficiency-" + std::to_string(efficiencyIndex));
+    // Said once, from the first probe's rows: every probe's point ends where the run's did.
+    if (efficiencyIndex == 0) warnOfShortenedPoints(setup, merged + "efficiency-0");
     return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind);
 }
 
