@@ -1176,8 +1176,11 @@ std::string pathWithout(const std::string& dir, const std::string& program)
 // windows of 79 and 20 are calculated, the first reported again with the windows 40 to 100 and
 // none, whose averages cover the same rows.
 // Points of 1 and 3 iterations report their unconverged starts, said in the warning and beside
-// their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest; without gnuplot
-// one warning names it and the page is made without charts.
+// their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest, for the fan and
+// the propeller; a point ended early (by the skip range that the convergence check sets) is said
+// to average the newest half of the rows it wrote; the run of window 20 reported again with 100
+// takes the new window throughout; without gnuplot one warning names it and the page is made
+// without charts.
 TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
 {
     if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
@@ -1210,9 +1213,10 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                              {"one", variant("one", "1 1", "")},
                              {"three", variant("three", "3 3", "20")},
                              {"still", variant("still", "5 5", "20", "1e-30_RPM")},
-                             {"conv", variant("conv", "400 400", "60")}};
-    // Any settled window passes this tolerance: the first test, after 61 iterations, ends the point.
-    write_file(scratch / "conv.nyra", read_file(scratch / "conv.nyra") + "convergenceCheck-tolerance 1000000\n");
+                             {"conv", variant("conv", "400 3", "60")},
+                             {"prop", variant("prop", "5 5", "20", "1e-30_RPM")}};
+    write_file(scratch / "prop.nyra",
+               std::regex_replace(read_file(scratch / "prop.nyra"), std::regex("\ntype [^\n]*"), "\ntype propeller"));
     // Each run on a copy of the mesh, four at a time.
     for (size_t begin = 0; begin < runs.size(); begin += 4) {
         std::vector<std::thread> threads;
@@ -1223,6 +1227,30 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                 run.code = duvane({"-setup", run.setup, "-dir", scratch / run.name, "-write", "-calc", "-report"},
                                   scratch / (run.name + ".log"), {{"DISPLAY", ""}});
             });
+            // "conv": its first point is ended early after 65 of its 400 iterations, as the
+            // convergence check ends it: the solver rereads the skip range it gets in fvSolution.
+            if (run.name == "conv")
+                threads.emplace_back([&scratch, &run] {
+                    const std::string dir = scratch / run.name;
+                    const auto solverLog = [&dir] {
+                        std::error_code ec;
+                        for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun", ec))
+                            if (startsWith(entry.path().filename().string(), "solve-out-") &&
+                                endsWith(entry.path().string(), "-incSteadySolver-1.log"))
+                                return entry.path().string();
+                        return std::string();
+                    };
+                    for (int i = 0; i < 60000 && run.code < 0; ++i) {
+                        const std::string log = solverLog();
+                        if (!log.empty() && has(read_file(log), "\nTime = 65\n")) {
+                            const std::string solution = read_file(dir + "/system/fvSolution");
+                            write_file(dir + "/system/fvSolution",
+                                       solution + "\nearlyTermination\n{\n    skip ((65 400));\n}\n");
+                            return;
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                });
         }
         for (auto& thread : threads) thread.join();
     }
@@ -1313,11 +1341,10 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(has(chart, "window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))")) << chart;
     }
 
-    // A point ended early by the convergence check: the warning names the rows that ran, and the
-    // reported value is the mean of the newest half of them.
+    // A point ended early: the warning names the rows that ran, and the reported value is the mean
+    // of the newest half of them.
     {
         const std::string out = read_file(scratch / "conv.log");
-        EXPECT_TRUE(has(out, "Working point #1 converged after ")) << out;
         const auto table = numberRows(scratch / "conv/postProcessing/efficiency-0/0/efficiency.csv");
         std::vector<double> point1;
         for (const auto& row : table)
@@ -1325,6 +1352,7 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         const int K = static_cast<int>(point1.size());
         ASSERT_GT(K, 61);
         ASSERT_LT(K, 119) << "the point ran too long for the window to reach into its first half";
+        EXPECT_FALSE(has(out, "of point #2")) << "point 2 ran its iterations";
         const int c = (K + 1) / 2;
         EXPECT_TRUE(has(out, "Warning: The averaging window of 60 iterations (keyword \"averagingWindow\") is longer "
                              "than half of the iterations that ran of point #1 (" + std::to_string(K) +
@@ -1395,6 +1423,17 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(has(read_file(scratch / "still/report-steadystate-still-efficiency1/data/report-data.xml"),
                         "<efficiencyAvg>N/A</efficiencyAvg>"));
         EXPECT_TRUE(numberRows(scratch / "still/postProcessing/efficiency-0/0/efficiency.csv").empty());
+    }
+
+    // A propeller at 1e-30 RPM: no coefficients and no efficiency, as at rest, said once.
+    {
+        const std::string out = read_file(scratch / "prop.log");
+        EXPECT_EQ(count(out, "hold no rows"), 1u) << out;
+        EXPECT_TRUE(has(out, "Atempt to divide by zero: RPS = 0.")) << out;
+        const std::string data = read_file(scratch / "prop/report-steadystate-prop-efficiency1/data/report-data.xml");
+        for (const char* tag : {"efficiencyAvg", "advRatioAvg", "thrustCoeffAvg", "torqueCoeffAvg"})
+            EXPECT_EQ(count(data, "<" + std::string(tag) + ">N/A</" + tag + ">"), 2u) << tag << "\n" << data;
+        EXPECT_TRUE(numberRows(scratch / "prop/postProcessing/efficiency-0/0/efficiency.csv").empty());
     }
 
     // Without gnuplot: one warning naming it, no chart tried, the page made.
