@@ -71,7 +71,9 @@ void print_usage(std::ostream& out)
     option(out, "-dir <name>",
            {"Optional name of the case directory. If none specified, \"nyracaseX\" with lowest unused integer X "
             "will be used.",
-            "A name that is or passes through a symbolic link is resolved once, at the start: every step works in the folder it led to then."});
+            "A name that is or passes through a symbolic link is resolved once, at the start: every step works in "
+            "the folder it led to then.",
+            "Only its last level is made: the folders above it must exist."});
     option(out, "-write",
            {"Write out the OpenFOAM dictionaries, potentially overwriting content of a manually specified folder."});
     option(out, "-mesh",

@@ -16,5 +16,7 @@ cmake --build build -j"$jobs"
 
 python3 examples/axialFan/make-geometry.py
 case_dir=${1:-build/axialFan-case}
+# Duvane makes the case folder itself but not the folders above it.
+mkdir -p "$(dirname "$case_dir")"
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
 build/bin/Duvane -setup examples/axialFan/axialFan.nyra -dir "$case_dir" -write -exec -report

@@ -613,5 +613,51 @@ class SetupAsCaseFile(TempDir):
                 self.assertEqual(contents(self.dir), before)
 
 
+class ExampleScript(TempDir):
+    """The README's main job with a case folder whose parent does not exist: Duvane makes the last
+    level only, and the example script makes the folders above it. The script runs in a copy of the
+    source tree whose build, installer and OpenFOAM fetch are stubs; its Duvane records its call."""
+
+    def test_the_script_makes_the_parent_that_duvane_does_not(self):
+        self.write("s.nyra", "class empty\n")
+        result = run(["-setup", "s.nyra", "-dir", "runs/fan-case", "-write"], self.dir)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("Failed to create the case directory", result.stdout)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "runs")))
+        usage = run(["-help"], self.dir).stdout
+        self.assertIn("Only its last level is made: the folders above it must exist.", usage)
+
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        tree = os.path.join(self.dir, "tree")
+        os.makedirs(os.path.join(tree, "scripts"))
+        shutil.copy(os.path.join(source, "scripts", "run-example.sh"), os.path.join(tree, "scripts"))
+        for stub in ("install-deps.sh", "build-env.sh", "fetch-openfoam-src.sh"):
+            self.write("tree/scripts/" + stub, "true\n")
+        self.write("tree/examples/axialFan/make-geometry.py", "")
+        # The stub Duvane: its arguments, and whether the case folder's parent exists when it runs.
+        self.write("tree/build/bin/Duvane",
+                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n"
+                   "for a; do [ \"$prev\" = -dir ] && [ -d \"$(dirname \"$a\")\" ] && echo yes > \"$0.parent\"; "
+                   "prev=$a; done\n")
+        self.write("bin/cmake", "#!/bin/sh\nexit 0\n")
+        for program in ("tree/build/bin/Duvane", "bin/cmake"):
+            os.chmod(os.path.join(self.dir, program), 0o755)
+        env = dict(os.environ, PATH=os.path.join(self.dir, "bin") + os.pathsep + os.environ["PATH"])
+        for case in ("runs/fan-case", "deeper/runs/fan-case", "fan-case"):
+            with self.subTest(case=case):
+                for name in ("Duvane.args", "Duvane.parent"):
+                    if os.path.exists(os.path.join(tree, "build/bin", name)):
+                        os.remove(os.path.join(tree, "build/bin", name))
+                result = subprocess.run(["bash", "scripts/run-example.sh", case], cwd=tree, env=env,
+                                        capture_output=True, text=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                args = read(os.path.join(tree, "build/bin/Duvane.args")).split("\n")
+                self.assertEqual(args[:6], ["-setup", "examples/axialFan/axialFan.nyra", "-dir", case, "-write",
+                                            "-exec"], args)
+                self.assertTrue(os.path.exists(os.path.join(tree, "build/bin/Duvane.parent")))
+                # The case folder itself is Duvane's to make.
+                self.assertFalse(os.path.exists(os.path.join(tree, case)))
+
+
 if __name__ == "__main__":
     main()

@@ -114,6 +114,8 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     }
 
     const std::string suffix = transient ? "T" : "";
+    // Without gnuplot no chart will come: its place stays empty rather than promising one.
+    const char* const chartPlaceholder = gnuplotFound() ? "placeholder.png" : "empty.png";
     for (const GnuplotScriptEntry& row : NYRAInputfile::gnuplotScripts) {
         for (const std::string& path : files) {
             if (!startsWith(path, "figures/" + row.name) || !endsWith(path, ".gp")) continue;
@@ -121,7 +123,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             for (int s = 1; s <= setup.numberOfSpeedlines; ++s)
                 for (const char* size : {"", "-large"})
                     copyOrPlaceholder(session, caseDir, folder, base + "-" + std::to_string(s) + size + ".png",
-                                      "placeholder.png");
+                                      chartPlaceholder);
         }
     }
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {

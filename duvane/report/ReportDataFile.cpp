@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "os/Files.hpp"
+#include "os/Platform.hpp"
+#include "report/ReportAverages.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportSetup.hpp"
 #include "setup/NYRAInputfile.hpp"
@@ -371,13 +373,22 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
     }
     for (int s = 1; s <= S; ++s) {
         open(out, 8, "speedline");
+        const std::vector<int> rows =
+            transient ? std::vector<int>()
+                      : pointRows(setup,
+                                  caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" +
+                                      os::pathsep + "efficiency-" + std::to_string(efficiencyIndex),
+                                  "efficiency", ".csv", s);
         for (int p = 1; p <= points(setup, s); ++p) {
             open(out, 12, "point");
             line(out, 16, "time", number(pointTime(setup, transient, s, p)));
             for (const ValueColumn& column : efficiencyColumns)
                 AddValueTag(out, column.name, data[s - 1].efficiency, column.column, p - 1);
             // A steady point too short to leave out its start: the iterations its values average.
-            const int n = pointIterations(setup, s, p);
+            // A point that ended early averages the rows it wrote.
+            int n = pointIterations(setup, s, p);
+            if (!transient && p - 1 < static_cast<int>(rows.size()) && rows[p - 1] > 0 && rows[p - 1] < n)
+                n = rows[p - 1];
             if (!transient && setup.averagesUnconvergedStart(n)) line(out, 16, "unconvergedStart", setup.averagedSpan(n));
             close(out, 12, "point");
         }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <mutex>
 
+#include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
+#include "report/ReportAverages.hpp"
 #include "runs/CaseFolders.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
@@ -16,6 +18,7 @@
 #include "runtime/NyraRoutines.hpp"
 #include "runtime/UserScript.hpp"
 #include "setup/NYRAInputfile.hpp"
+#include "util/Text.hpp"
 
 using namespace report;
 
@@ -31,6 +34,9 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
     const auto both = [&](const std::string& subdirectory, const std::string& series, const std::string& extension) {
         merge(setup, caseDir, subdirectory, series, extension, merged);
         merge(setup, caseDir, subdirectory, series + "-final", extension, merged);
+        // The steady averages follow the setup's window, whichever window the run had.
+        const bool averaged = series == "efficiency" || series == "NYRAForceCoeffs" || series == "interfaces";
+        if (!transient && averaged) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
     };
     both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
     for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
@@ -74,6 +80,8 @@ int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseD
     const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" + os::pathsep;
     mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_stationary_postprocessing_files, false);
     copy_stationary_yplus(setup, caseDir, merged);
+    // Said once, from the first probe's rows: every probe's point ends where the run's did.
+    if (efficiencyIndex == 0) warnOfShortenedPoints(setup, merged + "efficiency-0");
     return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind);
 }
 
@@ -126,6 +134,14 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     if (!gnuplotFound())
         Warning(session) << "The chart program \"gnuplot\" was not found on the search path (PATH): the report is "
                             "made without its charts.";
+    // The chart scripts as this setup writes them: a run made with other settings (an averaging
+    // window since changed) left its own in the case.
+    if (os::is_directory(dir + os::pathsep + "figures")) {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        for (const auto& entry : session.files)
+            if (startsWith(entry.first, "figures/") && endsWith(entry.first, ".gp"))
+                entry.second->write(&session, dir, DUVA::DEFAULT_FORMAT);
+    }
     session.execure_udfs(dir, DUVA::beforeReport);
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);

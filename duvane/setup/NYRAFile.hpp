@@ -337,6 +337,10 @@ public:
     bool convergenceCheck = false;
     double convergenceCheckTolerance = 0;
     int averagingWindow = 0;
+    // A window or a point length refused while reading: the window checks would only speak of
+    // the values that stand in for them.
+    bool averagingWindowRefused = false;
+    bool iterationsRefused = false;
     DimensionedTime transientWindow{0.0};
     DimensionedTime snapshotInterval{0.0};
     std::vector<std::string> snapshotFields;

@@ -62,6 +62,9 @@ bool NYRAFile::averagesUnconvergedStart(int n) const { return n > 0 && n - avera
 
 void NYRAFile::checkAveragingWindow(Log& log)
 {
+    // A refused window or point length is said by its own error; the values standing in for it
+    // make no warning.
+    if (averagingWindowRefused || iterationsRefused) return;
     // Without a window the function objects average nothing and would report averages of 0.
     if (averagingWindow < 1) {
         NYRAInputLog(log, 'E', "AveragingWindow")

@@ -205,13 +205,22 @@ void NYRAFile::readReferenceFrames(Log& log)
 void NYRAFile::readRunControl(Log& log)
 {
     optional("hosts", hosts, log, std::vector<std::string>());
+    if (!hosts.empty()) {
+        std::string names;
+        for (const std::string& host : hosts) names += (names.empty() ? "" : " ") + host;
+        NYRAInputLog(log, 'W', "Hosts")
+            << "The hosts \"" << names << "\" (keyword \"hosts\") are kept in the setup but not used for the "
+            << "launch: every parallel run starts its processes on this machine, unless Open MPI's own hostfile "
+            << "(OMPI_MCA_orte_default_hostfile) or a scheduler's allocation places them.";
+    }
     optional("convergenceCheck", convergenceCheck, log, true);
     optional("convergenceCheck-tolerance", convergenceCheckTolerance, log, 0.001);
     optional("bindToCore", bindToCore, log, true);
     // A window that does not convert is said once: its checks take the default instead.
     const size_t problems = log.size();
     optional("averagingWindow", averagingWindow, log, 100);
-    if (log.size() != problems) averagingWindow = 100;
+    averagingWindowRefused = log.size() != problems;
+    if (averagingWindowRefused) averagingWindow = 100;
     optional("transientWindow", transientWindow, log,
              DimensionedTime(machineType == "stator" ? "1_s" : "1_revolutions"));
     optional("snapshotInterval", snapshotInterval, log, DimensionedTime(0.0));
@@ -449,6 +458,7 @@ void NYRAFile::checkIterations(Log& log)
                 << "Point #" << p + 1 << " of speedline " << s + 1 << " has " << count << " iterations (keyword \""
                 << s + 1 << "_iterations\"); every point needs at least 1.";
             count = 1;
+            iterationsRefused = true;
         }
 
     // The schedule of every speedline must fit the solver's time axis, a 32-bit label.
@@ -466,6 +476,7 @@ void NYRAFile::checkIterations(Log& log)
             // What stays must still make a schedule.
             for (auto& counts : iterations)
                 for (int& count : counts) count = 1;
+            iterationsRefused = true;
             return;
         }
         end = speedlineEnd;

@@ -1176,8 +1176,11 @@ std::string pathWithout(const std::string& dir, const std::string& program)
 // windows of 79 and 20 are calculated, the first reported again with the windows 40 to 100 and
 // none, whose averages cover the same rows.
 // Points of 1 and 3 iterations report their unconverged starts, said in the warning and beside
-// their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest; without gnuplot
-// one warning names it and the page is made without charts.
+// their values on the page; a speed of 1e-30 RPM gives no efficiency, as at rest, for the fan and
+// the propeller; a point ended early (by the skip range that the convergence check sets) is said
+// to average the newest half of the rows it wrote; the run of window 20 reported again with 100
+// takes the new window throughout; without gnuplot one warning names it and the page is made
+// without charts.
 TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
 {
     if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
@@ -1209,7 +1212,11 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                              {"w20", variant("w20", "80 80", "20")},
                              {"one", variant("one", "1 1", "")},
                              {"three", variant("three", "3 3", "20")},
-                             {"still", variant("still", "5 5", "20", "1e-30_RPM")}};
+                             {"still", variant("still", "5 5", "20", "1e-30_RPM")},
+                             {"conv", variant("conv", "400 3", "60")},
+                             {"prop", variant("prop", "5 5", "20", "1e-30_RPM")}};
+    write_file(scratch / "prop.nyra",
+               std::regex_replace(read_file(scratch / "prop.nyra"), std::regex("\ntype [^\n]*"), "\ntype propeller"));
     // Each run on a copy of the mesh, four at a time.
     for (size_t begin = 0; begin < runs.size(); begin += 4) {
         std::vector<std::thread> threads;
@@ -1220,6 +1227,30 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
                 run.code = duvane({"-setup", run.setup, "-dir", scratch / run.name, "-write", "-calc", "-report"},
                                   scratch / (run.name + ".log"), {{"DISPLAY", ""}});
             });
+            // "conv": its first point is ended early after 65 of its 400 iterations, as the
+            // convergence check ends it: the solver rereads the skip range it gets in fvSolution.
+            if (run.name == "conv")
+                threads.emplace_back([&scratch, &run] {
+                    const std::string dir = scratch / run.name;
+                    const auto solverLog = [&dir] {
+                        std::error_code ec;
+                        for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun", ec))
+                            if (startsWith(entry.path().filename().string(), "solve-out-") &&
+                                endsWith(entry.path().string(), "-incSteadySolver-1.log"))
+                                return entry.path().string();
+                        return std::string();
+                    };
+                    for (int i = 0; i < 60000 && run.code < 0; ++i) {
+                        const std::string log = solverLog();
+                        if (!log.empty() && has(read_file(log), "\nTime = 65\n")) {
+                            const std::string solution = read_file(dir + "/system/fvSolution");
+                            write_file(dir + "/system/fvSolution",
+                                       solution + "\nearlyTermination\n{\n    skip ((65 400));\n}\n");
+                            return;
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                });
         }
         for (auto& thread : threads) thread.join();
     }
@@ -1276,6 +1307,64 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         }
     }
 
+    // The run of window 20 reported again with the setup's window of 100: the warning, the values,
+    // the tables' running means and the chart scripts all take the setup's window, the last half.
+    {
+        const std::string log = scratch / "w20-100.log";
+        ASSERT_EQ(duvane({"-setup", variant("r100", "80 80", "100"), "-dir", scratch / "w20", "-lightReport"}, log,
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(log);
+        const std::string out = read_file(log);
+        const auto spans = namedSpans(out);
+        const auto values = reported("w20");
+        const auto own = numberRows(scratch / "w20/postProcessing/efficiency-0/0/efficiency.csv");
+        const auto merged = numberRows(scratch / "w20/postProcessing/merged-stationary/efficiency-0/1/efficiency.csv");
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(merged.size(), 160u);
+        for (int p = 1; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(spans.count(p)) << out;
+            EXPECT_EQ(spans.at(p), std::make_pair(41, 80));
+            const double mean = efficiencyMean(own, 80 * (p - 1), 41, 80);
+            EXPECT_NEAR(values[p - 1], mean, 1e-5 * mean);
+            EXPECT_GT(std::fabs(values[p - 1] - efficiencyMean(own, 80 * (p - 1), 61, 80)), 1e-4 * mean)
+                << "the run's own window of 20";
+            // The running mean at the point's end is the report's value; the one at its 30th
+            // iteration averages the newest half so far, iterations 16 to 30.
+            EXPECT_NEAR(merged[80 * p - 1][2], mean, 1e-5 * mean);
+            const double early = efficiencyMean(own, 80 * (p - 1), 16, 30);
+            EXPECT_NEAR(merged[80 * (p - 1) + 29][2], early, 1e-5 * std::fabs(early));
+        }
+        const std::string chart = read_file(scratch / "w20/figures/efficiency.gp");
+        EXPECT_FALSE(has(chart, "window = 20\n")) << chart;
+        EXPECT_TRUE(has(chart, "window = (xmax - xmin < 4 ? 2 : 0.5*(xmax - xmin))")) << chart;
+    }
+
+    // A point ended early: the warning names the rows that ran, and the reported value is the mean
+    // of the newest half of them.
+    {
+        const std::string out = read_file(scratch / "conv.log");
+        const auto table = numberRows(scratch / "conv/postProcessing/efficiency-0/0/efficiency.csv");
+        std::vector<double> point1;
+        for (const auto& row : table)
+            if (row[0] >= 1 && row[0] <= 400) point1.push_back(row[1]);
+        const int K = static_cast<int>(point1.size());
+        ASSERT_GT(K, 61);
+        ASSERT_LT(K, 119) << "the point ran too long for the window to reach into its first half";
+        EXPECT_FALSE(has(out, "of point #2")) << "point 2 ran its iterations";
+        const int c = (K + 1) / 2;
+        EXPECT_TRUE(has(out, "Warning: The averaging window of 60 iterations (keyword \"averagingWindow\") is longer "
+                             "than half of the iterations that ran of point #1 (" + std::to_string(K) +
+                                 " of 400 iterations: its newest " + std::to_string(c) + " rows)"))
+            << out;
+        double sum = 0;
+        for (int k = K - c; k < K; ++k) sum += point1[k];
+        const auto values = reported("conv");
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_NEAR(values[0], sum / c, 1e-5 * std::fabs(sum / c));
+    }
+
     // Points too short to leave out their starts: the warning says what their values are, and
     // the page says so beside them.
     for (const char* name : {"one", "three"}) {
@@ -1309,6 +1398,23 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
     }
     EXPECT_FALSE(has(read_file(scratch / "w79/report-steadystate-w79-efficiency1/w79.html"), "unconverged start"));
 
+    // The points of 3 iterations reported again with a window of 1: the note and the value are both
+    // iteration 3's.
+    {
+        const std::string log = scratch / "three-1.log";
+        ASSERT_EQ(duvane({"-setup", variant("three1", "3 3", "1"), "-dir", scratch / "three", "-lightReport"}, log,
+                         {{"DISPLAY", ""}}),
+                  0)
+            << read_file(log);
+        const auto table = numberRows(scratch / "three/postProcessing/efficiency-0/0/efficiency.csv");
+        const auto values = reported("three");
+        ASSERT_EQ(values.size(), 2u);
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_NEAR(values[p - 1], efficiencyMean(table, 3 * (p - 1), 3, 3), 1e-5 * std::fabs(values[p - 1])) << p;
+        const std::string page = read_file(scratch / "three/report-steadystate-three-efficiency1/three.html");
+        EXPECT_GE(count(page, "unconverged start: iteration 3 averaged"), 2u) << page;
+    }
+
     // A shaft power zero against the flow power: no efficiency, as at rest.
     {
         const std::string out = read_file(scratch / "still.log");
@@ -1317,6 +1423,17 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(has(read_file(scratch / "still/report-steadystate-still-efficiency1/data/report-data.xml"),
                         "<efficiencyAvg>N/A</efficiencyAvg>"));
         EXPECT_TRUE(numberRows(scratch / "still/postProcessing/efficiency-0/0/efficiency.csv").empty());
+    }
+
+    // A propeller at 1e-30 RPM: no coefficients and no efficiency, as at rest, said once.
+    {
+        const std::string out = read_file(scratch / "prop.log");
+        EXPECT_EQ(count(out, "hold no rows"), 1u) << out;
+        EXPECT_TRUE(has(out, "Atempt to divide by zero: RPS = 0.")) << out;
+        const std::string data = read_file(scratch / "prop/report-steadystate-prop-efficiency1/data/report-data.xml");
+        for (const char* tag : {"efficiencyAvg", "advRatioAvg", "thrustCoeffAvg", "torqueCoeffAvg"})
+            EXPECT_EQ(count(data, "<" + std::string(tag) + ">N/A</" + tag + ">"), 2u) << tag << "\n" << data;
+        EXPECT_TRUE(numberRows(scratch / "prop/postProcessing/efficiency-0/0/efficiency.csv").empty());
     }
 
     // Without gnuplot: one warning naming it, no chart tried, the page made.
@@ -1338,6 +1455,8 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(has(out, "Report DONE!")) << out;
         const std::string folder = scratch / "three/report-steadystate-three-efficiency1";
         EXPECT_TRUE(std::filesystem::exists(folder + "/three.html"));
-        EXPECT_EQ(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/placeholder.png"));
+        // The chart places stay empty: no chart will come without gnuplot.
+        EXPECT_EQ(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/empty.png"));
+        EXPECT_NE(read_file(folder + "/images/efficiency-1.png"), read_file(folder + "/images/placeholder.png"));
     }
 }

@@ -10,10 +10,12 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -295,4 +297,90 @@ TEST(CalculationParallel, ConvergedPointAndNextOnTwoProcessors)
         EXPECT_TRUE(std::filesystem::exists(run.dir + "/100005/U"));
         EXPECT_TRUE(waitFor([&] { return noneLeft(run.processes); })) << "a process of the run is left";
     }
+}
+
+// Open MPI's own hostfile, given in the environment, reaches every parallel program of a study:
+// a hostfile naming a host that does not exist fails the meshing and, on a meshed case, the
+// calculation at their first parallel programs, each step naming the program and ssh's reason;
+// with a hostfile of this machine's two slots both run, the solver's launch holding the hostfile.
+// The setup's hosts are only said to be unused, once.
+TEST(CalculationParallel, OpenMpiHostfileReachesEveryParallelProgram)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-parallel-hostfile");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", exampleSetup("2 2") + "hosts nodeA:1 nodeB:1\n");
+    write_file(scratch / "unknown", "duvane-no-such-host slots=2\n");
+    write_file(scratch / "local", "localhost slots=2\n");
+    const std::string dir = scratch / "case";
+    // The programs started under mpiexec while the run lasts, each with whether its launch had the
+    // hostfile in its environment.
+    std::map<std::string, bool> launched;
+    const auto run = [&](const std::vector<std::string>& steps, const std::string& hostfile, const std::string& log) {
+        std::vector<std::string> args = {"-setup", scratch / "fan.nyra", "-dir", dir};
+        args.insert(args.end(), steps.begin(), steps.end());
+        const std::string setting = "OMPI_MCA_orte_default_hostfile=" + (scratch / hostfile);
+        setenv("OMPI_MCA_orte_default_hostfile", (scratch / hostfile).c_str(), 1);
+        const pid_t duvane = start(args, scratch / log);
+        unsetenv("OMPI_MCA_orte_default_hostfile");
+        int status = 0;
+        while (waitpid(duvane, &status, WNOHANG) == 0) {
+            for (long pid : descendants(duvane)) {
+                if (procState(pid).name != "mpiexec") continue;
+                // The program is the argument after the launch options, the last of them "-x" names.
+                std::vector<std::string> words;
+                std::istringstream command(read_file("/proc/" + std::to_string(pid) + "/cmdline"));
+                for (std::string word; std::getline(command, word, '\0');) words.push_back(word);
+                const auto last = std::find(words.rbegin(), words.rend(), "-x");
+                if (last == words.rend() || last == words.rbegin() || last - 1 == words.rbegin()) continue;
+                const std::string program = std::filesystem::path(*(last - 2)).filename().string();
+                const std::string environment = read_file("/proc/" + std::to_string(pid) + "/environ");
+                launched[program] = launched[program] || environment.find(setting + '\0') != std::string::npos;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string unused =
+        "Warning: The hosts \"nodeA:1 nodeB:1\" (keyword \"hosts\") are kept in the setup but not used for the "
+        "launch: every parallel run starts its processes on this machine, unless Open MPI's own hostfile "
+        "(OMPI_MCA_orte_default_hostfile) or a scheduler's allocation places them.";
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    const auto failedUnder = [](const std::string& program) {
+        return std::regex("Execution failed[^\n]*\n[^\n]*Command: [^\n]*mpiexec[^\n]*/" + program + "\"");
+    };
+    const std::string reason = "ssh: Could not resolve hostname duvane-no-such-host";
+
+    EXPECT_EQ(run({"-write", "-mesh"}, "unknown", "mesh-unknown.log"), 1);
+    std::string out = read_file(scratch / "mesh-unknown.log");
+    EXPECT_EQ(count(out, unused), 1u) << out;
+    EXPECT_NE(out.find("Mesh creation FAILED!"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, failedUnder("snappyHexMesh"))) << out;
+    EXPECT_NE(out.find(reason), std::string::npos) << out;
+
+    launched.clear();
+    ASSERT_EQ(run({"-mesh"}, "local", "mesh-local.log"), 0) << read_file(scratch / "mesh-local.log");
+    EXPECT_NE(read_file(scratch / "mesh-local.log").find("Mesh DONE!"), std::string::npos);
+    EXPECT_TRUE(launched["snappyHexMesh"]) << "snappyHexMesh was launched without the hostfile";
+
+    EXPECT_EQ(run({"-calc"}, "unknown", "calc-unknown.log"), 1);
+    out = read_file(scratch / "calc-unknown.log");
+    EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, failedUnder("renumberMesh"))) << out;
+    EXPECT_NE(out.find(reason), std::string::npos) << out;
+
+    launched.clear();
+    ASSERT_EQ(run({"-calc"}, "local", "calc-local.log"), 0) << read_file(scratch / "calc-local.log");
+    out = read_file(scratch / "calc-local.log");
+    EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+    EXPECT_EQ(count(out, unused), 1u) << out;
+    EXPECT_TRUE(launched["incSteadySolver"]) << "the solver was launched without the hostfile";
+    for (const auto& [program, withHostfile] : launched) EXPECT_TRUE(withHostfile) << program;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/4/U"));
 }

@@ -255,6 +255,46 @@ TEST(FinalChecks, AveragingWindowThatDoesNotConvertIsRefusedOnce)
     }
     Read largest({{"averagingWindow", "2147483647"}});
     EXPECT_EQ(largest.model.averagingWindow, 2147483647);
+
+    // On points the default window would reach into, nothing speaks of the window standing in for
+    // a refused one or of the iteration standing in for a refused point length: each error alone.
+    struct Case
+    {
+        Changes changes;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "80 80"}, {"averagingWindow", "2.5"}},
+         "Failed to convert entry \"2.5\" (keyword \"averagingWindow\") to expected data type."},
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "80 80"}, {"averagingWindow", "99999999999"}},
+         "Failed to convert entry \"99999999999\" (keyword \"averagingWindow\") to expected data type."},
+        {{{"1_numberOfPoints", "2"}, {"1_iterations", "0 80"}, {"averagingWindow", "20"}},
+         "Point #1 of speedline 1 has 0 iterations (keyword \"1_iterations\"); every point needs at least 1."},
+    };
+    for (const auto& c : cases) {
+        Read r(c.changes);
+        Log said;
+        for (const auto& entry : r.log)
+            if (entry.second.find("averag") != std::string::npos || entry.second.find("iteration") != std::string::npos)
+                said.push_back(entry);
+        ASSERT_FALSE(said.empty()) << c.error;
+        EXPECT_EQ(said.size(), 1u) << printed(said);
+        EXPECT_EQ(said.front().first, 'E');
+        EXPECT_EQ(said.front().second.substr(0, c.error.size()), c.error) << printed(said);
+    }
+}
+
+// A setup that sets hosts: one warning that they are kept but not used for the launch.
+TEST(FinalChecks, HostsAreSaidToBeUnused)
+{
+    const std::string unused =
+        "The hosts \"nodeA:1 nodeB:1\" (keyword \"hosts\") are kept in the setup but not used for the launch: "
+        "every parallel run starts its processes on this machine, unless Open MPI's own hostfile "
+        "(OMPI_MCA_orte_default_hostfile) or a scheduler's allocation places them.|Hosts";
+    Read set({{"processors", "2"}, {"hosts", "nodeA:1 nodeB:1"}});
+    EXPECT_EQ(printed(at(set.log, {"Hosts"})), printed(Log{{'W', unused}}));
+    Read none({{"processors", "2"}});
+    EXPECT_EQ(printed(at(none.log, {"Hosts"})), "");
 }
 
 TEST(FinalChecks, TransientWindowLongerThanAPoint)

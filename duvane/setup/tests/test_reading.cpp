@@ -216,7 +216,7 @@ TEST(SetupReading, HostsAgainstProcessors)
         Read read({{"hosts", c.hosts}, {"processors", c.processors}});
         Log errors;
         for (const auto& entry : read.log)
-            if (entry.second.find("|Hosts") != std::string::npos) errors.push_back(entry);
+            if (entry.first == 'E' && entry.second.find("|Hosts") != std::string::npos) errors.push_back(entry);
         Log expected;
         for (const auto& text : c.errors) expected.emplace_back('E', text);
         EXPECT_EQ(errors, expected) << c.hosts << " / " << c.processors;

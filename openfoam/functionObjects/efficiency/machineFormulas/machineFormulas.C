@@ -276,7 +276,9 @@ std::string compressor(const inputs& in, scalar* v, printer& log)
           - v[T_TOT_IN]
         )/v[DELTA_T_TOT];
 
-    if (in.MdotOmega == 0)
+    // At rest, or turning so slowly that the shaft power vanishes against
+    // the enthalpy rise of the flow
+    if (vanishes(in.MdotOmega, in.massFlowOut*in.Cp*v[DELTA_T_TOT]))
     {
         return "power = 0";
     }
@@ -297,8 +299,11 @@ std::string propeller(const inputs& in, scalar* v, printer& log)
     const scalar D = in.refDimension;
     const scalar rhoP = in.rhoMean;
 
-    // The coefficients divide by the speed and the diameter
-    if (n == 0)
+    // The coefficients divide by the speed and the diameter. A speed whose
+    // shaft power vanishes against the thrust power counts as rest: the
+    // coefficients and the efficiency would only be rounding noise
+    const scalar Ps = in.MdotOmega;
+    if (n == 0 || (Ps != 0 && vanishes(Ps, v[AX_FORCE]*v[MAG_U_IN])))
     {
         return "RPS = 0";
     }

@@ -657,6 +657,8 @@ static void testFormulas()
         in.MdotOmega = 0;
         out = evaluate(in);
         check(out.thrown == "power = 0", "compressor at rest");
+        in.MdotOmega = -2000*1e-30*6.283185307179586/60;
+        check(evaluate(in).thrown == "power = 0", "compressor at 1e-30 RPM");
         in.pTotIn = 0;
         check(evaluate(in).thrown == "result[P_TOT_IN] = 0", "compressor zero inlet total pressure");
         in.pTotIn = 1e5;
@@ -680,6 +682,27 @@ static void testFormulas()
         in.omegaMag = 0;
         in.MdotOmega = 0;
         check(evaluate(in).thrown == "RPS = 0", "propeller at rest");
+        // At 1e-30 RPM (and just below the thrust power's rounding): as at rest; a torque of 0
+        // at a real speed is still the torque's own word
+        const scalar omega30 = 1e-30*6.283185307179586/60;
+        for (const scalar omega : {omega30, 1e-20})
+        {
+            in = baseInputs("propeller");
+            in.refDimension = 1;
+            in.omegaMag = omega;
+            in.MdotOmega = -20*omega;
+            check(evaluate(in).thrown == "RPS = 0", "propeller at a vanishing speed");
+        }
+        in = baseInputs("propeller");
+        in.refDimension = 1;
+        in.omegaMag = 1e-12;
+        in.MdotOmega = -20*in.omegaMag;
+        out = evaluate(in);
+        check(out.thrown.empty(), "propeller at a small speed above the rounding");
+        near(out.values[EFFICIENCY], 2*50/(20*1e-12), 1e-9, "its efficiency, thrust over shaft power");
+        in.omegaMag = 6.283185307179586;
+        in.MdotOmega = 0;
+        check(evaluate(in).thrown == "torque_co = 0", "propeller without torque");
     }
     // hydroTurbine: head 10 m, efficiency 0.9, zero flow
     {
