@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "os/Files.hpp"
+#include "report/PointWarnings.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportSetup.hpp"
 #include "setup/NYRAInputfile.hpp"
@@ -379,6 +380,8 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
             // A steady point too short to leave out its start: the iterations its values average.
             const int n = pointIterations(setup, s, p);
             if (!transient && setup.averagesUnconvergedStart(n)) line(out, 16, "unconvergedStart", setup.averagedSpan(n));
+            for (const std::string& warning : pointWarnings(setup, data[s - 1].efficiency, s, p))
+                line(out, 16, "pointWarning", xmlEscape(warning));
             close(out, 12, "point");
         }
         close(out, 8, "speedline");

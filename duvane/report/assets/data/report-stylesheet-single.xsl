@@ -41,6 +41,10 @@
     <xsl:if test="$point/unconvergedStart">
       <br/><small class="unconverged-start" style="color:#c0392b">unconverged start: <xsl:choose><xsl:when test="contains($point/unconvergedStart, ' to ')">iterations</xsl:when><xsl:otherwise>iteration</xsl:otherwise></xsl:choose><xsl:text> </xsl:text><xsl:value-of select="$point/unconvergedStart"/> averaged</small>
     </xsl:if>
+    <!-- A point whose physics does not hold: its warnings, as the case log gives them. -->
+    <xsl:for-each select="$point/pointWarning">
+      <br/><small class="point-warning" style="color:#c0392b">warning: <xsl:value-of select="."/></small>
+    </xsl:for-each>
   </xsl:template>
 
   <xsl:template name="dimless">
