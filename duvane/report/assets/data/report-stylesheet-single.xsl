@@ -41,10 +41,6 @@
     <xsl:if test="$point/unconvergedStart">
       <br/><small class="unconverged-start" style="color:#c0392b">unconverged start: <xsl:choose><xsl:when test="contains($point/unconvergedStart, ' to ')">iterations</xsl:when><xsl:otherwise>iteration</xsl:otherwise></xsl:choose><xsl:text> </xsl:text><xsl:value-of select="$point/unconvergedStart"/> averaged</small>
     </xsl:if>
-    <!-- A point whose physics does not hold: its warnings, as the case log gives them. -->
-    <xsl:for-each select="$point/pointWarning">
-      <br/><small class="point-warning" style="color:#c0392b">warning: <xsl:value-of select="."/></small>
-    </xsl:for-each>
   </xsl:template>
 
   <xsl:template name="dimless">
@@ -724,6 +720,10 @@
             <xsl:call-template name="simulation-stats-table">
               <xsl:with-param name="s" select="$s"/>
             </xsl:call-template>
+            <!-- The points of the speedline whose physics does not hold, as the case log warns of them. -->
+            <xsl:for-each select="$case/efficiency/speedline[$s]/point/pointWarning">
+              <p class="point-warning" style="color:#c0392b">Warning: <xsl:value-of select="."/></p>
+            </xsl:for-each>
           </div>
           <div class="6u$ 12u$(medium) important(medium)">
             <xsl:call-template name="zoom-figure">
