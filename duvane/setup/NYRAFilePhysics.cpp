@@ -1,5 +1,6 @@
 // Physics and numerics sections: transient mode and time step, physical model, equation of state,
 // cavitation, turbulence, relaxation, solver tolerances and field limits, with their checks.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -512,6 +513,39 @@ void NYRAFile::checkPhysicalValues(Log& log)
                         << "\") must be above absolute zero.";
                     break;
                 }
+    }
+
+    // The default temperature bounds cover the heat the setup asks for: a bound that comes within
+    // 50 K of a temperature the setup gives moves to 100 K beyond it, and a wall that gives a heat
+    // flux or power, whose temperature no setup value bounds, raises the upper one to the hot limit
+    // of the gas machines.
+    {
+        double hottest = -HUGE_VAL, coldest = HUGE_VAL;
+        bool heated = false;
+        const auto take = [&](const std::vector<std::vector<DimensionedTemperature>>& values) {
+            for (const auto& speedline : values)
+                for (const DimensionedTemperature& t : speedline)
+                    if (std::isfinite(t.valueSI()) && t.valueSI() > 0) {
+                        hottest = std::max(hottest, t.valueSI());
+                        coldest = std::min(coldest, t.valueSI());
+                    }
+        };
+        for (const InletBoundaryCondition& bc : inletBoundaryConditions)
+            take(bc.temperatureBCType == 6 ? bc.totalTemperature : bc.fixedTemperature);
+        for (const WallBoundaryCondition& bc : wallBoundaryConditions) {
+            if (bc.type == 2) take(bc.fixedTemperature);
+            if (bc.type == 5) take(bc.ambientTemperature);
+            if ((bc.type == 3 && bc.power > 0) || (bc.type == 4 && bc.heatFlux > 0)) heated = true;
+        }
+        for (const InitialCondition& ic : initialConditions)
+            if (ic.type == "manual") take({{ic.temperature}});
+        Values given;
+        if (!resolve("TMax", given)) {
+            if (hottest > TSolver.max - 50) TSolver.max = hottest + 100;
+            if (heated) TSolver.max = std::max(double(TSolver.max), 1500.0);
+        }
+        if (!resolve("TMin", given) && coldest < TSolver.min + 50)
+            TSolver.min = std::max(coldest - 100, coldest / 2);
     }
 
     // Pressures are absolute here: one below the bound would be clipped from the first iteration.
