@@ -411,10 +411,11 @@ struct NamedTemperature
 void NYRAFile::checkPhysicalValues(Log& log)
 {
     // Constants: NaN is a value left to the fluid and has its own message.
-    const auto positive = [&](double value, const char* keyword, const char* what, const std::string& shown) {
+    const auto positive = [&](double value, const char* keyword, const char* what, const std::string& shown,
+                              const char* location) {
         if (!(value <= 0)) return;
-        NYRAInputLog(log, 'E', keyword) << "The " << what << " (keyword \"" << keyword << "\") must be positive, found "
-                                        << shown << ".";
+        NYRAInputLog(log, 'E', location) << "The " << what << " (keyword \"" << keyword
+                                         << "\") must be positive, found " << shown << ".";
     };
     const auto text = [](double value) {
         std::ostringstream out;
@@ -424,10 +425,10 @@ void NYRAFile::checkPhysicalValues(Log& log)
     {
         std::ostringstream shown;
         shown << Cp;
-        positive(Cp.valueSI(), "Cp", "heat capacity", shown.str());
+        positive(Cp.valueSI(), "Cp", "heat capacity", shown.str(), "HeatCapacity");
     }
-    positive(molarWeight, "molarWeight", "molar weight", text(molarWeight));
-    positive(Pr, "Pr", "Prandtl number", text(Pr));
+    positive(molarWeight, "molarWeight", "molar weight", text(molarWeight), "MolarWeight");
+    positive(Pr, "Pr", "Prandtl number", text(Pr), "Pr");
     if (referencePressure.valueSI() <= 0) {
         NYRAInputLog(log, 'E', "ReferencePressure")
             << "The reference pressure (keyword \"referencePressure\") must be an absolute pressure above 0, found "
@@ -438,22 +439,24 @@ void NYRAFile::checkPhysicalValues(Log& log)
         std::ostringstream p, rho;
         p << pSat;
         rho << vapourRho;
-        positive(pSat.valueSI(), "multiphaseCavitation-pSat", "vapour pressure", p.str());
-        positive(vapourRho.valueSI(), "multiphaseCavitation-vapourRho", "vapour density", rho.str());
-        positive(vapourNu, "multiphaseCavitation-vapourNu", "vapour kinematic viscosity", text(vapourNu));
-        positive(schnerrSauerN, "multiphaseCavitation-SchnerrSauer-n", "nucleus density", text(schnerrSauerN));
+        positive(pSat.valueSI(), "multiphaseCavitation-pSat", "vapour pressure", p.str(), "CavitationPSat");
+        positive(vapourRho.valueSI(), "multiphaseCavitation-vapourRho", "vapour density", rho.str(),
+                 "CavitationVapourRho");
+        const char* model = "MultiphaseCavitation";
+        positive(vapourNu, "multiphaseCavitation-vapourNu", "vapour kinematic viscosity", text(vapourNu), model);
+        positive(schnerrSauerN, "multiphaseCavitation-SchnerrSauer-n", "nucleus density", text(schnerrSauerN), model);
         positive(schnerrSauerDNuc, "multiphaseCavitation-SchnerrSauer-dNuc", "nucleus diameter",
-                 text(schnerrSauerDNuc));
+                 text(schnerrSauerDNuc), model);
         positive(schnerrSauerCc, "multiphaseCavitation-SchnerrSauer-Cc", "condensation rate coefficient",
-                 text(schnerrSauerCc));
+                 text(schnerrSauerCc), model);
         positive(schnerrSauerCv, "multiphaseCavitation-SchnerrSauer-Cv", "vaporisation rate coefficient",
-                 text(schnerrSauerCv));
+                 text(schnerrSauerCv), model);
 
         // The inlet pressures are gauge to the reference pressure in these (incompressible) cases.
         const double pRef = incompressible ? referencePressure.valueSI() : 0.0;
-        for (size_t i = 0; i < inletBoundaryConditions.size(); ++i) {
+        // The first point of an inlet below the vapour pressure, once per inlet.
+        const auto belowVapour = [&](size_t i) {
             const InletBoundaryCondition& bc = inletBoundaryConditions[i];
-            if (bc.type != setup::totalPressureBC && bc.type != setup::openingBC) continue;
             for (size_t s = 0; s < bc.totalPressure.size(); ++s)
                 for (size_t q = 0; q < bc.totalPressure[s].size(); ++q) {
                     const double p0 = bc.totalPressure[s][q].valueSI() + pRef;
@@ -463,10 +466,13 @@ void NYRAFile::checkPhysicalValues(Log& log)
                         << "absolute total pressure " << p0 << " Pa of point #" << q + 1 << " at inlet boundary "
                         << "condition #" << i + 1 << " (keyword \"" << conditionKey(i, "inlet", s, "totalPressure")
                         << "\" plus \"referencePressure\"): the whole inlet would be vapour.";
-                    s = bc.totalPressure.size() - 1;
-                    break;
+                    return;
                 }
-        }
+        };
+        for (size_t i = 0; i < inletBoundaryConditions.size(); ++i)
+            if (inletBoundaryConditions[i].type == setup::totalPressureBC ||
+                inletBoundaryConditions[i].type == setup::openingBC)
+                belowVapour(i);
 
         // Only the solver of the moving mesh runs multiphase cavitation, and it turns the rotor
         // with the mesh: a rotor kept in its frame would stand still.
