@@ -3,7 +3,7 @@
 20000 W/m2 on the duct's hub. Its wall temperature runs into the temperature bound (the 1500 K a
 heat-flux wall takes by default); the solver warns once per point, naming the bound, its entry
 and the count of wall faces it holds, and Duvane passes the warning on. The count is checked
-against the hub's values in the written field."""
+against the hub's values in the written field, serial and on 2 processes."""
 
 import os
 import re
@@ -49,27 +49,37 @@ class BoundWarnings(FoamTestCase):
                            ("1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"),
                            ("initialPressure", "1e5_Pa")):
             text = re.sub(r"^%s .*$" % re.escape(key), "%s %s" % (key, value), text, flags=re.M)
-        setup = os.path.join(self.tmp, "hub.nyra")
-        with open(setup, "w") as f:
-            f.write(text + HEATED)
-        case = os.path.join(self.tmp, "hub")
-        code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
-                                  self.tmp, "hub")
-        self.assertEqual(code, 0, out[-3000:])
-        self.assertIn("Calculation successfully done.", out)
+        counts = []
+        for processors in (1, 2):
+            with self.subTest(processors=processors):
+                name = "hub-%d" % processors
+                setup = os.path.join(self.tmp, name + ".nyra")
+                with open(setup, "w") as f:
+                    f.write(re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M) + HEATED)
+                case = os.path.join(self.tmp, name)
+                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", case, "-write", "-exec"],
+                                          self.tmp, name)
+                self.assertEqual(code, 0, out[-3000:])
+                self.assertIn("Calculation successfully done.", out)
 
-        warnings = re.findall(r"^Warning: The bound TMax = 1500 \(entry boundingCoeffs/TMax of system/fvSolution, "
-                              r"setup keyword \"TMax\"\) held T at its limit on (\d+) boundary faces and 0 of "
-                              r"(\d+) cells in (\d+) of the iterations from (\d+) to (\d+) that the point's values "
-                              r"average: they are the bound's, not the flow's\.$", out, flags=re.M)
-        # One per point, over the 20 iterations each point averages.
-        self.assertEqual([w[2:] for w in warnings], [("20", "60", "80"), ("20", "140", "160")], out[-3000:])
-        self.assertEqual(out.count("Warning: The bound"), 2)
-        # The count of the last point: the hub's faces at the bound in the written field.
-        hub = patch_values(os.path.join(case, "160", "T"), "duct_hub_wall")
-        at_bound = sum(1 for t in hub if t >= 1500 - 1e-9)
-        self.assertGreater(at_bound, 0)
-        self.assertEqual(int(warnings[1][0]), at_bound)
+                warnings = re.findall(
+                    r"^Warning: The bound TMax = 1500 \(entry boundingCoeffs/TMax of system/fvSolution, setup "
+                    r"keyword \"TMax\"\) held T at its limit on (\d+) boundary faces and 0 of (\d+) cells in (\d+) "
+                    r"of the iterations from (\d+) to (\d+) that the point's values average: they are the "
+                    r"bound's, not the flow's\.$", out, flags=re.M)
+                # One per point, over the 20 iterations each point averages.
+                self.assertEqual([w[2:] for w in warnings], [("20", "60", "80"), ("20", "140", "160")],
+                                 out[-3000:])
+                self.assertEqual(out.count("Warning: The bound"), 2)
+                # The count of the last point: the hub's faces at the bound in the written field.
+                hub = patch_values(os.path.join(case, "160", "T"), "duct_hub_wall")
+                at_bound = sum(1 for t in hub if t >= 1500 - 1e-9)
+                self.assertGreater(at_bound, 0)
+                self.assertEqual(int(warnings[1][0]), at_bound)
+                counts.append([w[:2] for w in warnings])
+        # Serial and on 2 processes, the same counts.
+        self.assertEqual(len(counts), 2)
+        self.assertEqual(counts[0], counts[1])
 
 
 if __name__ == "__main__":
