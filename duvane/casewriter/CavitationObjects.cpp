@@ -47,6 +47,8 @@ bool setupCavitation(DuvaneCase& session, NYRAInputfile& setup)
     set(*block, "log", "true");
     set(*block, "pRef", tostring(setup.referencePressure.valueSI()));
     set(*block, "temperature", tostring(setup.referenceTemperature.valueSI()));
+    // The two-phase model's vapour pressure is the fluid's: the NPSH takes it before the reference temperature's.
+    if (setup.multiphaseCavitation) set(*block, "saturatedVapourPressure", tostring(setup.pSat.valueSI()));
     set(*block, "rhoRef", tostring(setup.referenceDensity.valueSI()));
     set(*block, "cavitationRisk", risk);
     set(*block, "cavitationIndex", risk);

@@ -1,6 +1,8 @@
 // Solution controls: the linear solvers, SIMPLE loop, field bounds and relaxation of the
 // stationary case, the numerics files of the meshing directories and the PIMPLE copies of the
 // transient points.
+#include <algorithm>
+
 #include "casewriter/CaseWriter.hpp"
 #include "casewriter/CaseWriterTools.hpp"
 #include "casewriter/FieldTools.hpp"
@@ -99,6 +101,17 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
         set(*dict, "boundingCoeffs/" + P + "Max", "[0 2 -2 0 0 0 0]  " + tostring(setup.pSolver.max));
     }
     set(*dict, "boundingCoeffs/UMax", tostring(setup.USolver.max));
+    {
+        // The iterations whose values each point reports: a bound that holds there is warned of.
+        std::string windows;
+        for (size_t s = 0; s < setup.pointEndIterations.size() && s < setup.iterations.size(); ++s)
+            for (size_t p = 0; p < setup.pointEndIterations[s].size() && p < setup.iterations[s].size(); ++p) {
+                const int end = setup.pointEndIterations[s][p];
+                windows += " (" + std::to_string(end - setup.averagedIterations(setup.iterations[s][p])) + " " +
+                           std::to_string(end) + ")";
+            }
+        set(*dict, "boundingCoeffs/boundCheckWindows", "(" + windows + " )");
+    }
 
     set(*dict, "relaxationFactors/fields/" + P, tostring(setup.pSolver.relax));
     set(*dict, "relaxationFactors/equations/U", tostring(setup.USolver.relax));
@@ -152,6 +165,12 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
                                   std::make_pair("minIter", "1")})
             set(t, alpha + entry.first, entry.second);
 
+        {
+            const double end = transientTimeSeconds(setup, at.speedline, at.point);
+            const double window =
+                std::min(end, secondsAtSpeedline(setup, setup.transientWindow, at.speedline));
+            set(t, "boundingCoeffs/boundCheckWindows", "( (" + tostring(end - window) + " " + tostring(end) + ") )");
+        }
         rename(&t, "SIMPLE", "PIMPLE");
         set(t, "PIMPLE/correctPhi", "no");
         set(t, "PIMPLE/nOuterCorrectors", tostring(setup.pimpleNOuterCorrectors));

@@ -8,6 +8,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
+#include "report/PointWarnings.hpp"
 #include "report/ReportAssets.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
@@ -77,6 +78,10 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
         collectPostProcessing(setup, caseDir, M, transient, efficiencyIndex, sections, meshStats);
     const std::string text =
         reportDataText(setup, caseDir, transient, efficiencyIndex, reportKind, sections, timestamp, data, meshStats);
+    for (int s = 1; s <= static_cast<int>(data.size()); ++s)
+        for (int p = 1; p <= points(setup, s); ++p)
+            for (const std::string& warning : report::pointWarnings(setup, data[s - 1].efficiency, s, p))
+                Warning(session) << warning;
 
     const std::string logDir = caseDir + sep + "logRun" + sep;
     const std::map<std::string, std::string> env = reportEnvironment();

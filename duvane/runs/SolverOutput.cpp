@@ -92,6 +92,14 @@ void parseSolverOutput(const std::vector<std::string>& words, std::vector<T>& ti
         Warning(session) << "Failed to analyze solver log (line \"" << quoted
                          << "\"; the convergence check may misbehave.";
     }
+    // A bound that held a point's averaged iterations: the solver's warning, once per point.
+    if (n > 3 && words[0] == "Warning:" && words[1] == "the" && words[2] == "bound") {
+        std::string text;
+        for (size_t i = 1; i < n; ++i) text += (i == 1 ? "" : " ") + words[i];
+        text[0] = 'T';
+        Warning(session) << text;
+        return;
+    }
     if (n < 12 || words[1] != "Solving" || words[2] != "for") return;
     std::string name, residualText;
     if (!withoutComma(words[3], name) || !withoutComma(words[7], residualText)) return;

@@ -133,6 +133,8 @@ public:
     // Transient heat-transfer points on a mesh that turns, against the components of the same setup.
     void checkTransientWithComponents(Log& log);
     void validatePMax(Log& log);
+    // Constants and conditions that no physical case can have: refused naming their keywords.
+    void checkPhysicalValues(Log& log);
 
     // Speedlines (0-based) with operating points; one without writes, runs and reports nothing.
     bool hasPoints(int speedline) const;

@@ -1,7 +1,11 @@
 // Physics and numerics sections: transient mode and time step, physical model, equation of state,
 // cavitation, turbulence, relaxation, solver tolerances and field limits, with their checks.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
@@ -379,6 +383,261 @@ void NYRAFile::validatePMax(Log& log)
             checkBoundaryConditionPressure<false>(log, bc.fixedPressure, limit, static_cast<int>(i));
         else if (bc.type == setup::openingBC)
             checkBoundaryConditionPressure<false>(log, bc.totalPressure, limit, static_cast<int>(i));
+    }
+}
+
+}  // namespace DUVA
+
+namespace DUVA {
+
+namespace {
+
+// "<n>_<kind>BoundaryCondition-<s>_<quantity>"
+std::string conditionKey(size_t index, const char* kind, size_t speedline, const char* quantity)
+{
+    return std::to_string(index + 1) + "_" + kind + "BoundaryCondition-" + std::to_string(speedline + 1) + "_" +
+           quantity;
+}
+
+// A setup temperature with the keyword that gives it.
+struct NamedTemperature
+{
+    double kelvin;
+    std::string keyword;
+};
+
+}  // namespace
+
+void NYRAFile::checkPhysicalValues(Log& log)
+{
+    // Constants: NaN is a value left to the fluid and has its own message.
+    const auto positive = [&](double value, const char* keyword, const char* what, const std::string& shown,
+                              const char* location) {
+        if (!(value <= 0)) return;
+        NYRAInputLog(log, 'E', location) << "The " << what << " (keyword \"" << keyword
+                                         << "\") must be positive, found " << shown << ".";
+    };
+    const auto text = [](double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    {
+        std::ostringstream shown;
+        shown << Cp;
+        positive(Cp.valueSI(), "Cp", "heat capacity", shown.str(), "HeatCapacity");
+    }
+    positive(molarWeight, "molarWeight", "molar weight", text(molarWeight), "MolarWeight");
+    positive(Pr, "Pr", "Prandtl number", text(Pr), "Pr");
+    if (referencePressure.valueSI() <= 0) {
+        NYRAInputLog(log, 'E', "ReferencePressure")
+            << "The reference pressure (keyword \"referencePressure\") must be an absolute pressure above 0, found "
+            << referencePressure << ".";
+    }
+
+    if (multiphaseCavitation) {
+        std::ostringstream p, rho;
+        p << pSat;
+        rho << vapourRho;
+        positive(pSat.valueSI(), "multiphaseCavitation-pSat", "vapour pressure", p.str(), "CavitationPSat");
+        positive(vapourRho.valueSI(), "multiphaseCavitation-vapourRho", "vapour density", rho.str(),
+                 "CavitationVapourRho");
+        const char* model = "MultiphaseCavitation";
+        positive(vapourNu, "multiphaseCavitation-vapourNu", "vapour kinematic viscosity", text(vapourNu), model);
+        positive(schnerrSauerN, "multiphaseCavitation-SchnerrSauer-n", "nucleus density", text(schnerrSauerN), model);
+        positive(schnerrSauerDNuc, "multiphaseCavitation-SchnerrSauer-dNuc", "nucleus diameter",
+                 text(schnerrSauerDNuc), model);
+        positive(schnerrSauerCc, "multiphaseCavitation-SchnerrSauer-Cc", "condensation rate coefficient",
+                 text(schnerrSauerCc), model);
+        positive(schnerrSauerCv, "multiphaseCavitation-SchnerrSauer-Cv", "vaporisation rate coefficient",
+                 text(schnerrSauerCv), model);
+
+        // The inlet pressures are gauge to the reference pressure in these (incompressible) cases.
+        const double pRef = incompressible ? referencePressure.valueSI() : 0.0;
+        // The first point of an inlet below the vapour pressure, once per inlet.
+        const auto belowVapour = [&](size_t i) {
+            const InletBoundaryCondition& bc = inletBoundaryConditions[i];
+            for (size_t s = 0; s < bc.totalPressure.size(); ++s)
+                for (size_t q = 0; q < bc.totalPressure[s].size(); ++q) {
+                    const double p0 = bc.totalPressure[s][q].valueSI() + pRef;
+                    if (!(p0 < pSat.valueSI())) continue;
+                    NYRAInputLog(log, 'E', "CavitationPSat")
+                        << "The vapour pressure " << pSat << " (keyword \"multiphaseCavitation-pSat\") lies above the "
+                        << "absolute total pressure " << p0 << " Pa of point #" << q + 1 << " at inlet boundary "
+                        << "condition #" << i + 1 << " (keyword \"" << conditionKey(i, "inlet", s, "totalPressure")
+                        << "\" plus \"referencePressure\"): the whole inlet would be vapour.";
+                    return;
+                }
+        };
+        for (size_t i = 0; i < inletBoundaryConditions.size(); ++i)
+            if (inletBoundaryConditions[i].type == setup::totalPressureBC ||
+                inletBoundaryConditions[i].type == setup::openingBC)
+                belowVapour(i);
+
+        // Only the solver of the moving mesh runs multiphase cavitation, and it turns the rotor
+        // with the mesh: a rotor kept in its frame would stand still.
+        if (transientMode == 6 || transientMode == 10) {
+            const int frames = static_cast<int>(referenceFrames.size());
+            int frame = -1, component = -1;
+            for (int c = 0; c < static_cast<int>(components.size()) && component < 0; ++c) {
+                const int f = components[c].componentFrame;
+                if (f >= 0 && f < frames && referenceFrames[f].rotating) frame = f, component = c;
+            }
+            for (int f = 0; f < frames && frame < 0; ++f)
+                if (referenceFrames[f].rotating) frame = f;
+            if (frame >= 0) {
+                NYRAInputLog message(log, 'E', "Transient");
+                message << "Multiphase cavitation cannot keep a rotor in its rotating frame (keyword \"transient\" is \""
+                        << (transientMode == 10 ? "semiMXP" : "semi")
+                        << "\"): the cavitation solver takes no rotating frame, but ";
+                if (component >= 0)
+                    message << "component #" << component + 1 << " turns with rotating frame #" << frame + 1;
+                else
+                    message << "rotating frame #" << frame + 1 << " would turn it";
+                message << ". Use \"transient yes\" to turn the mesh.";
+            }
+        }
+    }
+
+    if (!solveEnergy) return;
+
+    // Absolute temperatures of the walls (those of the inlets, outlets and the initial state are
+    // checked where they are read).
+    for (size_t i = 0; i < wallBoundaryConditions.size(); ++i) {
+        const WallBoundaryCondition& bc = wallBoundaryConditions[i];
+        if (bc.type != 2 && bc.type != 5) continue;
+        const bool fixed = bc.type == 2;
+        const auto& values = fixed ? bc.fixedTemperature : bc.ambientTemperature;
+        for (size_t s = 0; s < values.size(); ++s)
+            for (const DimensionedTemperature& t : values[s])
+                if (t.valueSI() <= 0) {
+                    NYRAInputLog(log, 'E', format(fixed ? "WallBC[%d]/FixedTemperature" : "WallBC[%d]/AmbientTemperature",
+                                                  int(i + 1)))
+                        << "The " << (fixed ? "fixed" : "ambient") << " temperature " << t
+                        << " of wall boundary condition #" << i + 1 << " (keyword \""
+                        << conditionKey(i, "wall", s, fixed ? "fixedTemperature" : "ambientTemperature")
+                        << "\") must be above absolute zero.";
+                    break;
+                }
+    }
+
+    // The default temperature bounds cover the heat the setup asks for: a bound that comes within
+    // 50 K of a temperature the setup gives moves to 100 K beyond it, and a wall that gives a heat
+    // flux or power, whose temperature no setup value bounds, raises the upper one to the hot limit
+    // of the gas machines.
+    {
+        double hottest = -HUGE_VAL, coldest = HUGE_VAL;
+        bool heated = false;
+        const auto take = [&](const std::vector<std::vector<DimensionedTemperature>>& values) {
+            for (const auto& speedline : values)
+                for (const DimensionedTemperature& t : speedline)
+                    if (std::isfinite(t.valueSI()) && t.valueSI() > 0) {
+                        hottest = std::max(hottest, t.valueSI());
+                        coldest = std::min(coldest, t.valueSI());
+                    }
+        };
+        for (const InletBoundaryCondition& bc : inletBoundaryConditions)
+            take(bc.temperatureBCType == 6 ? bc.totalTemperature : bc.fixedTemperature);
+        for (const WallBoundaryCondition& bc : wallBoundaryConditions) {
+            if (bc.type == 2) take(bc.fixedTemperature);
+            if (bc.type == 5) take(bc.ambientTemperature);
+            if ((bc.type == 3 && bc.power > 0) || (bc.type == 4 && bc.heatFlux > 0)) heated = true;
+        }
+        for (const InitialCondition& ic : initialConditions)
+            if (ic.type == "manual") take({{ic.temperature}});
+        Values given;
+        if (!resolve("TMax", given)) {
+            if (hottest > TSolver.max - 50) TSolver.max = hottest + 100;
+            if (heated) TSolver.max = std::max(double(TSolver.max), 1500.0);
+        }
+        if (!resolve("TMin", given) && coldest < TSolver.min + 50)
+            TSolver.min = std::max(coldest - 100, coldest / 2);
+    }
+
+    // Pressures are absolute here: one below the bound would be clipped from the first iteration.
+    const bool boussinesq = !perfectGas;
+    {
+        const double pMin = pSolver.min;
+        const char* model = boussinesq ? "a Boussinesq" : "a perfect-gas";
+        const auto below = [&](const DimensionedPressure& p, const std::string& what, const std::string& keyword,
+                               const std::string& location) {
+            // A perfect gas at or below 0 is refused where the pressure is read.
+            if (!(p.valueSI() < pMin) || (perfectGas && !(p.valueSI() > 0))) return false;
+            NYRAInputLog(log, 'E', location)
+                << "The " << what << " " << p << " (keyword \"" << keyword << "\") lies below the pressure bound of "
+                << pMin << " Pa (keyword \"pMin\"): pressures of " << model << " case are absolute.";
+            return true;
+        };
+        for (size_t i = 0; i < inletBoundaryConditions.size(); ++i) {
+            const InletBoundaryCondition& bc = inletBoundaryConditions[i];
+            if (bc.type != setup::totalPressureBC && bc.type != setup::openingBC) continue;
+            for (size_t s = 0; s < bc.totalPressure.size(); ++s)
+                for (const DimensionedPressure& p : bc.totalPressure[s])
+                    if (below(p, "total pressure of inlet boundary condition #" + std::to_string(i + 1),
+                              conditionKey(i, "inlet", s, "totalPressure"), format("InletBC[%d]/TotalPressure", int(i + 1))))
+                        break;
+        }
+        for (size_t i = 0; i < outletBoundaryConditions.size(); ++i) {
+            const OutletBoundaryCondition& bc = outletBoundaryConditions[i];
+            const bool fixed = bc.type == setup::fixedPressureBC || bc.type == setup::fixedMeanPressureBC;
+            if (!fixed && bc.type != setup::openingBC) continue;
+            const auto& values = fixed ? bc.fixedPressure : bc.totalPressure;
+            for (size_t s = 0; s < values.size(); ++s)
+                for (const DimensionedPressure& p : values[s])
+                    if (below(p,
+                              std::string(fixed ? "pressure" : "total pressure") + " of outlet boundary condition #" +
+                                  std::to_string(i + 1),
+                              conditionKey(i, "outlet", s, fixed ? "fixedPressure" : "totalPressure"),
+                              format(fixed ? "OutletBC[%d]/FixedPressure" : "OutletBC[%d]/TotalPressure", int(i + 1))))
+                        break;
+        }
+        for (size_t s = 0; s < initialConditions.size(); ++s) {
+            const InitialCondition& ic = initialConditions[s];
+            if (ic.type == "manual")
+                below(ic.pressure, "initial pressure of speedline " + std::to_string(s + 1),
+                      std::to_string(s + 1) + "_initialPressure\" or \"initialPressure",
+                      format("InitialConditions[%d]/InitialPressure", int(s + 1)));
+        }
+    }
+
+    // The Boussinesq density rho (1 - beta (T - Tref)) must stay positive over the temperatures
+    // the setup gives.
+    if (boussinesq && std::isfinite(boussinesqBeta) && std::isfinite(referenceTemperature.valueSI())) {
+        std::vector<NamedTemperature> temperatures;
+        for (size_t i = 0; i < inletBoundaryConditions.size(); ++i) {
+            const InletBoundaryCondition& bc = inletBoundaryConditions[i];
+            const bool total = bc.temperatureBCType == 6;
+            const auto& values = total ? bc.totalTemperature : bc.fixedTemperature;
+            for (size_t s = 0; s < values.size(); ++s)
+                for (const DimensionedTemperature& t : values[s])
+                    temperatures.push_back(
+                        {t.valueSI(), conditionKey(i, "inlet", s, total ? "totalTemperature" : "fixedTemperature")});
+        }
+        for (size_t i = 0; i < wallBoundaryConditions.size(); ++i) {
+            const WallBoundaryCondition& bc = wallBoundaryConditions[i];
+            if (bc.type != 2 && bc.type != 5) continue;
+            const bool fixed = bc.type == 2;
+            const auto& values = fixed ? bc.fixedTemperature : bc.ambientTemperature;
+            for (size_t s = 0; s < values.size(); ++s)
+                for (const DimensionedTemperature& t : values[s])
+                    temperatures.push_back(
+                        {t.valueSI(), conditionKey(i, "wall", s, fixed ? "fixedTemperature" : "ambientTemperature")});
+        }
+        for (size_t s = 0; s < initialConditions.size(); ++s)
+            if (initialConditions[s].type == "manual")
+                temperatures.push_back({initialConditions[s].temperature.valueSI(), "initialTemperature"});
+        const double Tref = referenceTemperature.valueSI();
+        const NamedTemperature* farthest = nullptr;
+        for (const NamedTemperature& t : temperatures)
+            if (std::isfinite(t.kelvin) && (!farthest || std::fabs(t.kelvin - Tref) > std::fabs(farthest->kelvin - Tref)))
+                farthest = &t;
+        const double dT = farthest ? std::fabs(farthest->kelvin - Tref) : 0.0;
+        if (std::fabs(boussinesqBeta) * dT >= 1)
+            NYRAInputLog(log, 'E', "BoussinesqBeta")
+                << "The Boussinesq coefficient " << boussinesqBeta << " 1/K (keyword \"Boussinesq-beta\") times the "
+                << dT << " K between \"referenceTemperature\" and \"" << farthest->keyword << "\" is "
+                << std::fabs(boussinesqBeta) * dT
+                << ", 1 or more: the density rho (1 - beta (T - Tref)) would not stay positive.";
     }
 }
 

@@ -70,6 +70,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readInterfaceConditions(log);
     // Only now do the boundary pressures belong to this setup.
     validatePMax(log);
+    checkPhysicalValues(log);
     readReportSettings(log);
     return log;
 }
@@ -277,7 +278,11 @@ void NYRAFile::readFluidProperties(Log& log)
     const bool temperatureNeeded =
         (physicalModel == 1 && (cavitationRisk || multiphaseCavitation)) || equationOfState == "Boussinesq";
     if (temperatureNeeded && std::isnan(referenceTemperature.valueSI()))
-        NYRAInputLog(log, 'E', "ReferenceTemperature") << "Unknown reference temperature.";
+        NYRAInputLog(log, 'E', "ReferenceTemperature")
+            << "Unknown reference temperature (keyword \"referenceTemperature\"): "
+            << (equationOfState == "Boussinesq" && solveEnergy
+                    ? "the Boussinesq equation of state takes the density relative to it."
+                    : "cavitation takes the fluid's vapour pressure at this temperature.");
 
     double value = 0;
     if (std::isnan(dynamicViscosity.valueSI())) {

@@ -205,7 +205,9 @@ TEST(Interfaces, TransientCopiesShareTheirPointsTimes)
 
 TEST(Cavitation, ReportsPatchesAndGravity)
 {
-    Built b(with(transientSetup("yes"), {{"multiphaseCavitation", "SchnerrSauer"}, {"1_inlet", "in in2"}}));
+    Built b(with(transientSetup("yes"), {{"multiphaseCavitation", "SchnerrSauer"},
+                                         {"multiphaseCavitation-pSat", "3169_Pa"},
+                                         {"1_inlet", "in in2"}}));
     ASSERT_TRUE(setupCavitation(b.session, *b.setup));
     DUVA::File* file = b.file("system/cavitation.fun");
     ASSERT_TRUE(file);
@@ -219,6 +221,8 @@ TEST(Cavitation, ReportsPatchesAndGravity)
     DUVA::Item* copy = find(b.file("transient/1_3/system/cavitation.fun"), "cavitation");
     EXPECT_EQ(value(copy, "cavitationRisk") + value(copy, "cavitationIndex") + value(copy, "NPSH"), "nonoyes");
     EXPECT_EQ(value(copy, "finalWriteTimes"), "( 0.3 )");
+    // The NPSH of the two-phase points takes the model's vapour pressure (in Pa), not the reference temperature's.
+    EXPECT_EQ(value(copy, "saturatedVapourPressure"), "3169");
 
     // Blade and hub left in the static frame; no outlet patch at all.
     Built still({{"cavitationRisk", "yes"}, {"gravitationalAcceleration", "0 0 -9.80665"}, {"2_2_patchFrame", ""},
@@ -229,6 +233,7 @@ TEST(Cavitation, ReportsPatchesAndGravity)
     EXPECT_EQ(value(block, "g"), "9.80665");
     EXPECT_EQ(value(block, "cavitatingPatches"), "()");
     EXPECT_EQ(value(block, "outletPatch"), "\"\"");
+    EXPECT_FALSE(find(block, "saturatedVapourPressure"));
 
     Built off;
     ASSERT_TRUE(setupCavitation(off.session, *off.setup));

@@ -147,3 +147,49 @@ TEST(SolverFiles, NumericsByPhysicalModel)
         EXPECT_EQ(s.value("0/p", "internalField"), "uniform 100000");
     }
 }
+
+// The bounds of a heated duct cover the heat its setup asks for, and every point's averaged
+// iterations are named to the solvers, which warn of a bound that holds there.
+TEST(SolverFiles, BoundsCoverTheHeatAndNameEveryPointsAveragedIterations)
+{
+    const Changes heated = {{"physicalModel", "heatTransfer"},
+                            {"equationOfState", "perfectGas"},
+                            {"initialTemperature", "20_C"},
+                            {"1_inletBoundaryCondition-1_totalTemperature", "300_K 300_K"},
+                            {"1_inletBoundaryCondition-2_totalTemperature", "300_K"},
+                            {"averagingWindow", "50"},
+                            {"numberOfWallBoundaryConditions", "1"},
+                            {"1_wallBoundaryCondition-patches", "1:hub"}};
+    struct Row
+    {
+        Changes wall;
+        std::string TMin, TMax;
+    };
+    const std::vector<Row> rows = {
+        {{{"1_wallBoundaryCondition-temperatureBCType", "adiabaticWall"}}, "200", "400"},
+        {{{"1_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"},
+          {"1_wallBoundaryCondition-heatFlux", "20000"}},
+         "200", "1500"},
+        {{{"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"},
+          {"1_wallBoundaryCondition-1_fixedTemperature", "380_K 380_K"},
+          {"1_wallBoundaryCondition-2_fixedTemperature", "220_K"}},
+         "120", "480"},
+        // Bounds the setup gives stay as given.
+        {{{"1_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"},
+          {"1_wallBoundaryCondition-heatFlux", "20000"},
+          {"TMax", "600"}},
+         "200", "600"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.TMax);
+        Changes changes = heated;
+        for (const auto& change : row.wall) changes.push_back(change);
+        CaseSetUp s(changes);
+        ASSERT_EQ(s.result, 0) << s.errors();
+        EXPECT_EQ(s.value("system/fvSolution", "boundingCoeffs/TMin"), "[ 0  0  0 1 0 ]  " + row.TMin);
+        EXPECT_EQ(s.value("system/fvSolution", "boundingCoeffs/TMax"), "[ 0  0  0 1 0 ]  " + row.TMax);
+    }
+    CaseSetUp s(heated);
+    ASSERT_EQ(s.result, 0) << s.errors();
+    EXPECT_EQ(s.value("system/fvSolution", "boundingCoeffs/boundCheckWindows"), "( (250 300) (750 800) (1250 1300) )");
+}

@@ -139,6 +139,8 @@ TEST(TemperatureField, OnlyWithEnergyOnePerSpeedline)
                                                    {"initialTemperature", ""},
                                                    {"1_initialTemperature", "20_C"},
                                                    {"2_initialTemperature", "30_C"},
+                                                   {"1_outletBoundaryCondition-1_fixedPressure", "1_bar 1_bar"},
+                                                   {"1_outletBoundaryCondition-2_fixedPressure", "1_bar"},
                                                    {"pMax", "1e7"}});
     ASSERT_EQ(joined(b.take(3)), "");
     writeFields(b);

@@ -171,6 +171,11 @@ def one_speedline(source, scratch):
     stats = page.one("speedline1")
     equal(heading(stats), "Simulation Stats", "section speedline1")
     check("SPEEDLINE #1" in open(page.path).read(), "speedline comment")
+    # The golden points have efficiencies of 10 and 20: each point's warning, once, in its speedline.
+    warnings = [norm(text(e)) for e in stats.iter() if e.get("class") == "point-warning"]
+    equal([w.split(",")[0] for w in warnings], ["Warning: Point #1 of speedline 1 has an efficiency of 10",
+                                                "Warning: Point #2 of speedline 1 has an efficiency of 20"],
+          "point warnings")
 
 
 def three_speedlines(source, scratch):

@@ -570,7 +570,8 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
         {"\nfluidName [^\n]*", "\nfluidName water"},
         {"\nreferenceDensity [^\n]*", "\nreferenceDensity 998_kg/m^3\nreferenceTemperature 293_K"},
         {"\ntransient [^\n]*",
-         "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s\nmultiphaseCavitation SchnerrSauer\ncavitationRisk yes"},
+         "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s\nmultiphaseCavitation SchnerrSauer\n"
+         "multiphaseCavitation-pSat 3169_Pa\ncavitationRisk yes"},
         {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0005_s"},
         {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.05_m^3/s"},
         {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
@@ -615,8 +616,9 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
     EXPECT_TRUE(has(page, "src=\"images/NPSHT-1.png\""));
     EXPECT_TRUE(has(page, "src=\"images/flowRateVsNPSHT-1.png\""));
 
-    // (p + rho |U|^2 / 2 at the inlet, of pure water, less the vapour pressure at 293 K) over the mean
-    // cell density and g; the density of each cell from its phase fractions.
+    // (p + rho |U|^2 / 2 at the inlet, of pure water, less the model's vapour pressure, not that of
+    // the reference temperature's 2339 Pa) over the mean cell density and g; the density of each cell
+    // from its phase fractions.
     const std::string log = foamCheck(
         point,
         "    USqr { type magSqr; libs (\"libfieldFunctionObjects.so\"); field U; result USqr; }\n"
@@ -630,7 +632,7 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
     ASSERT_TRUE(std::regex_search(transport, vapourDensity,
                                   std::regex("vapour\\s*\\{[^}]*rho \\[1 -3 0 0 0 0 0\\] ([0-9.eE+-]+);")))
         << transport;
-    const double rhoWater = 998, rhoVapour = std::stod(vapourDensity[1]), pVapour = 2339;
+    const double rhoWater = 998, rhoVapour = std::stod(vapourDensity[1]), pVapour = 3169;
     const double pTotal = logValue(log, "0.0005", "areaAverage(duct_inlet) of p") +
                           0.5 * rhoWater * logValue(log, "0.0005", "areaAverage(duct_inlet) of USqr");
     const double rhoMean = rhoWater * logValue(log, "0.0005", "average(region0) of alpha.water") +

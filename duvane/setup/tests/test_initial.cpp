@@ -56,7 +56,8 @@ TEST(InitialConditions, Messages)
          {{'E', "Required keyword \"1_initialPressure\" with 1 entries is missing in the setup file."}}},
         {"relative temperature with heat transfer",
          {{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}, {"Boussinesq-beta", "0.003"},
-          {"referenceTemperature", "300"}, {"initialTemperature", "5_+%"}, {"1_inletBoundaryCondition-1_totalTemperature", "300"}},
+          {"referenceTemperature", "300"}, {"initialTemperature", "5_+%"}, {"1_inletBoundaryCondition-1_totalTemperature", "300"},
+          {"initialPressure", "1e5"}, {"1_outletBoundaryCondition-1_fixedPressure", "1e5"}},
          {{'E', "Temperature must be positive. (keyword \"1_initialTemperature\")|InitialConditions[1]/InitialTemperature"},
           {'E', "Initial temperature must be absolute.|InitialConditions[1]/InitialTemperature"}}},
         {"empty mapped case",
@@ -156,7 +157,7 @@ TEST(InitialConditions, CompressiblePositivity)
     EXPECT_TRUE(contains(r.log, 'E', "Temperature must be positive. (keyword \"1_initialTemperature\")|InitialConditions[1]/InitialTemperature"));
 
     Read boussinesq({{"physicalModel", "heatTransfer"}, {"equationOfState", "Boussinesq"}, {"Boussinesq-beta", "0.003"},
-                     {"referenceTemperature", "300"}, {"initialTemperature", "300"}, {"initialPressure", "0"},
-                     {"1_inletBoundaryCondition-1_totalTemperature", "300"}});
+                     {"referenceTemperature", "300"}, {"initialTemperature", "300"}, {"initialPressure", "1e5"},
+                     {"1_inletBoundaryCondition-1_totalTemperature", "300"}, {"1_outletBoundaryCondition-1_fixedPressure", "1e5"}});
     EXPECT_TRUE(boussinesq.log.empty()) << printed(boussinesq.log);
 }

@@ -271,7 +271,9 @@ TEST(SetupReading, GeneralSettingChecks)
         {{{"roughWalls", "yes"}, {"lowReWalls", "yes"}}, 'W',
          "Rough-wall and low-Reynold wall treatment modes are exclusive. Using the former only.|WallTurbulentBC"},
         {{{"referenceTemperature", "5_+%"}}, 'E', "Reference temperature must be absolute.|referenceTemperature"},
-        {{{"cavitationRisk", "yes"}}, 'E', "Unknown reference temperature.|ReferenceTemperature"},
+        {{{"cavitationRisk", "yes"}}, 'E',
+         "Unknown reference temperature (keyword \"referenceTemperature\"): cavitation takes the fluid's vapour "
+         "pressure at this temperature.|ReferenceTemperature"},
         {{{"transport", "magic"}}, 'E',
          "Invalid transport model \"magic\", expected \"constant\" or \"sutherland\".|Transport"},
         {{{"solverSteadyState", "mySolver"}}, 'W',

@@ -49,6 +49,8 @@ SetupChanges heatTransfer(const std::string& transient)
             {"initialTemperature", "20_C"},
             {"referenceTemperature", "293.15_K"},
             {"1_inletBoundaryCondition-1_totalTemperature", "300_K 300_K"},
+            {"1_outletBoundaryCondition-1_fixedPressure", "1_atm 1_atm"},
+            {"initialPressure", "1_atm"},
             {"transient", transient},
             {"1_transientTimes", "0.01_s 0.01_s"}};
 }

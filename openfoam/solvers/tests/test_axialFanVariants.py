@@ -45,6 +45,10 @@ class AxialFanVariants(FoamTestCase):
         for row in rows:
             values = [float(v) for v in row.replace(",", " ").split()]
             self.assertTrue(all(math.isfinite(v) for v in values), row)
+            # Every variant is a gas with a temperature: TTotIn and TTotOut (quantities 14 and 15,
+            # after the time) are temperatures, never 0 K, the Boussinesq fluid's too.
+            for column in (27, 29):
+                self.assertTrue(250 < values[column] < 400, row)
 
     def test_variants(self):
         self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)

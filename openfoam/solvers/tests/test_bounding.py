@@ -96,6 +96,25 @@ class Bounding(FoamTestCase):
                     vals = [float(got_patch)] if isinstance(got_patch, str) else got_patch
                     self.assertTrue(all(v == value for v in vals), (patch, vals, value))
 
+    def test_limits_held_over_a_points_window_are_warned_once_per_point(self):
+        held = ("Warning: the bound pMax = 6 (entry boundingCoeffs/pMax of system/fvSolution, setup keyword "
+                "\"pMax\") held p at its limit on 4 boundary faces and 2 of 8 cells in 2 of the iterations from "
+                "%d to %d that the point's values average: they are the bound's, not the flow's.")
+        velocity = ("Warning: the bound UMax = 3 (entry boundingCoeffs/UMax of system/fvSolution, setup keyword "
+                    "\"UMax\") held U at its limit on 4 boundary faces and 5 of 8 cells in 3 of the iterations "
+                    "from 5 to 8 that the point's values average: they are the bound's, not the flow's.")
+        for name, extra, lines in [
+            ("two points", "boundingCoeffs { pMax 6; UMax 20; boundCheckWindows ((2 4) (6 8)); }\n",
+             [held % (2, 4), held % (6, 8)]),
+            ("velocity", "boundingCoeffs { UMax 3; boundCheckWindows ((5 8)); }\n", [velocity]),
+            ("no windows", "boundingCoeffs { pMax 6; }\n", []),
+            ("limits not reached", "boundingCoeffs { pMax 100; pMin -100; boundCheckWindows ((2 4)); }\n", []),
+        ]:
+            with self.subTest(name):
+                case = self.fixture(extra)
+                _, log = case.run("boundingToolsTest", "-iterations", "8")
+                self.assertEqual([l for l in log.splitlines() if l.startswith("Warning: the bound")], lines, log)
+
     def test_vector_magnitude(self):
         case = self.fixture("boundingCoeffs { UMax 3; }\n")
         _, log = case.run("boundingToolsTest")

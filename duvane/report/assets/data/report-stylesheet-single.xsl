@@ -720,6 +720,10 @@
             <xsl:call-template name="simulation-stats-table">
               <xsl:with-param name="s" select="$s"/>
             </xsl:call-template>
+            <!-- The points of the speedline whose physics does not hold, as the case log warns of them. -->
+            <xsl:for-each select="$case/efficiency/speedline[$s]/point/pointWarning">
+              <p class="point-warning" style="color:#c0392b">Warning: <xsl:value-of select="."/></p>
+            </xsl:for-each>
           </div>
           <div class="6u$ 12u$(medium) important(medium)">
             <xsl:call-template name="zoom-figure">

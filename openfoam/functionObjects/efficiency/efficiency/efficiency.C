@@ -388,7 +388,12 @@ bool Foam::functionObjects::efficiency::read(const dictionary& dict)
         omega_ = axis_*omega;
     }
 
-    if (machineType_ == "compressor" || machineType_ == "turbine")
+    // A fan or stator of a heat-transfer case takes its total temperature from T and Cp
+    if
+    (
+        machineType_ == "compressor" || machineType_ == "turbine"
+     || registry_.foundObject<IOdictionary>("thermophysicalProperties")
+    )
     {
         readGasConstants();
     }

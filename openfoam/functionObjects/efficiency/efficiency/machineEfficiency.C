@@ -127,6 +127,16 @@ void Foam::functionObjects::efficiency::machineEfficiency
             in.TTotIn = average(T0, inletSet_).value();
             in.TTotOut = average(T0, outletSet_).value();
         }
+        else if (in.hasT && Cp_.value() > 0)
+        {
+            // No total-temperature field (a Boussinesq fluid): T + |U|^2/(2 Cp)
+            const volScalarField& T = registry_.lookupObject<volScalarField>(TName_);
+            const volVectorField& U = registry_.lookupObject<volVectorField>(UName_);
+            const volScalarField T0("TTotOfT", T + 0.5*magSqr(U)/Cp_);
+            in.hasTTot = true;
+            in.TTotIn = average(T0, inletSet_).value();
+            in.TTotOut = average(T0, outletSet_).value();
+        }
     }
 
     if (t == "fan")

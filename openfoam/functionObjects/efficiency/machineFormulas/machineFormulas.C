@@ -180,6 +180,19 @@ std::string fan(const inputs& in, scalar* v, printer& log)
     pressureAverages(in, v);
     const scalar rhoMean = in.rhoMean;
 
+    // A fan of a gas with a total temperature: the compressor's total-to-total efficiency
+    if
+    (
+        in.hasTTot && in.compressible && v[DELTA_T_TOT] != 0
+     && v[P_TOT_IN] > 0 && v[P_TOT_OUT] > 0
+    )
+    {
+        v[EFFIC_TT] =
+            v[T_TOT_IN]
+           *(std::pow(v[P_TOT_OUT]/v[P_TOT_IN], (in.kappa - 1)/in.kappa) - 1)
+           /v[DELTA_T_TOT];
+    }
+
     v[P_TOT_RATIO] = v[P_TOT_OUT]/(v[P_TOT_IN] + eps);
 
     const scalar dp = v[P_OUT] - v[P_IN];

@@ -763,7 +763,21 @@ static void testFormulas()
         check(out.values[TORQUE] == 0 && out.values[POWER] == 0 && out.values[AX_FORCE] == 0,
               type + " has no torque, power or axial force");
     }
-    // Only turbine fills effic_TT; only pump and hydroTurbine the head
+    // A gas fan with a total temperature: the compressor's total-to-total efficiency
+    {
+        inputs in = baseInputs("fan");
+        in.compressible = true;
+        in.hasTTot = true;
+        in.kappa = 1.4;
+        in.pTotIn = 1e5; in.pTotOut = 1.01e5;
+        in.TTotIn = 293; in.TTotOut = 294;
+        const outputs out = evaluate(in);
+        near(out.values[EFFIC_TT], 293*(std::pow(1.01, 0.4/1.4) - 1), 1e-12, "gas fan total-to-total");
+        near(out.values[T_TOT_OUT], 294, 1e-12, "gas fan outlet total temperature");
+        in.TTotOut = 293;
+        check(evaluate(in).values[EFFIC_TT] == 0, "gas fan without a rise leaves effic_TT at 0");
+    }
+    // Without a total temperature only turbine fills effic_TT; only pump and hydroTurbine the head
     for (const word type : {"fan", "pump", "compressor", "propeller", "hydroTurbine",
                             "windTurbine", "stator", "virtualTunnel"})
     {

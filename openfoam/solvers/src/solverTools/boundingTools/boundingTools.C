@@ -1,5 +1,7 @@
 #include "boundingTools.H"
 #include "dimensionedScalar.H"
+#include "HashTable.H"
+#include "Pair.H"
 
 namespace Foam
 {
@@ -66,15 +68,21 @@ static void clipScalar
     }
 
     label nFaces = 0;
+    label nWallFaces = 0;
     scalar faceExt = upper ? -boundStart : boundStart;
     for (fvPatchScalarField& pf : field.boundaryFieldRef())
     {
+        const bool coupled = pf.coupled();
         for (scalar& v : pf)
         {
             if (beyond(v, bound))
             {
                 v = bound;
                 ++nFaces;
+                if (!coupled)
+                {
+                    ++nWallFaces;
+                }
             }
             if (better(v, faceExt))
             {
@@ -101,6 +109,12 @@ static void clipScalar
         << nCells << " cells and " << nFaces << " faces, "
         << name << ext << " (cell) = " << cellExt/scale << ", "
         << name << ext << " (face) = " << faceExt/scale << endl;
+
+    recordBoundHits
+    (
+        field.mesh(), field.name(), name, ext, bound/scale, nCells,
+        returnReduce(nWallFaces, sumOp<label>())
+    );
 }
 
 
@@ -139,6 +153,116 @@ void boundScalarField
     {
         const dimensionedScalar limit(minKey, dict);
         clipScalar(field, name, limit.value()*scale, scale, false);
+    }
+}
+
+
+namespace
+{
+
+// A limit's clipping over the window of the current point.
+struct boundHits
+{
+    label iterations = 0;
+    label lastTimeIndex = -1;
+    label maxCells = 0;
+    label maxWallFaces = 0;
+    scalar limit = 0;
+    scalar reportedEnd = -GREAT;
+};
+
+HashTable<boundHits> hitsByLimit;
+
+// The point windows, read at the first call: later re-reads of the dictionary
+// (the commands of a running case) do not change them.
+const List<Pair<scalar>>& pointWindows(const dictionary& dict)
+{
+    static bool read = false;
+    static List<Pair<scalar>> windows;
+    if (!read)
+    {
+        read = true;
+        if (dict.found("boundCheckWindows"))
+        {
+            windows = dict.get<List<Pair<scalar>>>("boundCheckWindows");
+        }
+    }
+    return windows;
+}
+
+// A bound that holds more than this share of the cells is the answer there.
+const scalar cellShare = 0.01;
+
+} // End anonymous namespace
+
+
+void recordBoundHits
+(
+    const fvMesh& mesh,
+    const word& fieldName,
+    const word& name,
+    const word& ext,
+    const scalar limit,
+    const label nCells,
+    const label nWallFaces
+)
+{
+    const dictionary* dictPtr = findBoundDict(mesh);
+    if (!dictPtr)
+    {
+        return;
+    }
+    const Time& runTime = mesh.time();
+    const scalar t = runTime.value();
+    const scalar tol = 0.5*runTime.deltaTValue();
+    const word key(mesh.name() + "/" + fieldName + "/" + name + ext);
+
+    for (const Pair<scalar>& window : pointWindows(*dictPtr))
+    {
+        const scalar start = window.first(), end = window.second();
+        if (!(t > start + tol && t < end + tol))
+        {
+            continue;
+        }
+        boundHits& hits = hitsByLimit(key);
+        if (hits.reportedEnd == end)
+        {
+            return;
+        }
+        const label allCells = returnReduce(mesh.nCells(), sumOp<label>());
+        if (nWallFaces > 0 || nCells > cellShare*allCells)
+        {
+            if (hits.lastTimeIndex != runTime.timeIndex())
+            {
+                ++hits.iterations;
+                hits.lastTimeIndex = runTime.timeIndex();
+            }
+            hits.maxCells = max(hits.maxCells, nCells);
+            hits.maxWallFaces = max(hits.maxWallFaces, nWallFaces);
+            hits.limit = limit;
+        }
+        if (t > end - tol)
+        {
+            if (hits.iterations > 0)
+            {
+                // The setup keyword: the two-phase and buoyant pressures
+                // p_rgh take their limits from those of p.
+                const word setupName(name == "p_rgh" ? word("p") : name);
+                Info<< "Warning: the bound " << name << ext << " = "
+                    << hits.limit << " (entry boundingCoeffs/" << name << ext
+                    << " of system/fvSolution, setup keyword \""
+                    << setupName << ext << "\") held " << fieldName
+                    << " at its limit on " << hits.maxWallFaces
+                    << " boundary faces and " << hits.maxCells << " of "
+                    << allCells << " cells in " << hits.iterations
+                    << " of the iterations from " << start << " to " << end
+                    << " that the point's values average: they are the"
+                    << " bound's, not the flow's." << endl;
+            }
+            hits = boundHits();
+            hits.reportedEnd = end;
+        }
+        return;
     }
 }
 
@@ -219,12 +343,18 @@ void boundVectorField(volVectorField& field)
     );
 
     label nFaces = 0;
+    label nWallFaces = 0;
     scalar faceMag = -boundStart;
     vector faceMax = vector::uniform(-boundStart);
     vector faceMin = vector::uniform(boundStart);
     for (fvPatchVectorField& pf : field.boundaryFieldRef())
     {
+        const label before = nFaces;
         clipVectors(pf, limit, nFaces, faceMag, faceMax, faceMin);
+        if (!pf.coupled())
+        {
+            nWallFaces += nFaces - before;
+        }
     }
 
     reduce(nCells, sumOp<label>());
@@ -246,6 +376,12 @@ void boundVectorField(volVectorField& field)
     Info<< "faces: (" << name << "xMax, " << name << "yMax, " << name
         << "zMax) = " << faceMax << ", (" << name << "xMin, " << name
         << "yMin, " << name << "zMin) = " << faceMin << endl;
+
+    recordBoundHits
+    (
+        field.mesh(), name, name, "Max", limit, nCells,
+        returnReduce(nWallFaces, sumOp<label>())
+    );
 }
 
 } // End namespace Foam

@@ -31,6 +31,23 @@ void boundScalarField
 //- Clip the magnitude of a vector field to <field>Max
 void boundVectorField(volVectorField& field);
 
+//- Record that the limit <name><ext> ("Max" or "Min") of field clipped
+//  nCells cells and nWallFaces faces of non-coupled patches at this time.
+//  Over the point windows of the bounding dictionary (boundCheckWindows:
+//  pairs of the first and last time of each point's averaged span) a limit
+//  that clipped wall faces or more than a hundredth of the cells in any
+//  iteration is warned of once, at the window's end.
+void recordBoundHits
+(
+    const fvMesh& mesh,
+    const word& fieldName,
+    const word& name,
+    const word& ext,
+    const scalar limit,
+    const label nCells,
+    const label nWallFaces
+);
+
 } // End namespace Foam
 
 #endif

@@ -53,6 +53,8 @@ struct report
 {
     label nCells = 0;
     label nFaces = 0;
+    label nWallFaces = 0;
+    scalar limit = 0;
     scalar cellExt;
     scalar faceExt;
     explicit report(const bool upper)
@@ -113,6 +115,7 @@ void boundEnergy(basicThermo& thermo)
         }
         const scalar TLimit = dimensionedScalar(key, dict).value();
         report& r = upper ? upperReport : lowerReport;
+        r.limit = TLimit;
 
         r.nCells = clipValues
         (
@@ -127,7 +130,7 @@ void boundEnergy(basicThermo& thermo)
         {
             if (heBf[patchi].size())
             {
-                r.nFaces += clipValues
+                const label n = clipValues
                 (
                     heBf[patchi],
                     thermo.he
@@ -140,6 +143,11 @@ void boundEnergy(basicThermo& thermo)
                     TFaces[patchi],
                     TLimit
                 );
+                r.nFaces += n;
+                if (!heBf[patchi].coupled())
+                {
+                    r.nWallFaces += n;
+                }
             }
         }
     }
@@ -207,6 +215,12 @@ void boundEnergy(basicThermo& thermo)
             << r.nCells << " cells and " << r.nFaces << " faces, "
             << "T" << ext << " (cell) = " << r.cellExt << ", "
             << "T" << ext << " (face) = " << r.faceExt << endl;
+
+        recordBoundHits
+        (
+            mesh, "T", "T", ext, r.limit, r.nCells,
+            returnReduce(r.nWallFaces, sumOp<label>())
+        );
     }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The warnings of a point's averaged efficiency row that say its physics does not hold: an
+// efficiency outside 0 to 1, and a total-temperature rise that disagrees with the shaft work.
+#include <string>
+#include <vector>
+
+#include "report/ReportTables.hpp"
+
+class NYRAInputfile;
+
+namespace report {
+
+// The warnings of point p of speedline s (from 1) of the efficiency table (its per-point rows),
+// each a whole sentence naming the point; none when the row holds no values.
+std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTable& efficiency, int s, int p);
+
+}  // namespace report
