@@ -228,12 +228,12 @@ int CalculationRun::runTransientPoint(int s, int p)
                     }
                 }
             }
-            // A heat-transfer point also starts from the steady flux, relative to the MRF zones as the
-            // steady solver had it (one rebuilt from the absolute velocity starts with a velocity
-            // spike), when both cases share one boundary for it to fit.
+            // The point also takes the steady flux, relative to the MRF zones as the steady solver had
+            // it, when both cases share one boundary for it to fit: the heat-transfer solver starts
+            // from it, the others read it as v1912's do (it is never further from the steady point
+            // than a flux rebuilt from the velocity).
             std::vector<std::string> copied = fields;
-            if (setup.physicalModel == 3 && sameBoundary(dir + boundary, TC + os::pathsep + boundary))
-                copied.push_back("phi");
+            if (sameBoundary(dir + boundary, TC + os::pathsep + boundary)) copied.push_back("phi");
             for (const std::string& field : copied) {
                 const std::string from = Q + os::pathsep + field;
                 if (!os::path_exists(from)) continue;
@@ -243,7 +243,7 @@ int CalculationRun::runTransientPoint(int s, int p)
                 }
             }
         }
-        if (setup.physicalModel == 3) fields.push_back("phi");
+        fields.push_back("phi");
 
         session.execure_udfs(dir, beforeEverySpeedlineHook);
 

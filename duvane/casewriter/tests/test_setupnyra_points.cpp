@@ -83,7 +83,7 @@ TEST(TransientPoints, ControlsAndChangeDictionariesOfEveryPoint)
     EXPECT_EQ(s.value(bc, "U/boundaryField/duct_in_inlet/rho"), "none");
     EXPECT_EQ(s.value(bc, "p/boundaryField/duct_out_outlet/uniformValue"), "constant 100");
     EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "PIMPLE/correctPhi"), "no");
-    EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "PIMPLE/startFromSteadyState"), "yes");
+    EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "PIMPLE/startFromSteadyState"), "<missing>");
     EXPECT_EQ(s.value("transient/1_1/system/fvSolution", "solvers/pFinal/relTol"), "0");
     EXPECT_EQ(s.value("system/fvSolution", "SIMPLE/correctPhi"), "<missing>");
 }

@@ -26,7 +26,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
 #include "phaseFraction.H"
-#include "startFlux.H"
+#include "faceField.H"
 
 int main(int argc, char *argv[])
 {
@@ -62,9 +62,7 @@ int main(int argc, char *argv[])
 
     #include "createRotatingVelocityFields.H"
 
-    const steadyStateStart start(pimple.dict(), mesh, "Uf");
     #include "createUf.H"
-    start.makeStartFlux(phi, Uf, U, p_rgh, pRefCell);
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;
@@ -92,14 +90,6 @@ int main(int argc, char *argv[])
             if (pimple.firstIter() || moveMeshOuterCorrectors)
             {
                 #include "moveMesh.H"
-
-                if (pimple.firstIter())
-                {
-                    start.correctOldFaceFieldOnMovingWalls
-                    (
-                        Uf, U.oldTime(), U, p_rgh, pRefCell, "ddt(rho,U)"
-                    );
-                }
             }
 
             tmp<surfaceScalarField> trhoPhi
@@ -110,8 +100,6 @@ int main(int argc, char *argv[])
 
             #include "UEqn.H"
 
-            // The diagonal before relaxation weighs the old flux's correction
-            const volScalarField AU(UEqn.A());
             #include "solveUEqn.H"
 
             while (pimple.correct())

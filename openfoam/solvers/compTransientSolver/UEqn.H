@@ -9,9 +9,6 @@ fvVectorMatrix UEqn
     fvOptions(rho, U)
 );
 
-// The diagonal before relaxation weighs the old flux's correction
-const volScalarField AU(UEqn.A());
-
 UEqn.relax();
 
 fvOptions.constrain(UEqn);

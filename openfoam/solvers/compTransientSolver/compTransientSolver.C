@@ -22,7 +22,7 @@ Description
 #include "energyBounding.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
-#include "startFlux.H"
+#include "faceField.H"
 
 int main(int argc, char *argv[])
 {
@@ -49,13 +49,11 @@ int main(int argc, char *argv[])
     bool checkMeshCourantNo = false;
     #include "readTimeControls.H"
 
-    const steadyStateStart start(pimple.dict(), mesh, "rhoUf");
     #include "createFields.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
     #include "createRhoUf.H"
 
-    start.makeStartFlux(phi, rhoUf, rho*U, p, 0, &MRF, &fvc::interpolate(rho)());
 
     scalar CoNum = 0.0;
     scalar meanCoNum = 0.0;
@@ -99,11 +97,6 @@ int main(int argc, char *argv[])
             volVectorField rhoU("rhoU", rho*U);
 
             mesh.update();
-
-            start.correctOldFaceFieldOnMovingWalls
-            (
-                rhoUf, rhoU, U, p, 0, "ddt(rho,U)", &rho.oldTime()
-            );
 
             if (mesh.changing() && correctPhi)
             {

@@ -7,50 +7,18 @@
     volVectorField HbyA("HbyA", U);
     HbyA = rAU*UEqn.H();
 
-    // From a steady start the old absolute mass flux kept in full (weighed by the diagonal
-    // before relaxation) in the share oldFluxShare, the rest v1912's ddtCorr
-    tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
-    (
-        mesh,
-        "ddt(rho,U)",
-        &MRF,
-        [&]() -> tmp<surfaceScalarField>
-        {
-            return ddtFluxCorrection
-            (
-                fvc::interpolate(rho/AU),
-                rho,
-                U,
-                steadyStateStart::oldAbsoluteFlux(rhoUf, phi, &MRF, &rho.oldTime()),
-                p
-            );
-        },
-        [&]() -> tmp<surfaceScalarField>
-        {
-            return rhorAUf*fvc::ddtCorr(rho, U, rhoUf);
-        }
-    );
-
     surfaceScalarField phid
     (
         "phid",
         fvc::interpolate(psi)
        *(
             (fvc::interpolate(HbyA) & mesh.Sf())
-          + tddtCorr/fvc::interpolate(rho)
+          + rhorAUf*fvc::ddtCorr(rho, U, rhoUf)/fvc::interpolate(rho)
         )
     );
-    tddtCorr.clear();
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
-
-    // While a share of the old flux is kept, the flux the pressure starts from made conservative
-    // across the sliding interfaces
-    if (start.rebalancesInterfaces(mesh, "ddt(rho,U)", &MRF, p))
-    {
-        makeConservativeOnCyclicAMI(phid);
-    }
 
     while (pimple.correctNonOrthogonal())
     {

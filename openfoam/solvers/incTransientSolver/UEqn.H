@@ -10,9 +10,6 @@ tmp<fvVectorMatrix> tUEqn
 );
 fvVectorMatrix& UEqn = tUEqn.ref();
 
-// The diagonal before relaxation weighs the old flux's correction
-const volScalarField AU(UEqn.A());
-
 UEqn.relax();
 
 fvOptions.constrain(UEqn);

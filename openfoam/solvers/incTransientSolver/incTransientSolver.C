@@ -22,7 +22,7 @@ Description
 #include "boundingTools.H"
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
-#include "startFlux.H"
+#include "faceField.H"
 
 int main(int argc, char *argv[])
 {
@@ -42,11 +42,9 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "createPimpleControl.H"
     #include "createFields.H"
-    const steadyStateStart start(pimple.dict(), mesh, "Uf");
     #include "createUf.H"
     #include "createMRF.H"
     #include "createFvOptions.H"
-    start.makeStartFlux(phi, Uf, U, p, pRefCell, &MRF);
 
     bool adjustTimeStep = false;
     scalar maxCo = 1.0;
@@ -81,8 +79,6 @@ int main(int argc, char *argv[])
         Info<< "Time = " << runTime.timeName() << nl << endl;
 
         mesh.update();
-
-        start.correctOldFaceFieldOnMovingWalls(Uf, U.oldTime(), U, p, pRefCell, "ddt(U)");
 
         // Only the flux correction replaces the flux after a mesh change; otherwise the relative
         // flux of the last corrector (or the one read at the start) carries on, as in v1912's

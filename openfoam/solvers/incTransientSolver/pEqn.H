@@ -2,46 +2,14 @@ volScalarField rAU(1.0/UEqn.A());
 volVectorField HbyA("HbyA", U);
 HbyA = rAU*UEqn.H();
 
-// From a steady start the old flux kept in full (weighed by the diagonal before relaxation) in
-// the share oldFluxShare, the rest v1912's ddtCorr
-tmp<surfaceScalarField> tddtCorr = start.ddtCorrection
-(
-    mesh,
-    "ddt(U)",
-    &MRF,
-    [&]() -> tmp<surfaceScalarField>
-    {
-        return ddtFluxCorrection
-        (
-            fvc::interpolate(1.0/AU),
-            U,
-            steadyStateStart::oldAbsoluteFlux(Uf, phi, &MRF),
-            p
-        );
-    },
-    [&]() -> tmp<surfaceScalarField>
-    {
-        return
-            fvc::interpolate(rAU)
-           *(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi));
-    }
-);
-
 surfaceScalarField phiHbyA
 (
     "phiHbyA",
-    (fvc::interpolate(HbyA) & mesh.Sf()) + tddtCorr
+    (fvc::interpolate(HbyA) & mesh.Sf())
+  + fvc::interpolate(rAU)*(mesh.dynamic() ? fvc::ddtCorr(U, Uf) : fvc::ddtCorr(U, phi))
 );
-tddtCorr.clear();
 
 MRF.makeRelative(phiHbyA);
-
-// While a share of the old flux is kept, the flux the pressure starts from made conservative
-// across the sliding interfaces
-if (start.rebalancesInterfaces(mesh, "ddt(U)", &MRF, p))
-{
-    makeConservativeOnCyclicAMI(phiHbyA);
-}
 
 if (p.needReference())
 {

@@ -365,31 +365,23 @@ class CavTransientSolver(CavitationCase):
         self.assertFalse(os.path.exists(case.path("0.003", "rho")))
         self.assert_total_pressure(case, "0.003")
 
-    def test_steady_start_fades_to_v1912s_step(self):
-        # From a steady start the correction keeps the old flux only while the steady point's
-        # flux difference fades (over 2 degrees of rotation): a restart of a point that began
-        # long before, or of one whose start is not known, steps as interPhaseChangeDyMFoam; one
-        # that began a step before still keeps most of the old flux.
+    def test_steady_start_steps_as_v1912(self):
+        # Marked as a start from a steady state, a point steps as interPhaseChangeDyMFoam.
         first = self.moving(name="first", steps=1)
         first.set("system/controlDict", "writeInterval", "1")
         first.run("cavTransientSolver")
         self.assertTrue(os.path.exists(first.path("0.001", "Uf")))
-        for name, start, asV1912 in (("faded", "-1", True), ("unknown", None, True),
-                                     ("fading", "0", False)):
-            with self.subTest(start=name):
-                histories = []
-                for solver in ("cavTransientSolver", "interPhaseChangeDyMFoam"):
-                    case = type(first)(os.path.join(self.tmp, name + "-" + solver))
-                    shutil.copytree(first.root, case.root)
-                    case.set("system/controlDict", "startFrom", "latestTime")
-                    case.set("system/controlDict", "endTime", "0.004")
-                    case.set("system/fvSolution", "PIMPLE/startFromSteadyState", "yes")
-                    if start is not None:
-                        case.write("0.001/uniform/steadyStateStart", "startTime %s;\n" % start)
-                    _, log = case.run(solver)
-                    histories.append(history(log))
-                self.assertEqual(len(self.fraction_lines(log)[0]), 3)
-                self.assertEqual(histories[0] == histories[1], asV1912)
+        histories = []
+        for solver in ("cavTransientSolver", "interPhaseChangeDyMFoam"):
+            case = type(first)(os.path.join(self.tmp, solver))
+            shutil.copytree(first.root, case.root)
+            case.set("system/controlDict", "startFrom", "latestTime")
+            case.set("system/controlDict", "endTime", "0.004")
+            case.set("system/fvSolution", "PIMPLE/startFromSteadyState", "yes")
+            _, log = case.run(solver)
+            histories.append(history(log))
+        self.assertEqual(len(self.fraction_lines(log)[0]), 3)
+        self.assertEqual(histories[0], histories[1])
 
     def test_mesh_moves_at_every_outer_corrector(self):
         case = self.moving(pimple="nOuterCorrectors 2; moveMeshOuterCorrectors yes; "

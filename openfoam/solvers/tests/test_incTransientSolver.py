@@ -176,11 +176,11 @@ PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
                 self.assertEqual(len([l for l in history(log) if "Solving for k," in l]), 3)
                 self.assertEqual(history(log), history(ref))
 
-    def test_start_from_a_converged_steady_point_keeps_its_pressure(self):
+    def test_start_from_a_converged_steady_point_as_v1912(self):
         # incSteadySolver converges a laminar channel; incTransientSolver goes on from its fields
-        # (without the flux, as the transient points start) in steps of 1e-6 s. Marked as a start
-        # from a steady state, the pressure of the first steps is the steady one; as v1912 starts,
-        # it mends the start flux with a pressure that grows as 1/deltaT.
+        # (without the flux) in steps of 1e-6 s. As v1912 starts, it mends the start flux with a
+        # pressure that grows as 1/deltaT, marked as a start from a steady state or not: the key
+        # changes nothing.
         steady = self.box(n=(20, 6, 6), size=(2, 1, 1), endTime=400, name="steady")
         for key, value in (("SIMPLE/consistent", "no"), ("relaxationFactors/equations/U", "0.5"),
                            ("relaxationFactors/fields/p", "0.3")):
@@ -189,7 +189,8 @@ PIMPLE { nOuterCorrectors 1; nCorrectors 2; nNonOrthogonalCorrectors 0; }
         steady.run("incSteadySolver")
         ps = steady.read_internal(400, "p")
         span = max(ps) - min(ps)
-        for start, bound in (("yes", 0.05), ("no", None)):
+        pressures = {}
+        for start in ("yes", "no"):
             with self.subTest(startFromSteadyState=start):
                 case = self.box(n=(20, 6, 6), size=(2, 1, 1), name="transient-" + start)
                 shutil.rmtree(case.path("0"))
@@ -214,66 +215,12 @@ relaxationFactors { equations { U 0.5; } fields { p 0.3; } }
                                    ("endTime", "3e-06")):
                     case.set("system/controlDict", key, value)
                 _, log = case.run("incTransientSolver")
-                self.assertEqual("Start flux made divergence-free" in log, start == "yes")
+                self.assertNotIn("Start flux", log)
                 for t in ("1e-06", "3e-06"):
                     error = max(abs(a - b) for a, b in zip(ps, case.read_internal(t, "p")))
-                    if bound:
-                        self.assertLess(error, bound * span, t)
-                    else:
-                        self.assertGreater(error, 10 * span, t)
-
-    def test_start_fades_with_the_rotation_speed_as_v1912_reads_it(self):
-        # From a steady start the kept share of the old flux fades with the turn of the active MRF
-        # zones, their omega read as v1912 reads it: a constant Function1 or a table turns them as
-        # a bare number does, an inactive zone does not count, and a faster zone fades faster.
-        zone = ("MRF1 { cellZone rotor; active yes; nonRotatingPatches (); origin (0.5 0.5 0.5);"
-                " axis (1 0 0); %s }\n")
-        inactive = "MRF2 { cellZone rotor; active no; origin (0 0 0); axis (1 0 0); omega 1000; }\n"
-        histories = {}
-        for name, mrf in (("bare", zone % "omega 10;"), ("constant", zone % "omega constant 10;"),
-                          ("table", zone % "omega table ((0 10) (1 10));"),
-                          ("inactive", zone % "omega 10;" + inactive),
-                          ("faster", zone % "omega 20;")):
-            case = self.box(n=(4, 4, 2), name=name)
-            case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
-            case.write("constant/MRFProperties", mrf)
-            case.write("constant/dynamicMeshDict", "dynamicFvMesh staticFvMesh;\n")
-            with open(case.path("system/fvSchemes")) as f:
-                schemes = f.read().replace("default steadyState;", "default Euler;")
-            with open(case.path("system/fvSchemes"), "w") as f:
-                f.write(schemes)
-            case.write("system/fvSolution", PIMPLE.replace(
-                "correctPhi yes;", "correctPhi yes; startFromSteadyState yes; pRefCell 0; pRefValue 0;"))
-            for key, value in (("application", "incTransientSolver"), ("deltaT", "0.001"),
-                               ("endTime", "0.004")):
-                case.set("system/controlDict", key, value)
-            _, log = case.run("incTransientSolver")
-            self.assertIn("Start flux made divergence-free", log)
-            histories[name] = history(log)
-        for name in ("constant", "table", "inactive"):
-            self.assertEqual(histories[name], histories["bare"], name)
-        self.assertNotEqual(histories["faster"], histories["bare"])
-
-    def test_closed_domain_start_flux_with_a_net_wall_flux_is_left_as_it_is(self):
-        # A closed box whose inlet brings flow in that no boundary lets out: no potential makes
-        # its start flux divergence-free, so the start says why and keeps the flux.
-        case = self.box(n=(4, 4, 1))
-        case.set("0/p", "boundaryField/outlet", "{ type zeroGradient; }")
-        case.set("0/U", "boundaryField/outlet", "{ type noSlip; }")
-        case.write("constant/dynamicMeshDict", "dynamicFvMesh staticFvMesh;\n")
-        with open(case.path("system/fvSchemes")) as f:
-            schemes = f.read().replace("default steadyState;", "default Euler;")
-        with open(case.path("system/fvSchemes"), "w") as f:
-            f.write(schemes)
-        case.write("system/fvSolution", PIMPLE.replace(
-            "correctPhi yes;", "correctPhi yes; startFromSteadyState yes; pRefCell 0; pRefValue 0;"))
-        for key, value in (("application", "incTransientSolver"), ("endTime", "0")):
-            case.set("system/controlDict", key, value)
-        _, log = case.run("incTransientSolver")
-        self.assertIn("Start flux left as it is: the walls of the closed domain have a net flux "
-                      "of -1 ", log)
-        self.assertNotIn("Start flux made divergence-free", log)
-        self.assertIn("\nEnd\n", log)
+                    self.assertGreater(error, 10 * span, t)
+                pressures[start] = case.read_internal("3e-06", "p")
+        self.assertEqual(pressures["yes"], pressures["no"])
 
     def test_help(self):
         _, log = self.box().run("incTransientSolver", "-help")

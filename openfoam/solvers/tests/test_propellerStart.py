@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A propeller's transient point started from its converged steady point, end to end through
 Duvane on two processes: the example fan's rotor in a bounding box (fixtures/propeller.nyra), 20
-constant steps of 1 degree, at two rotation speeds. Each is held against its steady point and
-against v1912's pimpleFoam run on a copy of the same transient point from the same start, and
-once the start has faded, against pimpleFoam continuing from its fields."""
+constant steps of 1 degree, at two rotation speeds. The point starts and steps as v1912's: its
+rows are those of v1912's pimpleFoam run on a copy of the same transient point from the same
+start, and after its first steps those of pimpleFoam continuing from its fields."""
 
 import importlib.util
 import math
@@ -58,14 +58,10 @@ SPEEDS = ("1500_RPM", "2500_RPM")
 
 class PropellerStart(FoamTestCase):
     def test_rows_against_the_steady_point_and_pimpleFoam(self):
-        # The first row's thrust, torque and total-pressure rise lie within 10% of the steady
-        # point's and no further from them than v1912's pimpleFoam's first row from the same
-        # start. In the later rows the thrust and torque are, in each row, no further from the
-        # steady point than pimpleFoam's by more than 0.5% of it; from step 15 on, as the steady
-        # point's flux difference has faded, they agree with pimpleFoam's to 0.5%. The
-        # total-pressure rise of a few pascals swings from row to row as the interface turns:
-        # over the later rows it strays from the steady point on average no more than
-        # pimpleFoam's.
+        # The thrust and torque of every row lie within 0.5% of the steady point's of
+        # pimpleFoam's row from the same start; the total-pressure rise of a few pascals, the
+        # small difference of large totals, from row 15 on within 5% of the steady point's (the
+        # two programs' first-step spikes differ in it up to 80% at 2500 RPM).
         require_built(self, "Duvane")
         propeller_geometry(self.tmp)
         with open(os.path.join(HERE, "fixtures", "propeller.nyra")) as f:
@@ -92,21 +88,12 @@ class PropellerStart(FoamTestCase):
         for column in ("ax_force[N]", "torque[N.m]", "deltaPTot[Pa]"):
             k = header.index(column)
             want = steady[-1][k]
-            ours = [abs(r[k] - want) / abs(want) for r in transient]
-            theirs = [abs(r[k] - want) / abs(want) for r in reference]
             print(os.path.basename(case), column, "steady %g, rows" % want,
                   [r[k] for r in transient], "pimpleFoam", [r[k] for r in reference])
-            self.assertLess(ours[0], 0.1, column)
-            self.assertLessEqual(ours[0], theirs[0], column)
-            if column == "deltaPTot[Pa]":
-                self.assertLessEqual(sum(ours[1:]), sum(theirs[1:]), column)
-                continue
+            tolerance, first = (0.05, 15) if column == "deltaPTot[Pa]" else (0.005, 1)
             for step, (a, b) in enumerate(zip(transient, reference), 1):
-                if step > 1:
-                    self.assertLessEqual(ours[step - 1], theirs[step - 1] + 0.005,
-                                         (column, step, ours[step - 1], theirs[step - 1]))
-                if step >= 15:
-                    self.assertLess(abs(a[k] - b[k]) / abs(want), 0.005, (column, step))
+                if step >= first:
+                    self.assertLess(abs(a[k] - b[k]) / abs(want), tolerance, (column, step))
 
     def check_continuation(self, case, steps=5):
         # After its first steps the point steps as v1912's: the point rerun serially for 5

@@ -2,9 +2,9 @@
 """v1912's tutorial propeller started from its steady point, end to end through Duvane: the
 tutorial's surfaces (incompressible/pimpleFoam/RAS/propeller) as a rotor in a bounding box
 (fixtures/tutorialPropeller.nyra), 158 rad/s, 20 constant steps of 1 degree, after 100 and 300
-steady iterations at inlets of 3 and 5 m/s, on two processes and serially. The first transient
-row is held against the steady point and against v1912's pimpleFoam run on a copy of the same
-transient point from the same start; the later rows against pimpleFoam's."""
+steady iterations at inlets of 3 and 5 m/s, on two processes and serially. The point starts and
+steps as v1912's: its rows are those of v1912's pimpleFoam run on a copy of the same transient
+point from the same start."""
 
 import gzip
 import importlib.util
@@ -118,12 +118,10 @@ class TutorialPropellerStart(FoamTestCase):
         return header, steady[-1], rows
 
     def test_first_row_and_later_rows_against_pimpleFoam(self):
-        # The first row's thrust and torque lie within 10% of the steady point's and no further
-        # from them than pimpleFoam's first row from the same start, its total-pressure rise no
-        # further than pimpleFoam's; rows 5 to 20 lie within 1% of the steady value of
-        # pimpleFoam's rows. The serial run is held to these as it stands, the run on two
-        # processes (against the serial pimpleFoam) to 0.2% of the steady value more. Two
-        # studies at a time: four processes.
+        # The first row lies within 0.5% of the steady value of pimpleFoam's first row from the
+        # same start, rows 5 to 20 within 1% of pimpleFoam's rows. The serial run is held to
+        # these as it stands, the run on two processes (against the serial pimpleFoam) to 0.2%
+        # of the steady value more. Two studies at a time: four processes.
         require_built(self, "Duvane", "incTransientSolver")
         tutorial_geometry(self.tmp)
         with open(os.path.join(HERE, "fixtures", "tutorialPropeller.nyra")) as f:
@@ -151,9 +149,7 @@ class TutorialPropellerStart(FoamTestCase):
                          100 * later["2 processes"], 100 * later["serial"]))
                 for n, allowed in slack.items():
                     what = "%d, %g m/s, %s, %s: " % (iterations, inlet, column, n)
-                    if column != "deltaPTot[Pa]" and abs(first[n]) >= 0.1:
-                        failures.append(what + "first row %+.1f%%" % (100 * first[n]))
-                    if abs(first[n]) > abs(first["pimpleFoam"]) + allowed:
+                    if abs(first[n] - first["pimpleFoam"]) > 0.005 + allowed:
                         failures.append(what + "first row %+.1f%%, pimpleFoam's %+.1f%%"
                                         % (100 * first[n], 100 * first["pimpleFoam"]))
                     if later[n] >= 0.01 + allowed:
