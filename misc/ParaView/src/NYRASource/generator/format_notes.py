@@ -214,16 +214,16 @@ READER_LIMITS = {
     "i_transientTimes": "any",
     "dynamicViscosity": "above 0",
     "referenceDensity": "above 0",
-    "referencePressure": "any",
-    "molarWeight": "any",
-    "Cp": "any",
+    "referencePressure": "above 0",
+    "molarWeight": "above 0",
+    "Cp": "above 0",
     "heatCapacityRatio": "any",
     "As": "any",
     "Ts": "any",
-    "Pr": "any",
-    "multiphaseCavitation-pSat": "any",
-    "multiphaseCavitation-vapourRho": "any",
-    "multiphaseCavitation-vapourNu": "any",
+    "Pr": "above 0",
+    "multiphaseCavitation-pSat": "above 0",
+    "multiphaseCavitation-vapourRho": "above 0",
+    "multiphaseCavitation-vapourNu": "above 0",
     "numberOfPassiveScalars": "whole, 0 to 10000",
     "numberOfReferenceFrames": "whole, 1 to 10000",
     "scaleFactor": "above 0",
@@ -357,12 +357,14 @@ or heat-transfer case follows `As` and `Ts`, and `Pr` is not used; under `transp
 `dynamicViscosity` with `Pr`. An incompressible case takes `dynamicViscosity` whatever the
 transport.
 
-Cavitation. The cavitation risk (`cavitationRisk yes`) needs `referenceTemperature`: it takes the
-vapour pressure of water at that temperature (the Antoine equation) for the NPSH and the cavitation
-number, also where multiphase cavitation gives `multiphaseCavitation-pSat`. Multiphase cavitation runs only in transient points of an
+Cavitation. The cavitation risk (`cavitationRisk yes`) needs `referenceTemperature`: without
+multiphase cavitation it takes the vapour pressure of water at that temperature (the Antoine
+equation) for the NPSH and the cavitation number; with multiphase cavitation the NPSH takes the
+model's `multiphaseCavitation-pSat`. Multiphase cavitation runs only in transient points of an
 incompressible water case; its program turns a rotor by moving the mesh, so `transient yes` is the
-mode that takes it: the static-mesh modes (`semi`, `semiAMI`, `semiMXP`) run it without the
-rotating frame in its equations.
+mode that takes it: a static-mesh mode (`semi`, `semiAMI`, `semiMXP`) with a rotating frame is
+refused, since its program has no rotating frame in its equations. `multiphaseCavitation-pSat`
+above an inlet's total pressure is refused as well.
 
 """,
     "PatchData": """Mixing planes. An interface between two components (inletInterface on one side, outletInterface on
