@@ -1,7 +1,9 @@
 #include "report/MergedTables.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -138,6 +140,9 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
         os::file out(target, std::ios::out | std::ios::trunc | std::ios::binary);
         double offset = 0;
         for (int p = 1; p <= points(setup, s); ++p) {
+            // A resumed point's tables: each table's rows up to the time its successor starts at,
+            // each time once.
+            double lastTime = -std::numeric_limits<double>::infinity();
             const std::string root = caseDir + "/transient/" + std::to_string(s) + "_" + std::to_string(p) +
                                      "/postProcessing/" + subdirectory;
             std::vector<std::string> names;
@@ -154,13 +159,17 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
                     std::vector<std::string> words = tokenize(line);
                     std::string first = words[0];
                     if (!first.empty() && first.back() == ',') first.pop_back();
-                    if (k + 1 < names.size() && first == names[k + 1]) break;
                     double time = 0;
                     if (!wholeNumber(first, time)) {
                         if (!warned) warnParse(setup, file);
                         warned = true;
                         continue;
                     }
+                    const double tolerance = 1e-9 * std::max(1.0, std::fabs(time));
+                    if (k + 1 < names.size() && time > os::strtod_c(names[k + 1].c_str(), nullptr) + tolerance)
+                        break;
+                    if (time <= lastTime + tolerance) continue;
+                    lastTime = time;
                     std::ostringstream row;
                     row << std::setw(18) << format("%.15g", time + offset) << ',';
                     for (size_t w = 1; w < words.size(); ++w) row << ' ' << std::setw(18) << words[w];

@@ -1,0 +1,259 @@
+// The axial fan example with one transient point on two processes, interrupted and calculated again
+// with the real programs: a plain interrupt leaves only snapshots (p and U), "quitwrite" a whole
+// time step. Nothing the interrupted run wrote is lost, its exit says which point did not finish,
+// and the finished point holds the state its solver reached and averages over its whole window.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+constexpr double pointTime = 0.002, window = 0.001;
+
+// One transient point of 0.002 s in steps of 0.0001 s after a 3-iteration steady point, on two
+// processes, with a snapshot every 0.0005 s.
+std::string resumeSetup()
+{
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    const std::pair<std::string, std::string> edits[] = {
+        {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s\ntransientWindow 0.001_s\n"
+                               "snapshotInterval 0.0005_s"},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1"},
+        {"\n1_iterations [^\n]*", "\n1_iterations 3\n1_transientTimes 0.002_s"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"},
+        {"\nprocessors [^\n]*", "\nprocessors 2"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    return text;
+}
+
+std::string missingProgram()
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) return program;
+    return {};
+}
+
+// Duvane with args, output to log, no standard input; the child's pid.
+pid_t startDuvane(const std::vector<std::string>& args, const std::string& log)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        dup2(::open("/dev/null", O_RDONLY), 0);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        const std::string program = binDir + "Duvane";
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int waitExit(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool waitUntil(const std::function<bool()>& reached, int seconds)
+{
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (reached()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+std::string solverLog(const std::string& dir)
+{
+    std::string text;
+    if (!std::filesystem::is_directory(dir + "/logRun")) return text;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("solve-out-") == 0 && name.find("incTransientSolver-transient-1-1.log") != std::string::npos)
+            text += read_file(entry.path().string());
+    }
+    return text;
+}
+
+// Every file below dir (relative name → size).
+std::set<std::string> filesBelow(const std::string& dir)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), dir).string());
+    return files;
+}
+
+struct Row
+{
+    double time;
+    std::vector<double> values;
+};
+
+std::vector<Row> rowsOf(const std::string& text)
+{
+    std::vector<Row> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream words(line);
+        Row row;
+        words >> row.time;
+        for (double value; words >> value;) row.values.push_back(value);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The merged rows of the point's efficiency tables of every start, each time once.
+std::vector<Row> pointRows(const std::string& TC)
+{
+    std::vector<std::pair<double, std::string>> starts;
+    for (const auto& entry : std::filesystem::directory_iterator(TC + "postProcessing/efficiency-0"))
+        starts.emplace_back(std::stod(entry.path().filename().string()), entry.path().string());
+    std::sort(starts.begin(), starts.end());
+    std::vector<Row> rows;
+    for (const auto& start : starts) {
+        const std::vector<Row> table = rowsOf(read_file(start.second + "/efficiency.csv"));
+        if (!table.empty())
+            while (!rows.empty() && rows.back().time >= table.front().time - 1e-12) rows.pop_back();
+        rows.insert(rows.end(), table.begin(), table.end());
+    }
+    return rows;
+}
+
+// The final row's averages (every second value column) against the plain means of the merged rows
+// of the window before the point's end.
+void expectWindowAverages(const std::string& TC)
+{
+    const std::vector<Row> rows = pointRows(TC);
+    ASSERT_GE(rows.size(), 15u);
+    for (size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_GT(rows[r].time, rows[r - 1].time + 1e-12) << "a duplicate time";
+        EXPECT_LT(rows[r].time, rows[r - 1].time + 0.00015) << "a gap after " << rows[r - 1].time;
+    }
+    std::vector<Row> final;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TC + "postProcessing/efficiency-0"))
+        if (entry.path().filename() == "efficiency-final.csv") {
+            const auto found = rowsOf(read_file(entry.path().string()));
+            if (!found.empty()) final = found;
+        }
+    ASSERT_EQ(final.size(), 1u);
+    const double newest = rows.back().time;
+    int compared = 0;
+    for (size_t c = 1; c < final[0].values.size(); c += 2) {
+        double sum = 0;
+        int count = 0;
+        for (const Row& row : rows)
+            if (row.time >= newest - window - 1e-12) sum += row.values[c - 1], ++count;
+        ASSERT_EQ(count, 11);
+        const double mean = sum / count;
+        EXPECT_NEAR(final[0].values[c], mean, 1e-4 * std::max(1.0, std::fabs(mean))) << "column " << c;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+struct Interrupted
+{
+    const char* name;
+    const char* command;  // in duva-command.txt at the interrupt; empty: a plain SIGINT
+};
+
+}  // namespace
+
+TEST(TransientResume, InterruptedPointResumesOrRestartsWithNothingLost)
+{
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
+    for (const Interrupted& how : {Interrupted{"plain SIGINT, snapshots only", ""},
+                                   Interrupted{"quitwrite", "quitwrite"}}) {
+        SCOPED_TRACE(how.name);
+        testsupport::ScratchDir scratch("duvane-transient-resume");
+        std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                              std::filesystem::copy_options::recursive);
+        write_file(scratch / "fan.nyra", resumeSetup());
+        const std::string dir = scratch / "case";
+        const std::string TC = dir + "/transient/1_1/";
+        std::filesystem::create_directories(dir);
+        if (*how.command) write_file(dir + "/duva-command.txt", std::string(how.command) + "\n");
+
+        const pid_t pid = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"},
+                                      scratch / "first.log");
+        // Past two snapshots (0.0005 and 0.001 s); meshing and the steady point come first.
+        const bool reached = waitUntil(
+            [&] { return solverLog(dir).find("\nTime = 0.0012\n") != std::string::npos; }, 900);
+        ASSERT_TRUE(reached) << read_file(scratch / "first.log");
+        kill(pid, SIGINT);
+        const int first = waitExit(pid);
+        const std::string out = read_file(scratch / "first.log");
+        EXPECT_NE(first, 0) << out;
+        EXPECT_NE(out.find("Not every operating point has finished (speedline.point): transient #1.1."),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(std::filesystem::exists(TC + "0.002"));
+        const std::set<std::string> before = filesBelow(TC);
+        std::remove((dir + "/duva-command.txt").c_str());
+
+        const pid_t again = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log");
+        const int second = waitExit(again);
+        const std::string rerun = read_file(scratch / "again.log");
+        ASSERT_EQ(second, 0) << rerun;
+        EXPECT_NE(rerun.find("Calculation successfully done."), std::string::npos) << rerun;
+        if (*how.command) {
+            EXPECT_NE(rerun.find(" * the point resumes from its time step "), std::string::npos) << rerun;
+        } else {
+            EXPECT_NE(rerun.find(" * no time step of an earlier run holds every field of the point"),
+                      std::string::npos)
+                << rerun;
+        }
+        // The solver reached the point's end and wrote it: nothing earlier is filed under its time.
+        EXPECT_EQ(rerun.find("ended at"), std::string::npos) << rerun;
+        EXPECT_TRUE(std::filesystem::exists(TC + "0.002/U"));
+        EXPECT_TRUE(std::filesystem::exists(TC + "0.002/nut"));
+        EXPECT_NE(read_file(TC + "0.002/uniform/time").find("name            \"0.002\";"), std::string::npos);
+        // Every time step and snapshot of the interrupted run is still there (reconstructed from the
+        // processor directories, or written anew at the same times).
+        const std::set<std::string> after = filesBelow(TC);
+        for (const std::string& file : before) {
+            if (file.rfind("processor", 0) != 0) {
+                EXPECT_TRUE(after.count(file)) << file;
+                continue;
+            }
+            const std::string serial = file.substr(file.find('/') + 1);
+            if (serial.rfind("constant/", 0) == 0 || serial.rfind("0/", 0) == 0) continue;
+            EXPECT_TRUE(after.count(serial)) << file;
+        }
+        expectWindowAverages(TC);
+    }
+}
