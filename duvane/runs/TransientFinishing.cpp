@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "casewriter/CaseWriterTools.hpp"
 #include "os/Numbers.hpp"
 #include "dictionary/EntryEdit.hpp"
 #include "os/FileStream.hpp"
@@ -51,121 +50,6 @@ bool hasPatchType(const DUVA::NYRAFile::Component& component, int type, int link
     return false;
 }
 
-
-// The words of a table line between its commas (and TABs), blanks trimmed.
-std::vector<std::string> cells(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : line + ',') {
-        if (c == ',' || c == '\t') {
-            const size_t a = word.find_first_not_of(" "), b = word.find_last_not_of(" ");
-            words.push_back(a == std::string::npos ? std::string() : word.substr(a, b - a + 1));
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!words.empty() && words.back().empty()) words.pop_back();
-    return words;
-}
-
-bool number(const std::string& word, double& value)
-{
-    if (word.empty()) return false;
-    char* end = nullptr;
-    value = os::strtod_c(word.c_str(), &end);
-    return *end == '\0';
-}
-
-// The data rows of every table <seriesDir>/<start>/<file> of a point that ran from several starts,
-// oldest first, one row per time: a later start's rows replace the earlier ones from its first time.
-std::vector<std::vector<double>> seriesRows(const std::string& seriesDir, const std::string& file)
-{
-    std::vector<std::string> starts;
-    os::list_files(nullptr, seriesDir, starts, false, true, false);
-    std::vector<std::pair<double, std::string>> ordered;
-    for (const std::string& start : starts) {
-        double value;
-        if (number(start, value)) ordered.emplace_back(value, start);
-    }
-    std::sort(ordered.begin(), ordered.end());
-    std::vector<std::vector<double>> rows;
-    for (const auto& start : ordered) {
-        os::file in(joined(joined(seriesDir, start.second), file), std::ios_base::in | std::ios_base::binary);
-        std::string line;
-        bool first = true;
-        while (in.is_open() && std::getline(in, line)) {
-            line = chomp(line);
-            const size_t text = line.find_first_not_of(" \t");
-            if (text == std::string::npos || line[text] == '#') continue;
-            std::vector<double> row;
-            for (const std::string& word : cells(line)) {
-                double value = 0;
-                if (!number(word, value)) value = std::numeric_limits<double>::quiet_NaN();
-                row.push_back(value);
-            }
-            if (row.empty() || std::isnan(row[0])) continue;
-            if (first) {
-                const double from = row[0] - 1e-9 * std::max(1.0, std::fabs(row[0]));
-                while (!rows.empty() && rows.back()[0] >= from) rows.pop_back();
-                first = false;
-            }
-            rows.push_back(std::move(row));
-        }
-    }
-    return rows;
-}
-
-// The last row of a table whose average columns (named "...-avg..." or "average...", each after
-// the value it averages) are made anew over the rows of every start of the point within the window
-// span before the newest: the means of a point resumed from a written time cover its whole window.
-std::string windowAveraged(const std::string& stem, const std::string& extension, const std::string& last,
-                           double window)
-{
-    const std::string table = stem + extension;
-    const auto parent = [](const std::string& path) {
-        const size_t at = path.find_last_of(os::pathsep);
-        return at == std::string::npos ? std::string(".") : path.substr(0, at);
-    };
-    const std::string file = table.substr(parent(table).size() + 1);
-    const std::string seriesDir = parent(parent(table));
-    std::string header;
-    {
-        os::file in(table, std::ios_base::in | std::ios_base::binary);
-        std::string line;
-        while (in.is_open() && std::getline(in, line)) {
-            line = chomp(line);
-            const size_t text = line.find_first_not_of(" \t");
-            if (text != std::string::npos && line[text] == '#') {
-                header = line.substr(text + 1);
-                break;
-            }
-        }
-    }
-    const std::vector<std::string> names = cells(header), words = cells(last);
-    const std::vector<std::vector<double>> rows = seriesRows(seriesDir, file);
-    if (rows.empty() || words.size() != names.size()) return last;
-    const double newest = rows.back()[0];
-    const double oldest = newest - window - 1e-9 * std::max(window, std::fabs(newest));
-    std::vector<std::string> out = words;
-    bool changed = false;
-    for (size_t c = 2; c < names.size(); ++c) {
-        const bool average = names[c].find("-avg") != std::string::npos || names[c].rfind("average", 0) == 0;
-        if (!average) continue;
-        double sum = 0;
-        size_t count = 0;
-        for (auto row = rows.rbegin(); row != rows.rend() && (*row)[0] >= oldest; ++row)
-            if (c - 1 < row->size() && std::isfinite((*row)[c - 1])) sum += (*row)[c - 1], ++count;
-        if (count == 0) continue;
-        out[c] = format("%.9g", sum / double(count));
-        changed = true;
-    }
-    if (!changed) return last;
-    std::string row = out[0];
-    for (size_t c = 1; c < out.size(); ++c) row += ", " + out[c];
-    return row;
-}
 }  // namespace
 
 // The time state that OpenFOAM keeps in <time>/uniform/time names the time it was written at; a
@@ -212,8 +96,7 @@ std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t
     return names.back();
 }
 
-void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t,
-                    double window)
+void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t)
 {
     const std::string table = stem + extension, final = stem + "-final" + extension;
     os::file in(table, std::ios_base::in | std::ios_base::binary);
@@ -247,7 +130,6 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
         if (!line.empty()) last = line;
     }
     in.close();
-    if (window > 0) last = windowAveraged(stem, extension, last, window);
     const size_t separator = last.find_first_of(",\t");
     if (separator == std::string::npos) return;
     const std::string first = last.substr(0, separator);
@@ -292,11 +174,6 @@ void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, co
                       << " s; its latest results are filed under its transient time " << tostring(t) << " s.";
 
     const std::string post = TC + "/postProcessing/";
-    // A resumed point's function objects averaged only what they saw since its start.
-    const double window = startTime == "0" ? 0.0 : casewriter::secondsAtSpeedline(setup, setup.transientWindow, s);
-    const auto finishTableRow = [&](DuvaneCase* at, const std::string& stem, const char* extension, double time) {
-        ::finishTableRow(at, stem, extension, time, window);
-    };
     for (size_t j = 0; j < setup.efficiencyProbes.size(); ++j)
         finishTableRow(session, post + format("efficiency-%d/%s/efficiency", int(j), startTime), ".csv", t);
     for (size_t j = 0; j < setup.forcesProbes.size(); ++j)

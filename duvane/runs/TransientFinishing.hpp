@@ -17,10 +17,7 @@ std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t
 // Appends to stem + extension a copy of its last data row with the first column replaced by t,
 // and rewrites stem + "-final" + extension with its header line and that row. A last row later
 // than t (beyond six significant digits) is the final row as it stands and is not repeated.
-// With a window span (s) above 0, the row's average columns are first made the means over that span
-// of the rows of every table of the same series (the point's earlier starts included).
-void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t,
-                    double window = 0);
+void finishTableRow(DuvaneCase* session, const std::string& stem, const std::string& extension, double t);
 
 // Both steps for the transient case TC of point (s, p) (from 1) run on P processes from startTime;
 // says once where the point ended when that is not t.
