@@ -27,6 +27,7 @@ Description
 #include "totalPressure.H"
 #include "phaseFraction.H"
 #include "startFlux.H"
+#include "faceFieldRestart.H"
 
 int main(int argc, char *argv[])
 {

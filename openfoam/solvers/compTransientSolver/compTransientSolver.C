@@ -23,6 +23,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 #include "startFlux.H"
+#include "faceFieldRestart.H"
 
 int main(int argc, char *argv[])
 {
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     #include "createMRF.H"
     #include "createFvOptions.H"
     #include "createRhoUf.H"
+    remakeReadFaceField(rhoUf, volVectorField("rhoU", rho*U), fvc::absolute(phi, rho, U));
 
     start.makeStartFlux(phi, rhoUf, rho*U, p, 0, &MRF, &fvc::interpolate(rho)());
 

@@ -23,6 +23,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
 #include "startFlux.H"
+#include "faceFieldRestart.H"
 
 int main(int argc, char *argv[])
 {
