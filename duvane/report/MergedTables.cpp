@@ -1,10 +1,14 @@
 #include "report/MergedTables.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "os/Numbers.hpp"
 #include "os/FileStream.hpp"
@@ -138,6 +142,9 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
         os::file out(target, std::ios::out | std::ios::trunc | std::ios::binary);
         double offset = 0;
         for (int p = 1; p <= points(setup, s); ++p) {
+            // A resumed point's tables: each table's rows up to the time its successor starts at,
+            // where the next table's first row takes over; each time once.
+            std::vector<std::pair<double, std::string>> rows;
             const std::string root = caseDir + "/transient/" + std::to_string(s) + "_" + std::to_string(p) +
                                      "/postProcessing/" + subdirectory;
             std::vector<std::string> names;
@@ -145,28 +152,37 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
             std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
                 return os::strtod_c(a.c_str(), nullptr) < os::strtod_c(b.c_str(), nullptr);
             });
+            const auto close = [](double t) { return 1e-9 * std::fabs(t); };
             for (size_t k = 0; k < names.size(); ++k) {
                 os::file in(root + os::pathsep + names[k] + os::pathsep + file, std::ios::in | std::ios::binary);
                 if (!in) continue;
-                bool warned = false;
+                const double next = k + 1 < names.size() ? os::strtod_c(names[k + 1].c_str(), nullptr)
+                                                         : std::numeric_limits<double>::infinity();
+                bool warned = false, first = true;
                 std::string line;
                 while (nextDataLine(in, line)) {
                     std::vector<std::string> words = tokenize(line);
-                    std::string first = words[0];
-                    if (!first.empty() && first.back() == ',') first.pop_back();
-                    if (k + 1 < names.size() && first == names[k + 1]) break;
+                    std::string word = words[0];
+                    if (!word.empty() && word.back() == ',') word.pop_back();
                     double time = 0;
-                    if (!wholeNumber(first, time)) {
+                    if (!wholeNumber(word, time)) {
                         if (!warned) warnParse(setup, file);
                         warned = true;
                         continue;
                     }
+                    if (time > next + close(next)) break;
+                    if (first)
+                        while (!rows.empty() && rows.back().first >= time - close(time)) rows.pop_back();
+                    first = false;
+                    if (!rows.empty() && time <= rows.back().first + close(time)) continue;
                     std::ostringstream row;
                     row << std::setw(18) << format("%.15g", time + offset) << ',';
                     for (size_t w = 1; w < words.size(); ++w) row << ' ' << std::setw(18) << words[w];
-                    out << row.str() << '\n' << std::flush;
+                    rows.emplace_back(time, row.str());
                 }
             }
+            for (const auto& row : rows) out << row.second << '\n';
+            out << std::flush;
             offset += transientDuration(setup, s, p);
         }
     }

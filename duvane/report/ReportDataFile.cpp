@@ -372,6 +372,12 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
         line(out, 8, "inlets", joined(probe.inletPatches, ","));
         line(out, 8, "outlets", joined(probe.outletPatches, ","));
     }
+    // The span a transient point's values are averaged over, as the setup gives it.
+    if (transient) {
+        std::string unit = setup.transientWindow.strUnit();
+        if (setup.transientWindow.value() == 1 && unit.size() > 1 && unit.back() == 's') unit.pop_back();
+        line(out, 8, "averagingWindow", format("%g", setup.transientWindow.value()) + " " + unit);
+    }
     for (int s = 1; s <= S; ++s) {
         open(out, 8, "speedline");
         const std::vector<int> rows =

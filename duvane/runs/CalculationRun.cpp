@@ -393,8 +393,42 @@ int CalculationRun::stopReported(int result)
 {
     // A program ended by a stop command has not failed: the run ends as stopped.
     if (result == 1 && stopped) result = 3;
+    // "quitwrite" ends the run after a write: with points left to run it has stopped, not finished.
+    const bool unfinished = reportUnfinished();
+    if (result == 0 && unfinished) result = 3;
     if (result == 3) Info(session) << "Calculation stopped on request.";
     return result;
+}
+
+bool CalculationRun::reportUnfinished()
+{
+    std::vector<std::string> steady, transient;
+    const auto written = [&](const std::string& time) {
+        if (os::is_directory(dir + time)) return true;
+        return P > 1 && os::is_directory(dir + "processor0" + os::pathsep + time);
+    };
+    for (int s = 1; s <= S; ++s)
+        for (int p = 1; p <= pointsOf(s); ++p) {
+            if (!written(std::to_string(pointEnd(s, p)))) steady.push_back(format("#%d.%d", s, p));
+            if (setup.transientMode == 0) continue;
+            const double t = s - 1 < static_cast<int>(setup.transientTimes.size()) &&
+                                     p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
+                                 ? setup.transientTimes[s - 1][p - 1].valueSI()
+                                 : 0.0;
+            if (!os::is_directory(dir + format("transient/%d_%d/", s, p) + foamTimeName(t, setup.timePrecision)))
+                transient.push_back(format("#%d.%d", s, p));
+        }
+    if (steady.empty() && transient.empty()) return false;
+    const auto list = [](const std::vector<std::string>& points) {
+        std::string text;
+        for (const std::string& point : points) text += (text.empty() ? "" : ", ") + point;
+        return text;
+    };
+    std::string text = "Not every operating point has finished (speedline.point):";
+    if (!steady.empty()) text += " steady " + list(steady) + (transient.empty() ? "" : ";");
+    if (!transient.empty()) text += " transient " + list(transient);
+    Info(session) << text + ". The next calculation resumes them.";
+    return true;
 }
 
 int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,

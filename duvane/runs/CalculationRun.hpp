@@ -22,7 +22,7 @@ struct CalculationOptions
 };
 
 // The run with an explicit child environment (tests put their own programs first on its PATH).
-// Result 0 done (or ended by "quitwrite" after packing), 3 stopped (running flag cleared), 1 failure.
+// Result 0 done, 3 stopped (running flag cleared, or "quitwrite" with points unfinished), 1 failure.
 int calc_nyra_run(DuvaneCase& session, int job, std::string dir, const std::map<std::string, std::string>& env,
                   const CalculationOptions& options = {});
 
@@ -46,6 +46,8 @@ private:
     bool noteStop(bool ok);
     // The result of the run with its stop reported: a program ended on request makes it 3.
     int stopReported(int result);
+    // Says which points a run that ends early leaves unfinished; false when every one is finished.
+    bool reportUnfinished();
     // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
     bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
                 const std::string& logName, bool append = false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 
@@ -245,6 +246,62 @@ void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string 
         if (os::is_directory(timeDir)) removeTime(session, timeDir);
     }
     erase(decomposed, latest);
+}
+
+std::string latestCompleteTime(int processors, std::string caseDir, const std::set<std::string>& serial,
+                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields,
+                               bool& fromDecomposed)
+{
+    if (!caseDir.empty() && caseDir.back() != os::pathsep) caseDir += os::pathsep;
+    fromDecomposed = false;
+    // Newest first; at one value the serial time before the decomposed one.
+    std::vector<std::pair<double, std::string>> serialTimes, decomposedTimes;
+    for (const std::string& name : serial) {
+        double value;
+        if (timeOf(name, value) && value > 0) serialTimes.emplace_back(value, name);
+    }
+    for (const std::string& name : decomposed) {
+        double value;
+        if (processors > 0 && timeOf(name, value) && value > 0) decomposedTimes.emplace_back(value, name);
+    }
+    const auto newestFirst = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::sort(serialTimes.begin(), serialTimes.end(), newestFirst);
+    std::sort(decomposedTimes.begin(), decomposedTimes.end(), newestFirst);
+    auto a = serialTimes.begin();
+    auto b = decomposedTimes.begin();
+    while (a != serialTimes.end() || b != decomposedTimes.end()) {
+        if (b == decomposedTimes.end() || (a != serialTimes.end() && a->first >= b->first)) {
+            if (complete(caseDir + a->second, fields)) return a->second;
+            ++a;
+            continue;
+        }
+        bool whole = true;
+        for (int k = 0; k < processors && whole; ++k)
+            whole = complete(caseDir + "processor" + std::to_string(k) + os::pathsep + b->second, fields);
+        if (whole) {
+            fromDecomposed = true;
+            return b->second;
+        }
+        ++b;
+    }
+    return "0";
+}
+
+std::vector<std::string> wholeDecomposedOnlyTimes(int processors, std::string caseDir,
+                                                  const std::set<std::string>& serial,
+                                                  const std::set<std::string>& decomposed)
+{
+    if (!caseDir.empty() && caseDir.back() != os::pathsep) caseDir += os::pathsep;
+    std::vector<std::string> times;
+    for (const std::string& name : decomposed) {
+        double value;
+        if (!timeOf(name, value) || value <= 0 || serial.count(name)) continue;
+        bool whole = processors > 0;
+        for (int k = 0; k < processors && whole; ++k)
+            whole = complete(caseDir + "processor" + std::to_string(k) + os::pathsep + name, {});
+        if (whole) times.push_back(name);
+    }
+    return times;
 }
 
 template void dropIncompleteLatestTimes<int>(DuvaneCase*, int, std::string, const std::string&, double,

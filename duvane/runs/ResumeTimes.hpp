@@ -21,3 +21,17 @@ template <class T>
 void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string caseDir, const std::string& startTime,
                                double upTo, std::set<T>& serial, std::set<T>& decomposed,
                                const std::vector<std::string>& only = {});
+
+// The start time of a resumed transient point: the latest time above 0 of serial or of decomposed
+// (every processor<k> of caseDir) that holds each of fields whole and no cut file, the serial one
+// when both hold that value; "0" when there is none. A snapshot that lacks a field the solver
+// reads is passed over, never removed. fromDecomposed tells where the time was found.
+std::string latestCompleteTime(int processors, std::string caseDir, const std::set<std::string>& serial,
+                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields,
+                               bool& fromDecomposed);
+
+// The times above 0 of decomposed that serial lacks and whose files are whole in every
+// processor<k>: what a reconstruction must save before the processor directories are made anew.
+std::vector<std::string> wholeDecomposedOnlyTimes(int processors, std::string caseDir,
+                                                  const std::set<std::string>& serial,
+                                                  const std::set<std::string>& decomposed);

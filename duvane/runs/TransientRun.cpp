@@ -183,15 +183,28 @@ int CalculationRun::runTransientPoint(int s, int p)
     } else {
         std::set<std::string> serialTimes, decomposedTimes;
         getTimeDirectories<std::string>(&session, P, TC, serialTimes, decomposedTimes);
-        {
-            std::vector<std::string> runFields = transientFieldList(setup);
-            if (cavitation) runFields.insert(runFields.end(), {"p_rgh", "alpha.vapour", "alpha.water"});
-            dropIncompleteLatestTimes<std::string>(&session, P, TC, "0", std::numeric_limits<double>::infinity(),
-                                                   serialTimes, decomposedTimes, runFields);
-        }
+        // A time resumes the point only when it holds every field the solver reads: those its
+        // start took from the steady point (a snapshot holds only its snapshot fields).
+        const std::string Q = dir + std::to_string(pointEnd(s, p));
+        std::vector<std::string> needed;
+        for (const std::string& field : transientFieldList(setup))
+            if (os::path_exists(Q + os::pathsep + field) || os::path_exists(Q + os::pathsep + field + ".gz"))
+                needed.push_back(field);
+        if (needed.empty()) needed = {"p", "U"};
+        if (cavitation) needed.insert(needed.end(), {"p_rgh", "alpha.vapour", "alpha.water"});
         bool fromDecomposed = false;
-        const std::string startTime = transientStartTime(serialTimes, decomposedTimes, fromDecomposed);
+        const std::string startTime =
+            latestCompleteTime(P, TC, serialTimes, decomposedTimes, needed, fromDecomposed);
         const bool fresh = startTime == "0";
+        const bool interrupted =
+            std::any_of(serialTimes.begin(), serialTimes.end(), [](const std::string& n) { return timeValue(n) > 0; }) ||
+            std::any_of(decomposedTimes.begin(), decomposedTimes.end(),
+                        [](const std::string& n) { return timeValue(n) > 0; });
+        if (running() && fresh && interrupted)
+            Info(session) << " * no time step of an earlier run holds every field of the point (snapshots hold only "
+                             "their snapshot fields): the point restarts from its steady point";
+        else if (running() && !fresh)
+            Info(session) << " * the point resumes from its time step " << startTime << " s";
 
         if (fresh) {
             os::remove_file(&session, TC + "/postProcessing/phases/0/volFieldValue.dat");
@@ -247,11 +260,18 @@ int CalculationRun::runTransientPoint(int s, int p)
 
         session.execure_udfs(dir, beforeEverySpeedlineHook);
 
-        if (running() && P > 1 && fromDecomposed) {
-            Info(session) << " * run reconstructPar";
-            if (!serial("reconstructPar", {"-time", startTime}, TC,
-                        format("%02db-reconstructPar-transient-%d-%d.log", N, s, p)))
-                return 1;
+        // decomposePar makes the processor directories anew: every time step they alone hold (the
+        // start time, snapshots) is reconstructed first, so that nothing the earlier run wrote is lost.
+        if (running() && P > 1) {
+            const std::vector<std::string> kept = wholeDecomposedOnlyTimes(P, TC, serialTimes, decomposedTimes);
+            if (!kept.empty()) {
+                std::string times;
+                for (const std::string& time : kept) times += (times.empty() ? "" : ",") + time;
+                Info(session) << " * run reconstructPar";
+                if (!serial("reconstructPar", {"-time", times}, TC,
+                            format("%02db-reconstructPar-transient-%d-%d.log", N, s, p)))
+                    return 1;
+            }
         }
         if (running() && fresh) {
             Info(session) << " * run changeDictionary";
@@ -284,7 +304,13 @@ int CalculationRun::runTransientPoint(int s, int p)
                 return 1;
             ++N;
         }
-        if (!editCaseFile(controlDict, {{"startFrom", "latestTime"}})) return 1;
+        // The start is named: later snapshots that cannot resume the point stay where they are. The
+        // write interval counts from the start, so a resumed point writes the state it ends with.
+        const double from = timeValue(startTime) > 0 ? timeValue(startTime) : 0.0;
+        if (!editCaseFile(controlDict, {{"startFrom", "startTime"},
+                                        {"startTime", startTime},
+                                        {"writeInterval", format("%.12g", std::max(t - from, 0.0))}}))
+            return 1;
         if (running()) {
             Info(session) << " * run renumberMesh mesh (" << P << " processes)";
             if (fresh) {

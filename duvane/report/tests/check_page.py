@@ -216,6 +216,8 @@ def transient(source, scratch):
     check("images/flowRateVsEfficiencyT-1.png" in imgs, "flowRateVsEfficiencyT-1")
     check(not any("residuum" in i for i in imgs), "no residual chart in a transient report")
     check(not any(i.startswith("images/plotFlowRate-") for i in imgs), "no stationary chart names")
+    window = "Averages over the last 1 revolution of each point (the whole point when it is shorter)"
+    check(any(norm(text(h)) == window for h in page.all("h5")), "the averaging window stated")
 
 
 def light(source, scratch):

@@ -91,7 +91,9 @@ TEST(StationaryMerge, MissingSourcesGiveEmptyTables)
 TEST(TransientMerge, TimesRunOnOverThePointsAndFilesStopAtTheNextDirectory)
 {
     ReportCase c({{"transient", "yes"}, {"1_transientTimes", "0.2 0.3"}, {"2_transientTimes", "0.1 0.1"}});
-    // Point 1: directories 0, 0.05 and 0.1 in numeric order; 0.050000001 does not stop a file.
+    // Point 1: directories 0, 0.05 and 0.1 in numeric order. A table's rows after the next
+    // directory's time are that run's (0.050000001, 0.06); a row at that time stays unless the
+    // next table starts with it (0.05 taken from the table of 0.05, 0.1 kept from it).
     c.write("transient/1_1/postProcessing/efficiency-0/0.1/efficiency.csv", "0.15, 3\n");
     c.write("transient/1_1/postProcessing/efficiency-0/0/efficiency.csv",
             "# time\n0.01, 1\n0.050000001, 1.5\n0.05, 2\n0.06, 9\n");
@@ -105,7 +107,7 @@ TEST(TransientMerge, TimesRunOnOverThePointsAndFilesStopAtTheNextDirectory)
         return line + "\n";
     };
     EXPECT_EQ(c.read("postProcessing/merged-transient/efficiency-0/1/efficiency.csv"),
-              row("0.01", {"1"}) + row("0.050000001", {"1.5"}) + row("0.05", {"2.5"}) + row("0.15", {"3"}) +
+              row("0.01", {"1"}) + row("0.05", {"2.5"}) + row("0.1", {"8"}) + row("0.15", {"3"}) +
                   row("0.202", {"1.5e+03,", "7"}));
     EXPECT_EQ(c.read("postProcessing/merged-transient/efficiency-0/2/efficiency.csv"), "");
     EXPECT_TRUE(c.texts(2).empty());

@@ -101,7 +101,8 @@ TEST(CalculationCommands, QuitwriteFinishesThePointAndPacks)
     auto result = cc.start();
     ASSERT_TRUE(cc.waitFor([&] { return std::filesystem::exists(cc.dir + "100"); }));
     EXPECT_EQ(command(cc, "quitwrite"), 0);
-    ASSERT_EQ(result.get(), 0);
+    // The later points are not run: the calculation has stopped, not finished.
+    ASSERT_EQ(result.get(), 3);
 
     const auto calls = cc.trace();
     ASSERT_EQ(calls.size(), 3u);
@@ -225,7 +226,7 @@ TEST(CalculationCommands, UserScriptHooksInOrder)
         const char* hooks;
     };
     for (const Row& row : {Row{"", 0, "16 256 512 256 512 32 "}, Row{"abort", 3, "16 256 512 "},
-                           Row{"quitwrite", 0, "16 256 512 "}}) {
+                           Row{"quitwrite", 3, "16 256 512 "}}) {
         SCOPED_TRACE(row.word);
         CalcCase cc;
         for (int hook : {16, 32, 256, 512}) {

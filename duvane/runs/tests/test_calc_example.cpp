@@ -141,15 +141,17 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
     EXPECT_NE(again.find("Calculation successfully done."), std::string::npos);
 
     // A longer second point, ended by Ctrl+C with "quitwrite" in the command file: it is written,
-    // post-processed and packed, and the program ends with 0.
+    // post-processed and packed, and the program ends as stopped, naming the point left unfinished.
     write_file(scratch / "long.nyra", exampleSetup("5 2000"));
     write_file(dir + "/duva-command.txt", "quitwrite\n");
     const int result = duvane({"-setup", scratch / "long.nyra", "-dir", dir, "-calc"}, scratch / "quit.log", [&] {
         return read_file(dir + "/logRun/solve-out-02-incSteadySolver-1.log").find("\nTime = 12\n") != std::string::npos;
     });
     const std::string quit = read_file(scratch / "quit.log");
-    EXPECT_EQ(result, 0) << quit;
-    EXPECT_NE(quit.find("Calculation successfully done."), std::string::npos);
+    EXPECT_EQ(result, 1) << quit;
+    EXPECT_NE(quit.find("Not every operating point has finished (speedline.point): steady #1.2."), std::string::npos)
+        << quit;
+    EXPECT_NE(quit.find("Calculation stopped on request."), std::string::npos);
     EXPECT_EQ(quit.find("Calculation DONE!"), std::string::npos);
     EXPECT_NE(quit.find(" * run yPlus"), std::string::npos);
     EXPECT_NE(quit.find(" * packing stationary results"), std::string::npos);
@@ -391,8 +393,8 @@ TEST(CalculationExample, CutFieldsFatalErrorsAndStops)
         ::close(master);
         const std::string out = read_file(log);
         // Nothing more was typed: the program has not waited for an empty line.
-        EXPECT_EQ(result, 0) << out;
-        EXPECT_NE(out.find("Calculation successfully done."), std::string::npos) << out;
+        EXPECT_EQ(result, 1) << out;
+        EXPECT_NE(out.find("Calculation stopped on request."), std::string::npos) << out;
         EXPECT_EQ(out.find("continuing"), std::string::npos) << out;
         EXPECT_NE(out.find(" * run yPlus"), std::string::npos) << out;
         EXPECT_LT(std::chrono::steady_clock::now() - typed, std::chrono::seconds(150));

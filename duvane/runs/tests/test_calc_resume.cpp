@@ -197,9 +197,11 @@ TEST(CalculationResume, HalfWrittenLatestTransientTime)
         ASSERT_EQ(cc.run(), 0);
         const std::string resumed = spoilt.empty() ? "0.06" : "0.05";
         const auto calls = cc.trace();
+        // Every whole time the processors alone hold is reconstructed before they are made anew.
         if (row.processors == 2) {
             ASSERT_FALSE(calls.empty());
-            EXPECT_EQ(calls[0], "reconstructPar <case>/transient/1_1 -time " + resumed);
+            EXPECT_EQ(calls[0], "reconstructPar <case>/transient/1_1 -time " +
+                                    std::string(spoilt.empty() ? "0.05,0.06" : "0.05"));
         }
         const auto messages = cc.texts();
         std::string log;
@@ -209,12 +211,10 @@ TEST(CalculationResume, HalfWrittenLatestTransientTime)
         // The solver steps on from the resumed time: its first step is the one after it.
         const std::string firstStep = spoilt.empty() ? "Time = 0.07\n" : "Time = 0.06\n";
         EXPECT_NE(log.find(firstStep), std::string::npos) << log;
-        if (spoilt.empty()) {
-            EXPECT_FALSE(containsPart(messages, "is incomplete"));
-        } else {
-            for (const std::string& root : roots)
-                EXPECT_TRUE(contains(messages, removedMessage(TC + root + "0.06"))) << root;
-        }
+        EXPECT_TRUE(containsPart(messages, " * the point resumes from its time step " + resumed + " s"));
+        // A time that cannot resume the point is passed over, not removed.
+        EXPECT_FALSE(containsPart(messages, "is incomplete"));
+        if (row.processors == 1 && !spoilt.empty()) EXPECT_TRUE(std::filesystem::exists(TC + spoilt)) << spoilt;
         EXPECT_TRUE(std::filesystem::is_directory(TC + "0.1"));
     }
 }

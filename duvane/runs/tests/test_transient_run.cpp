@@ -65,7 +65,10 @@ TEST(TransientRun, PointRunsAfterItsSpeedline)
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6) << "header and five steps";
     EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_1_Ux"));
     EXPECT_EQ(cc.job->progress.calcPhase.load(), 2);
-    EXPECT_NE(cc.fileText("transient/1_1/system/controlDict").find("startFrom latestTime;"), std::string::npos);
+    // The start is named, not the latest time (a later snapshot cannot resume a point).
+    const std::string control = cc.fileText("transient/1_1/system/controlDict");
+    EXPECT_NE(control.find("startFrom startTime;"), std::string::npos) << control;
+    EXPECT_NE(control.find("startTime 0;"), std::string::npos) << control;
     const auto messages = cc.texts();
     EXPECT_TRUE(contains(messages, "\nRun the transient calculation for speedline #1, point #1"));
     EXPECT_TRUE(contains(messages, " * copy initial state from stationary case"));
@@ -131,12 +134,15 @@ TEST(TransientRun, QuitwriteDuringAPointSkipsTheFinishing)
     auto result = cc.start();
     ASSERT_TRUE(cc.waitFor([&] { return cc.job->progress.transientPointTime.load() > 0.05f; }));
     EXPECT_EQ(command_nyra(cc.session, cc.jobIndex, cc.dir, "quitwrite"), 0);
-    ASSERT_EQ(result.get(), 0);
+    ASSERT_EQ(result.get(), 3) << "the point has not finished";
     const auto calls = cc.trace();
     EXPECT_EQ(calls.back(), "incTransientSolver <case>/transient/1_1 -postProcess -func yPlus -latestTime");
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/1")) << "not filed under the point's time";
     EXPECT_FALSE(std::filesystem::exists(cc.dir + "transient/1_1/postProcessing/efficiency-0/0/efficiency-final.csv"));
-    EXPECT_FALSE(contains(cc.texts(), "\nCalculation DONE!"));
+    const auto messages = cc.texts();
+    EXPECT_FALSE(contains(messages, "\nCalculation DONE!"));
+    EXPECT_TRUE(containsPart(messages, "Not every operating point has finished (speedline.point): transient #1.1. "
+                                     "The next calculation resumes them."));
 }
 
 // A complete point runs nothing and counts the runs it would have made: with 2 processes and face

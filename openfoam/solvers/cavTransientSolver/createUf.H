@@ -25,3 +25,5 @@ surfaceVectorField Uf
     ),
     fvc::interpolate(U)
 );
+
+remakeReadFaceField(Uf, U, fvc::absolute(phi, U));

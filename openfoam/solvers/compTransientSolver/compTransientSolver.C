@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     #include "createMRF.H"
     #include "createFvOptions.H"
     #include "createRhoUf.H"
+    remakeReadFaceField(rhoUf, volVectorField("rhoU", rho*U), fvc::absolute(phi, rho, U));
 
 
     scalar CoNum = 0.0;

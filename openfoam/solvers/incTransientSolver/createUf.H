@@ -11,3 +11,5 @@ surfaceVectorField Uf
     ),
     fvc::interpolate(U)
 );
+
+remakeReadFaceField(Uf, U, fvc::absolute(phi, U));

@@ -449,6 +449,9 @@
 
   <xsl:variable name="efficiencySubtitle">
     <subtitle><xsl:value-of select="concat($case/efficiency/inlets, ' &mdash; ', $case/efficiency/outlets)"/></subtitle>
+    <xsl:if test="$case/efficiency/averagingWindow">
+      <subtitle><xsl:value-of select="concat('Averages over the last ', $case/efficiency/averagingWindow, ' of each point (the whole point when it is shorter)')"/></subtitle>
+    </xsl:if>
   </xsl:variable>
 
   <xsl:template name="efficiency-point-data-section">

@@ -30,6 +30,7 @@ Description
 #include "Time.H"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -109,6 +110,10 @@ class averager
         );
 
         void dropOldest();
+
+        //- How far a saved state's time may lie from the time it is
+        //  restored at
+        static scalar timeTolerance(const scalar time);
 
         //- The mean of each value over its newest count layers
         void calcAverages(Type* averages, std::size_t count) const;
@@ -274,6 +279,16 @@ void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
 
 
 template<class Type>
+scalar averager<Type>::timeTolerance(const scalar time)
+{
+    // The state is written at the case's write precision: a start time of
+    // more digits (2 degrees of a turn, say) reads back rounded
+    const scalar digits = IOstream::defaultPrecision();
+    return max(1e-9, 0.5*std::pow(10.0, 1 - digits))*mag(time) + VSMALL;
+}
+
+
+template<class Type>
 void averager<Type>::restore(const stateFunctionObject& owner, const scalar time)
 {
     scalar savedAt = 0;
@@ -285,7 +300,7 @@ void averager<Type>::restore(const stateFunctionObject& owner, const scalar time
      || !owner.getProperty("averagerTime", savedAt)
      || !owner.getProperty("averagerTimes", times)
      || !owner.getProperty("averagerValues", values)
-     || mag(savedAt - time) > 1e-9*max(scalar(1), mag(time))
+     || mag(savedAt - time) > timeTolerance(time)
      || values.size() != label(layers_.size())
     )
     {
@@ -355,8 +370,18 @@ void averager<Type>::addTimeLayer(const Type* values, scalar time)
 
     if (windowByTime_)
     {
-        // A layer exactly one span older than the newest one stays
-        while (times_.size() > 1 && times_.back() - windowSpan_ > times_.front())
+        // A layer exactly one span older than the newest one stays: times
+        // summed step by step (or read back at the written precision) miss
+        // that instant by rounding, so within half the newest step counts
+        const scalar tolerance =
+            times_.size() > 1
+          ? 0.5*(times_.back() - times_[times_.size() - 2])
+          : scalar(0);
+        while
+        (
+            times_.size() > 1
+         && times_.back() - windowSpan_ > times_.front() + tolerance
+        )
         {
             dropOldest();
         }

@@ -93,6 +93,19 @@ static void testAverager()
     }
     check(t.nLayers() == 3, "span window keeps three layers");
 
+    // Times summed step by step miss the instant one span older by rounding:
+    // the layer there stays all the same (0.1 summed ten times is below 1)
+    averager<scalar> summed;
+    summed.reset(0, 1, 0.3);
+    scalar at = 0;
+    for (int i = 1; i <= 10; ++i)
+    {
+        at += 0.1;
+        scalar v = i;
+        summed.addTimeLayer(&v, at);
+    }
+    check(summed.nLayers() == 4, "a summed time one span older stays");
+
     // A layer count wins over a span
     averager<scalar> both;
     both.reset(5, 1, 1);
@@ -231,6 +244,24 @@ static void testAveragerState(functionObjects::efficiency& owner)
     near(means[1].value(), 30, 1e-14, "resumed mean of the second value");
     b.calcPointEndAverages(means);
     near(means[0].value(), 4, 1e-14, "resumed point end: the newest three of five layers");
+
+    // Saved at a time of more digits than the state is written with (2
+    // degrees of a turn): restored at the time its name reads back as
+    averager<dimensionedScalar> rounded;
+    rounded.reset(100, 2, 0);
+    rounded.addTimeLayer(v5, 0.0313333333333333);
+    rounded.save(owner, 0.0313333333333333);
+    const unsigned digits = IOstream::defaultPrecision(6);
+    averager<dimensionedScalar> resumed;
+    resumed.reset(100, 2, 0);
+    resumed.restore(owner, 0.0313333);
+    check(resumed.nLayers() == 1, "state of a rounded time restored");
+    averager<dimensionedScalar> nextStep;
+    nextStep.reset(100, 2, 0);
+    nextStep.restore(owner, 0.0315556);
+    check(nextStep.nLayers() == 0, "state of the step before not restored");
+    IOstream::defaultPrecision(digits);
+    a.save(owner, 4);
 
     // Saved at another time, or for another number of values: nothing restored
     averager<dimensionedScalar> c;

@@ -28,6 +28,49 @@ inline void setFaceField
     faceField += n*(phi/mesh.magSf() - (n & faceField));
 }
 
+
+//- Whether the start time holds a field of this type and name
+template<class FieldType>
+bool readBackAtStart(const fvMesh& mesh, const word& name)
+{
+    return IOobject
+    (
+        name,
+        mesh.time().timeName(),
+        mesh,
+        IOobject::MUST_READ,
+        IOobject::NO_WRITE,
+        false
+    ).typeHeaderOk<FieldType>(true);
+}
+
+
+//- A face field read back at a restart, together with the flux, made anew
+//  from its cell field and the absolute flux as the pressure corrector made
+//  it: v1912's reconstructPar reverses the vectors of the faces that
+//  renumbered processor meshes hold flipped, so a face field reconstructed
+//  from them would start the run with a share of its faces reversed
+inline void remakeReadFaceField
+(
+    surfaceVectorField& faceField,
+    const volVectorField& cellField,
+    const surfaceScalarField& absolutePhi
+)
+{
+    const fvMesh& mesh = cellField.mesh();
+    if
+    (
+        !readBackAtStart<surfaceVectorField>(mesh, faceField.name())
+     || !readBackAtStart<surfaceScalarField>(mesh, "phi")
+    )
+    {
+        return;
+    }
+    Info<< "Making " << faceField.name() << " from " << cellField.name()
+        << " and the flux read" << nl << endl;
+    setFaceField(faceField, cellField, absolutePhi);
+}
+
 } // End namespace Foam
 
 #endif

@@ -1,0 +1,345 @@
+// The axial fan example with two transient points on two processes, interrupted and calculated
+// again with the real programs: a plain interrupt leaves only snapshots (p and U, or nothing without
+// them), "quitwrite" a whole time step. Nothing the interrupted run wrote is lost, its exit says
+// which points did not finish, and the finished point holds the state and the averages of an
+// uninterrupted run of it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.hpp"
+
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
+// At 1500 RPM: steps of 2 degrees (2.2222e-4 s, times of more digits than the case writes), points
+// of 60 degrees, averages over their last 30 degrees (16 rows).
+constexpr double step = 0.04 / 180, window = 0.04 / 12;
+const std::string pointEnd = "0.00666667";
+
+// Two transient points after 3-iteration steady points, on two processes, with a snapshot every
+// 20 degrees (none with snapshots off).
+std::string resumeSetup(bool snapshots)
+{
+    std::string text = read_file(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/axialFan.nyra");
+    const std::pair<std::string, std::string> edits[] = {
+        {"\ntransient [^\n]*", std::string("\ntransient yes\ntimeStep constant\ndeltaT 2_degrees\ntransientWindow 30_degrees\n"
+                               "snapshotInterval ") + (snapshots ? "20_degrees" : "0")},
+        {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 2"},
+        {"\n1_iterations [^\n]*", "\n1_iterations 3 3\n1_transientTimes 60_degrees 60_degrees"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s 0.55_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa 0_Pa"},
+        {"\nprocessors [^\n]*", "\nprocessors 2"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    return text;
+}
+
+std::string missingProgram()
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) return program;
+    return {};
+}
+
+// Duvane with args, output to log, no standard input; the child's pid.
+pid_t startDuvane(const std::vector<std::string>& args, const std::string& log)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        dup2(::open("/dev/null", O_RDONLY), 0);
+        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
+        const std::string program = binDir + "Duvane";
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int waitExit(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool waitUntil(const std::function<bool()>& reached, int seconds)
+{
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (reached()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+std::string solverLog(const std::string& dir, int point)
+{
+    std::string text;
+    if (!std::filesystem::is_directory(dir + "/logRun")) return text;
+    const std::string log = "incTransientSolver-transient-1-" + std::to_string(point) + ".log";
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("solve-out-") == 0 && name.find(log) != std::string::npos) text += read_file(entry.path().string());
+    }
+    return text;
+}
+
+// The values of a field's internal list in v1912's binary or ascii format.
+std::vector<double> internalField(const std::string& path)
+{
+    const std::string text = read_file(path);
+    const size_t list = text.find("internalField");
+    const size_t kind = text.find("List<", list);
+    if (list == std::string::npos || kind == std::string::npos) return {};
+    const int components = text.compare(kind, 12, "List<vector>") == 0 ? 3 : 1;
+    size_t at = text.find_first_of("0123456789", kind + 5);
+    const long count = std::strtol(text.c_str() + at, nullptr, 10);
+    at = text.find('(', at);
+    std::vector<double> values(static_cast<size_t>(count * components));
+    if (text.find("format      binary") != std::string::npos || text.find("format binary") != std::string::npos) {
+        if (at + 1 + values.size() * sizeof(double) > text.size()) return {};
+        std::memcpy(values.data(), text.data() + at + 1, values.size() * sizeof(double));
+    } else {
+        std::string body = text.substr(at + 1);
+        std::replace(body.begin(), body.end(), '(', ' ');
+        std::replace(body.begin(), body.end(), ')', ' ');
+        std::istringstream in(body);
+        for (double& value : values) in >> value;
+    }
+    return values;
+}
+
+// Every file below dir (relative name → size).
+std::set<std::string> filesBelow(const std::string& dir)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), dir).string());
+    return files;
+}
+
+struct Row
+{
+    double time;
+    std::vector<double> values;
+};
+
+std::vector<Row> rowsOf(const std::string& text)
+{
+    std::vector<Row> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream words(line);
+        Row row;
+        words >> row.time;
+        for (double value; words >> value;) row.values.push_back(value);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The merged rows of the point's efficiency tables of every start, each time once.
+std::vector<Row> pointRows(const std::string& TC)
+{
+    std::vector<std::pair<double, std::string>> starts;
+    for (const auto& entry : std::filesystem::directory_iterator(TC + "postProcessing/efficiency-0"))
+        starts.emplace_back(std::stod(entry.path().filename().string()), entry.path().string());
+    std::sort(starts.begin(), starts.end());
+    std::vector<Row> rows;
+    for (const auto& start : starts) {
+        const std::vector<Row> table = rowsOf(read_file(start.second + "/efficiency.csv"));
+        if (!table.empty())
+            while (!rows.empty() && rows.back().time >= table.front().time - 1e-12) rows.pop_back();
+        rows.insert(rows.end(), table.begin(), table.end());
+    }
+    return rows;
+}
+
+// The final row's averages (every second value column) against the plain means of the merged rows
+// of the window before the point's end.
+void expectWindowAverages(const std::string& TC)
+{
+    std::vector<Row> rows = pointRows(TC);
+    ASSERT_GE(rows.size(), 30u);
+    // The final row the run adds at the point's time repeats the solver's last one.
+    if (rows[rows.size() - 1].time - rows[rows.size() - 2].time < step / 2) rows.pop_back();
+    for (size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_GT(rows[r].time, rows[r - 1].time + 1e-12) << "a duplicate time";
+        EXPECT_LT(rows[r].time, rows[r - 1].time + 1.5 * step) << "a gap after " << rows[r - 1].time;
+    }
+    std::vector<Row> final;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TC + "postProcessing/efficiency-0"))
+        if (entry.path().filename() == "efficiency-final.csv") {
+            const auto found = rowsOf(read_file(entry.path().string()));
+            if (!found.empty()) final = found;
+        }
+    ASSERT_EQ(final.size(), 1u);
+    const double newest = rows.back().time;
+    int compared = 0;
+    for (size_t c = 1; c < final[0].values.size(); c += 2) {
+        double sum = 0;
+        int count = 0;
+        for (const Row& row : rows)
+            if (row.time >= newest - window - step / 2) sum += row.values[c - 1], ++count;
+        ASSERT_EQ(count, 16);
+        const double mean = sum / count;
+        EXPECT_NEAR(final[0].values[c], mean, 1e-4 * std::max(1.0, std::fabs(mean))) << "column " << c;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+// The final row of the point's efficiency table.
+std::vector<double> finalRow(const std::string& TC)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TC + "postProcessing/efficiency-0"))
+        if (entry.path().filename() == "efficiency-final.csv") {
+            const auto found = rowsOf(read_file(entry.path().string()));
+            if (!found.empty()) return found.back().values;
+        }
+    return {};
+}
+
+struct Interrupted
+{
+    const char* name;
+    const char* command;  // in duva-command.txt at the interrupt; empty: a plain SIGINT
+    bool snapshots;
+    int point;
+};
+
+class TransientResume : public testing::TestWithParam<Interrupted> {};
+
+}  // namespace
+
+TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
+{
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
+    const Interrupted how = GetParam();
+    testsupport::ScratchDir scratch("duvane-transient-resume");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", resumeSetup(how.snapshots));
+    const std::string dir = scratch / "case";
+    const std::string point = "/transient/1_" + std::to_string(how.point) + "/";
+    const std::string TC = dir + point;
+    std::filesystem::create_directories(dir);
+    if (*how.command) write_file(dir + "/duva-command.txt", std::string(how.command) + "\n");
+
+    const pid_t pid = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "first.log");
+    // At step 22 of 30 (past the snapshots at 20 and 40 degrees); meshing and the steady points come first.
+    const auto steps = [&] {
+        const std::string text = solverLog(dir, how.point);
+        int count = 0;
+        for (size_t at = text.find("\nTime = "); at != std::string::npos; at = text.find("\nTime = ", at + 1)) ++count;
+        return count;
+    };
+    const bool reached = waitUntil([&] { return steps() >= 22; }, 1200);
+    if (!reached) kill(pid, SIGKILL);
+    ASSERT_TRUE(reached) << read_file(scratch / "first.log");
+    kill(pid, SIGINT);
+    const int first = waitExit(pid);
+    const std::string out = read_file(scratch / "first.log");
+    EXPECT_NE(first, 0) << out;
+    const std::string unfinished = how.point == 1 ? "transient #1.1, #1.2." : "transient #1.2.";
+    EXPECT_NE(out.find("Not every operating point has finished (speedline.point): " + unfinished), std::string::npos)
+        << out;
+    EXPECT_FALSE(std::filesystem::exists(TC + pointEnd));
+    const std::set<std::string> before = filesBelow(TC);
+    std::filesystem::remove(dir + "/duva-command.txt");
+
+    const int second =
+        waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log"));
+    const std::string rerun = read_file(scratch / "again.log");
+    ASSERT_EQ(second, 0) << rerun;
+    EXPECT_NE(rerun.find("Calculation successfully done."), std::string::npos) << rerun;
+    if (*how.command) {
+        EXPECT_NE(rerun.find(" * the point resumes from its time step "), std::string::npos) << rerun;
+    } else {
+        EXPECT_NE(rerun.find(" * no time step of an earlier run holds every field of the point"), std::string::npos)
+            << rerun;
+    }
+    // The solver reached the point's end and wrote it: nothing earlier is filed under its time.
+    EXPECT_EQ(rerun.find("ended at"), std::string::npos) << rerun;
+    for (const char* field : {"U", "p", "k", "nut", "omega"})
+        EXPECT_TRUE(std::filesystem::exists(TC + pointEnd + "/" + field)) << field;
+    // Every time step and snapshot of the interrupted run is still there (reconstructed from the
+    // processor directories, or written anew at the same times).
+    const std::set<std::string> after = filesBelow(TC);
+    for (const std::string& file : before) {
+        if (file.rfind("processor", 0) != 0) {
+            EXPECT_TRUE(after.count(file)) << file;
+            continue;
+        }
+        const std::string serial = file.substr(file.find('/') + 1);
+        if (serial.rfind("constant/", 0) == 0 || serial.rfind("0/", 0) == 0) continue;
+        EXPECT_TRUE(after.count(serial)) << file;
+    }
+    expectWindowAverages(TC);
+
+    // The same point run again from its steady point without a stop: the same fields and table.
+    const std::string reference = scratch / "reference";
+    std::filesystem::copy(dir, reference, std::filesystem::copy_options::recursive);
+    const std::string RC = reference + point;
+    for (const auto& entry : std::filesystem::directory_iterator(RC)) {
+        const std::string name = entry.path().filename().string();
+        char* end = nullptr;
+        const double value = std::strtod(name.c_str(), &end);
+        if ((*end == '\0' && value > 0) || name == "postProcessing" || name.rfind("processor", 0) == 0)
+            std::filesystem::remove_all(entry.path());
+    }
+    ASSERT_EQ(waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", reference, "-calc"}, scratch / "ref.log")),
+              0)
+        << read_file(scratch / "ref.log");
+    for (const char* field : {"U", "p", "k", "omega"}) {
+        SCOPED_TRACE(field);
+        const std::vector<double> a = internalField(TC + pointEnd + "/" + field);
+        const std::vector<double> b = internalField(RC + pointEnd + "/" + field);
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        double largest = 0, difference = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            largest = std::max(largest, std::fabs(b[i])), difference = std::max(difference, std::fabs(a[i] - b[i]));
+        EXPECT_LT(difference, 1e-4 * largest);
+    }
+    const std::vector<double> resumed = finalRow(TC), uninterrupted = finalRow(RC);
+    ASSERT_EQ(resumed.size(), uninterrupted.size());
+    for (size_t c = 0; c < resumed.size(); ++c)
+        EXPECT_NEAR(resumed[c], uninterrupted[c], 1e-4 * std::max(1.0, std::fabs(uninterrupted[c]))) << "column " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, TransientResume,
+    testing::Values(Interrupted{"SigintSnapshots1", "", true, 1}, Interrupted{"SigintSnapshots2", "", true, 2},
+                    Interrupted{"Quitwrite1", "quitwrite", true, 1}, Interrupted{"Quitwrite2", "quitwrite", true, 2},
+                    Interrupted{"SigintNoSnapshots1", "", false, 1}, Interrupted{"SigintNoSnapshots2", "", false, 2}),
+    [](const testing::TestParamInfo<Interrupted>& info) { return std::string(info.param.name); });
