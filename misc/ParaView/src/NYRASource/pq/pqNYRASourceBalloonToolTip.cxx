@@ -252,8 +252,9 @@ void pqNYRASourceBalloonToolTip::targetValuesChanged()
 
 bool pqNYRASourceBalloonToolTip::eventFilter(QObject* watched, QEvent* event)
 {
+  // Once the panel has settled: it hides and shows its widgets again as it lays them out.
   if (watched == this->Target && event->type() == QEvent::Hide)
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(300, this, [this] {
       if (!this->Target || !this->Target->isVisible())
         this->close();
     });
