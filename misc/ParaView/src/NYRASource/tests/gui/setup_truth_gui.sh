@@ -112,7 +112,7 @@ for _ in 1 2; do xdotool key Escape; sleep 1; done
 settle
 shot saved
 [ -f "$work/fan/saved.nyra" ] || fail "Save As did not write fan/saved.nyra"
-grep -n "equationOfState\|Boussinesq\|physicalModel" "$work/fan/saved.nyra" || true
+grep -n "equationOfState\|Boussinesq\|physicalModel\|reportSections" "$work/fan/saved.nyra" || true
 ! grep -q "Boussinesq" "$work/fan/saved.nyra" || fail "the saved setup holds the Boussinesq fluid of the file loaded before"
 grep -q '^physicalModel  *"heatTransfer"' "$work/fan/saved.nyra" || fail "the saved setup is not the heat-transfer one"
 

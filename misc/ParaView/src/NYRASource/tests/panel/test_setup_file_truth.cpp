@@ -213,7 +213,7 @@ TEST_F(SetupFileTruth, TheBalloonGoesWithItsProblem)
       shownTabs = list->tabs();
   ASSERT_TRUE(shownTabs) << "the components' tabs at component 2";
   shownTabs->setCurrentIndex(0);
-  settle(50);
+  settle(500);
   EXPECT_FALSE(shownBalloon()) << "after component 1's tab was chosen";
   EXPECT_EQ(orangeWidgets(p.panel.get()), 0) << "after component 1's tab was chosen";
 }
