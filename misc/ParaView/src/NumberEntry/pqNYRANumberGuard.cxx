@@ -2,7 +2,13 @@
 
 #include <vtkOutputWindow.h>
 
+#include <pqApplicationCore.h>
 #include <pqPropertyWidget.h>
+#include <pqProxy.h>
+#include <pqServerManagerModel.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSMVectorProperty.h>
 #include <vtkPVXMLElement.h>
 #include <vtkSMDomainIterator.h>
 #include <vtkSMDoubleRangeDomain.h>
@@ -17,6 +23,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -332,6 +341,68 @@ void pqNYRANumberGuard::Validator::fixup(QString& text) const
     text = this->Guard->settled(text);
 }
 
+void pqNYRANumberGuard::forgetUnchangedEdit()
+{
+  const bool typing = this->Typing;
+  this->Typing = false;
+  const QString text = this->Field->text();
+  if (!typing || this->StateBeforeTyping != pqProxy::UNMODIFIED || this->Committed.isEmpty())
+    return;
+  bool same = text == this->Committed;
+  if (!same && !this->List && this->kind(text) == nyra::NumberText::Number &&
+    this->kind(this->Committed) == nyra::NumberText::Number)
+    same = numberValue(text) == numberValue(this->Committed);
+  if (!same)
+    return;
+  // The keys lit Apply (ParaView's fields report each one as a change, the others the finished
+  // edit, which follows this event): once the edit is over, a source that had nothing pending
+  // before them and whose field holds its applied value again has nothing pending now.
+  QPointer<QLineEdit> field(this->Field);
+  QTimer::singleShot(0, this, [this, field] {
+    pqProxy* source = field ? this->ownSource() : nullptr;
+    if (!source || source->modifiedState() != pqProxy::MODIFIED || !this->holdsAppliedValue())
+      return;
+    source->setModifiedState(pqProxy::UNMODIFIED);
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+      if (w->inherits("pqPropertiesPanel"))
+        QMetaObject::invokeMethod(w, "updateButtonState");
+  });
+}
+
+bool pqNYRANumberGuard::holdsAppliedValue() const
+{
+  for (QWidget* w = this->Field->parentWidget(); w; w = w->parentWidget())
+    if (auto* widget = qobject_cast<pqPropertyWidget*>(w))
+    {
+      auto* property = vtkSMVectorProperty::SafeDownCast(widget->property());
+      if (!property)
+        return false;
+      vtkSMPropertyHelper applied(property);
+      vtkSMUncheckedPropertyHelper shown(property);
+      if (applied.GetNumberOfElements() != shown.GetNumberOfElements())
+        return false;
+      for (unsigned int i = 0; i < applied.GetNumberOfElements(); ++i)
+        if (applied.GetAsVariant(i) != shown.GetAsVariant(i))
+          return false;
+      return true;
+    }
+  return false;
+}
+
+pqProxy* pqNYRANumberGuard::ownSource() const
+{
+  pqApplicationCore* core = pqApplicationCore::instance();
+  if (!core || !core->getServerManagerModel())
+    return nullptr;
+  // The outermost panel's proxy: a record's fields belong to the source that holds the record.
+  pqProxy* found = nullptr;
+  for (QWidget* w = this->Field->parentWidget(); w; w = w->parentWidget())
+    if (auto* widget = qobject_cast<pqPropertyWidget*>(w))
+      if (pqProxy* proxy = core->getServerManagerModel()->findItem<pqProxy*>(widget->proxy()))
+        found = proxy;
+  return found;
+}
+
 bool pqNYRANumberGuard::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched != this->Field)
@@ -339,15 +410,34 @@ bool pqNYRANumberGuard::eventFilter(QObject* watched, QEvent* event)
   if (event->type() == QEvent::KeyPress)
   {
     auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && this->settle())
-      return true;
+    const bool finishing = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!finishing && !this->Typing && !key->text().isEmpty())
+    {
+      pqProxy* source = this->ownSource();
+      this->Typing = true;
+      this->StateBeforeTyping = source ? source->modifiedState() : pqProxy::MODIFIED;
+    }
+    if (finishing)
+    {
+      if (this->settle())
+      {
+        this->Typing = false;
+        return true;
+      }
+      this->forgetUnchangedEdit();
+    }
   }
-  else if (event->type() == QEvent::FocusOut && this->settle())
+  else if (event->type() == QEvent::FocusOut)
   {
-    // The field went back to its value: nothing to report as finished.
-    QSignalBlocker quiet(this->Field);
-    static_cast<QObject*>(this->Field)->event(event);
-    return true;
+    if (this->settle())
+    {
+      this->Typing = false;
+      // The field went back to its value: nothing to report as finished.
+      QSignalBlocker quiet(this->Field);
+      static_cast<QObject*>(this->Field)->event(event);
+      return true;
+    }
+    this->forgetUnchangedEdit();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -21,6 +21,7 @@
 
 class QLineEdit;
 class vtkSMProperty;
+class pqProxy;
 
 namespace nyra
 {
@@ -82,6 +83,12 @@ private:
   void textChanged(const QString& text);
   // Refuses or bounds an unfinished text; true when the text was refused (the field went back).
   bool settle();
+  // A value typed back as it stood leaves Apply as it was before the keys.
+  void forgetUnchangedEdit();
+  // The source whose panel holds the field; null outside one.
+  pqProxy* ownSource() const;
+  // The property of the field's widget shows the value applied.
+  bool holdsAppliedValue() const;
   // The text an unfinished one becomes (the last value, or the nearest bound), with the warning.
   QString settled(const QString& text);
   QString fieldName() const;
@@ -106,6 +113,9 @@ private:
   double RefusedBelow = -std::numeric_limits<double>::infinity();
   double RefusedUpTo = -std::numeric_limits<double>::infinity();
   bool List = false;
+  // Keys typed since the last finished edit, and the source's state before the first of them.
+  bool Typing = false;
+  int StateBeforeTyping = 0;
 };
 
 namespace nyra

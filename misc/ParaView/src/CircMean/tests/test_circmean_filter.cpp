@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 #include <string>
 
@@ -183,6 +184,83 @@ TEST(CircMeanFilter, FacesWithoutWeightAreNotANumber)
       }
     }
     EXPECT_GT(empty, 0) << "faces without weight in the slice, resolution " << resolution;
+  }
+}
+
+// One cell with a bad value adds it to the faces it covers and to no other: compared with the
+// same cell at 0, exactly the faces that overlap the cell change, in s only.
+TEST(CircMeanFilter, OneBadCellStaysInItsOwnFaces)
+{
+  // 180 x 20 x 20 cells between r 1 and 2, a 0 and 1: the cell ring at r 1.50-1.55, a 0.50-0.55.
+  auto grid = passages::annulus(1.0, 2.0, 0.0, 1.0, 180, 20, 20);
+  const vtkIdType bad = (10 * 20 + 10) * 180 + 37;
+  auto slice = [&](double value) {
+    auto g = vtkSmartPointer<vtkUnstructuredGrid>::New();
+    g->DeepCopy(grid);
+    vtkNew<vtkDoubleArray> s;
+    s->SetName("s");
+    for (vtkIdType c = 0; c < g->GetNumberOfCells(); ++c)
+      s->InsertNextValue(c == bad ? value : 300 + 40 * std::sin(0.013 * double(c)));
+    g->GetCellData()->AddArray(s);
+    vtkNew<vtkCircMeanFilter> f;
+    f->SetResolution(50);
+    f->SetPositionIntoGeometry(0);
+    vtkSmartPointer<vtkPolyData> out = mean(g, f);
+    auto copy = vtkSmartPointer<vtkPolyData>::New();
+    copy->DeepCopy(out);
+    return copy;
+  };
+  vtkSmartPointer<vtkPolyData> base = slice(0);
+  ASSERT_GT(base->GetNumberOfCells(), 0);
+  std::vector<bool> covers(std::size_t(base->GetNumberOfCells()));
+  int covered = 0;
+  for (vtkIdType i = 0; i < base->GetNumberOfCells(); ++i)
+  {
+    double b[6];
+    base->GetCellBounds(i, b);
+    covers[std::size_t(i)] = b[1] > 1.5 && b[0] < 1.55 && b[3] > 0.5 && b[2] < 0.55;
+    covered += covers[std::size_t(i)] ? 1 : 0;
+  }
+  EXPECT_EQ(covered, 9);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double value : {std::nan(""), inf, -inf, 1e16})
+  {
+    vtkSmartPointer<vtkPolyData> out = slice(value);
+    ASSERT_EQ(out->GetNumberOfCells(), base->GetNumberOfCells()) << value;
+    for (const char* name : {"s", "p", "U", "magU", "weight"})
+    {
+      vtkDataArray* a = base->GetCellData()->GetArray(name);
+      vtkDataArray* b = out->GetCellData()->GetArray(name);
+      ASSERT_TRUE(a && b) << name;
+      int changed = 0, stray = 0;
+      for (vtkIdType i = 0; i < a->GetNumberOfTuples(); ++i)
+        for (int k = 0; k < a->GetNumberOfComponents(); ++k)
+        {
+          const double x = a->GetComponent(i, k), y = b->GetComponent(i, k);
+          const bool same = x == y || (std::isnan(x) && std::isnan(y));
+          const bool expected = std::string(name) == "s" && covers[std::size_t(i)];
+          if (expected)
+          {
+            changed += same ? 0 : 1;
+            if (std::isnan(value))
+              EXPECT_TRUE(std::isnan(y)) << "face " << i;
+            else if (std::isinf(value))
+              EXPECT_EQ(y, value) << "face " << i;
+            else
+              EXPECT_GT(y, 1e12) << "face " << i;
+          }
+          else if (!same)
+          {
+            ++stray;
+            if (stray <= 3)
+              ADD_FAILURE() << name << "[" << k << "] of face " << i << " changed from " << x << " to " << y
+                            << " with " << value << " in one cell";
+          }
+        }
+      EXPECT_EQ(stray, 0) << name << " with " << value;
+      if (std::string(name) == "s")
+        EXPECT_EQ(changed, covered) << "with " << value;
+    }
   }
 }
 

@@ -255,7 +255,9 @@ void cellRectangles(vtkDataSet* mesh, const Points& point, const double A[3], co
 }
 
 // Face sums of one value per cell over the cells' rectangles: the rectangles' corners marked in
-// cell order, then summed up along i and along j.
+// cell order, then summed up along i and along j. A value that is not finite, or so large that
+// its marks would leave a remainder in the running sums of faces it does not cover, is added to
+// its own faces one by one after the sums.
 class RectangleSums
 {
 public:
@@ -275,12 +277,29 @@ public:
     double* marks = this->Marks.data();
     const std::size_t row = this->Row;
     const std::size_t nCells = this->Rectangles.size();
+    this->Values.resize(nCells);
+    this->Magnitudes.clear();
+    for (std::size_t c = 0; c < nCells; ++c)
+      if (this->Rectangles[c].iLo >= 0)
+      {
+        const double v = value(vtkIdType(c));
+        this->Values[c] = v;
+        if (std::isfinite(v) && v != 0)
+          this->Magnitudes.push_back(std::abs(v));
+      }
+    const double bound = this->Bound();
+    this->Apart.clear();
     for (std::size_t c = 0; c < nCells; ++c)
     {
       const Rectangle& box = this->Rectangles[c];
       if (box.iLo < 0)
         continue;
-      const double v = value(vtkIdType(c));
+      const double v = this->Values[c];
+      if (!(std::abs(v) <= bound))
+      {
+        this->Apart.push_back(c);
+        continue;
+      }
       const std::size_t i0 = std::size_t(box.iLo), i1 = std::size_t(box.iHi) + 1;
       const std::size_t j0 = std::size_t(box.jLo), j1 = std::size_t(box.jHi) + 1;
       marks[i0 + j0 * row] += v;
@@ -300,6 +319,14 @@ public:
       const double* below = line - row;
       for (std::size_t i = 0; i < row; ++i)
         line[i] += below[i];
+    }
+    for (std::size_t c : this->Apart)
+    {
+      const Rectangle& box = this->Rectangles[c];
+      const double v = this->Values[c];
+      for (std::size_t j = std::size_t(box.jLo); j <= std::size_t(box.jHi); ++j)
+        for (std::size_t i = std::size_t(box.iLo); i <= std::size_t(box.iHi); ++i)
+          marks[i + j * row] += v;
     }
     float* out = into->GetPointer(0);
     const std::size_t nc = std::size_t(into->GetNumberOfComponents());
@@ -321,9 +348,23 @@ public:
   }
 
 private:
+  // The largest magnitude that goes into the running sums: 2^20 times the median of the finite
+  // values' nonzero magnitudes, so that the remainders it leaves stay far below a float's last
+  // bit of the ordinary values.
+  double Bound()
+  {
+    if (this->Magnitudes.empty())
+      return 0;
+    auto middle = this->Magnitudes.begin() + std::ptrdiff_t(this->Magnitudes.size() / 2);
+    std::nth_element(this->Magnitudes.begin(), middle, this->Magnitudes.end());
+    return std::ldexp(*middle, 20);
+  }
+
   const std::vector<Rectangle>& Rectangles;
   std::size_t Row, Rows;
   std::vector<double> Marks;
+  std::vector<double> Values, Magnitudes;
+  std::vector<std::size_t> Apart; // cells added face by face
 };
 
 // Tuple copies from -> to between the arrays of two data: pairs are visited by forEach(f), which

@@ -16,7 +16,8 @@ pqNYRAManagerProgressPropertyWidget::pqNYRAManagerProgressPropertyWidget(
   this->Bar->setValue(0);
   this->Bar->setAlignment(Qt::AlignCenter);
   this->Bar->setFormat(QString());
-  this->InitialHighlight = this->Bar->palette().color(QPalette::Active, QPalette::Highlight);
+  for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+    this->InitialHighlight[group] = this->Bar->palette().color(group, QPalette::Highlight);
   auto* layout = new QHBoxLayout(this);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +35,9 @@ void pqNYRAManagerProgressPropertyWidget::setProgress(const QString& value)
   const nyramanager::ProgressValue v = nyramanager::parseProgress(value.toStdString());
   this->Bar->setFormat(QString::fromStdString(v.text));
   this->Bar->setValue(v.percent);
+  // Red in every state of the window: a message box (a refused command) leaves it inactive.
   QPalette palette = this->Bar->palette();
-  palette.setColor(QPalette::Active, QPalette::Highlight, v.failureColour() ? QColor(Qt::red) : this->InitialHighlight);
+  for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+    palette.setColor(group, QPalette::Highlight, v.failureColour() ? QColor(Qt::red) : this->InitialHighlight[group]);
   this->Bar->setPalette(palette);
 }

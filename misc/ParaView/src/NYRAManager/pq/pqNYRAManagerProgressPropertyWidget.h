@@ -8,6 +8,7 @@
 #include <pqPropertyWidget.h>
 
 #include <QColor>
+#include <QPalette>
 
 #include <string>
 
@@ -37,7 +38,8 @@ public Q_SLOTS:
 
 private:
   QProgressBar* Bar;
-  QColor InitialHighlight;
+  // The highlight of the active and the inactive window before any failure.
+  QColor InitialHighlight[QPalette::NColorGroups];
 };
 
 #endif

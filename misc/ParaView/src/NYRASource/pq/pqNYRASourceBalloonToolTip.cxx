@@ -91,6 +91,8 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
   connect(target, &pqPropertyWidget::changeAvailable, this, &pqNYRASourceBalloonToolTip::close);
   // A record removed takes its widgets: nothing is left to point at.
   connect(target, &QObject::destroyed, this, &pqNYRASourceBalloonToolTip::close);
+  // A field hidden (its tab or group left) is not there to point at.
+  target->installEventFilter(this);
   if (vtkSMProperty* property = target->property())
   {
     this->Values = values(target, true);
@@ -246,6 +248,17 @@ void pqNYRASourceBalloonToolTip::targetValuesChanged()
     if (this->Target && current == this)
       this->Target->setStyleSheet(highlight);
   });
+}
+
+bool pqNYRASourceBalloonToolTip::eventFilter(QObject* watched, QEvent* event)
+{
+  // Once the panel has settled: it hides and shows its widgets again as it lays them out.
+  if (watched == this->Target && event->type() == QEvent::Hide)
+    QTimer::singleShot(300, this, [this] {
+      if (!this->Target || !this->Target->isVisible())
+        this->close();
+    });
+  return QWidget::eventFilter(watched, event);
 }
 
 void pqNYRASourceBalloonToolTip::mousePressEvent(QMouseEvent*)

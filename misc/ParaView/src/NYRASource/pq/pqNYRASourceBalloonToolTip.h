@@ -32,6 +32,7 @@ public Q_SLOTS:
   virtual bool close();
 
 protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -25,7 +25,13 @@
 #include "vtkOutputWindow.h"
 #include "vtkNew.h"
 #include "vtkSMParaViewPipelineControllerWithRendering.h"
+#include "vtkPVXMLElement.h"
+#include "vtkSMIntVectorProperty.h"
 #include "vtkSMPropertyHelper.h"
+#include "vtkSMPropertyIterator.h"
+#include "vtkSMProxyProperty.h"
+#include "vtkSMUncheckedPropertyHelper.h"
+#include "vtkSMVectorProperty.h"
 #include "vtkPVDataInformation.h"
 #include "vtkSMRenderViewProxy.h"
 #include "vtkSMProxyManager.h"
@@ -36,6 +42,8 @@
 #include "vtkSmartPointer.h"
 
 #include <QApplication>
+#include <exception>
+#include <set>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +64,13 @@ QList<QDockWidget*> outputDocks()
       if (dock->objectName() == "outputWidgetDock")
         docks << dock;
   return docks;
+}
+
+void clearOutputMessages()
+{
+  for (QDockWidget* dock : outputDocks())
+    if (auto* output = qobject_cast<pqOutputWidget*>(dock->widget()))
+      output->clear();
 }
 }
 
@@ -133,7 +148,8 @@ void pqNYRASourceSetupFilePropertyWidget::setFileName(const QString& name)
 
 void pqNYRASourceSetupFilePropertyWidget::openNYRAFile()
 {
-  pqFileDialog dialog(nullptr, this, "Open file", QString(), "NYRA setup (*.nyra);;All files (*)");
+  // Beside the setup file named now, as Save As... opens.
+  pqFileDialog dialog(nullptr, this, "Open file", this->saveAsDirectory(), "NYRA setup (*.nyra);;All files (*)");
   dialog.setFileMode(pqFileDialog::ExistingFile);
   if (dialog.exec() == QDialog::Accepted && !dialog.getSelectedFiles().isEmpty())
     this->openFile(dialog.getSelectedFiles().first());
@@ -170,16 +186,73 @@ void pqNYRASourceSetupFilePropertyWidget::setupFileChanged()
     return;
   }
   const QString directory = QFileInfo(name).path();
-  // The problem shown was found in the values the file replaces.
+  // The problem shown was found in the values the file replaces, the messages are of the file
+  // loaded before.
   pqNYRASourceBalloonToolTip::Hide();
+  clearOutputMessages();
   pqNYRASourceBalloonToolTip::Loading(true);
   NYRASourceSetup setup;
-  this->showProblems(setup.readFromFile(name.toUtf8().toStdString()));
+  const Log problems = setup.readFromFile(name.toUtf8().toStdString());
+  // The file gives the panel its values and the source's own defaults the rest, as in a source
+  // that never held another file.
+  this->resetToFreshSource();
+  this->showProblems(problems);
   setup.pushToServerManager(this->Proxy, directory.toUtf8().toStdString());
   this->applyPanel();
   this->resetRepresentation();
-  // Once the panel has taken in the file (its widgets update after the event).
-  QTimer::singleShot(0, [] { pqNYRASourceBalloonToolTip::Loading(false); });
+  // Once the panel has taken in the file (its widgets update after the event); a problem of the
+  // file's is pointed at until the panel's values change what the check finds.
+  this->LoadingFile = true;
+  QTimer::singleShot(0, this, [this] {
+    pqNYRASourceBalloonToolTip::Loading(false);
+    this->LoadingFile = false;
+    if (this->ShownBalloon && this->ShownBalloon == pqNYRASourceBalloonToolTip::Current())
+      this->ShownProblem = this->currentFirstError();
+  });
+}
+
+namespace
+{
+// Every value of a proxy and of the records of its tabbed lists back at its definition's default.
+// The counts of the lists stay, and so do the records and their panels: the push that follows sets
+// every count, and a record it drops goes then.
+void resetToDefinition(vtkSMProxy* proxy)
+{
+  if (!proxy)
+    return;
+  std::set<std::string> counts;
+  std::vector<vtkSMProxyProperty*> lists;
+  auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(proxy->NewPropertyIterator());
+  for (it->Begin(); !it->IsAtEnd(); it->Next())
+  {
+    auto* list = vtkSMProxyProperty::SafeDownCast(it->GetProperty());
+    vtkPVXMLElement* hints = list ? list->GetHints() : nullptr;
+    vtkPVXMLElement* tabs = hints ? hints->FindNestedElementByName("TabWidget") : nullptr;
+    const char* count = tabs ? tabs->GetAttribute("property") : nullptr;
+    if (!count)
+      continue;
+    counts.insert(count);
+    lists.push_back(list);
+  }
+  for (it->Begin(); !it->IsAtEnd(); it->Next())
+  {
+    vtkSMProperty* property = it->GetProperty();
+    const std::string key = it->GetKey();
+    if (!vtkSMVectorProperty::SafeDownCast(property) || property->GetInformationOnly() || key == "SetupFile" ||
+      key == "FileName" || counts.count(key))
+      continue;
+    property->ResetToXMLDefaults();
+    property->ClearUncheckedElements();
+  }
+  for (vtkSMProxyProperty* list : lists)
+    for (unsigned int i = 0; i < list->GetNumberOfProxies(); ++i)
+      resetToDefinition(list->GetProxy(i));
+}
+}
+
+void pqNYRASourceSetupFilePropertyWidget::resetToFreshSource()
+{
+  resetToDefinition(this->Proxy);
 }
 
 void pqNYRASourceSetupFilePropertyWidget::loadDefaults()
@@ -324,25 +397,86 @@ void pqNYRASourceSetupFilePropertyWidget::resetRepresentation()
 
 void pqNYRASourceSetupFilePropertyWidget::checkCase()
 {
-  for (QDockWidget* dock : outputDocks())
-    if (auto* output = qobject_cast<pqOutputWidget*>(dock->widget()))
-      output->clear();
+  clearOutputMessages();
   // The check judges the panel anew: a problem it no longer finds is not pointed at any more.
   pqNYRASourceBalloonToolTip::Hide();
+  const Log log = this->checkedProblems();
+  this->showProblems(log);
+  if (log.empty())
+    vtkOutputWindowDisplayText(nyra::rules::setupOkText);
+}
+
+pqNYRASourceSetupFilePropertyWidget::Log pqNYRASourceSetupFilePropertyWidget::checkedProblems()
+{
   NYRASourceSetup setup;
   Log log = setup.pullFromServerManager(this->Proxy, std::string());
-  this->showProblems(log);
   if (!log.empty())
-    return;
+    return log;
   log = setup.writeToTokens(".");
-  this->showProblems(log);
   if (!log.empty())
+    return log;
+  return setup.readFromTokens();
+}
+
+namespace
+{
+// The first error of a log as "message|location", empty when there is none.
+std::string firstError(const pqNYRASourceSetupFilePropertyWidget::Log& log)
+{
+  for (const nyra::rules::ProblemLine& line : nyra::rules::problemLines(log))
+    if (line.kind == nyra::rules::ProblemKind::Error)
+      return line.message + "|" + line.location;
+  return std::string();
+}
+}
+
+void pqNYRASourceSetupFilePropertyWidget::watchShownProblem()
+{
+  // Any change of the panel (Reset of any field included) may take the problem away.
+  for (QWidget* w = this->parentWidget(); w; w = w->parentWidget())
+  {
+    if (auto* widgets = qobject_cast<pqProxyWidget*>(w))
+    {
+      connect(widgets, &pqProxyWidget::changeAvailable, this,
+        &pqNYRASourceSetupFilePropertyWidget::queueProblemRecheck, Qt::UniqueConnection);
+      connect(widgets, &pqProxyWidget::changeFinished, this,
+        &pqNYRASourceSetupFilePropertyWidget::queueProblemRecheck, Qt::UniqueConnection);
+    }
+    if (auto* panel = qobject_cast<pqPropertiesPanel*>(w))
+      connect(panel, &pqPropertiesPanel::resetDone, this,
+        &pqNYRASourceSetupFilePropertyWidget::queueProblemRecheck, Qt::UniqueConnection);
+  }
+}
+
+void pqNYRASourceSetupFilePropertyWidget::queueProblemRecheck()
+{
+  if (this->ShownBalloon && !this->RecheckQueued)
+  {
+    this->RecheckQueued = true;
+    QTimer::singleShot(0, this, &pqNYRASourceSetupFilePropertyWidget::recheckShownProblem);
+  }
+}
+
+void pqNYRASourceSetupFilePropertyWidget::recheckShownProblem()
+{
+  this->RecheckQueued = false;
+  if (this->LoadingFile || !this->ShownBalloon || this->ShownBalloon != pqNYRASourceBalloonToolTip::Current())
     return;
-  log = setup.readFromTokens();
-  this->showProblems(log);
-  if (!log.empty())
-    return;
-  vtkOutputWindowDisplayText(nyra::rules::setupOkText);
+  // The panel's values no longer have the problem the balloon tells of.
+  if (this->currentFirstError() != this->ShownProblem)
+    this->ShownBalloon->close();
+}
+
+std::string pqNYRASourceSetupFilePropertyWidget::currentFirstError()
+{
+  try
+  {
+    return firstError(this->checkedProblems());
+  }
+  catch (const std::exception& e)
+  {
+    return e.what();
+  }
 }
 
 void pqNYRASourceSetupFilePropertyWidget::showProblems(Log log)
@@ -373,7 +507,12 @@ void pqNYRASourceSetupFilePropertyWidget::showProblems(Log log)
       case nyra::rules::ProblemKind::Error:
         if (!segments.empty())
           if (pqPropertyWidget* target = this->locate(segments, valid))
+          {
             pqNYRASourceBalloonToolTip::Show(target, QString::fromStdString(line.message));
+            this->ShownBalloon = pqNYRASourceBalloonToolTip::Current();
+            this->ShownProblem = line.message + "|" + line.location;
+            this->watchShownProblem();
+          }
         vtkOutputWindowDisplayErrorText(line.message.c_str());
         break;
     }

@@ -9,6 +9,8 @@
 
 #include "pqPropertyWidget.h"
 
+#include <QPointer>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 class QGridLayout;
 class QPushButton;
 class pqLineEdit;
+class pqNYRASourceBalloonToolTip;
 
 class NYRASOURCECLIENT_EXPORT pqNYRASourceSetupFilePropertyWidget : public pqPropertyWidget
 {
@@ -61,7 +64,20 @@ public Q_SLOTS:
   void loadDefaults();
   void checkCase();
 
+private Q_SLOTS:
+  void queueProblemRecheck();
+  void recheckShownProblem();
+
 private:
+  // The problems the check finds in the panel's values (the first stage that reports any).
+  Log checkedProblems();
+  // The first error of the check as "message|location", empty when it finds none.
+  std::string currentFirstError();
+  // The balloon shown is closed once the panel's values no longer have its problem.
+  void watchShownProblem();
+  // Every value of the source and its records back at its definition's default (the file's name
+  // kept): what a load starts from.
+  void resetToFreshSource();
   // The property widget the location names, found from the panel holding this widget.
   pqPropertyWidget* locate(const std::vector<std::pair<std::string, int>>& segments, bool validSegments);
 
@@ -75,6 +91,10 @@ private:
   vtkSMProperty* Property;
   vtkSMProxy* Proxy;
   QString RememberedName;
+  QPointer<pqNYRASourceBalloonToolTip> ShownBalloon;
+  std::string ShownProblem;
+  bool RecheckQueued = false;
+  bool LoadingFile = false;
 };
 
 #endif

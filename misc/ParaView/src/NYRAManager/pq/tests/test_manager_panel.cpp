@@ -356,6 +356,24 @@ TEST(ManagerPanel, WidgetsByName)
   EXPECT_FALSE(write->button()->isEnabled()) << "buttons start disabled";
 }
 
+// A failure's bar is red also in an inactive window (a message box of a refused command leaves it
+// so), and back at the bar's own colour for the next normal value.
+TEST(ManagerPanel, AFailedBarStaysRedInAnInactiveWindow)
+{
+  Manager m;
+  auto* bar = qobject_cast<pqNYRAManagerProgressPropertyWidget*>(m.widgetOf("CalcProgress"));
+  ASSERT_TRUE(bar);
+  const QPalette before = bar->bar()->palette();
+  bar->setProgress("2|100|Aborted!");
+  for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+    EXPECT_EQ(bar->bar()->palette().color(group, QPalette::Highlight), QColor(Qt::red)) << group;
+  EXPECT_EQ(bar->bar()->format(), "Aborted!");
+  bar->setProgress("0|10|Starting...");
+  for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+    EXPECT_EQ(bar->bar()->palette().color(group, QPalette::Highlight), before.color(group, QPalette::Highlight))
+      << group;
+}
+
 TEST(ManagerPanel, ShowHideConditionsOfAStationaryCase)
 {
   Manager m;

@@ -1,0 +1,313 @@
+// What the setup panel says is true: a load gives the panel the file's values and the source's
+// defaults whatever was loaded before, a problem's balloon goes with the problem whichever field
+// took it away, a value typed back as it was is no change, and a saved setup reads back without a
+// warning the panel did not show.
+#include "NYRAPanelHarness.h"
+
+#include "pqLineEditStrictCLocale.h"
+#include "pqNYRANumberGuard.h"
+#include "pqNYRASourceBalloonToolTip.h"
+#include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceSetupFilePropertyWidget.h"
+#include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
+#include "setup/NYRAFile.hpp"
+
+#include <pqLineEdit.h>
+#include <pqPipelineSource.h>
+#include <vtkOutputWindow.h>
+#include <vtkSMPropertyHelper.h>
+#include <vtkSMProxy.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace nyra::test;
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string readText(const fs::path& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void replaceLine(std::string& text, const std::string& line, const std::string& by)
+{
+  const auto at = text.find("\n" + line + "\n");
+  ASSERT_NE(at, std::string::npos) << line;
+  text.replace(at + 1, line.size(), by);
+}
+
+// A source with its panel and setup-file widget, as the properties panel shows them.
+struct Panel
+{
+  std::shared_ptr<pqPipelineSource> source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  std::unique_ptr<pqProxyWidget> panel = Harness::instance().createPanel(source);
+  pqNYRASourceSetupFilePropertyWidget* widget =
+    findWidget<pqNYRASourceSetupFilePropertyWidget>(panel.get(), "SetupFile");
+
+  void load(const fs::path& file)
+  {
+    widget->openFile(QString::fromStdString(file.string()));
+    settle(100);
+  }
+  // Save As with the records of the list widgets applied, as their widgets do.
+  void saveAs(const fs::path& file)
+  {
+    for (const char* list : { "Efficiencies", "Forces", "BladeToBladeViews", "CircMeans", "AdditionalDataFiles",
+           "SurfaceSamples", "Probes", "Scripts" })
+      for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+        applyUnchecked(listProxy(proxy, list, k));
+    widget->saveAsFile(QString::fromStdString(file.string()));
+    settle(20);
+  }
+};
+
+struct SetupFileTruth : ::testing::Test
+{
+  fs::path dir = temporaryDirectory("nyra-truth");
+  fs::path example, heat;
+
+  void SetUp() override
+  {
+    fs::copy(fs::path(sourceRoot()) / "examples/axialFan", dir / "axialFan", fs::copy_options::recursive);
+    example = dir / "axialFan" / "axialFan.nyra";
+    // The example with heat transfer, a Boussinesq fluid and its reference temperature.
+    heat = dir / "axialFan" / "heat.nyra";
+    std::string text = readText(example);
+    replaceLine(text, "physicalModel incompressible",
+      "physicalModel heatTransfer\nequationOfState Boussinesq\nBoussinesq-beta -0.002\nreferenceTemperature 300_K");
+    std::ofstream(heat) << text;
+  }
+  void TearDown() override
+  {
+    if (!HasFailure())
+      fs::remove_all(dir);
+  }
+};
+
+// The setup problem's balloon shown now; null when none.
+QWidget* shownBalloon()
+{
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("pqNYRASourceBalloonToolTip") && top->isVisible())
+      return top;
+  return nullptr;
+}
+
+// Widgets of the panel that carry the problem's orange.
+int orangeWidgets(QWidget* root)
+{
+  int n = 0;
+  for (QWidget* w : root->findChildren<QWidget*>())
+    n += w->styleSheet().contains("#ffaa4d") ? 1 : 0;
+  return n;
+}
+
+struct Silent
+{
+  vtkSmartPointer<vtkOutputWindow> previous = vtkOutputWindow::GetInstance();
+  vtkNew<vtkOutputWindow> quiet;
+  Silent()
+  {
+    quiet->SetDisplayModeToNever();
+    vtkOutputWindow::SetInstance(quiet);
+  }
+  ~Silent() { vtkOutputWindow::SetInstance(previous); }
+};
+}
+
+// A heat-transfer setup loaded, then the example (which sets none of its keywords), then Heat
+// Transfer chosen: the panel and Save As hold what a source that only loaded the example holds.
+TEST_F(SetupFileTruth, LoadAfterLoadHoldsOnlyTheSecondFile)
+{
+  Panel once;
+  ASSERT_TRUE(once.widget);
+  once.load(example);
+  setUnchecked(once.proxy, "PhysicalModel", 3);
+  settle(20);
+  const std::string fresh = uncheckedString(once.proxy, "EquationOfState");
+  const double beta = uncheckedDouble(once.proxy, "BoussinesqBeta");
+  once.saveAs(dir / "axialFan" / "once.nyra");
+
+  Panel twice;
+  ASSERT_TRUE(twice.widget);
+  twice.load(heat);
+  ASSERT_EQ(uncheckedString(twice.proxy, "EquationOfState"), "Boussinesq");
+  ASSERT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), -0.002);
+  twice.load(example);
+  EXPECT_EQ(uncheckedInt(twice.proxy, "PhysicalModel"), 1);
+  setUnchecked(twice.proxy, "PhysicalModel", 3);
+  settle(20);
+  EXPECT_EQ(uncheckedString(twice.proxy, "EquationOfState"), fresh);
+  EXPECT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), beta);
+  twice.saveAs(dir / "axialFan" / "twice.nyra");
+  const std::string saved = readText(dir / "axialFan" / "twice.nyra");
+  EXPECT_EQ(saved.find("Boussinesq"), std::string::npos) << saved;
+  EXPECT_EQ(saved, readText(dir / "axialFan" / "once.nyra"));
+}
+
+// A balloon goes with its problem, whichever field took the problem away: Heat Transfer without
+// a reference temperature, checked, then Reset; a component named as the other one, checked, then
+// Reset; that problem checked again and its field's tab left.
+TEST_F(SetupFileTruth, TheBalloonGoesWithItsProblem)
+{
+  Panel p;
+  ASSERT_TRUE(p.widget);
+  p.load(example);
+  Silent silent;
+  auto check = [&](const char* what) {
+    p.widget->checkCase();
+    settle(50);
+    ASSERT_TRUE(shownBalloon()) << what;
+    EXPECT_GT(orangeWidgets(p.panel.get()), 0) << what;
+  };
+
+  setUnchecked(p.proxy, "PhysicalModel", 3);
+  settle(20);
+  check("heat transfer without a reference temperature");
+  p.panel->reset();
+  settle(50);
+  EXPECT_EQ(uncheckedInt(p.proxy, "PhysicalModel"), 1);
+  EXPECT_FALSE(shownBalloon()) << "after Reset of Physical Model";
+  EXPECT_EQ(orangeWidgets(p.panel.get()), 0) << "after Reset of Physical Model";
+  setUnchecked(p.proxy, "PhysicalModel", 3);
+  settle(20);
+  EXPECT_EQ(orangeWidgets(p.panel.get()), 0) << "Heat Transfer again, unchecked";
+  p.panel->reset();
+  settle(20);
+
+  vtkSMProxy* duct = listProxy(p.proxy, "RegionInfoList", 0);
+  ASSERT_TRUE(duct);
+  const std::string name = uncheckedString(duct, "RegionName");
+  setUnchecked(duct, "RegionName", std::string("rotor"));
+  settle(20);
+  check("two components named rotor");
+  p.panel->reset();
+  settle(50);
+  EXPECT_EQ(uncheckedString(duct, "RegionName"), name);
+  EXPECT_FALSE(shownBalloon()) << "after Reset of component 1's name";
+  EXPECT_EQ(orangeWidgets(p.panel.get()), 0) << "after Reset of component 1's name";
+
+  // The field's tab left: nothing there to point at.
+  setUnchecked(duct, "RegionName", std::string("rotor"));
+  settle(20);
+  check("two components named rotor, again");
+  QTabWidget* shownTabs = nullptr;
+  for (auto* list : p.panel->findChildren<pqNYRASourcePropertyTabWidget*>())
+    if (list->tabs() && list->tabs()->count() == 2 && list->isVisible() && list->tabs()->currentIndex() == 1)
+      shownTabs = list->tabs();
+  ASSERT_TRUE(shownTabs) << "the components' tabs at component 2";
+  shownTabs->setCurrentIndex(0);
+  settle(500);
+  EXPECT_FALSE(shownBalloon()) << "after component 1's tab was chosen";
+  EXPECT_EQ(orangeWidgets(p.panel.get()), 0) << "after component 1's tab was chosen";
+}
+
+// Typed back as it stood, a value is no change: Apply stays as it was (by Return and by leaving
+// the field); another value is one. The panel lights Apply as ParaView's properties panel does.
+TEST_F(SetupFileTruth, AValueTypedBackIsNoChange)
+{
+  Panel p;
+  ASSERT_TRUE(p.widget);
+  p.load(example);
+  pqPipelineSource* source = p.source.get();
+  QObject::connect(p.panel.get(), &pqProxyWidget::changeAvailable, [source] {
+    if (source->modifiedState() == pqProxy::UNMODIFIED)
+      source->setModifiedState(pqProxy::MODIFIED);
+  });
+  auto typeInto = [](QLineEdit* field, const QString& text, bool byReturn) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    settle();
+    if (byReturn)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+    {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(field, &out);
+    }
+    settle();
+  };
+  std::vector<std::pair<std::string, QLineEdit*>> fields;
+  for (const char* name : { "Processors", "AveragingWindow", "NonOrthoCorrectors" })
+  {
+    QWidget* widget = findWidget(p.panel.get(), name);
+    QLineEdit* field = widget ? widget->findChild<QLineEdit*>() : nullptr;
+    ASSERT_TRUE(field) << name;
+    fields.emplace_back(name, field);
+  }
+  auto* iterations = findWidget<pqNYRASourceSpeedlinePointDataPropertyWidget>(p.panel.get(), "Iterations");
+  ASSERT_TRUE(iterations);
+  auto* point = iterations->findChild<pqLineEditStrictCLocale*>();
+  ASSERT_TRUE(point);
+  fields.emplace_back("Iterations", point);
+  // Applied, as the load leaves the source in the GUI.
+  source->setModifiedState(pqProxy::UNMODIFIED);
+  for (const auto& [name, field] : fields)
+    for (bool byReturn : { true, false })
+    {
+      const QString value = field->text();
+      ASSERT_FALSE(value.isEmpty()) << name;
+      typeInto(field, value, byReturn);
+      EXPECT_EQ(source->modifiedState(), pqProxy::UNMODIFIED)
+        << name << " typed back as " << value.toStdString() << (byReturn ? " with Return" : " and left");
+      source->setModifiedState(pqProxy::UNMODIFIED);
+      EXPECT_EQ(field->text(), value) << name;
+    }
+  // Another value lights Apply; typed back then, Apply stays lit for the change before.
+  typeInto(fields.front().second, "3", true);
+  EXPECT_EQ(source->modifiedState(), pqProxy::MODIFIED) << "another number of processors";
+  typeInto(fields[1].second, fields[1].second->text(), true);
+  EXPECT_EQ(source->modifiedState(), pqProxy::MODIFIED) << "a value typed back after another change";
+}
+
+// What the panel saves reads back without a warning the panel's check did not give: after a
+// heat-transfer setup, the example loaded, set to heat transfer with a Boussinesq fluid and a
+// reference temperature, checked OK, saved and read back as the case processor reads it.
+TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
+{
+  Panel p;
+  ASSERT_TRUE(p.widget);
+  p.load(heat);
+  const std::string temperature = uncheckedString(p.proxy, "ReferenceTemperature");
+  p.load(example);
+  auto problems = [](const fs::path& file) {
+    DUVA::NYRAFile model;
+    std::string out;
+    for (const auto& entry : model.readFromFile(file.string()))
+      if (entry.first == 'W' || entry.first == 'E')
+        out += entry.second + "\n";
+    return out;
+  };
+  setUnchecked(p.proxy, "PhysicalModel", 3);
+  setUnchecked(p.proxy, "ReferenceTemperature", temperature);
+  setUnchecked(p.proxy, "EquationOfState", std::string("Boussinesq"));
+  setUnchecked(p.proxy, "BoussinesqBeta", -0.002);
+  settle(50);
+  {
+    Silent silent;
+    p.widget->checkCase();
+  }
+  settle(50);
+  ASSERT_FALSE(shownBalloon()) << "the check passes: "
+                               << shownBalloon()->findChild<QLabel*>("BalloonMessage")->text().toStdString();
+  const fs::path saved = dir / "axialFan" / "saved.nyra";
+  p.saveAs(saved);
+  EXPECT_EQ(problems(saved), "") << readText(saved);
+}
