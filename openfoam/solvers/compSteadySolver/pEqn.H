@@ -26,6 +26,8 @@
             fvc::interpolate(psi)*(fvc::interpolate(U) & mesh.Sf())
         );
         MRF.makeRelative(fvc::interpolate(psi), phid);
+        zeroWallFlux(phid, MRF);
+        zeroWallFlux(phid, MRF);
 
         while (simple.correctNonOrthogonal())
         {
@@ -52,6 +54,8 @@
     {
         phi = fvc::interpolate(rho*U) & mesh.Sf();
         MRF.makeRelative(fvc::interpolate(rho), phi);
+        zeroWallFlux(phi, MRF);
+        zeroWallFlux(phi, MRF);
         closedVolume = adjustPhi(phi, U, p);
 
         phi += fvc::interpolate(rho/AtU - rho/AU)*fvc::snGrad(p)*mesh.magSf();

@@ -21,7 +21,9 @@ Description
 #include "boundingTools.H"
 #include "energyBounding.H"
 #include "rotatingVelocityFields.H"
+#include "wallFlux.H"
 #include "totalFields.H"
+#include "rotatingFrameEnergy.H"
 #include "startFlux.H"
 
 int main(int argc, char *argv[])

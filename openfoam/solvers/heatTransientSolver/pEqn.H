@@ -37,7 +37,7 @@
 
     MRF.makeRelative(fvc::interpolate(rho), phiHbyA);
 
-    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
+    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, wallTightMRF(MRF, mesh));
 
     fvScalarMatrix p_rghDDtEqn
     (
