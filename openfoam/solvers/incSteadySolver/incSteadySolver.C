@@ -21,7 +21,6 @@ Description
 #include "boundingTools.H"
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
-#include "wallFlux.H"
 #include "totalPressure.H"
 
 int main(int argc, char *argv[])
