@@ -27,7 +27,6 @@
         );
         MRF.makeRelative(fvc::interpolate(psi), phid);
         zeroWallFlux(phid, MRF);
-        zeroWallFlux(phid, MRF);
 
         while (simple.correctNonOrthogonal())
         {
@@ -54,7 +53,6 @@
     {
         phi = fvc::interpolate(rho*U) & mesh.Sf();
         MRF.makeRelative(fvc::interpolate(rho), phi);
-        zeroWallFlux(phi, MRF);
         zeroWallFlux(phi, MRF);
         closedVolume = adjustPhi(phi, U, p);
 
