@@ -279,14 +279,18 @@ void NYRAFile::readRelaxationFactors(Log& log)
         rhoSolver.relax = 1.0;
         TSolver.relax = 0.2;
         turbulenceSolver.relax = 0.2;
-    } else {
-        // A Boussinesq fluid as a perfect gas: the flux that SIMPLE settles on depends on the
-        // velocity's relaxation (0.3 gave 4% less torque on the example fan).
+    } else if (perfectGas) {
         pSolver.relax = 0.3;
         USolver.relax = 0.7;
         rhoSolver.relax = 0.01;
         TSolver.relax = 0.7;
         turbulenceSolver.relax = 0.7;
+    } else {
+        pSolver.relax = 0.5;
+        USolver.relax = 0.3;
+        rhoSolver.relax = 0.1;
+        TSolver.relax = 0.2;
+        turbulenceSolver.relax = 0.3;
     }
     optional("tt_relax", turbulenceSolver.relax, log, double(turbulenceSolver.relax));
     optional("p_relax", pSolver.relax, log, double(pSolver.relax));

@@ -359,7 +359,7 @@ TEST(Numerics, RelaxationPresetsAndKeys)
         {"physicalModel compressible\n", 0.3, 0.7, 0.01, 0.7, 0.7},
         {"physicalModel compressible\ntransonic yes\n", 0.8, 0.2, 1.0, 0.2, 0.2},
         {"physicalModel heatTransfer\n", 0.3, 0.7, 0.01, 0.7, 0.7},
-        {"physicalModel heatTransfer\nequationOfState Boussinesq\nBoussinesq-beta 1e-3\n", 0.3, 0.7, 0.01, 0.7, 0.7},
+        {"physicalModel heatTransfer\nequationOfState Boussinesq\nBoussinesq-beta 1e-3\n", 0.5, 0.3, 0.1, 0.2, 0.3},
         {incompressible + "tt_relax 0.4\n", 0.2, 0.5, 9, 9, 0.4},
         {incompressible + "tt_relax 0.4\nt_relax 0.6\np_relax 0.1\nU_relax 0.2\nrho_relax 0.3\nT_relax 0.35\n", 0.1,
          0.2, 0.3, 0.35, 0.6},

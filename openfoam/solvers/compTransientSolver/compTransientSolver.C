@@ -21,7 +21,6 @@ Description
 #include "boundingTools.H"
 #include "energyBounding.H"
 #include "rotatingVelocityFields.H"
-#include "wallFlux.H"
 #include "totalFields.H"
 #include "rotatingFrameEnergy.H"
 #include "startFlux.H"

@@ -44,7 +44,6 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
-    zeroWallFlux(phid, MRF);
 
     // While a share of the old flux is kept, the flux the pressure starts from made conservative
     // across the sliding interfaces

@@ -37,7 +37,7 @@
 
     MRF.makeRelative(fvc::interpolate(rho), phiHbyA);
 
-    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, wallTightMRF(MRF, mesh));
+    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
 
     fvScalarMatrix p_rghDDtEqn
     (
