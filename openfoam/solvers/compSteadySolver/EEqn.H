@@ -1,5 +1,5 @@
 // Energy. The enthalpy form carries the viscous work and the pressure work of the frame
-// velocity U - URel of the MRF zones.
+// velocity U - URel of the MRF zones (rotatingFrameEnergy.H).
 {
     URel = U;
     Info<< "Computing URel ...using MRF relative\n" << endl;
@@ -9,6 +9,10 @@
     if (he.name() == "e")
     {
         S = -fvc::div(phi, volScalarField("Ekp", 0.5*magSqr(U) + p/rho));
+        if (MRF.active())
+        {
+            S.ref() += rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
+        }
     }
     else
     {
@@ -16,7 +20,7 @@
         S =
           - fvc::div(phi, volScalarField("K", 0.5*magSqr(U)))
           + fvc::div(tau.T() & U)
-          - fvc::div(p*(U - URel));
+          - fvc::div(framePressureFlux(p, U, URel, MRF));
     }
 
     fvScalarMatrix EEqn

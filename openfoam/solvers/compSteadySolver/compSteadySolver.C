@@ -23,7 +23,9 @@ Description
 #include "energyBounding.H"
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
+#include "wallFlux.H"
 #include "totalFields.H"
+#include "rotatingFrameEnergy.H"
 
 int main(int argc, char *argv[])
 {

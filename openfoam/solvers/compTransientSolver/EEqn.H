@@ -9,6 +9,15 @@
         fvOptions(rho, he)
     );
 
+    // The work of the rotating frame's walls (rotatingFrameEnergy.H): the pressure term above
+    // takes the flux relative to the zones. Without a zone the equation is unchanged.
+    if (MRF.active())
+    {
+        volVectorField URel("URel", U);
+        MRF.makeRelative(URel);
+        EEqn -= rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
+    }
+
     EEqn.relax();
     fvOptions.constrain(EEqn);
     EEqn.solve();

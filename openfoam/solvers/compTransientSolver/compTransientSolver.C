@@ -23,6 +23,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 #include "faceField.H"
+#include "rotatingFrameEnergy.H"
 
 int main(int argc, char *argv[])
 {

@@ -17,7 +17,7 @@
 
     phiHbyA += phig;
 
-    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
+    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, wallTightMRF(MRF, mesh));
 
     while (simple.correctNonOrthogonal())
     {

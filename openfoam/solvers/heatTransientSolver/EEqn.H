@@ -20,6 +20,15 @@
       + fvOptions(rho, he)
     );
 
+    // The work of the rotating frame's walls (rotatingFrameEnergy.H); without a zone the
+    // equation is unchanged.
+    if (MRF.active())
+    {
+        volVectorField URel("URel", U);
+        MRF.makeRelative(URel);
+        EEqn -= rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
+    }
+
     EEqn.relax();
     fvOptions.constrain(EEqn);
     EEqn.solve();

@@ -25,6 +25,7 @@ Description
 #include "energyBounding.H"
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
+#include "rotatingFrameEnergy.H"
 #include "totalPressure.H"
 #include "listOptions.H"
 #include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"

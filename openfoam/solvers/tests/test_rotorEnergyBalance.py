@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""End to end through Duvane -write -exec on the axial fan example: a compressor (perfect gas,
+4500 RPM, serial and on two processes) and a Boussinesq heat-transfer fan, adiabatic walls, two
+points each. At the end of each point the rise of the mass-flow-averaged total temperature through
+the rotor, from the written fields, is the shaft power of v1912's forces function object over
+mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls."""
+
+import glob
+import os
+import re
+import shutil
+import threading
+
+from foamcase import Case, FoamTestCase, dat_table, main, run_in_budget
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+DUVANE = os.path.join(os.environ.get("DUVANE_FOAM_BIN", ""), "Duvane")
+
+CP = 1005.0
+ITERATIONS = 80
+ROTOR_IN, ROTOR_OUT = "interface_rotor_duct_inlet_ami", "rotor_outlet"
+
+# Both fluids: air's molar weight and Cp, two points that settle within their iterations
+COMMON = ((r"^(physicalModel \w+)$", r"\1\nmolarWeight 28.96\nCp 1005_J/(kg.K)"),
+          (r"^1_iterations .*$", "1_iterations %d %d" % (ITERATIONS, ITERATIONS)))
+
+# The example as the issue's compressor (consistent pressure form: it settles within the points)
+COMPRESSOR = ((r"^type fan$", "type compressor\ntransonic no"),
+              (r"^physicalModel incompressible$", "physicalModel compressible\n"
+               "equationOfState perfectGas"),
+              (r"^referencePressure .*$", "referencePressure 1e5_Pa"),
+              (r"1500_RPM", "4500_RPM"),
+              (r"^1_inletBoundaryCondition-type .*$", "1_inletBoundaryCondition-type massFlowRate\n"
+               "1_inletBoundaryCondition-temperatureBCType totalTemperature\n"
+               "1_inletBoundaryCondition-1_totalTemperature 293_K 293_K"),
+              (r"^1_inletBoundaryCondition-1_volumetricFlowRate .*$",
+               "1_inletBoundaryCondition-1_massFlowRate 1.784_kg/s 2.497_kg/s"),
+              (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 1e5_Pa 1e5_Pa"),
+              (r"^initialPressure 0_Pa$", "initialPressure 1e5_Pa\ninitialTemperature 293_K"))
+
+BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
+               "equationOfState Boussinesq\nBoussinesq-beta 3.4e-3"),
+              (r"^referencePressure .*$", "referencePressure 1_atm\nreferenceTemperature 293_K"),
+              (r"^1_inletBoundaryCondition-type .*$",
+               "1_inletBoundaryCondition-type volumetricFlowRate\n"
+               "1_inletBoundaryCondition-temperatureBCType fixedTemperature\n"
+               "1_inletBoundaryCondition-1_fixedTemperature 293_K 293_K"),
+              (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 101325_Pa 101325_Pa"),
+              (r"^initialPressure 0_Pa$", "initialPressure 101325_Pa\ninitialTemperature 293_K"))
+
+# v1912's own moment of pressure and friction on the rotor's walls about the axis, evaluated on
+# the written fields by the solver's post-processing mode
+FORCES = """FoamFile { version 2.0; format ascii; class dictionary; object energyCheckDict; }
+functions
+{
+    shaftForces
+    {
+        type forces;
+        libs ("libforces.so");
+        patches (rotor_blade_wall rotor_hub_wall);
+        rho rhoInf;
+        rhoInf 1;
+        pRef %s;
+        CofR (0 0 0);
+        log false;
+    }
+}
+"""
+
+
+def setup_text(edits):
+    with open(os.path.join(ROOT, "examples", "axialFan", "axialFan.nyra")) as f:
+        text = f.read()
+    for pattern, replacement in edits + COMMON:
+        text = re.sub(pattern, replacement, text, count=1, flags=re.M)
+    return text
+
+
+def read_list(path):
+    with open(path) as f:
+        text = f.read()
+    body = text[text.index("FoamFile"):]
+    m = re.search(r"\n(\d+)\s*\(", body)
+    return [int(v) for v in body[m.end():body.index(")", m.end())].split()[:int(m.group(1))]]
+
+
+def boundary(path):
+    with open(path) as f:
+        text = f.read()
+    return {m.group(1): (int(m.group(2)), int(m.group(3))) for m in re.finditer(
+        r"(\w+)\s*\{[^}]*?nFaces\s+(\d+);\s*startFace\s+(\d+);", text)}
+
+
+class RotorEnergyBalance(FoamTestCase):
+    def face_values(self, case, time, field, patch, owner, patches):
+        """A patch's face values; for patches that keep none (zero gradient) the face cells'."""
+        with open(case.path(str(time), field)) as f:
+            text = f.read()
+        block = text[text.index("boundaryField"):]
+        block = block[re.search(r"\b%s\b\s*\{" % re.escape(patch), block).end():]
+        n, start = patches[patch]
+        if "value" in block[:block.index("}")]:
+            v = case.read_patch(time, field, patch)
+        else:
+            cells = case.read_internal(time, field)
+            v = [cells[owner[start + i]] for i in range(n)] if isinstance(cells, list) else cells
+        if isinstance(v, str):
+            v = v.strip("()").split()
+            v = tuple(float(c) for c in v) if len(v) == 3 else float(v[0])
+        return v if isinstance(v, list) else [v] * n
+
+    def through_rotor(self, case, time):
+        """(mass flow in, out, mass-flow-averaged total temperature in, out) from the fields."""
+        owner = read_list(case.path("constant", "polyMesh", "owner"))
+        patches = boundary(case.path("constant", "polyMesh", "boundary"))
+        result = []
+        for patch in (ROTOR_IN, ROTOR_OUT):
+            phi = self.face_values(case, time, "phi", patch, owner, patches)
+            T = self.face_values(case, time, "T", patch, owner, patches)
+            U = self.face_values(case, time, "U", patch, owner, patches)
+            m = sum(phi)
+            T0 = sum(f * (t + sum(c * c for c in u) / (2 * CP)) for f, t, u in zip(phi, T, U)) / m
+            result.append((abs(m), T0))
+        (m_in, T0_in), (m_out, T0_out) = result
+        return m_in, m_out, T0_in, T0_out
+
+    def run_study(self, name, text, pRef, processors, solver):
+        text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
+        setup = os.path.join(self.tmp, name + ".nyra")
+        with open(setup, "w") as f:
+            f.write(text)
+        root = os.path.join(self.tmp, name)
+        code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write", "-exec"],
+                                  self.tmp, name)
+        self.assertEqual(code, 0, out[-3000:])
+        self.assertIn("Calculation successfully done.", out)
+        case = Case(root)
+        times = "%d,%d" % (ITERATIONS, 2 * ITERATIONS)
+        case.set("system/controlDict", "writeFormat", "ascii")
+        case.run("foamFormatConvert", "-constant", "-time", times)
+        case.write("system/energyCheckDict", FORCES % pRef)
+        case.run(solver, "-postProcess", "-dict", "system/energyCheckDict", "-time", times)
+        return case
+
+    def check_points(self, case, omega, tolerance):
+        """Per point: the balance, the mass through the rotor and the efficiency; returns the
+        (rise, shaft power) of each point."""
+        moments = {}
+        for path in glob.glob(case.path("postProcessing", "shaftForces", "*", "moment*.dat")):
+            moments.update({int(round(r[0])): r for r in dat_table(path)})
+        with open(case.path("postProcessing", "efficiency-0", "0", "efficiency.csv")) as f:
+            rows = [l for l in f if l.strip()]
+        header = [h.strip() for h in rows[0].lstrip("#").split(",")]
+        efficiency = {int(float(r.split(",")[0])): float(r.split(",")[header.index("efficiency[-]")])
+                      for r in rows[1:]}
+        figures = []
+        for time in (ITERATIONS, 2 * ITERATIONS):
+            with self.subTest(time=time):
+                m_in, m_out, T0_in, T0_out = self.through_rotor(case, time)
+                self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+                # total moment about z: the first three columns after the time
+                power = -omega * moments[time][3]
+                self.assertGreater(power, 0)
+                due = power / (m_in * CP)
+                rise = T0_out - T0_in
+                self.assertLessEqual(abs(rise - due), 0.1 * due + tolerance,
+                                     "rise %.4f K, shaft power %.2f W over mdot Cp %.4f K"
+                                     % (rise, power, due))
+                self.assertGreater(efficiency[time], 0)
+                self.assertLessEqual(efficiency[time], 1)
+                print("%s t=%d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, due %.4f K, "
+                      "efficiency %.4f" % (os.path.basename(case.root), time, m_in, m_out, rise,
+                                           power, due, efficiency[time]))
+                figures.append((rise, power))
+        return figures
+
+    def test_rise_of_total_temperature_is_the_shaft_work(self):
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        studies = {
+            "compressor": (setup_text(COMPRESSOR), "1e5", 1, "compSteadySolver"),
+            "compressor-2": (setup_text(COMPRESSOR), "1e5", 2, "compSteadySolver"),
+            "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
+        }
+        cases, failures = {}, []
+
+        def run(name):
+            try:
+                cases[name] = self.run_study(name, *studies[name])
+            except BaseException as e:  # reported below, in this thread
+                failures.append("%s: %s" % (name, e))
+
+        threads = [threading.Thread(target=run, args=(n,)) for n in studies]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        self.assertEqual(failures, [])
+        omega_compressor = 4500 * 2 * 3.141592653589793 / 60
+        serial = self.check_points(cases["compressor"], omega_compressor, 0.05)
+        parallel = self.check_points(cases["compressor-2"], omega_compressor, 0.05)
+        for (rise1, power1), (rise2, power2) in zip(serial, parallel):
+            self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
+            self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
+        self.check_points(cases["boussinesq"], 1500 * 2 * 3.141592653589793 / 60, 0.02)
+
+
+if __name__ == "__main__":
+    main()
