@@ -343,6 +343,31 @@ class Geometry(Case):
         self.assertIn("\nSetup FAILED!\n", result.stdout)
         self.assertLess(seconds, 10)
 
+    def test_mesh_points_that_are_none_and_impossible_counts_are_refused_naming_file_and_point(self):
+        head = "FoamFile\n{\n    version 2.0;\n    format ascii;\n    class %s;\n    object %s;\n}\n"
+        os.makedirs(self.path("foam/constant/polyMesh"))
+        self.write("foam/constant/polyMesh/boundary",
+                   head % ("polyBoundaryMesh", "boundary") + "1\n(\n in { type patch; nFaces 0; startFace 0; }\n)\n")
+        for name, kind in [("faces", "faceList"), ("owner", "labelList"), ("neighbour", "labelList")]:
+            self.write("foam/constant/polyMesh/" + name, head % (kind, name) + "0\n(\n)\n")
+        body = "(\n(0 0 0)\n(%s)\n(1 1 0)\n)\n"
+        points = self.path("foam") + "/constant//polyMesh/points"
+        table = [
+            ("3\n" + body % "nan 0 0", "Point 1 \"(nan 0 0)\" of \"%s\" is no point of three finite numbers."),
+            ("3\n" + body % "0 inf 0", "Point 1 \"(0 inf 0)\" of \"%s\" is no point of three finite numbers."),
+            ("3\n" + body % "0 0 1e400", "Point 1 \"(0 0 1e400)\" of \"%s\" is no point of three finite numbers."),
+            ("1000000000000\n" + body % "1 0 0",
+             "The number of points \"1000000000000\" before the list of \"%s\" is no possible count."),
+            ("9223372036854775808\n" + body % "1 0 0",
+             "The number of points \"9223372036854775808\" before the list of \"%s\" is no possible count."),
+            ("-5\n" + body % "1 0 0", "The number of points \"-5\" before the list of \"%s\" is no possible count."),
+            ("5\n" + body % "1 0 0", "The list of \"%s\" holds 3 points, not the 5 it declares."),
+        ]
+        for text, error in table:
+            with self.subTest(points=text.split("\n(")[0] + " " + text.split("\n")[3]):
+                self.write("foam/constant/polyMesh/points", head % ("vectorField", "points") + text)
+                self.refused(self.mesh("foam"), ["Error: " + error % points + "\n"])
+
     def test_a_cgns_file_that_is_none_is_named_as_cgns(self):
         for name, data, what in [("empty.cgns", b"", "it is empty"),
                                  ("garbage.cgns", b"garbage\n" * 100, "it is neither ADF nor HDF5 CGNS data"),
@@ -400,19 +425,25 @@ class SetupText(Case):
         self.assertLess(len(out), 100000)
 
     def test_a_large_setup_of_unknown_keywords_takes_memory_in_proportion(self):
-        import resource
         count = 200000
         text = setup_text({}) + "".join("unknownKeyword%07d 1\n" % k for k in range(count))
-        result, _ = self.write_case({}, text.encode())
-        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
-        self.assertIn("There are some unused entries in the input file: unknownKeyword0000000 ", result.stdout)
-        self.assertIn(" and %d more\n" % (count - 100), result.stdout)
-        self.assertLess(len(result.stdout), 100000)
-        # The largest child so far is this run (the duct alone takes well under 100 MB): some 30
-        # bytes for each byte of the 4.8 MB setup, where an expression compiled for every
-        # keyword took some 120.
-        peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+        setup = self.write("large.nyra", text)
+        with open(self.path("large.out"), "w+") as out:
+            child = subprocess.Popen([DUVANE, "-setup", setup, "-dir", self.path("case"), "-write"], cwd=self.dir,
+                                     stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = os.waitstatus_to_exitcode(status)
+            out.seek(0)
+            shown = out.read()
+        self.assertEqual(child.returncode, 0, shown[-3000:])
+        # Some 30 bytes for each byte of the 4.8 MB setup (the duct alone takes well under 100
+        # MB), where an expression compiled for every keyword took some 120.
+        peak = usage.ru_maxrss * 1024
         self.assertLess(peak, 60 * len(text), "peak %d MB for %d MB of setup" % (peak >> 20, len(text) >> 20))
+        # The unused keywords are named by the first hundred and counted.
+        self.assertLess(len(shown), 100000, shown[:3000])
+        self.assertIn("There are some unused entries in the input file: unknownKeyword0000000 ", shown)
+        self.assertIn(" and %d more\n" % (count - 100), shown)
 
     def test_a_setup_saved_with_a_byte_order_mark_is_read(self):
         text = setup_text({"type": None})

@@ -71,10 +71,7 @@ std::string CGNSFile::fixName(std::string name)
     return name;
 }
 
-namespace {
-
-// A name ending in ".cgns", letter case free: the user means a CGNS file, whatever it holds.
-bool cgnsName(const std::string& path)
+bool CGNSFile::hasCGNSName(const std::string& path)
 {
     if (path.size() < 5) return false;
     std::string tail = path.substr(path.size() - 5);
@@ -82,14 +79,10 @@ bool cgnsName(const std::string& path)
     return tail == ".cgns";
 }
 
-}  // namespace
-
 bool CGNSFile::canRead(const std::string& path)
 {
     Debug(nullptr) << "----";
     Debug(nullptr) << "CGNS: File " << path;
-    // Named so, it is read as CGNS and its faults are reported as a CGNS file's.
-    if (cgnsName(path) && os::path_exists(path) && !os::is_directory(path)) return true;
     int type = CG_FILE_NONE;
     const int status = cg_is_cgns(path.c_str(), &type);
     Debug(nullptr) << "CGNS: Detected format " << fileTypeString(type) << " (status " << status << ")";
