@@ -175,6 +175,19 @@ class FullDisk(TempDir):
         self.assertFailedForSpace(result, "Report creation FAILED!")
         self.assertRegex(result.stdout, r'Failed to write file "[^"]+": No space left on device\.')
 
+    def test_charts_that_a_full_disk_stops_say_the_reason(self):
+        self.case_on_disk()
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-calc"], self.disk, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
+        # Room for the first charts' files, not for all the pictures of the report.
+        fill(self.disk, 128 << 10)
+        result = run(["-setup", "axialFan.nyra", "-dir", "c", "-report"], self.disk, timeout=300)
+        self.assertFailedForSpace(result, "Report creation FAILED!")
+        charts = [line for line in result.stdout.split("\n") if "could not be drawn" in line]
+        self.assertTrue(charts, result.stdout[-3000:])
+        for line in charts:
+            self.assertIn("could not be drawn: gnuplot failed: No space left on device (see \"", line)
+
 
 if __name__ == "__main__":
     main()

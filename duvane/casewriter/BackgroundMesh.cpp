@@ -113,7 +113,9 @@ DUVA::RegionMesh* meshReader(const DUVA::setup::Component& component, const std:
     if (source < 2 || source > 4)
         source = DUVA::OpenFOAMMesh::canRead(path) ? 2 : DUVA::CGNSFile::canRead(path) ? 4 : 3;
     if (source == 2) return new DUVA::OpenFOAMMesh(name);
-    if (source == 4) return new DUVA::CGNSFile(name);
+    // A file named as CGNS that the library does not take is read as CGNS all the same, so that
+    // its fault is reported as a CGNS file's, not as a Fluent mesh's.
+    if (source == 4 || (source == 3 && DUVA::CGNSFile::hasCGNSName(path))) return new DUVA::CGNSFile(name);
     return new DUVA::FluentMSHFile(name);
 }
 

@@ -83,6 +83,8 @@ bool readFanCurve(const std::string& path, std::vector<std::pair<double, double>
     rows.clear();
     std::string text;
     if (!os::read_regular_file(path, os::maxUserTextSize, text, problem)) return false;
+    // A UTF-8 byte-order mark, as some editors save it, is read as the setup and tables read it.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     std::vector<Token> words;
     if (!tokens(text, words, problem)) return false;
     size_t i = 0;
@@ -116,6 +118,10 @@ bool readFanCurve(const std::string& path, std::vector<std::pair<double, double>
     if (i < words.size() && words[i].text != "(") {
         const std::string& t = words[i].text;
         const auto result = std::from_chars(t.data(), t.data() + t.size(), count);
+        if (result.ec == std::errc::result_out_of_range && result.ptr == t.data() + t.size() && t[0] != '-') {
+            problem = at(words[i].line, "the number of rows \"" + t + "\" is larger than any list");
+            return false;
+        }
         if (result.ec != std::errc() || result.ptr != t.data() + t.size() || count < 0)
             return expected("\"(\" or the number of rows");
         ++i;

@@ -77,6 +77,13 @@ bool addUserScripts(DuvaneCase& session, NYRAInputfile& setup, const std::string
             Error(session) << "The user defined function \"" << script.path << "\" names no script file.";
             return false;
         }
+        // Copied and run whole: a FIFO would block the write, a device or huge file never end it.
+        std::string reason;
+        bool opened = false;
+        if (!os::readable_file(path, reason, os::maxUserTextSize, &opened) && opened) {
+            Error(session) << "The user defined function \"" << path << "\" cannot be used: " << reason << ".";
+            return false;
+        }
         addFile(session, new DUVA::UserScript(path, "scripts/" + name, static_cast<unsigned long long>(script.locations)));
     }
     return true;

@@ -108,7 +108,8 @@ bool Inputfile::ConstEntry::operator!=(const ConstEntry& other) const
 Inputfile::Inputfile(void* session) : RawFile("setup.nyra"), caseSession(session) {}
 
 Inputfile::Inputfile(const Inputfile& other)
-    : RawFile("setup.nyra"), caseSession(other.caseSession), keywords(other.keywords), patterns(other.patterns)
+    : RawFile("setup.nyra"), caseSession(other.caseSession), keywords(other.keywords), patterns(other.patterns),
+      expressions(other.expressions)
 {
 }
 
@@ -169,10 +170,19 @@ Inputfile::Log Inputfile::readTokensFromString(const std::string& text)
 void Inputfile::rebuildRegularExpressions()
 {
     patterns.clear();
+    expressions.clear();
     for (const auto& kv : keywords) {
         if (kv.first.size() > longestPattern) continue;
+        // A name without the characters of an expression matches itself only, as the exact
+        // lookup does: it is not compiled (each would take kilobytes, a setup of many unknown
+        // keywords gigabytes) nor tried against other keys.
+        if (kv.first.find_first_of(".[]{}()*+?^$|\\") == std::string::npos) {
+            patterns.emplace(kv.first, std::regex());
+            continue;
+        }
         try {
             patterns.emplace(kv.first, std::regex("^" + kv.first + "$", std::regex::ECMAScript));
+            expressions.push_back(kv.first);
         } catch (const std::regex_error&) {
             // Not an expression (unbalanced bracket, dangling quantifier): exact name only.
         }
@@ -203,8 +213,11 @@ std::string Inputfile::type() const
 bool Inputfile::sessionLog(const Log& log)
 {
     bool error = false;
+    // A setup of many faulty lines gives the first few warnings of each kind and their count.
+    RepeatedMessages repeated(caseSession);
     for (const auto& entry : log) {
         const std::string text = entry.second.substr(0, location_separator(entry.second));
+        if (entry.first == 'W' && !repeated.take(LevelWarning, text)) continue;
         switch (entry.first) {
         case 'E':
             error = true;
@@ -214,6 +227,7 @@ bool Inputfile::sessionLog(const Log& log)
         default: Info(caseSession) << text; break;
         }
     }
+    repeated.summarise();
     return error;
 }
 
@@ -226,7 +240,10 @@ bool Inputfile::resolve(const std::string& key, Values& values) const
         return true;
     }
     if (key.size() > longestPattern) return false;
-    for (const auto& pattern : patterns) {
+    for (const auto& name : expressions) {
+        const auto found = patterns.find(name);
+        if (found == patterns.end()) continue;
+        const auto& pattern = *found;
         auto holder = keywords.find(pattern.first);
         if (holder == keywords.end()) continue;
         std::smatch match;

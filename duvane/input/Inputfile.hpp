@@ -117,6 +117,9 @@ protected:
     std::map<std::string, Values> keywords;
     // Keywords that do not compile as expressions have no pattern and are found by name only.
     std::map<std::string, std::regex> patterns;
+    // The names of patterns that are expressions, in the order of the map: the others match
+    // only themselves.
+    std::vector<std::string> expressions;
 };
 
 }  // namespace DUVA

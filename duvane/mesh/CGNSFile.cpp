@@ -71,6 +71,14 @@ std::string CGNSFile::fixName(std::string name)
     return name;
 }
 
+bool CGNSFile::hasCGNSName(const std::string& path)
+{
+    if (path.size() < 5) return false;
+    std::string tail = path.substr(path.size() - 5);
+    for (char& c : tail) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return tail == ".cgns";
+}
+
 bool CGNSFile::canRead(const std::string& path)
 {
     Debug(nullptr) << "----";
@@ -100,6 +108,11 @@ bool CGNSFile::readRegionMesh(void* session, const std::string& path, const std:
     int type = CG_FILE_NONE;
     int status = cg_is_cgns(path.c_str(), &type);
     Debug(session) << "CGNS: Detected format " << fileTypeString(type) << " (status " << status << ")";
+    if (opened && (status != CG_OK || type == CG_FILE_NONE)) {
+        Error(session) << "The file \"" << path << "\" is no CGNS mesh: "
+                       << (os::file_size(path) == 0 ? "it is empty" : "it is neither ADF nor HDF5 CGNS data") << ".";
+        return false;
+    }
     OpenFile file;
     status = status == CG_OK ? cg_open(path.c_str(), CG_MODE_READ, &file.index) : status;
     Debug(session) << "CGNS: File opened (status " << status << ")";

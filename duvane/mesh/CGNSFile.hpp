@@ -33,6 +33,8 @@ public:
 
     // True when the CGNS library recognises the file.
     static bool canRead(const std::string& path);
+    // A name ending in ".cgns", letter case free: the user means a CGNS file, whatever it holds.
+    static bool hasCGNSName(const std::string& path);
     static std::string fileTypeString(int type);
     // Every character other than an ASCII letter, a digit or "-" becomes "_".
     static std::string fixName(std::string name);

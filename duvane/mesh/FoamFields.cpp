@@ -256,7 +256,7 @@ bool OpenFOAMMesh::readFields(void* session, const std::string& dir, int region)
         Debug(session) << "FOAM:   - points field available";
         os::file in(pointsPath, std::ios_base::in | std::ios_base::binary);
         std::vector<Point> moved;
-        if (in.is_open() && readPointList(session, in, moved) && !moved.empty())
+        if (in.is_open() && readPointList(session, in, moved, pointsPath) && !moved.empty())
             pointVectorFields[size_t(region)]["points"] = std::move(moved);
     }
     return !names.empty();

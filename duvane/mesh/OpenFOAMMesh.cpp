@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -169,11 +170,12 @@ bool OpenFOAMMesh::readHeader(void*, std::istream& in, OpenFOAMHeader& header)
 // ---------------------------------------------------------------------------------------------
 // List readers
 
-bool OpenFOAMMesh::readPointList(void* session, std::istream& in, std::vector<Point>& points)
+bool OpenFOAMMesh::readPointList(void* session, std::istream& in, std::vector<Point>& points,
+                                 const std::string& file)
 {
     OpenFOAMHeader header;
     if (!readHeader(session, in, header)) return false;
-    return header.binary ? readPointListB(session, in, points) : readPointListA(session, in, points);
+    return header.binary ? readPointListB(session, in, points, file) : readPointListA(session, in, points, file);
 }
 
 bool OpenFOAMMesh::readLabelList(void* session, std::istream& in, std::vector<std::int32_t>& labels)
@@ -231,34 +233,73 @@ bool OpenFOAMMesh::readFacesList(void* session, std::istream& in, std::vector<Pa
     return read;
 }
 
-bool OpenFOAMMesh::readPointListA(void*, std::istream& in, std::vector<Point>& points)
+namespace {
+
+// A point that no mesh has: a coordinate that is no finite number.
+bool finite(const RegionMesh::Point& p)
+{
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+}
+
+std::string pointText(const RegionMesh::Point& p)
+{
+    std::ostringstream out;
+    out << "(" << p[0] << " " << p[1] << " " << p[2] << ")";
+    return out.str();
+}
+
+}  // namespace
+
+bool OpenFOAMMesh::readPointListA(void* session, std::istream& in, std::vector<Point>& points, const std::string& file)
 {
     CharReader reader(in);
     points.clear();
     int depth = 0, c;
-    std::string group;
+    std::string group, before;
+    std::int64_t count = -1;
     while ((c = reader.get()) != EOF) {
         if (c == '(') {
             if (++depth == 2) group.clear();
+            if (depth == 1 && count < 0) {
+                // The count before the list, when there is one, is the number of points it holds.
+                const std::string word = lastWord(removeFoamComments(before));
+                if (!word.empty() && (!toCount(word, count) || count > INT32_MAX)) {
+                    Error(session) << "The number of points \"" << word << "\" before the list of \"" << file
+                                   << "\" is no possible count.";
+                    return false;
+                }
+            }
         } else if (c == ')') {
             if (depth == 2) {
                 Point p;
-                if (!parseNumbers(group, p.data(), 3)) return false;
+                if (!parseNumbers(group, p.data(), 3) || !finite(p)) {
+                    Error(session) << "Point " << points.size() << " \"(" << trim(group) << ")\" of \"" << file
+                                   << "\" is no point of three finite numbers.";
+                    return false;
+                }
                 points.push_back(p);
             }
             if (--depth < 0) return false;
+            if (depth == 0) break;
         } else if (depth == 2) {
             group += char(c);
+        } else if (depth == 0) {
+            before += char(c);
         }
+    }
+    if (count >= 0 && std::int64_t(points.size()) != count) {
+        Error(session) << "The list of \"" << file << "\" holds " << points.size() << " points, not the " << count
+                       << " it declares.";
+        return false;
     }
     return true;
 }
 
-bool OpenFOAMMesh::readPointListB(void* session, std::istream& in, std::vector<Point>& points)
+bool OpenFOAMMesh::readPointListB(void* session, std::istream& in, std::vector<Point>& points, const std::string& file)
 {
     std::int64_t count;
-    if (!countBeforeParenthesis(in, count, false) || count < 0 || count > INT32_MAX) {
-        Error(session) << "Failed to retrieve number of points from binary file \"points\".";
+    if (countBeforeParenthesisStrict(in, count) != 0 || count > INT32_MAX) {
+        Error(session) << "The binary file \"" << file << "\" holds no possible number of points before its list.";
         return false;
     }
     std::int64_t done = 0;
@@ -266,6 +307,12 @@ bool OpenFOAMMesh::readPointListB(void* session, std::istream& in, std::vector<P
         Error(session) << "Binary file \"points\" not valid; failed to read point " << done << " of " << count << ".";
         return false;
     }
+    for (size_t k = 0; k < points.size(); ++k)
+        if (!finite(points[k])) {
+            Error(session) << "Point " << k << " " << pointText(points[k]) << " of \"" << file
+                           << "\" is no point of three finite numbers.";
+            return false;
+        }
     return true;
 }
 
@@ -557,7 +604,7 @@ bool OpenFOAMMesh::readRegionMesh(void* session, const std::string& path, const 
         Error(session) << "File \"" << file << "\" has invalid format.";
         return false;
     };
-    if (!readPointList(session, *pointsFile, points[r])) return invalid(pointsPath);
+    if (!readPointList(session, *pointsFile, points[r], pointsPath)) return invalid(pointsPath);
     const bool volume = flags & 0xF;
     if (volume) {
         if (!readLabelList(session, *ownerFile, owner[r])) return invalid(ownerPath);

@@ -47,14 +47,16 @@ public:
     bool readVectorFieldB(void* session, std::istream& in, const std::string& field, int cells);
 
     static bool readHeader(void* session, std::istream& in, OpenFOAMHeader& header);
-    static bool readPointList(void* session, std::istream& in, std::vector<Point>& points);
+    // file names the list in messages.
+    static bool readPointList(void* session, std::istream& in, std::vector<Point>& points,
+                              const std::string& file = "points");
     static bool readLabelList(void* session, std::istream& in, std::vector<std::int32_t>& labels);
     static bool readFacesList(void* session, std::istream& in, std::vector<Patch>& patches,
                               std::vector<std::vector<std::int32_t>>& faces, int flags);
     static bool readZonesList(void* session, std::istream& in, std::vector<Zone>& zones);
 
-    static bool readPointListA(void* session, std::istream& in, std::vector<Point>& points);
-    static bool readPointListB(void* session, std::istream& in, std::vector<Point>& points);
+    static bool readPointListA(void* session, std::istream& in, std::vector<Point>& points, const std::string& file);
+    static bool readPointListB(void* session, std::istream& in, std::vector<Point>& points, const std::string& file);
     static bool readLabelListA(void* session, std::istream& in, std::vector<std::int32_t>& labels);
     static bool readLabelListB(void* session, std::istream& in, std::vector<std::int32_t>& labels);
     static bool readFacesListA(void* session, std::istream& in, std::vector<std::vector<std::int32_t>>& faces,

@@ -252,7 +252,13 @@ bool read_gzip_file(const std::string& path, unsigned long long maxSize, std::st
         if (count < 0) {
             int code = Z_OK;
             const char* why = gzerror(in, &code);
-            reason = code == Z_ERRNO ? std::strerror(errno) : why && *why ? why : "damaged compressed data";
+            std::string detail = why ? why : "";
+            // zlib puts the name it was opened by before its text: "<fd:6>: ", no name of the user's.
+            if (detail.compare(0, 4, "<fd:") == 0 && detail.find(": ") != std::string::npos)
+                detail.erase(0, detail.find(": ") + 2);
+            reason = code == Z_ERRNO       ? std::string(std::strerror(errno))
+                     : detail.empty()      ? std::string("damaged compressed data")
+                                           : "damaged compressed data (" + detail + ")";
             gzclose(in);
             text.clear();
             return false;

@@ -86,6 +86,16 @@ std::string trimmed(const std::string& text)
     return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
+// Why a plot failed, when the system tells, as ": reason": a full file system where the picture
+// or the logs go (gnuplot's own messages are in its error log).
+std::string failureReason(const ReportRun& run, const std::string& picture)
+{
+    std::string reason;
+    for (const std::string& place : {picture, run.logDir})
+        if (os::file_system_full(place, reason)) return ": " + reason;
+    return "";
+}
+
 bool isFile(const std::string& path)
 {
     std::error_code ec;
@@ -225,9 +235,10 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
                 os::remove_file(nullptr, stem + (size == 1 ? ".png" : "-large.png"));
                 if (std::find(run.failedCharts.begin(), run.failedCharts.end(), chart) == run.failedCharts.end())
                     run.failedCharts.push_back(chart);
+                const std::string errorLog = run.logDir + "gnuplot-err-" + chart + "-png.log";
                 Error(session) << "The chart \"" << chart << "\" of speedline " << s
-                               << " could not be drawn: gnuplot failed (see \"" << run.logDir << "gnuplot-err-" << chart
-                               << "-png.log\").";
+                               << " could not be drawn: gnuplot failed" << failureReason(run, stem)
+                               << " (see \"" << errorLog << "\").";
                 break;
             }
         }

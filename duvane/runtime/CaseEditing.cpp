@@ -204,6 +204,56 @@ std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path&
     return inside;
 }
 
+// A case file that would replace a file the setup names as input.
+struct ReplacedInput
+{
+    std::string key, keyword, input;
+};
+
+// The first of the case files keys (below the case directory target) that is a regular file
+// the setup names in a keyword value (or a comma-separated piece of one, relative to the setup
+// directory, as setup_inputs_below reads them); an empty key when none is. A copy of the very
+// input onto itself (an external file or script whose source already lies at its place in the
+// case) replaces nothing.
+ReplacedInput replaced_input(DuvaneCase& session, const std::string& target, const std::vector<std::string>& keys)
+{
+    std::vector<std::string> present;
+    for (const auto& key : keys) {
+        std::error_code ec;
+        if (valid_case_key(key) && fs::is_regular_file(target + key, ec)) present.push_back(key);
+    }
+    if (present.empty()) return {};
+    std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+    if (!session.setup) return {};
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const auto& [keyword, values] : session.setup->keywordMap())
+        for (const auto& value : values) {
+            size_t start = 0;
+            while (start <= value.size()) {
+                size_t end = value.find(',', start);
+                if (end == std::string::npos) end = value.size();
+                std::string piece = value.substr(start, end - start);
+                std::replace(piece.begin(), piece.end(), '\\', '/');
+                start = end + 1;
+                if (piece.empty() || is_number(piece)) continue;
+                const std::string path = os::is_absolute(piece) ? piece : session.setupDirectory + piece;
+                std::error_code ec;
+                if (fs::is_regular_file(path, ec)) inputs.emplace_back(keyword, path);
+            }
+        }
+    for (const auto& key : present)
+        for (const auto& [keyword, input] : inputs) {
+            std::error_code ec;
+            if (!fs::equivalent(target + key, input, ec) || ec) continue;
+            const auto file = session.files.find(key);
+            const auto* copy =
+                file == session.files.end() ? nullptr : dynamic_cast<const DUVA::ExternalFile*>(file->second.get());
+            if (copy && fs::equivalent(copy->target, input, ec) && !ec) continue;
+            return {key, keyword, input};
+        }
+    return {};
+}
+
 fs::path canonical_dir(const std::string& dir)
 {
     std::error_code ec;
@@ -239,6 +289,7 @@ CaseList read_case_list(DuvaneCase* session, std::istream& in, const std::string
 {
     CaseList list;
     std::string line;
+    RepeatedMessages repeated(session);
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (number == 1) list.ours = line == "case-files.txt";
@@ -260,8 +311,9 @@ CaseList read_case_list(DuvaneCase* session, std::istream& in, const std::string
                 fault = "it begins or ends with a blank and names nothing in the case folder";
         }
         if (!fault.empty()) {
-            Warning(session) << "Line " << number << " of \"" << listPath << "\", \"" << line
-                             << "\", is not used: " << fault << ".";
+            std::ostringstream text;
+            text << "Line " << number << " of \"" << listPath << "\", \"" << line << "\", is not used: " << fault << ".";
+            if (repeated.take(LevelWarning, text.str())) Warning(session) << text.str();
             continue;
         }
         std::string normal = fs::path(name).lexically_normal().string();
@@ -269,6 +321,7 @@ CaseList read_case_list(DuvaneCase* session, std::istream& in, const std::string
         if (normal.empty() || normal == ".") continue;
         (list.marked ? list.userLines : list.caseLines).push_back(normal);
     }
+    repeated.summarise();
     return list;
 }
 
@@ -563,6 +616,18 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
                 return 1;
             }
             keepSetup = true;
+        }
+        // Nor is any other input the setup names: a fan curve lying where the case's converted
+        // curve goes would be converted again at every write.
+        std::vector<std::string> replacing;
+        for (const auto& key : writtenNames)
+            if (!(keepSetup && key == setupCopy)) replacing.push_back(key);
+        const ReplacedInput replaced = replaced_input(*session, target, replacing);
+        if (!replaced.key.empty()) {
+            Error(session) << "The case file \"" << replaced.key << "\" would overwrite the file \"" << replaced.input
+                           << "\" that the setup names in \"" << replaced.keyword
+                           << "\": nothing is written. Move the file out of the case folder or give it another name.";
+            return 1;
         }
         for (const auto& key : writtenNames) {
             if ((keepSetup && key == setupCopy) || !valid_case_key(key)) continue;

@@ -60,3 +60,57 @@ DUVAMessageStream Note(void* session) { return DUVAMessageStream(LevelNote, stat
 DUVAMessageStream Note(DuvaneCase& session) { return DUVAMessageStream(LevelNote, &session); }
 DUVAMessageStream Debug(void* session) { return DUVAMessageStream(LevelDebug, static_cast<DuvaneCase*>(session)); }
 DUVAMessageStream Debug(DuvaneCase& session) { return DUVAMessageStream(LevelDebug, &session); }
+
+std::string message_kind(const std::string& text)
+{
+    std::string kind;
+    bool quoted = false, digits = false;
+    for (char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            if (quoted) kind += "\"\"";
+            digits = false;
+        } else if (quoted) {
+        } else if (c >= '0' && c <= '9') {
+            if (!digits) kind += '#';
+            digits = true;
+        } else {
+            kind += c;
+            digits = false;
+        }
+    }
+    return kind;
+}
+
+RepeatedMessages::RepeatedMessages(void* session, size_t shown) : session(session), shown(shown) {}
+
+RepeatedMessages::~RepeatedMessages() = default;
+
+bool RepeatedMessages::take(int level, const std::string& text)
+{
+    const std::string kind = std::to_string(level) + message_kind(text);
+    auto found = index.find(kind);
+    if (found == index.end()) {
+        found = index.emplace(kind, order.size()).first;
+        order.emplace_back(kind, Kind{level, 0, text});
+    }
+    return ++order[found->second].second.count <= shown;
+}
+
+void RepeatedMessages::summarise()
+{
+    for (const auto& [kind, seen] : order) {
+        if (seen.count <= shown) continue;
+        const size_t more = seen.count - shown;
+        const char* what = seen.level == LevelError     ? (more == 1 ? "error" : "errors")
+                           : seen.level == LevelWarning ? (more == 1 ? "warning" : "warnings")
+                                                        : (more == 1 ? "message" : "messages");
+        std::ostringstream text;
+        text << more << " more " << what << " like \"" << seen.first.substr(0, 200)
+             << (seen.first.size() > 200 ? "..." : "") << (more == 1 ? "\" is not shown." : "\" are not shown.");
+        DUVAMessageStream(seen.level == LevelError ? LevelError : LevelWarning, static_cast<DuvaneCase*>(session))
+            << text.str();
+    }
+    order.clear();
+    index.clear();
+}

@@ -1,8 +1,10 @@
 #pragma once
 // Messages: a short-lived stream of a level that delivers its text to the session's queue, the
 // case log and the console when it is destroyed at the end of the statement.
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class DuvaneCase;
 
@@ -65,3 +67,34 @@ DUVAMessageStream Note(void* session);
 DUVAMessageStream Note(DuvaneCase& session);
 DUVAMessageStream Debug(void* session);
 DUVAMessageStream Debug(DuvaneCase& session);
+
+// The kind of a message: its text with what it quotes and its numbers left out, so that the
+// messages of one fault on many lines or keywords share a kind.
+std::string message_kind(const std::string& text);
+
+// Lets the first few messages of each kind through and counts the others; summarise says once
+// per kind how many were not given. A file of many faulty lines so gives a bounded output.
+class RepeatedMessages
+{
+public:
+    explicit RepeatedMessages(void* session, size_t shown = 5);
+    ~RepeatedMessages();
+    RepeatedMessages(const RepeatedMessages&) = delete;
+    RepeatedMessages& operator=(const RepeatedMessages&) = delete;
+
+    // True when the message of level is to be given.
+    bool take(int level, const std::string& text);
+    void summarise();
+
+private:
+    struct Kind
+    {
+        int level = LevelInfo;
+        size_t count = 0;
+        std::string first;
+    };
+    void* session;
+    size_t shown;
+    std::vector<std::pair<std::string, Kind>> order;  // in the order first met
+    std::map<std::string, size_t> index;
+};

@@ -4,6 +4,7 @@
 #include "runtime/UserScript.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -93,6 +94,26 @@ UserScript::UserScript(std::string source, std::string path, unsigned long long 
 }
 
 UserScript::~UserScript() = default;
+
+bool UserScript::write(void* session, const std::string& directory, Format /*format*/)
+{
+    const std::string destination = directory + name;
+    // A script that already is its copy in the case (a case written where its inputs lie) stays.
+    std::error_code ec;
+    if (std::filesystem::equivalent(target, destination, ec)) return true;
+    // Read whole before anything is written: a FIFO is never opened blocking, a file beyond the
+    // limit never copied in part.
+    std::string content, reason;
+    if (!os::read_regular_file(target, os::maxUserTextSize, content, reason)) {
+        if (!os::path_exists(target))
+            Error(session) << "File " << target << " does not exist.";
+        else
+            Error(session) << "The user defined function \"" << target << "\" cannot be copied into the case: "
+                           << reason << ".";
+        return false;
+    }
+    return os::init_file(session, destination, content);
+}
 
 std::string UserScript::preamble(void* session, const std::string& directory)
 {

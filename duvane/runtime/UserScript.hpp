@@ -27,6 +27,10 @@ public:
     UserScript(std::string source, std::string path, unsigned long long locations);
     ~UserScript() override;
 
+    using ExternalFile::write;
+    // Copies the script into the case when it is a regular file within the size of user texts.
+    bool write(void* session, const std::string& directory, Format format) override;
+
     unsigned long long locations() const { return locationMask; }
     // Runs the copy of the script below directory; true when it ran to its end.
     bool execute(void* session, std::string directory) const;

@@ -59,21 +59,18 @@ NYRAFile::NYRAFile() : Inputfile(nullptr)
     given.swap(keywords);
     readTokensFromString(defaults);
 
-    // The given setup wins over the defaults; patterns stay those of the defaults file.
-    for (auto& entry : given) {
-        keywords[entry.first] = entry.second;
-        unusedKeys.insert(entry.first);
+    // The given setup wins over the defaults; patterns stay those of the defaults file. Only the
+    // setup's own keywords may be reported as unused. Its entries are moved over, not copied: a
+    // setup of many keywords is held once.
+    unusedKeys.clear();
+    while (!given.empty()) {
+        auto entry = given.extract(given.begin());
+        keywords.erase(entry.key());
+        unusedKeys.insert(entry.key());
+        keywords.insert(std::move(entry));
     }
 
     readFromTokens();
-
-    // Only the setup's own keywords may be reported as unused.
-    for (auto it = unusedKeys.begin(); it != unusedKeys.end();) {
-        if (given.count(*it))
-            ++it;
-        else
-            it = unusedKeys.erase(it);
-    }
 }
 
 NYRAFile::~NYRAFile() = default;

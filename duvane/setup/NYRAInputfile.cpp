@@ -124,9 +124,13 @@ int NYRAInputfile::init()
 
     if (!unusedKeys.empty()) {
         std::string keys;
-        // The set is in byte order; a very long keyword is shown by its start and its length.
+        // The set is in byte order; a very long keyword is shown by its start and its length, and
+        // the first hundred keywords stand for the others, which are counted.
+        constexpr size_t shownKeys = 100;
+        size_t count = 0;
         for (const std::string& key : unusedKeys)
-            keys += shortened(key) + " ";
+            if (++count <= shownKeys) keys += shortened(key) + " ";
+        if (count > shownKeys) keys += "and " + std::to_string(count - shownKeys) + " more";
         Info(caseSession) << "";
         Warning(caseSession) << "There are some unused entries in the input file: " << keys;
         for (const std::string& key : unusedKeys) {

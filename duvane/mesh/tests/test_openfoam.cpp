@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
+#include <sstream>
 
 #include "MeshTestSupport.hpp"
 #include "mesh/OpenFOAMMesh.hpp"
@@ -384,4 +386,68 @@ TEST(OpenFOAMMesh, OnlyRegularFilesAreRead)
         EXPECT_EQ(meshtest::messages(session, 3),
                   std::vector<std::string>{"File \"" + p + "points\" cannot be read: not a regular file."});
     }
+}
+
+TEST(OpenFOAMMesh, PointsThatAreNoneAndImpossibleCountsAreRefusedNamingFileAndEntry)
+{
+    ScratchDir dir;
+    writeAsciiCase(dir.path());
+    const std::string p = dir.path() + polyDir;
+    const std::string whole = read_file(p + "points");
+    const std::string body = whole.substr(whole.find("\n12\n(\n") + 4);  // "(\n(x y z)\n...)\n"
+    // The ASCII file with point k given as text.
+    const auto withPoint = [&](int k, const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(body);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        lines[size_t(k) + 1] = text;
+        std::string out = head("points", "vectorField", "ascii") + "12\n";
+        for (const auto& line : lines) out += line + "\n";
+        return out;
+    };
+    std::string binaryBody;
+    for (int k = 0; k < 12; ++k) {
+        const double xyz[3] = {k == 5 ? std::numeric_limits<double>::infinity() : 0.0, 1.0, 2.0};
+        binaryBody.append(reinterpret_cast<const char*>(xyz), sizeof xyz);
+    }
+    // The reader names the files of the default region by "constant/" + region + "/polyMesh/".
+    const std::string file = dir.path() + "/constant//polyMesh/points";
+    const std::string named = "of \"" + file + "\"";
+    const std::pair<std::string, std::string> table[] = {
+        {withPoint(1, "(nan 0 0)"), "Point 1 \"(nan 0 0)\" " + named + " is no point of three finite numbers."},
+        {withPoint(1, "(1 inf 0)"), "Point 1 \"(1 inf 0)\" " + named + " is no point of three finite numbers."},
+        {withPoint(0, "(1e400 0 0)"), "Point 0 \"(1e400 0 0)\" " + named + " is no point of three finite numbers."},
+        {head("points", "vectorField", "ascii") + "1000000000000\n" + body,
+         "The number of points \"1000000000000\" before the list " + named + " is no possible count."},
+        {head("points", "vectorField", "ascii") + "1e12\n" + body,
+         "The number of points \"1e12\" before the list " + named + " is no possible count."},
+        {head("points", "vectorField", "ascii") + "9223372036854775808\n" + body,
+         "The number of points \"9223372036854775808\" before the list " + named + " is no possible count."},
+        {head("points", "vectorField", "ascii") + "-5\n" + body,
+         "The number of points \"-5\" before the list " + named + " is no possible count."},
+        {head("points", "vectorField", "ascii") + "13\n" + body,
+         "The list " + named + " holds 12 points, not the 13 it declares."},
+        {head("points", "vectorField", "binary") + "12\n(" + binaryBody + ")\n",
+         "Point 5 (inf 1 2) " + named + " is no point of three finite numbers."},
+        {head("points", "vectorField", "binary") + "-5\n(" + binaryBody + ")\n",
+         "The binary file \"" + file + "\" holds no possible number of points before its list."},
+        {head("points", "vectorField", "binary") + "9223372036854775808\n(" + binaryBody + ")\n",
+         "The binary file \"" + file + "\" holds no possible number of points before its list."},
+    };
+    for (const auto& [text, error] : table) {
+        SCOPED_TRACE(text.substr(text.find("}\n") + 2, 60));
+        write_file(p + "points", text);
+        OpenFOAMMesh mesh("");
+        DuvaneCase session;
+        EXPECT_FALSE(mesh.readMesh(&session, dir.path(), 15));
+        const auto errors = meshtest::messages(session, 3);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front(), error);
+    }
+    // The mesh as written reads.
+    write_file(p + "points", whole);
+    OpenFOAMMesh mesh("");
+    DuvaneCase session;
+    EXPECT_TRUE(mesh.readMesh(&session, dir.path(), 15)) << ::testing::PrintToString(meshtest::messages(session, 3));
+    EXPECT_EQ(mesh.points[0].size(), 12u);
 }
