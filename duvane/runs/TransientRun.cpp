@@ -196,10 +196,12 @@ int CalculationRun::runTransientPoint(int s, int p)
         const std::string startTime =
             latestCompleteTime(P, TC, serialTimes, decomposedTimes, needed, fromDecomposed);
         const bool fresh = startTime == "0";
+        // An earlier run of the point left a time step, or at least its tables.
         const bool interrupted =
             std::any_of(serialTimes.begin(), serialTimes.end(), [](const std::string& n) { return timeValue(n) > 0; }) ||
             std::any_of(decomposedTimes.begin(), decomposedTimes.end(),
-                        [](const std::string& n) { return timeValue(n) > 0; });
+                        [](const std::string& n) { return timeValue(n) > 0; }) ||
+            os::is_directory(TC + "/postProcessing");
         if (running() && fresh && interrupted)
             Info(session) << " * no time step of an earlier run holds every field of the point (snapshots hold only "
                              "their snapshot fields): the point restarts from its steady point";

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "ExampleWrite.hpp"
 #include "SetupText.hpp"
 #include "TestSupport.hpp"
 
@@ -20,25 +21,8 @@ const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The example study with changes, written as "fan.nyra" beside its geometry in dir.
-std::string writeSetup(const ScratchDir& dir, const SetupChanges& changes)
-{
-    std::ifstream in(example + "axialFan.nyra");
-    std::error_code ec;
-    if (!std::filesystem::exists(dir / "geometry"))
-        std::filesystem::create_directory_symlink(example + "geometry", dir / "geometry", ec);
-    testsupport::write_file(dir / "fan.nyra", testsupport::changedSetupText(in, changes));
-    return dir / "fan.nyra";
-}
-
-// Runs "Duvane -setup <setup> -dir <dir>/case -write"; its exit code, its output in output.
-int writeCase(const ScratchDir& dir, const std::string& setup, std::string& output)
-{
-    const std::string program = std::string(DUVANE_BINARY_DIR) + "/bin/Duvane";
-    return testsupport::run_command(shell_quote(program) + " -setup " + shell_quote(setup) + " -dir " +
-                                        shell_quote(dir / "case") + " -write 2>&1",
-                                    &output);
-}
+using exampletest::writeCase;
+using exampletest::writeSetup;
 
 // The example as a Boussinesq heat-transfer study with transient points of the given mode.
 SetupChanges heatTransfer(const std::string& transient)

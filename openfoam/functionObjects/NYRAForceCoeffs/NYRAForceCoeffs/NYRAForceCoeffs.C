@@ -69,7 +69,7 @@ Foam::functionObjects::NYRAForceCoeffs::NYRAForceCoeffs
     tables_()
 {
     read(dict);
-    averager_.restore(*this, time_.value());
+    averager_.restore(*this, time_.value(), 0.5*time_.deltaTValue());
 }
 
 

@@ -30,7 +30,6 @@ Description
 #include "Time.H"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -111,9 +110,6 @@ class averager
 
         void dropOldest();
 
-        //- How far a saved state's time may lie from the time it is
-        //  restored at
-        static scalar timeTolerance(const scalar time);
 
         //- The mean of each value over its newest count layers
         void calcAverages(Type* averages, std::size_t count) const;
@@ -154,9 +150,16 @@ public:
     //  time directory) under the time they belong to
     void save(stateFunctionObject& owner, scalar time) const;
 
-    //- Takes back the layers that save() stored at this time, when there
-    //  are any for as many values
-    void restore(const stateFunctionObject& owner, scalar time);
+    //- Takes back the layers that save() stored at this time (within
+    //  tolerance: a start time read from its directory name is rounded to
+    //  the case's time precision, half a time step serves), when there are
+    //  any for as many values
+    void restore
+    (
+        const stateFunctionObject& owner,
+        scalar time,
+        scalar tolerance = 0
+    );
 
     //- Ends a write step: the end of an operating point restarts the means
     //  for the next one; at a write time the layers go with the time
@@ -279,17 +282,12 @@ void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
 
 
 template<class Type>
-scalar averager<Type>::timeTolerance(const scalar time)
-{
-    // The state is written at the case's write precision: a start time of
-    // more digits (2 degrees of a turn, say) reads back rounded
-    const scalar digits = IOstream::defaultPrecision();
-    return max(1e-9, 0.5*std::pow(10.0, 1 - digits))*mag(time) + VSMALL;
-}
-
-
-template<class Type>
-void averager<Type>::restore(const stateFunctionObject& owner, const scalar time)
+void averager<Type>::restore
+(
+    const stateFunctionObject& owner,
+    const scalar time,
+    const scalar tolerance
+)
 {
     scalar savedAt = 0;
     scalarList times;
@@ -300,7 +298,7 @@ void averager<Type>::restore(const stateFunctionObject& owner, const scalar time
      || !owner.getProperty("averagerTime", savedAt)
      || !owner.getProperty("averagerTimes", times)
      || !owner.getProperty("averagerValues", values)
-     || mag(savedAt - time) > timeTolerance(time)
+     || mag(savedAt - time) > tolerance
      || values.size() != label(layers_.size())
     )
     {

@@ -96,7 +96,7 @@ Foam::functionObjects::efficiency::efficiency
     timeWidth_(12)
 {
     read(dict);
-    averager_.restore(*this, time_.value());
+    averager_.restore(*this, time_.value(), 0.5*time_.deltaTValue());
     Info<< endl;
 }
 

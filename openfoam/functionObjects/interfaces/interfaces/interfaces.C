@@ -101,7 +101,7 @@ Foam::functionObjects::interfaces::interfaces
     orientation_(unknown)
 {
     read(dict);
-    averager_.restore(*this, time_.value());
+    averager_.restore(*this, time_.value(), 0.5*time_.deltaTValue());
     Info<< endl;
 }
 

@@ -245,22 +245,22 @@ static void testAveragerState(functionObjects::efficiency& owner)
     b.calcPointEndAverages(means);
     near(means[0].value(), 4, 1e-14, "resumed point end: the newest three of five layers");
 
-    // Saved at a time of more digits than the state is written with (2
-    // degrees of a turn): restored at the time its name reads back as
+    // Saved at a time of more digits than its directory's name (2 degrees
+    // of a turn): restored at the time the name reads back as, within half
+    // a step, and not at the next step
     averager<dimensionedScalar> rounded;
     rounded.reset(100, 2, 0);
     rounded.addTimeLayer(v5, 0.0313333333333333);
     rounded.save(owner, 0.0313333333333333);
-    const unsigned digits = IOstream::defaultPrecision(6);
+    const scalar step = 0.000222222;
     averager<dimensionedScalar> resumed;
     resumed.reset(100, 2, 0);
-    resumed.restore(owner, 0.0313333);
+    resumed.restore(owner, 0.0313333, step/2);
     check(resumed.nLayers() == 1, "state of a rounded time restored");
     averager<dimensionedScalar> nextStep;
     nextStep.reset(100, 2, 0);
-    nextStep.restore(owner, 0.0315556);
+    nextStep.restore(owner, 0.0313333 + step, step/2);
     check(nextStep.nLayers() == 0, "state of the step before not restored");
-    IOstream::defaultPrecision(digits);
     a.save(owner, 4);
 
     // Saved at another time, or for another number of values: nothing restored
