@@ -132,6 +132,11 @@ public:
     void checkTimeStepWithComponents(Log& log);
     // Transient heat-transfer points on a mesh that turns, against the components of the same setup.
     void checkTransientWithComponents(Log& log);
+    // The first rotating frame that a component turns with (component its index), else the first
+    // rotating frame (component -1); -1 when none rotates.
+    int firstRotatingFrame(int& component) const;
+    // "component #c turns with rotating frame #f", or "rotating frame #f would turn it".
+    static std::string whatTurns(int frame, int component);
     void validatePMax(Log& log);
     // Constants and conditions that no physical case can have: refused naming their keywords.
     void checkPhysicalValues(Log& log);

@@ -77,27 +77,38 @@ void NYRAFile::checkTimeStepWithComponents(Log& log)
         << "\"Delta T\" cannot depend on angular velocity, if there isn't a rotating component.";
 }
 
-void NYRAFile::checkTransientWithComponents(Log& log)
+int NYRAFile::firstRotatingFrame(int& component) const
 {
-    // Only "transient yes" turns the mesh (the semi-transient modes keep the rotor in its frame).
-    if (physicalModel != 3 || (transientMode & 1) == 0) return;
     const int frames = static_cast<int>(referenceFrames.size());
-    int frame = -1, component = -1;
+    int frame = -1;
+    component = -1;
     for (int c = 0; c < static_cast<int>(components.size()) && component < 0; ++c) {
         const int f = components[c].componentFrame;
         if (f >= 0 && f < frames && referenceFrames[f].rotating) frame = f, component = c;
     }
     for (int f = 0; f < frames && frame < 0; ++f)
         if (referenceFrames[f].rotating) frame = f;
+    return frame;
+}
+
+std::string NYRAFile::whatTurns(int frame, int component)
+{
+    if (component >= 0)
+        return "component #" + std::to_string(component + 1) + " turns with rotating frame #" + std::to_string(frame + 1);
+    return "rotating frame #" + std::to_string(frame + 1) + " would turn it";
+}
+
+void NYRAFile::checkTransientWithComponents(Log& log)
+{
+    // Only "transient yes" turns the mesh (the semi-transient modes keep the rotor in its frame).
+    if (physicalModel != 3 || (transientMode & 1) == 0) return;
+    int component = -1;
+    const int frame = firstRotatingFrame(component);
     if (frame < 0) return;
     NYRAInputLog message(log, 'E', "Transient");
     message << "Transient points of a heat-transfer setup cannot turn the mesh (keyword \"transient\" is \"yes\"): "
-               "the heat-transfer transient solver solves on a static mesh, but ";
-    if (component >= 0)
-        message << "component #" << component + 1 << " turns with rotating frame #" << frame + 1;
-    else
-        message << "rotating frame #" << frame + 1 << " would turn it";
-    message << ". Use \"transient semi\" to keep the rotor in its rotating frame, or \"transient no\".";
+               "the heat-transfer transient solver solves on a static mesh, but "
+            << whatTurns(frame, component) << ". Use \"transient semi\" to keep the rotor in its rotating frame, or \"transient no\".";
 }
 
 void NYRAFile::readPhysicalModel(Log& log)
@@ -477,24 +488,14 @@ void NYRAFile::checkPhysicalValues(Log& log)
         // Only the solver of the moving mesh runs multiphase cavitation, and it turns the rotor
         // with the mesh: a rotor kept in its frame would stand still.
         if (transientMode == 6 || transientMode == 10) {
-            const int frames = static_cast<int>(referenceFrames.size());
-            int frame = -1, component = -1;
-            for (int c = 0; c < static_cast<int>(components.size()) && component < 0; ++c) {
-                const int f = components[c].componentFrame;
-                if (f >= 0 && f < frames && referenceFrames[f].rotating) frame = f, component = c;
-            }
-            for (int f = 0; f < frames && frame < 0; ++f)
-                if (referenceFrames[f].rotating) frame = f;
+            int component = -1;
+            const int frame = firstRotatingFrame(component);
             if (frame >= 0) {
                 NYRAInputLog message(log, 'E', "Transient");
                 message << "Multiphase cavitation cannot keep a rotor in its rotating frame (keyword \"transient\" is \""
                         << (transientMode == 10 ? "semiMXP" : "semi")
-                        << "\"): the cavitation solver takes no rotating frame, but ";
-                if (component >= 0)
-                    message << "component #" << component + 1 << " turns with rotating frame #" << frame + 1;
-                else
-                    message << "rotating frame #" << frame + 1 << " would turn it";
-                message << ". Use \"transient yes\" to turn the mesh.";
+                        << "\"): the cavitation solver takes no rotating frame, but " << whatTurns(frame, component)
+                        << ". Use \"transient yes\" to turn the mesh.";
             }
         }
     }
