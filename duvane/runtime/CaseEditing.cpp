@@ -157,6 +157,29 @@ bool is_number(const std::string& text)
     return end != text.c_str() && *end == '\0';
 }
 
+// Every keyword value (or comma-separated piece of one) of the session's setup that may name a
+// path, as (keyword, path relative to the setup directory made absolute); numbers never do. The
+// caller holds the session's files lock.
+std::vector<std::pair<std::string, std::string>> setup_path_values(DuvaneCase& session)
+{
+    std::vector<std::pair<std::string, std::string>> paths;
+    if (!session.setup) return paths;
+    for (const auto& [keyword, values] : session.setup->keywordMap())
+        for (const auto& value : values) {
+            size_t start = 0;
+            while (start <= value.size()) {
+                size_t end = value.find(',', start);
+                if (end == std::string::npos) end = value.size();
+                std::string piece = value.substr(start, end - start);
+                std::replace(piece.begin(), piece.end(), '\\', '/');
+                start = end + 1;
+                if (piece.empty() || is_number(piece)) continue;
+                paths.emplace_back(keyword, os::is_absolute(piece) ? piece : session.setupDirectory + piece);
+            }
+        }
+    return paths;
+}
+
 // The case-relative paths of what the session's setup names as input and lies inside the case
 // directory root (canonical): the setup file itself and every keyword value (or comma-separated
 // piece of one) that names an existing file or directory, relative to the setup directory.
@@ -170,20 +193,7 @@ std::vector<std::string> setup_inputs_below(DuvaneCase& session, const fs::path&
         std::lock_guard<std::recursive_mutex> guard(session.filesLock);
         if (!session.setupFile.empty()) candidates.push_back(session.setupFile);
         candidates.insert(candidates.end(), session.keptPaths.begin(), session.keptPaths.end());
-        if (session.setup)
-            for (const auto& [key, values] : session.setup->keywordMap())
-                for (const auto& value : values) {
-                    size_t start = 0;
-                    while (start <= value.size()) {
-                        size_t end = value.find(',', start);
-                        if (end == std::string::npos) end = value.size();
-                        std::string piece = value.substr(start, end - start);
-                        std::replace(piece.begin(), piece.end(), '\\', '/');
-                        if (!piece.empty() && !is_number(piece))
-                            candidates.push_back(os::is_absolute(piece) ? piece : session.setupDirectory + piece);
-                        start = end + 1;
-                    }
-                }
+        for (const auto& [keyword, path] : setup_path_values(session)) candidates.push_back(path);
     }
     std::vector<std::string> inside;
     for (const auto& candidate : candidates) {
@@ -226,21 +236,10 @@ ReplacedInput replaced_input(DuvaneCase& session, const std::string& target, con
     std::lock_guard<std::recursive_mutex> guard(session.filesLock);
     if (!session.setup) return {};
     std::vector<std::pair<std::string, std::string>> inputs;
-    for (const auto& [keyword, values] : session.setup->keywordMap())
-        for (const auto& value : values) {
-            size_t start = 0;
-            while (start <= value.size()) {
-                size_t end = value.find(',', start);
-                if (end == std::string::npos) end = value.size();
-                std::string piece = value.substr(start, end - start);
-                std::replace(piece.begin(), piece.end(), '\\', '/');
-                start = end + 1;
-                if (piece.empty() || is_number(piece)) continue;
-                const std::string path = os::is_absolute(piece) ? piece : session.setupDirectory + piece;
-                std::error_code ec;
-                if (fs::is_regular_file(path, ec)) inputs.emplace_back(keyword, path);
-            }
-        }
+    for (const auto& [keyword, path] : setup_path_values(session)) {
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec)) inputs.emplace_back(keyword, path);
+    }
     for (const auto& key : present)
         for (const auto& [keyword, input] : inputs) {
             std::error_code ec;
