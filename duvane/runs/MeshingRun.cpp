@@ -10,6 +10,7 @@
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
 #include "runs/LogNumbers.hpp"
+#include "runs/CoupledPatchChecks.hpp"
 #include "runs/MeshLogChecks.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -358,6 +359,8 @@ int MeshingRun::runSteps(const int* selection)
         if (!execute("changeDictionary", {}, dir, format("%02d-changeDictionary-stationary.log", runNumber)))
             return 1;
         ++runNumber;
+        Info(session) << " * check coupled patches";
+        if (!coupledpatches::checkCoupledPatches(&session, setup, dir)) return 1;
     }
     // The first transient point takes the transient mesh first: point 1 of the first speedline with points.
     const int firstSpeedline = setup.firstSpeedlineWithPoints() + 1;
