@@ -73,6 +73,7 @@ struct BoundaryEntry
     std::string name, type, neighbour, transform;
     vec axis{0, 0, 1}, centre{0, 0, 0};
     double angle = 0;
+    double matchTolerance = 1e-4;  // the solver's default for coupled patches
 };
 
 std::vector<BoundaryEntry> boundaryEntries(const std::string& path)
@@ -91,6 +92,7 @@ std::vector<BoundaryEntry> boundaryEntries(const std::string& path)
             if (item->name == "neighbourPatch") entry.neighbour = item->value;
             if (item->name == "transform") entry.transform = item->value;
             if (item->name == "rotationAngle" && !numbers(item).empty()) entry.angle = numbers(item)[0];
+            if (item->name == "matchTolerance" && !numbers(item).empty()) entry.matchTolerance = numbers(item)[0];
             const std::vector<double> v = numbers(item);
             if (item->name == "rotationAxis" && v.size() == 3) entry.axis = {v[0], v[1], v[2]};
             if (item->name == "rotationCentre" && v.size() == 3) entry.centre = {v[0], v[1], v[2]};
@@ -137,6 +139,7 @@ PatchFaces patchFaces(const DUVA::RegionMesh& mesh, const std::string& name)
             for (const vec& c : corners) reach = std::max(reach, norm(sub(c, centre)));
             out.centres.push_back(centre);
             out.areas.push_back(norm(area));
+            out.areaSum = add(out.areaSum, area);
             out.reach.push_back(reach);
             out.vertices.push_back(corners);
         }
@@ -162,6 +165,17 @@ int facesOffPartner(const PatchFaces& from, const PatchFaces& to, const vec& axi
         }
     }
     return off;
+}
+
+double areaError(const PatchFaces& from, const PatchFaces& to, const vec& axis, double angle)
+{
+    const vec k = unit(axis);
+    const double magnitude = norm(from.areaSum) + 1e-300;
+    double error = std::numeric_limits<double>::infinity();
+    for (const double sign : {1.0, -1.0})
+        error = std::min(error, norm(add(rotate(to.areaSum, k, {0, 0, 0}, -sign * angle * M_PI / 180), from.areaSum)) /
+                                    magnitude);
+    return error;
 }
 
 Span spanOf(const PatchFaces& patch, const vec& axis, const vec& origin)
@@ -250,9 +264,18 @@ bool checkCoupledPatches(void* session, const NYRAInputfile& setup, const std::s
             // The solver takes the angle's sign that matches the sides' areas best; so does the check.
             double distance = 0, reverse = 0;
             int off = facesOffPartner(own, other, entry->axis, entry->centre, entry->angle, distance);
-            if (off == 0) continue;
-            const int reversed = facesOffPartner(own, other, entry->axis, entry->centre, -entry->angle, reverse);
-            if (reversed == 0) continue;
+            const int reversed =
+                off == 0 ? 0 : facesOffPartner(own, other, entry->axis, entry->centre, -entry->angle, reverse);
+            if (off == 0 || reversed == 0) {
+                const double error = areaError(own, other, entry->axis, entry->angle);
+                if (error <= entry->matchTolerance) continue;
+                ok = false;
+                Error(session) << "The periodic pair \"" << pair.own << "\" - \"" << pair.other
+                               << "\" does not fit: turned by " << entry->angle << " degrees about the axis "
+                               << text(entry->axis) << ", the sides' areas differ by " << 100 * error
+                               << " % (area error; match tolerance " << 100 * entry->matchTolerance << " %).";
+                continue;
+            }
             if (reversed < off) {
                 off = reversed;
                 distance = reverse;

@@ -23,6 +23,7 @@ struct PatchFaces
     std::string name;
     std::vector<vec> centres;
     std::vector<double> areas;
+    vec areaSum{0, 0, 0};  // sum of the faces' area vectors
     std::vector<double> reach;
     std::vector<std::vector<vec>> vertices;
 };
@@ -35,6 +36,11 @@ PatchFaces patchFaces(const DUVA::RegionMesh& mesh, const std::string& name);
 // both faces' reach. distance receives the largest such gap beyond the reach.
 int facesOffPartner(const PatchFaces& from, const PatchFaces& to, const vec& axis, const vec& centre, double angle,
                     double& distance);
+
+// The relative mismatch of the two sides' area vectors once `to` is turned back onto `from` by the
+// rotation of either sign, the smaller of the two: what the solver reports as a cyclic pair's area
+// error.
+double areaError(const PatchFaces& from, const PatchFaces& to, const vec& axis, double angle);
 
 // Radial and axial range of a patch about an axis, and the size (square root of the area) of the
 // faces holding each end: [0] lowest radius, [1] highest radius, [2] lowest, [3] highest axial position.

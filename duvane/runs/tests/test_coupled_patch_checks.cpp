@@ -123,3 +123,25 @@ TEST(CoupledPatchChecks, InterfaceSidesSpanTheSameRadii)
         EXPECT_EQ(mismatchedEnd(a, b), c.end) << c.what;
     }
 }
+
+TEST(CoupledPatchChecks, AreaErrorOfARotationalPair)
+{
+    DUVA::OpenFOAMMesh mesh("sector");
+    addPatch(mesh, "periodic1", 10, 5, side(0));
+    addPatch(mesh, "periodic2", 7, 4, side(90));
+    // the second side one fifth shorter radially: its faces still lie on the first side turned
+    addPatch(mesh, "short", 7, 4, [](double u, double v) { return side(90)(0.8 * u, v); });
+    const PatchFaces a = patchFaces(mesh, "periodic1"), b = patchFaces(mesh, "periodic2"),
+                     shortSide = patchFaces(mesh, "short");
+    // Sides of opposite orientation, as the two halves of a cyclic pair are meshed.
+    PatchFaces flipped = b;
+    for (double& c : flipped.areaSum) c = -c;
+    EXPECT_LT(areaError(a, flipped, {0, 0, 1}, 90), 1e-12);
+    EXPECT_LT(areaError(a, flipped, {0, 0, 1}, -90), 1e-12);  // either sign, as the solver takes it
+    EXPECT_NEAR(areaError(a, flipped, {0, 0, 1}, 72), 2 * std::sin(9 * M_PI / 180), 1e-9);
+    PatchFaces shortFlipped = shortSide;
+    for (double& c : shortFlipped.areaSum) c = -c;
+    EXPECT_NEAR(areaError(a, shortFlipped, {0, 0, 1}, 90), 0.2, 1e-9);
+    double distance = 0;
+    EXPECT_EQ(facesOffPartner(shortSide, a, {0, 0, 1}, {0, 0, 0}, -90, distance), 0);
+}
