@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -152,19 +153,49 @@ int facesOffPartner(const PatchFaces& from, const PatchFaces& to, const vec& axi
 {
     const vec k = unit(axis);
     const double radians = angle * M_PI / 180;
-    int off = 0;
     distance = 0;
+    if (from.centres.empty()) return 0;
+    if (to.centres.empty()) return static_cast<int>(from.centres.size());
+
+    // The faces of `to` binned in cubes of their largest reach: a face that can overlap a rotated
+    // face lies in the cubes its reach and the largest reach span around that face's centre.
+    double cell = 0;
+    for (double r : to.reach) cell = std::max(cell, r);
+    if (!(cell > 0)) cell = 1;
+    auto key = [cell](double v) { return static_cast<long long>(std::floor(v / cell)); };
+    std::map<std::array<long long, 3>, std::vector<size_t>> bins;
+    for (size_t g = 0; g < to.centres.size(); ++g)
+        bins[{key(to.centres[g][0]), key(to.centres[g][1]), key(to.centres[g][2])}].push_back(g);
+
+    std::vector<size_t> off;
+    std::vector<vec> rotated(from.centres.size());
     for (size_t f = 0; f < from.centres.size(); ++f) {
-        const vec x = rotate(from.centres[f], k, centre, radians);
+        const vec x = rotated[f] = rotate(from.centres[f], k, centre, radians);
+        const double range = from.reach[f] + cell;
+        bool overlaps = false;
+        for (long long i = key(x[0] - range); i <= key(x[0] + range) && !overlaps; ++i)
+            for (long long j = key(x[1] - range); j <= key(x[1] + range) && !overlaps; ++j)
+                for (long long l = key(x[2] - range); l <= key(x[2] + range) && !overlaps; ++l) {
+                    const auto bin = bins.find({i, j, l});
+                    if (bin == bins.end()) continue;
+                    for (size_t g : bin->second)
+                        if (norm(sub(x, to.centres[g])) <= to.reach[g] + from.reach[f]) {
+                            overlaps = true;
+                            break;
+                        }
+                }
+        if (!overlaps) off.push_back(f);
+    }
+    // The gap is measured over every face of `to` for a sample of at most 200 faces that are off.
+    const size_t stride = off.size() / 200 + 1;
+    for (size_t n = 0; n < off.size(); n += stride) {
+        const size_t f = off[n];
         double gap = std::numeric_limits<double>::infinity();
         for (size_t g = 0; g < to.centres.size(); ++g)
-            gap = std::min(gap, norm(sub(x, to.centres[g])) - to.reach[g] - from.reach[f]);
-        if (gap > 0) {
-            ++off;
-            distance = std::max(distance, gap);
-        }
+            gap = std::min(gap, norm(sub(rotated[f], to.centres[g])) - to.reach[g] - from.reach[f]);
+        distance = std::max(distance, gap);
     }
-    return off;
+    return static_cast<int>(off.size());
 }
 
 double areaError(const PatchFaces& from, const PatchFaces& to, const vec& axis, double angle)
@@ -284,7 +315,7 @@ bool checkCoupledPatches(void* session, const NYRAInputfile& setup, const std::s
             Error(session) << "The periodic pair \"" << pair.own << "\" - \"" << pair.other << "\" does not fit: "
                            << "the rotation by " << entry->angle << " degrees about the axis " << text(entry->axis)
                            << " through " << text(entry->centre) << " leaves " << off << " of " << own.centres.size()
-                           << " faces of \"" << pair.own << "\" off \"" << pair.other << "\" (up to " << distance
+                           << " faces of \"" << pair.own << "\" off \"" << pair.other << "\" (by up to about " << distance
                            << " m beyond the faces' size). Check the number of periodic segments and the frame's "
                               "axis and origin.";
             continue;

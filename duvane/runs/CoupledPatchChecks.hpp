@@ -33,7 +33,7 @@ PatchFaces patchFaces(const DUVA::RegionMesh& mesh, const std::string& name);
 
 // Faces of `from` that the rotation (degrees, right hand about axis through centre) leaves apart
 // from `to`: the rotated face overlaps no face of `to`, as their centre distance exceeds the sum of
-// both faces' reach. distance receives the largest such gap beyond the reach.
+// both faces' reach. distance receives the largest such gap beyond the reach among a sample of them.
 int facesOffPartner(const PatchFaces& from, const PatchFaces& to, const vec& axis, const vec& centre, double angle,
                     double& distance);
 
