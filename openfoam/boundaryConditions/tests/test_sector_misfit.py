@@ -7,6 +7,7 @@ duct's hub at 0.06 m against the rotor's 0.05 m, coupled by AMI and by a mixing 
 plane toward a component the setup does not have, refused when the case is written. The right
 sector, meshed the same way, passes the checks."""
 
+import glob
 import importlib.util
 import os
 import re
@@ -30,9 +31,9 @@ class SectorMisfit(FoamTestCase):
         super().setUp()
         require_built(self, "Duvane", "gridUnion", "meshStage")
 
-    def mesh(self, name, edit, sector=True, hub=None):
-        """Writes and meshes the study with edit applied to its setup text; returns the exit code,
-        the output and the case directory."""
+    def mesh(self, name, edit, sector=True, hub=None, step="-mesh"):
+        """Writes the study with edit applied to its setup text and runs step on it; returns the
+        exit code, the output and the case directory."""
         work = os.path.join(self.tmp, name)
         shutil.copytree(EXAMPLE, work)
         if sector:
@@ -56,14 +57,16 @@ class SectorMisfit(FoamTestCase):
         with open(path, "w") as f:
             f.write(text)
         code, out = run_in_budget(self, [os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
-                                         "-dir", "case", "-write", "-mesh"], work, "the study " + name)
+                                         "-dir", "case", "-write", step], work, "the study " + name)
         return code, out, os.path.join(work, "case")
 
     def refused(self, name, edit, pair, sector=True, hub=None):
-        code, out, case = self.mesh(name, edit, sector, hub)
+        # meshing and calculation asked for: the solver never starts
+        code, out, case = self.mesh(name, edit, sector, hub, step="-exec")
         self.assertNotEqual(code, 0, out[-3000:])
         self.assertRegex(out, pair, out[-3000:])
-        self.assertFalse(os.path.isdir(os.path.join(case, "processor0")))
+        self.assertIn("Mesh creation FAILED!", out)
+        self.assertEqual(glob.glob(os.path.join(case, "logRun", "solve-*")), [])
         return out
 
     def test_right_sector_passes(self):
