@@ -298,13 +298,20 @@ bool checkCoupledPatches(void* session, const NYRAInputfile& setup, const std::s
             const int reversed =
                 off == 0 ? 0 : facesOffPartner(own, other, entry->axis, entry->centre, -entry->angle, reverse);
             if (off == 0 || reversed == 0) {
+                // Sides snapped apart differ by parts of their edge faces: up to one face's area is
+                // the mesh's, not the rotation's.
+                double largest = 0;
+                for (const PatchFaces* side : {&own, &other})
+                    for (double area : side->areas) largest = std::max(largest, area);
+                const double tolerance = std::max(entry->matchTolerance, largest / (norm(own.areaSum) + 1e-300));
                 const double error = areaError(own, other, entry->axis, entry->angle);
-                if (error <= entry->matchTolerance) continue;
+                if (error <= tolerance) continue;
                 ok = false;
                 Error(session) << "The periodic pair \"" << pair.own << "\" - \"" << pair.other
                                << "\" does not fit: turned by " << entry->angle << " degrees about the axis "
                                << text(entry->axis) << ", the sides' areas differ by " << 100 * error
-                               << " % (area error; match tolerance " << 100 * entry->matchTolerance << " %).";
+                               << " % (area error), more than the " << 100 * tolerance
+                               << " % of the largest face of the two sides.";
                 continue;
             }
             if (reversed < off) {
