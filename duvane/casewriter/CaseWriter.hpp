@@ -199,6 +199,9 @@ bool append_uniform_table_from_csv(DUVA::Item* list, const std::string& path, do
 
 // system/changeDictionaryDict, and with transient points its copy and the per-point dictionaries.
 bool setupChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, std::string directory);
+// The frame (0-based) whose axis and origin a component's periodic sides and interfaces rotate
+// about: the component's own unless the patch is given a frame other than the default stationary one.
+int couplingFrame(const NYRAInputfile& setup, int component, const DUVA::setup::Patch& patch);
 bool setupTransientChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, DUVA::File* stationary,
                                         std::string directory);
 // Interface couplings of component (0-based): 0 inlet, 1 outlet, 2 freestream interfaces.

@@ -49,6 +49,20 @@ bool carriesCondition(const NYRAInputfile& setup, size_t d, const std::vector<co
 
 }  // namespace
 
+int couplingFrame(const NYRAInputfile& setup, int component, const Patch& patch)
+{
+    // A patch left in the default frame (the first stationary one) follows its component.
+    int defaultFrame = 0;
+    for (size_t f = 0; f < setup.referenceFrames.size(); ++f)
+        if (!setup.referenceFrames[f].rotating) {
+            defaultFrame = static_cast<int>(f);
+            break;
+        }
+    if (patch.patchFrame != defaultFrame || component < 0 || component >= static_cast<int>(setup.components.size()))
+        return patch.patchFrame;
+    return setup.components[static_cast<size_t>(component)].componentFrame;
+}
+
 template <int connection>
 void setupConnectionsChangeDictionary(NYRAInputfile& setup, DUVA::File* dict, int component)
 {
@@ -68,7 +82,7 @@ void setupConnectionsChangeDictionary(NYRAInputfile& setup, DUVA::File* dict, in
         if (collected.empty()) continue;
         vec3 axis{0, 0, 1}, origin{};
         const Patch& last = *collected.back();
-        if (const ReferenceFrame* frame = frameAt(setup, last.patchFrame)) {
+        if (const ReferenceFrame* frame = frameAt(setup, couplingFrame(setup, component, last))) {
             axis = frame->axis;
             origin = frame->origin;
         }
@@ -150,7 +164,7 @@ bool setupChangeDictionaryDict(DuvaneCase& session, NYRAInputfile& setup, std::s
                     set(*dict, key + "separationVector", ofvec(scaled(other - own, scale)));
                 } else {
                     vec3 axis{0, 0, 1}, origin{};
-                    if (const ReferenceFrame* frame = frameAt(setup, patch.patchFrame)) {
+                    if (const ReferenceFrame* frame = frameAt(setup, couplingFrame(setup, static_cast<int>(c), patch))) {
                         axis = frame->axis;
                         origin = frame->origin;
                     }

@@ -11,6 +11,7 @@
 #include "os/Process.hpp"
 #include "runs/CaseFolders.hpp"
 #include "runs/LogNumbers.hpp"
+#include "runs/CoupledPatchChecks.hpp"
 #include "runs/MeshLogChecks.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -362,6 +363,8 @@ int MeshingRun::runSteps(const int* selection)
         if (!execute("changeDictionary", {}, dir, format("%02d-changeDictionary-stationary.log", runNumber)))
             return 1;
         ++runNumber;
+        Info(session) << " * check coupled patches";
+        if (!coupledpatches::checkCoupledPatches(&session, setup, dir)) return 1;
     }
     // The first transient point takes the transient mesh first: point 1 of the first speedline with points.
     const int firstSpeedline = setup.firstSpeedlineWithPoints() + 1;

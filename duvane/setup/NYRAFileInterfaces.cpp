@@ -1,5 +1,6 @@
 // Interface conditions: pressure jumps across pairs of interface patches between components.
 #include <algorithm>
+#include <regex>
 
 #include "setup/NYRAFile.hpp"
 #include "setup/PatchTypes.hpp"
@@ -13,10 +14,33 @@ using namespace patchtypes;
 
 bool isInterfacePatch(int patchType) { return patchType == inletInterfaceType || patchType == outletInterfaceType; }
 
+// An interface keyword "<n>_<m>_..." that leads from or to a component the setup does not have.
+void refuseInterfacesToMissingComponents(const Inputfile& file, int regions, Inputfile::Log& log)
+{
+    static const std::regex interfaceKey(
+        "([0-9]+)_([0-9]+)_(inletInterface|outletInterface|freestreamInterface)(-mixingPlanes|-refinementSurfaces)?"
+        "|([0-9]+)_([0-9]+)_numberOfMixingPlanes");
+    for (const auto& entry : file.keywordMap()) {
+        std::smatch match;
+        if (!std::regex_match(entry.first, match, interfaceKey)) continue;
+        const int group = match[1].matched ? 1 : 5;
+        const std::string own = match[group].str(), other = match[group + 1].str();
+        const auto exists = [regions](const std::string& index) {
+            return index.size() < 6 && std::stoi(index) >= 1 && std::stoi(index) <= regions;
+        };
+        if (exists(own) && exists(other)) continue;
+        const std::string missing = exists(own) ? other : own;
+        NYRAFile::NYRAInputLog(log, 'E', format("RegionInfoList[%d]/Patches", exists(own) ? std::stoi(own) : 0))
+            << "The interface keyword \"" << entry.first << "\" couples component " << own << " with component "
+            << other << ", but component " << missing << " does not exist (\"numberOfRegions\" is " << regions << ").";
+    }
+}
+
 }  // namespace
 
 void NYRAFile::readInterfaceConditions(Log& log)
 {
+    refuseInterfacesToMissingComponents(*this, static_cast<int>(components.size()), log);
     int count = 0;
     optional("numberOfInterfaceConditions", count, log, 0);
     if (count < 0 || count > maximumCount) {

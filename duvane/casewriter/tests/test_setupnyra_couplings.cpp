@@ -125,6 +125,33 @@ TEST(Couplings, SlidingPatchPairsOfAComponent)
     EXPECT_EQ(entry(dict, "boundary/duct_back_ami/separationVector"), "(-0.0001 0 0)");
 }
 
+TEST(Couplings, PeriodicSidesAndInterfacesTurnAboutTheirComponentsFrame)
+{
+    // The stationary frame 1 lies off the rotor's frame 2 (origin 0 0 0.5); none of the coupled
+    // patches is named by a patchFrame, so each follows its own component.
+    Built b(Changes{{"2_numberOfPeriodicSegments", "4"},
+                    {"2_rotationAMI", "left right"},
+                    {"1_numberOfPeriodicSegments", "6"},
+                    {"1_rotationAMI", "front back"},
+                    {"1_referenceFrame-origin", "0.1 0 0"}});
+    b.setup->componentExtents.assign(b.setup->components.size(), {});
+    b.setup->componentExtents[1].patches["left"].centre = {1, 0, 0.5};
+    b.setup->componentExtents[1].patches["right"].centre = {0, 1, 0.5};
+    b.setup->componentExtents[0].patches["front"].centre = {1, 0, 0};
+    b.setup->componentExtents[0].patches["back"].centre = {0.6, 0.8, 0};
+    DUVA::File* dict = changeDictionary(b);
+    const std::vector<std::pair<std::string, std::string>> centres = {
+        {"rotor_left_ami", "(0 0 0.5)"},
+        {"rotor_right_ami", "(0 0 0.5)"},
+        {"interface_rotor_duct_inlet_per", "(0 0 0.5)"},
+        {"duct_front_ami", "(0.1 0 0)"},
+        {"interface_duct_rotor_outlet_per", "(0.1 0 0)"},
+    };
+    for (const auto& c : centres)
+        EXPECT_EQ(entry(dict, "boundary/" + c.first + "/rotationCentre"), c.second) << c.first;
+    EXPECT_EQ(entry(dict, "boundary/rotor_left_ami/rotationAngle"), "90");
+}
+
 TEST(VelocityEntries, WallsInAnotherFrameAndOutletsByType)
 {
     Built b(Changes{{"1_hub", "spinner"}, {"1_2_patchFrame", "spinner"}, {"2_shroud", "ring"}, {"2_1_patchFrame", "ring"}});

@@ -117,3 +117,37 @@ TEST(InterfaceConditions, RelativeJumpsAndTables)
     EXPECT_DOUBLE_EQ(bc.pressureJump[0][1].valueSI(), 10.0);
     EXPECT_EQ(bc.pressureJumpCSV[0], (std::vector<std::string>{"", "/case/jump.csv"}));
 }
+
+TEST(InterfaceConditions, InterfaceKeywordsTowardAMissingComponentAreRefused)
+{
+    // The fixture has two components, rotor (1) and stator (2).
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* log;  // empty: taken without a word
+    };
+    const std::vector<Case> cases = {
+        {"2_4_outletInterface-mixingPlanes", "1",
+         "The interface keyword \"2_4_outletInterface-mixingPlanes\" couples component 2 with component 4, but "
+         "component 4 does not exist (\"numberOfRegions\" is 2).|RegionInfoList[2]/Patches"},
+        {"1_3_outletInterface", "rotor_out",
+         "The interface keyword \"1_3_outletInterface\" couples component 1 with component 3, but component 3 does "
+         "not exist (\"numberOfRegions\" is 2).|RegionInfoList[1]/Patches"},
+        {"3_1_numberOfMixingPlanes", "2",
+         "The interface keyword \"3_1_numberOfMixingPlanes\" couples component 3 with component 1, but component 3 "
+         "does not exist (\"numberOfRegions\" is 2).|RegionInfoList[0]/Patches"},
+        {"1_0_freestreamInterface-refinementSurfaces", "1 1",
+         "The interface keyword \"1_0_freestreamInterface-refinementSurfaces\" couples component 1 with component 0, "
+         "but component 0 does not exist (\"numberOfRegions\" is 2).|RegionInfoList[1]/Patches"},
+        {"2_1_inletInterface-mixingPlanes", "1", ""},
+    };
+    for (const Case& c : cases) {
+        Read r(Changes{{c.key, c.value}}, "");
+        Log errors;
+        for (const auto& entry : r.log)
+            if (entry.second.find("does not exist") != std::string::npos) errors.push_back(entry);
+        const Log expected = *c.log ? Log{{'E', c.log}} : Log{};
+        EXPECT_EQ(errors, expected) << c.key << printed(r.log);
+    }
+}
