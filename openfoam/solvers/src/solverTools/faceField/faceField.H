@@ -45,11 +45,12 @@ bool readBackAtStart(const fvMesh& mesh, const word& name)
 }
 
 
-//- A face field read back at a restart, together with the flux, made anew
-//  from its cell field and the absolute flux as the pressure corrector made
-//  it: v1912's reconstructPar reverses the vectors of the faces that
-//  renumbered processor meshes hold flipped, so a face field reconstructed
-//  from them would start the run with a share of its faces reversed
+//- A face field read back at a restart, together with the flux: v1912's
+//  reconstructPar reverses the vectors of the faces that renumbered
+//  processor meshes hold flipped, so a face whose vector carries the negated
+//  flux (nearer to it than to the flux) is made anew from its cell field and
+//  the absolute flux, as the pressure corrector made it; every other face
+//  keeps the value read, so that a restart reproduces the run to the bit
 inline void remakeReadFaceField
 (
     surfaceVectorField& faceField,
@@ -66,9 +67,44 @@ inline void remakeReadFaceField
     {
         return;
     }
-    Info<< "Making " << faceField.name() << " from " << cellField.name()
-        << " and the flux read" << nl << endl;
-    setFaceField(faceField, cellField, absolutePhi);
+    surfaceVectorField remade(faceField);
+    setFaceField(remade, cellField, absolutePhi);
+    const auto reversed = [](const vector& value, const vector& Sf, scalar phi)
+    {
+        const scalar carried = value & Sf;
+        return mag(carried + phi) < mag(carried - phi);
+    };
+    label changed = 0;
+    forAll(faceField, facei)
+    {
+        if (reversed(faceField[facei], mesh.Sf()[facei], absolutePhi[facei]))
+        {
+            faceField[facei] = remade[facei];
+            ++changed;
+        }
+    }
+    auto& boundary = faceField.boundaryFieldRef();
+    forAll(boundary, patchi)
+    {
+        const fvsPatchVectorField& remadePatch = remade.boundaryField()[patchi];
+        const fvsPatchScalarField& phiPatch = absolutePhi.boundaryField()[patchi];
+        const vectorField& SfPatch = mesh.Sf().boundaryField()[patchi];
+        forAll(boundary[patchi], facei)
+        {
+            if (reversed(boundary[patchi][facei], SfPatch[facei], phiPatch[facei]))
+            {
+                boundary[patchi][facei] = remadePatch[facei];
+                ++changed;
+            }
+        }
+    }
+    reduce(changed, sumOp<label>());
+    if (changed)
+    {
+        Info<< "Made " << changed << " faces of " << faceField.name()
+            << " anew from " << cellField.name()
+            << ": they carried the negated flux" << nl << endl;
+    }
 }
 
 } // End namespace Foam
