@@ -339,6 +339,8 @@ int CalculationRun::runTransientPoint(int s, int p)
             good = good && foamLog(&session, dir, L + "solve-out-" + logName, format("%d_%d_", s, p));
             ++N;
             observer.finish();
+            // The programs after it (y+) start from the latest time, the one the solver reached.
+            if (!editCaseFile(controlDict, {{"startFrom", "latestTime"}})) return 1;
             if (!good) return 1;
             if (running()) finishTransientResults(&session, setup, TC, s, p, P, startTime, t);
         }

@@ -65,10 +65,11 @@ TEST(TransientRun, PointRunsAfterItsSpeedline)
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6) << "header and five steps";
     EXPECT_TRUE(std::filesystem::exists(cc.dir + "logs/1_1_Ux"));
     EXPECT_EQ(cc.job->progress.calcPhase.load(), 2);
-    // The start is named, not the latest time (a later snapshot cannot resume a point).
+    // The solver started from the named start (a later snapshot cannot resume a point); the
+    // programs after it from the latest time.
     const std::string control = cc.fileText("transient/1_1/system/controlDict");
-    EXPECT_NE(control.find("startFrom startTime;"), std::string::npos) << control;
     EXPECT_NE(control.find("startTime 0;"), std::string::npos) << control;
+    EXPECT_NE(control.find("startFrom latestTime;"), std::string::npos) << control;
     const auto messages = cc.texts();
     EXPECT_TRUE(contains(messages, "\nRun the transient calculation for speedline #1, point #1"));
     EXPECT_TRUE(contains(messages, " * copy initial state from stationary case"));

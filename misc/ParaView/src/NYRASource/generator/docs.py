@@ -73,7 +73,7 @@ SOURCE = {
     "Processors": ("processors", "Number of processes of the runs."),
     "SolverSteadyState": ("solverSteadyState", "Solver of the steady-state runs; default chooses by the physical model."),
     "SolverTransient": ("solverTransient", "Solver of the transient runs; default chooses by the physical model."),
-    "Hosts": (None, "Hosts of a parallel run, each with the number of processes it takes (name:count). Kept in the setup but not used for the launch: every parallel run starts its processes on this machine; Open MPI's hostfile (OMPI_MCA_orte_default_hostfile) or a scheduler's allocation spreads a run over several machines."),
+    "Hosts": (None, "Hosts of a parallel run, each with the number of processes it takes (name:count). Not written to the setup, and not used for the launch: every parallel run starts its processes on this machine; Open MPI's hostfile (OMPI_MCA_orte_default_hostfile) or a scheduler's allocation spreads a run over several machines."),
     "NumericalOrder": ("numericalOrder", "Numerical order of the discretisation: first or second."),
     "ConvergenceCheck": ("convergenceCheck", "Stop an operating point when the monitored values have converged."),
     "ConvergenceCheckTolerance": ("convergenceCheck-tolerance", "Relative change below which a monitored value counts as converged."),

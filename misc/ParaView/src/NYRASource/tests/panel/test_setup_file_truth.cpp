@@ -86,11 +86,16 @@ struct SetupFileTruth : ::testing::Test
   {
     fs::copy(fs::path(sourceRoot()) / "examples/axialFan", dir / "axialFan", fs::copy_options::recursive);
     example = dir / "axialFan" / "axialFan.nyra";
-    // The example with heat transfer, a Boussinesq fluid and its reference temperature.
+    // The example with heat transfer, a Boussinesq fluid and its reference temperature, at absolute
+    // pressures and with the temperatures heat transfer asks for.
     heat = dir / "axialFan" / "heat.nyra";
     std::string text = readText(example);
     replaceLine(text, "physicalModel incompressible",
       "physicalModel heatTransfer\nequationOfState Boussinesq\nBoussinesq-beta -0.002\nreferenceTemperature 300_K");
+    replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 0_Pa 0_Pa",
+      "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa");
+    replaceLine(text, "initialPressure 0_Pa",
+      "initialPressure 101325_Pa\ninitialTemperature 300_K\n1_inletBoundaryCondition-1_totalTemperature 300_K 300_K");
     std::ofstream(heat) << text;
   }
   void TearDown() override
@@ -277,16 +282,15 @@ TEST_F(SetupFileTruth, AValueTypedBackIsNoChange)
   EXPECT_EQ(source->modifiedState(), pqProxy::MODIFIED) << "a value typed back after another change";
 }
 
-// What the panel saves reads back without a warning the panel's check did not give: after a
-// heat-transfer setup, the example loaded, set to heat transfer with a Boussinesq fluid and a
-// reference temperature, checked OK, saved and read back as the case processor reads it.
+// What the panel saves reads back without a warning the panel's check did not give: after the
+// example, a heat-transfer setup with a Boussinesq fluid loaded, checked OK, saved and read back as
+// the case processor reads it.
 TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
 {
   Panel p;
   ASSERT_TRUE(p.widget);
-  p.load(heat);
-  const std::string temperature = uncheckedString(p.proxy, "ReferenceTemperature");
   p.load(example);
+  p.load(heat);
   auto problems = [](const fs::path& file) {
     DUVA::NYRAFile model;
     std::string out;
@@ -295,10 +299,6 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
         out += entry.second + "\n";
     return out;
   };
-  setUnchecked(p.proxy, "PhysicalModel", 3);
-  setUnchecked(p.proxy, "ReferenceTemperature", temperature);
-  setUnchecked(p.proxy, "EquationOfState", std::string("Boussinesq"));
-  setUnchecked(p.proxy, "BoussinesqBeta", -0.002);
   settle(50);
   {
     Silent silent;
