@@ -112,7 +112,8 @@ void file::open(const std::string& name, std::ios_base::openmode mode)
     }
     const std::size_t slash = name.rfind('/');
     const std::string shown = (slash == std::string::npos ? "" : name.substr(0, slash + 1)) + made;
-    const bool copied = !(mode & std::ios_base::app) || !exists || S_ISLNK(info.st_mode) || copy_existing(dir, leaf, fd);
+    const bool copied =
+        !(mode & std::ios_base::app) || !exists || S_ISLNK(info.st_mode) || copy_existing(dir, leaf, fd);
     const bool opened = copied && open_descriptor(fd, mode, shown);
     close_file(fd);
     if (!opened) {
@@ -132,7 +133,11 @@ void file::open_live(const std::string& name, std::ios_base::openmode mode)
     if (mode & std::ios_base::app) {
         std::string leaf;
         const int dir = open_folder(name, leaf);
-        const int fd = dir < 0 ? -1 : ::openat(dir, leaf.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (dir < 0) {
+            setstate(std::ios_base::failbit);
+            return;
+        }
+        const int fd = ::openat(dir, leaf.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         close_file(dir);
         struct stat info;
         const bool own = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;

@@ -64,8 +64,9 @@ int guarding(const std::string& path, std::string& root, std::string& relative)
     std::lock_guard<std::mutex> lock(guardsLock);
     for (const auto& guard : guards) {
         const std::string& at = guard.root;
-        const bool below = at == "/" ? full.size() > 1 : full.size() > at.size() + 1 &&
-                                                             full.compare(0, at.size(), at) == 0 && full[at.size()] == '/';
+        const bool below = at == "/" ? full.size() > 1
+                                     : full.size() > at.size() + 1 && full.compare(0, at.size(), at) == 0 &&
+                                           full[at.size()] == '/';
         if (!below) continue;
         root = at;
         relative = full.substr(at == "/" ? 1 : at.size() + 1);
