@@ -400,7 +400,7 @@ while True:
 
 
 class SwappedFolders(TempDir):
-    """A folder swapped for a link while a clean walks the case is never followed."""
+    """A folder swapped for a link while a clean or a write walks the case is never followed."""
 
     def test_no_outside_file_is_lost_while_a_folder_and_a_link_are_swapped(self):
         if not hasattr(ctypes.CDLL(None), "renameat2"):
@@ -431,6 +431,43 @@ class SwappedFolders(TempDir):
                     self.assertIn("\nError: The clean could not remove ", result.stdout)
                     self.assertIn("\nCleaning FAILED!\n", result.stdout)
                 shutil.rmtree(os.path.join(case, "stale"), ignore_errors=True)
+
+    def test_a_write_puts_no_file_outside_while_a_case_folder_and_a_link_are_swapped(self):
+        if not hasattr(ctypes.CDLL(None), "renameat2"):
+            self.skipTest("no renameat2")
+        copy_example(self, self.dir)
+        self.assertEqual(run(["-setup", "axialFan.nyra", "-dir", "c", "-write"], self.dir).returncode, 0)
+        case = os.path.join(self.dir, "c")
+        outside = os.path.join(self.dir, "outside")
+        os.mkdir(outside)
+        # (folder swapped, the link's name beside it): the charts' scripts, the OpenFOAM dictionaries
+        rows = [("figures", "figures-link"), ("system", "system-link"),
+                ("meshFactory/component1/system", "meshFactory/component1/system-link")]
+        for trial in range(20):
+            folder, link = rows[trial % len(rows)]
+            with self.subTest(trial=trial, folder=folder):
+                os.symlink(outside, os.path.join(case, link))
+                swapper = subprocess.Popen([sys.executable, "-c", SWAPPER, folder, link], cwd=case,
+                                           stdout=subprocess.PIPE, text=True)
+                try:
+                    self.assertEqual(swapper.stdout.readline(), "ready\n")
+                    result = run(["-setup", "axialFan.nyra", "-dir", "c", "-write"], self.dir)
+                finally:
+                    swapper.kill()
+                    swapper.wait()
+                    swapper.stdout.close()
+                    # The folder back at its name for the next trial.
+                    for name in (folder, link):
+                        if os.path.islink(os.path.join(case, name)):
+                            os.remove(os.path.join(case, name))
+                    if not os.path.isdir(os.path.join(case, folder)):
+                        os.rename(os.path.join(case, link), os.path.join(case, folder))
+                self.assertEqual(os.listdir(outside), [], result.stdout)
+                if result.returncode != 0:
+                    self.assertRegex(result.stdout, "\nError: The (case file \"[^\"]+\" would be written through the "
+                                     "link \"c/%s\"|file \"[^\"]+\" is not written: \"[^\"]+/c/%s\" is a symbolic "
+                                     "link that leads out of the case folder)" % ((re.escape(folder) + "(-link)?",) * 2))
+                    self.assertIn("\nWrite FAILED!\n", result.stdout)
 
     def test_a_case_folder_given_as_a_link_is_resolved_at_the_start(self):
         self.write("s.nyra", "class empty\n")

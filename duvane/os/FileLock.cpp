@@ -73,6 +73,9 @@ file_lock::Result file_lock::acquire(const std::string& path, long& holder, std:
                 (void)written;
             }
             fd = opened;
+            const std::size_t slash = path.rfind('/');
+            folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+            guard_folder(folder);
             return Taken;
         }
         if (current) {
@@ -100,6 +103,8 @@ void file_lock::release()
     ::flock(fd, LOCK_UN);
     ::close(fd);
     fd = -1;
+    release_folder(folder);
+    folder.clear();
 }
 
 }  // namespace os

@@ -16,7 +16,7 @@ public:
     file_lock& operator=(const file_lock&) = delete;
 
     // Takes the lock on path without waiting, creating the file when missing. Taken: the file then
-    // holds this process's id. Busy: another holder has it; holder is its process id (0 when it
+    // holds this process's id, and its folder is guarded (guard_folder) while the lock is held. Busy: another holder has it; holder is its process id (0 when it
     // has not written it yet). Failed: reason is the system's text.
     Result acquire(const std::string& path, long& holder, std::string& reason);
     void release();
@@ -24,6 +24,7 @@ public:
 
 private:
     int fd = -1;
+    std::string folder;  // guarded while held
 };
 
 }  // namespace os

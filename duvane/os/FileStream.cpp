@@ -18,10 +18,11 @@ namespace os {
 
 namespace {
 
-// Copies the regular file at path (never through a link) to fd; a missing file copies nothing.
-bool copy_existing(const std::string& path, int fd)
+// Copies the regular file name in the folder open as dir (never through a link) to fd; a missing
+// file copies nothing.
+bool copy_existing(int dir, const std::string& name, int fd)
 {
-    const int in = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return errno == ENOENT || errno == ELOOP;
     struct stat info;
     bool copied = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
@@ -45,6 +46,23 @@ file::file(const std::string& name, std::ios_base::openmode mode) { open(name, m
 
 file::~file() { close(); }
 
+bool file::open_descriptor(int fd, std::ios_base::openmode mode, const std::string& fallback)
+{
+    // The process's own name of the open file: the same file whatever its folder has become.
+    const std::string own = "/proc/self/fd/" + std::to_string(fd);
+    struct stat info;
+    if (::stat(own.c_str(), &info) == 0) return rdbuf()->open(own, mode & ~std::ios_base::trunc) != nullptr;
+    return rdbuf()->open(fallback, mode & ~std::ios_base::trunc) != nullptr;
+}
+
+void file::forget()
+{
+    close_file(folder);
+    folder = -1;
+    target.clear();
+    temporary.clear();
+}
+
 void file::open(const std::string& name, std::ios_base::openmode mode)
 {
     // A directory is no file: the C library would open it for reading and then read nothing.
@@ -58,55 +76,87 @@ void file::open(const std::string& name, std::ios_base::openmode mode)
         setstate(std::ios_base::failbit);
         return;
     }
-    struct stat info;
-    const bool exists = ::lstat(name.c_str(), &info) == 0;
-    const bool replaced = (mode & std::ios_base::out) && !(mode & std::ios_base::in) &&
-                          (!exists || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
-    if (!replaced) {
+    if (!(mode & std::ios_base::out) || (mode & std::ios_base::in)) {
         if (rdbuf()->open(name, mode))
+            clear();
+        else
+            setstate(std::ios_base::failbit);
+        return;
+    }
+    std::string leaf;
+    const int dir = open_folder(name, leaf);
+    if (dir < 0) {
+        setstate(std::ios_base::failbit);
+        return;
+    }
+    struct stat info;
+    const bool exists = ::fstatat(dir, leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        // A device or a FIFO is written as it is.
+        const int fd = ::openat(dir, leaf.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool opened = fd >= 0 && open_descriptor(fd, mode, name);
+        close_file(fd);
+        close_file(dir);
+        if (opened)
             clear();
         else
             setstate(std::ios_base::failbit);
         return;
     }
     std::string made;
-    const int fd = create_beside(name, made);
+    const int fd = create_in(dir, made);
     if (fd < 0) {
+        close_file(dir);
         setstate(std::ios_base::failbit);
         return;
     }
-    const bool copied = !(mode & std::ios_base::app) || !exists || S_ISLNK(info.st_mode) || copy_existing(name, fd);
+    const std::size_t slash = name.rfind('/');
+    const std::string shown = (slash == std::string::npos ? "" : name.substr(0, slash + 1)) + made;
+    const bool copied =
+        !(mode & std::ios_base::app) || !exists || S_ISLNK(info.st_mode) || copy_existing(dir, leaf, fd);
+    const bool opened = copied && open_descriptor(fd, mode, shown);
     close_file(fd);
-    if (!copied || !rdbuf()->open(made, mode)) {
-        ::unlink(made.c_str());
+    if (!opened) {
+        ::unlinkat(dir, made.c_str(), 0);
+        close_file(dir);
         setstate(std::ios_base::failbit);
         return;
     }
-    target = name;
+    folder = dir;
+    target = leaf;
     temporary = made;
     clear();
 }
 
 void file::open_live(const std::string& name, std::ios_base::openmode mode)
 {
-    struct stat info;
-    const bool own = ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
-    if ((mode & std::ios_base::app) && own) {
-        if (rdbuf()->open(name, mode))
-            clear();
-        else
+    if (mode & std::ios_base::app) {
+        std::string leaf;
+        const int dir = open_folder(name, leaf);
+        if (dir < 0) {
             setstate(std::ios_base::failbit);
-        return;
+            return;
+        }
+        const int fd = ::openat(dir, leaf.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        close_file(dir);
+        struct stat info;
+        const bool own = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+        const bool opened = own && open_descriptor(fd, mode, name);
+        close_file(fd);
+        if (opened) {
+            clear();
+            return;
+        }
     }
     open(name, mode);
     if (temporary.empty()) return;
     // Still open on the new file, which is now at the name.
-    if (!replace_file(temporary, target)) {
+    if (::renameat(folder, temporary.c_str(), folder, target.c_str()) != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
         rdbuf()->close();
         setstate(std::ios_base::failbit);
     }
-    target.clear();
-    temporary.clear();
+    forget();
 }
 
 void file::close()
@@ -119,12 +169,11 @@ void file::close()
     const bool closed = rdbuf()->close() != nullptr;
     if (!closed || !good) setstate(std::ios_base::failbit);
     if (temporary.empty()) return;
-    if (!closed || !good || !replace_file(temporary, target)) {
-        ::unlink(temporary.c_str());
+    if (!closed || !good || ::renameat(folder, temporary.c_str(), folder, target.c_str()) != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
         setstate(std::ios_base::failbit);
     }
-    target.clear();
-    temporary.clear();
+    forget();
 }
 
 gzstreambuf::gzstreambuf() { reset_areas(); }

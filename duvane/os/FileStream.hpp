@@ -29,7 +29,13 @@ public:
     void close();
 
 private:
-    std::string target, temporary;  // set while a new file is written
+    // Set while a new file is written: its folder's descriptor, the name and the new file's name in it.
+    int folder = -1;
+    std::string target, temporary;
+
+    // Opens the filebuf on the file open as fd (its name may have been swapped since).
+    bool open_descriptor(int fd, std::ios_base::openmode mode, const std::string& fallback);
+    void forget();
 };
 
 // Stream buffer over a gzFile: one 256-byte buffer, for reading or for writing.

@@ -13,7 +13,9 @@
 #include <random>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "os/FileStream.hpp"
@@ -31,6 +33,225 @@ std::string in_quotes(const std::string& name) { return "\"" + name + "\""; }
 void normalise(std::string& path) { fix_path(path, '/', '/'); }
 
 constexpr std::size_t writePiece = 104857600;
+
+}  // namespace
+
+namespace {
+
+struct Guard
+{
+    std::string root;  // absolute, without a trailing separator
+    int fd;
+    int count;
+};
+
+std::mutex guardsLock;
+std::vector<Guard> guards;
+
+std::string absolute_normal(const std::string& path)
+{
+    std::error_code ec;
+    std::string text = fs::absolute(path.empty() ? "." : path, ec).lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+// The guard holding path below its folder: the folder's descriptor (a copy) and its name, the parts
+// of path below it in relative; -1 when no guarded folder holds path.
+int guarding(const std::string& path, std::string& root, std::string& relative)
+{
+    const std::string full = absolute_normal(path);
+    std::lock_guard<std::mutex> lock(guardsLock);
+    for (const auto& guard : guards) {
+        const std::string& at = guard.root;
+        const bool below = at == "/" ? full.size() > 1
+                                     : full.size() > at.size() + 1 && full.compare(0, at.size(), at) == 0 &&
+                                           full[at.size()] == '/';
+        if (!below) continue;
+        root = at;
+        relative = full.substr(at == "/" ? 1 : at.size() + 1);
+        return ::fcntl(guard.fd, F_DUPFD_CLOEXEC, 0);
+    }
+    return -1;
+}
+
+std::deque<std::string> split_parts(const std::string& text)
+{
+    std::deque<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Walks from the guarded folder open as rootFd (named root) down the folders of parts, each opened
+// below the last without following it; a link is read and what it names walked instead, as long as
+// that stays below root. The last folder's descriptor, or -1 with errno set; link then names a link
+// that leads out of root (errno ELOOP).
+int walk_down(int rootFd, const std::string& root, std::deque<std::string> parts, bool create, std::string& link)
+{
+    std::vector<int> stack{rootFd};
+    std::vector<std::string> names{root};
+    const auto shown = [&] {
+        std::string text;
+        for (const auto& name : names) text += (text.empty() || text.back() == '/' ? "" : "/") + name;
+        return text;
+    };
+    const auto unwind = [&](int error) {
+        for (int fd : stack) ::close(fd);
+        errno = error;
+        return -1;
+    };
+    int links = 0, swaps = 0;
+    std::string firstLink;  // a ".." that leaves root is named as the first link met
+    while (!parts.empty()) {
+        const std::string part = parts.front();
+        parts.pop_front();
+        if (part == ".") continue;
+        if (part == "..") {
+            if (stack.size() == 1) {
+                link = firstLink.empty() ? shown() + "/.." : firstLink;
+                return unwind(ELOOP);
+            }
+            ::close(stack.back());
+            stack.pop_back();
+            names.pop_back();
+            continue;
+        }
+        const int at = stack.back();
+        int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(at, part.c_str(), 0777) != 0 && errno != EEXIST) return unwind(errno);
+            next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next >= 0) {
+            stack.push_back(next);
+            names.push_back(part);
+            continue;
+        }
+        const int error = errno;
+        const std::string named = shown() + "/" + part;
+        struct stat info;
+        const bool seen = ::fstatat(at, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!seen || !S_ISLNK(info.st_mode)) {
+            // A folder again after the open met a link: swapped meanwhile, looked at once more.
+            if (seen && (error == ENOTDIR || error == ELOOP) && S_ISDIR(info.st_mode) && ++swaps <= 100) {
+                parts.push_front(part);
+                continue;
+            }
+            if (swaps > 100) link = named;
+            return unwind(swaps > 100 ? ELOOP : error);
+        }
+        char target[4096];
+        const ssize_t length = ::readlinkat(at, part.c_str(), target, sizeof target - 1);
+        if (length <= 0 || ++links > 40) {
+            link = named;
+            return unwind(ELOOP);
+        }
+        const std::string to(target, static_cast<std::size_t>(length));
+        if (to[0] == '/') {
+            // Leads to an absolute name: walked from the root again when it lies below it.
+            const std::string full = fs::path(to).lexically_normal().string();
+            const bool below = full == root || (full.size() > root.size() &&
+                                                full.compare(0, root.size(), root) == 0 && full[root.size()] == '/');
+            if (!below) {
+                link = named;
+                return unwind(ELOOP);
+            }
+            while (stack.size() > 1) {
+                ::close(stack.back());
+                stack.pop_back();
+                names.pop_back();
+            }
+            const std::deque<std::string> inner = split_parts(full.substr(root.size()));
+            parts.insert(parts.begin(), inner.begin(), inner.end());
+        } else {
+            const std::deque<std::string> inner = split_parts(to);
+            parts.insert(parts.begin(), inner.begin(), inner.end());
+        }
+        if (firstLink.empty()) firstLink = named;
+    }
+    link.clear();
+    const int last = stack.back();
+    stack.pop_back();
+    for (int fd : stack) ::close(fd);
+    return last;
+}
+
+}  // namespace
+
+void guard_folder(const std::string& dir)
+{
+    const std::string root = absolute_normal(dir);
+    std::lock_guard<std::mutex> lock(guardsLock);
+    for (auto& guard : guards)
+        if (guard.root == root) {
+            ++guard.count;
+            return;
+        }
+    const int fd = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    guards.push_back({root, fd, 1});
+}
+
+void release_folder(const std::string& dir)
+{
+    const std::string root = absolute_normal(dir);
+    std::lock_guard<std::mutex> lock(guardsLock);
+    for (auto it = guards.begin(); it != guards.end(); ++it)
+        if (it->root == root) {
+            if (--it->count > 0) return;
+            if (it->fd >= 0) ::close(it->fd);
+            guards.erase(it);
+            return;
+        }
+}
+
+int open_folder(const std::string& path, std::string& leaf, bool create)
+{
+    std::string bare = path;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::size_t slash = bare.rfind('/');
+    leaf = slash == std::string::npos ? bare : bare.substr(slash + 1);
+    std::string root, relative;
+    const int rootFd = guarding(bare, root, relative);
+    if (rootFd < 0) {
+        // Not below a guarded folder: by name, as the system resolves it.
+        const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : bare.substr(0, slash);
+        return ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    std::deque<std::string> parts = split_parts(relative);
+    leaf = parts.back();
+    parts.pop_back();
+    std::string link;
+    const int fd = walk_down(rootFd, root, parts, create, link);
+    if (fd < 0 && !link.empty()) {
+        Error(nullptr) << "The file " << in_quotes(path) << " is not written: " << in_quotes(link)
+                       << " is a symbolic link that leads out of the case folder " << in_quotes(root) << ".";
+        errno = ELOOP;
+    }
+    return fd;
+}
+
+namespace {
+
+// A folder open for the *at calls and the name of an entry in it.
+struct Folder
+{
+    int fd = -1;
+    std::string leaf;
+    Folder() = default;
+    Folder(const std::string& path, bool create = false) { fd = open_folder(path, leaf, create); }
+    ~Folder()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+};
 
 }  // namespace
 
@@ -146,10 +367,14 @@ bool truncate(std::string path, unsigned long long size)
 
 bool create_directory(void* session, std::string path)
 {
-    std::error_code ec;
-    bool made = fs::create_directory(path, ec);
-    if (ec) Warning(session) << "Failed to create directory " << in_quotes(path);
-    return made && !ec;
+    const Folder folder(path);
+    bool made = folder.fd >= 0 && ::mkdirat(folder.fd, folder.leaf.c_str(), 0777) == 0;
+    struct stat info;
+    // A folder there already (or a link to one) is no failure, only not made.
+    const bool failed = !made && (folder.fd < 0 || errno != EEXIST ||
+                                  ::fstatat(folder.fd, folder.leaf.c_str(), &info, 0) != 0 || !S_ISDIR(info.st_mode));
+    if (failed) Warning(session) << "Failed to create directory " << in_quotes(path);
+    return made;
 }
 
 bool change_directory(void* session, std::string path)
@@ -170,16 +395,20 @@ bool remove_directory(void* session, std::string path)
 
 bool remove_file(void*, const std::string& path)
 {
-    std::error_code ec;
-    return fs::remove(path, ec) && !ec;
+    const Folder folder(path);
+    if (folder.fd < 0) return false;
+    if (::unlinkat(folder.fd, folder.leaf.c_str(), 0) == 0) return true;
+    // An empty folder is removed as well.
+    return (errno == EISDIR || errno == EPERM) && ::unlinkat(folder.fd, folder.leaf.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool rename_file(void* session, const std::string& from, const std::string& to)
 {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) Error(session) << "Failed to rename file " << in_quotes(from) << " to " << in_quotes(to);
-    return !ec;
+    const Folder source(from), target(to);
+    const bool renamed = source.fd >= 0 && target.fd >= 0 &&
+                         ::renameat(source.fd, source.leaf.c_str(), target.fd, target.leaf.c_str()) == 0;
+    if (!renamed) Error(session) << "Failed to rename file " << in_quotes(from) << " to " << in_quotes(to);
+    return renamed;
 }
 
 int claim_directory(const std::string& path, std::string& reason)
@@ -288,31 +517,34 @@ bool write_all(int fd, const char* data, std::size_t size)
     return true;
 }
 
-int open_for_writing(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
-
 // A file being written: a new file beside its name, or (a device such as /dev/full) the entry itself.
 struct Writing
 {
+    Folder folder;
     int fd = -1;
-    std::string temporary;  // empty when written in place
+    std::string temporary;  // the new file's name in folder, empty when written in place
 };
 
-// Starts writing path; false with errno set. A directory at path is refused (EISDIR).
-bool begin_write(const std::string& path, Writing& writing)
+// Starts writing path (its folders made when parents); false with errno set. A directory at path
+// is refused (EISDIR).
+bool begin_write(const std::string& path, Writing& writing, bool parents = false)
 {
+    Folder& folder = writing.folder;
+    folder.fd = open_folder(path, folder.leaf, parents);
+    if (folder.fd < 0) return false;
     struct stat info;
-    if (::lstat(path.c_str(), &info) == 0) {
+    if (::fstatat(folder.fd, folder.leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(info.st_mode)) {
             errno = EISDIR;
             return false;
         }
         // Not a file that can be replaced (a device, a FIFO): written as it is.
         if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-            writing.fd = open_for_writing(path);
+            writing.fd = ::openat(folder.fd, folder.leaf.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
             return writing.fd >= 0;
         }
     }
-    writing.fd = create_beside(path, writing.temporary);
+    writing.fd = create_in(folder.fd, writing.temporary);
     return writing.fd >= 0;
 }
 
@@ -326,11 +558,13 @@ bool finish_write(void* session, Writing& writing, bool written, int error, cons
         error = errno;
     }
     writing.fd = -1;
-    if (written && !writing.temporary.empty() && ::rename(writing.temporary.c_str(), path.c_str()) != 0) {
+    const int dir = writing.folder.fd;
+    if (written && !writing.temporary.empty() &&
+        ::renameat(dir, writing.temporary.c_str(), dir, writing.folder.leaf.c_str()) != 0) {
         written = false;
         error = errno;
     }
-    if (!written && !writing.temporary.empty()) ::unlink(writing.temporary.c_str());
+    if (!written && !writing.temporary.empty()) ::unlinkat(dir, writing.temporary.c_str(), 0);
     if (written) return true;
     Error(session) << what << in_quotes(path) << ": " << std::strerror(error) << ".";
     return false;
@@ -338,32 +572,45 @@ bool finish_write(void* session, Writing& writing, bool written, int error, cons
 
 }  // namespace
 
-int create_beside(const std::string& path, std::string& temporary)
+int create_in(int dir, std::string& name)
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned long long seed = std::random_device{}() * 4294967296ull + std::random_device{}();
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[64];
-        std::snprintf(name, sizeof name, ".duvane-%ld-%u-%llx.tmp", static_cast<long>(::getpid()), counter++,
+        char text[64];
+        std::snprintf(text, sizeof text, ".duvane-%ld-%u-%llx.tmp", static_cast<long>(::getpid()), counter++,
                       (seed * (attempt + 1)) & 0xffffffull);
-        temporary = dir + name;
-        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        name = text;
+        const int fd = ::openat(dir, text, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
     const int error = errno;
-    temporary.clear();
+    name.clear();
     errno = error;
     return -1;
 }
 
+int create_beside(const std::string& path, std::string& temporary)
+{
+    temporary.clear();
+    const Folder folder(path);
+    if (folder.fd < 0) return -1;
+    std::string name;
+    const int fd = create_in(folder.fd, name);
+    if (fd < 0) return -1;
+    const std::size_t slash = path.rfind('/');
+    temporary = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + name;
+    return fd;
+}
+
 bool replace_file(const std::string& temporary, const std::string& path)
 {
-    if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const Folder from(temporary), to(path);
+    if (from.fd >= 0 && to.fd >= 0 && ::renameat(from.fd, from.leaf.c_str(), to.fd, to.leaf.c_str()) == 0)
+        return true;
     const int error = errno;
-    ::unlink(temporary.c_str());
+    if (from.fd >= 0) ::unlinkat(from.fd, from.leaf.c_str(), 0);
     errno = error;
     return false;
 }
@@ -371,12 +618,18 @@ bool replace_file(const std::string& temporary, const std::string& path)
 bool init_file(void* session, std::string path, std::string text)
 {
     normalise(path);
-    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
-        std::string prefix = path.substr(0, pos + 1);
-        if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
+    std::string root, relative;
+    const int guarded = guarding(path, root, relative);
+    if (guarded >= 0) {
+        ::close(guarded);  // below a guarded folder its folders are made on the walk down
+    } else {
+        for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
+            std::string prefix = path.substr(0, pos + 1);
+            if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
+        }
     }
     Writing writing;
-    if (!begin_write(path, writing)) {
+    if (!begin_write(path, writing, guarded >= 0)) {
         Error(session) << "Failed to create file " << in_quotes(path) << ": " << std::strerror(errno) << ".";
         return false;
     }
@@ -429,7 +682,10 @@ bool copy_file(void* session, std::string from, std::string to)
 
 int open_log(const std::string& path, std::string& reason)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const Folder folder(path);
+    const int fd = folder.fd < 0 ? -1
+                                 : ::openat(folder.fd, folder.leaf.c_str(),
+                                            O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
         return -1;
@@ -458,15 +714,20 @@ void close_file(int fd)
 
 bool move_file(const std::string& from, const std::string& to)
 {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    const Folder source(from), target(to);
+    if (source.fd < 0 || target.fd < 0) return false;
+    const char* const fromName = source.leaf.c_str();
+    const char* const toName = target.leaf.c_str();
+    if (::renameat(source.fd, fromName, target.fd, toName) == 0) return true;
     struct stat info;
-    if (errno != EXDEV || ::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (errno != EXDEV || ::fstatat(source.fd, fromName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+        return false;
     // Another file system: a copy made beside the name (never through what lies there), and only
     // one of the two kept when something fails.
-    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int in = ::openat(source.fd, fromName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) return false;
     std::string temporary;
-    const int out = create_beside(to, temporary);
+    const int out = create_in(target.fd, temporary);
     bool copied = out >= 0;
     char buffer[65536];
     while (copied) {
@@ -479,12 +740,15 @@ bool move_file(const std::string& from, const std::string& to)
     ::close(in);
     if (out >= 0 && ::close(out) != 0) copied = false;
     if (!copied) {
-        if (!temporary.empty()) ::unlink(temporary.c_str());
+        if (!temporary.empty()) ::unlinkat(target.fd, temporary.c_str(), 0);
         return false;
     }
-    if (!replace_file(temporary, to)) return false;
-    if (::unlink(from.c_str()) == 0) return true;
-    ::unlink(to.c_str());
+    if (::renameat(target.fd, temporary.c_str(), target.fd, toName) != 0) {
+        ::unlinkat(target.fd, temporary.c_str(), 0);
+        return false;
+    }
+    if (::unlinkat(source.fd, fromName, 0) == 0) return true;
+    ::unlinkat(target.fd, toName, 0);
     return false;
 }
 

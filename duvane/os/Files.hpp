@@ -50,6 +50,20 @@ bool readable_file(const std::string& path, std::string& reason, unsigned long l
                    bool* opened = nullptr);
 // The limit of the text files a user gives beside a setup: setups, tables, curves, scripts.
 constexpr unsigned long long maxUserTextSize = 64ull << 20;
+// A guarded folder (a case whose lock this process holds): every file, folder, rename and removal
+// below it is made relative to a descriptor of the folder opened when it was guarded, walked down one
+// part at a time without following links. A link met on the way is followed only while what it
+// leads to stays below the folder; one leading out (a folder swapped for a link meanwhile, say)
+// refuses the write with an error naming both. Guards nest: each guard_folder is released once.
+void guard_folder(const std::string& dir);
+void release_folder(const std::string& dir);
+// The folder holding path's last part, open for the *at calls of this layer (a guarded folder
+// walked as above, missing folders made on the way when create), and that last part in leaf; -1
+// with errno set, ELOOP with the error sent for a link leading out of a guarded folder.
+int open_folder(const std::string& path, std::string& leaf, bool create = false);
+// Makes a new file of a hidden unique name in the folder open as dir: its descriptor (open for
+// reading and writing) and name, or -1 with errno set.
+int create_in(int dir, std::string& name);
 // Every file is written as a new file beside its name, then renamed over it: what lies at the name
 // (a link, a file with other names) is replaced, never opened or written through, and a failed
 // write leaves the name as it was. create_beside makes that file (a hidden unique name in path's

@@ -759,3 +759,71 @@ TEST(Files, CleanPathNamesWhatItCannotRemove)
     EXPECT_EQ(sorted(failed), (std::vector<std::string>{dir / "fixed/a.txt", dir / "fixed/sub/b.txt"}));
     EXPECT_EQ(sorted(removed), (std::vector<std::string>{dir / "loose", dir / "loose/c.txt"}));
 }
+
+// Below a guarded folder every write walks down from the folder's descriptor: a link is followed
+// only while it stays inside, and a folder swapped for a link after a file was opened is not
+// followed when the file is put in place.
+TEST(Files, WritesBelowAGuardedFolderNeverLeaveIt)
+{
+    ScratchDir dir;
+    const std::string c = dir / "c", outside = dir / "outside";
+    fs::create_directories(c + "/store");
+    fs::create_directories(outside);
+    fs::create_symlink("store", c + "/inside");
+    fs::create_symlink(c + "/store", c + "/absolute");
+    fs::create_symlink("../outside", c + "/up");
+    fs::create_symlink(outside, c + "/away");
+    fs::create_symlink("inside/../../outside", c + "/through");
+    os::guard_folder(c);
+    struct Row
+    {
+        const char* folder;
+        bool inside;
+    };
+    for (const Row& row : {Row{"inside", true}, Row{"absolute", true}, Row{"up", false}, Row{"away", false},
+                           Row{"through", false}}) {
+        SCOPED_TRACE(row.folder);
+        const std::string base = c + "/" + row.folder + "/";
+        const std::function<bool()> writes[] = {
+            [&] { return os::init_file(nullptr, base + "deep/a.txt", "a"); },
+            [&] { return os::create_directory(nullptr, base + "made"); },
+            [&] {
+                os::file out(base + "b.txt", std::ios::out | std::ios::trunc);
+                out << "b";
+                out.close();
+                return !out.fail();
+            },
+            [&] {
+                os::file out;
+                out.open_live(base + "b.txt", std::ios::out | std::ios::app);
+                out << "c";
+                out.close();
+                return !out.fail();
+            },
+            [&] { return os::rename_file(nullptr, c + "/store/b.txt", base + "moved.txt"); },
+        };
+        for (const auto& write : writes) EXPECT_EQ(write(), row.inside);
+        EXPECT_TRUE(fs::is_empty(outside));
+        if (row.inside) {
+            EXPECT_EQ(read_file(c + "/store/deep/a.txt"), "a");
+            EXPECT_TRUE(fs::is_directory(c + "/store/made"));
+            EXPECT_EQ(read_file(c + "/store/moved.txt"), "bc");
+            fs::remove_all(c + "/store");
+            fs::create_directory(c + "/store");
+        }
+    }
+    // Swapped for a link leading out after the file was opened: the file goes where it was begun.
+    fs::create_directory(c + "/d");
+    os::file out(c + "/d/x.txt", std::ios::out | std::ios::trunc);
+    out << "x";
+    fs::rename(c + "/d", c + "/d2");
+    fs::create_symlink(outside, c + "/d");
+    out.close();
+    EXPECT_FALSE(out.fail());
+    EXPECT_EQ(read_file(c + "/d2/x.txt"), "x");
+    EXPECT_TRUE(fs::is_empty(outside));
+    os::release_folder(c);
+    // Released, names are the system's again.
+    EXPECT_TRUE(os::init_file(nullptr, c + "/away/free.txt", "free"));
+    EXPECT_EQ(read_file(outside + "/free.txt"), "free");
+}
