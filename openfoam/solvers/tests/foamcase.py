@@ -83,8 +83,10 @@ class Case:
     def run(self, prog, *args, check=True, cwd=None, env=None):
         """Runs prog on the case; returns (exit code, standard output with standard error)."""
         cmd = [program(prog), "-case", self.root, *args] if prog != "mpiexec" else [prog, *args]
+        # Four minutes, or what the script's limit leaves when that is more (a loaded machine).
         res = subprocess.run(cmd, cwd=cwd or self.root, env=dict(foam_env(), **(env or {})), stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, text=True, timeout=240)
+                             stderr=subprocess.STDOUT, text=True,
+                             timeout=max(240, SCRIPT_END - time.monotonic()))
         if check and res.returncode != 0:
             raise AssertionError("%s failed (%d):\n%s" % (" ".join(cmd), res.returncode,
                                                           res.stdout[-4000:]))

@@ -80,23 +80,25 @@ struct Panel
 struct SetupFileTruth : ::testing::Test
 {
   fs::path dir = temporaryDirectory("nyra-truth");
-  fs::path example, heat;
+  fs::path example, heat, heatCase;
 
   void SetUp() override
   {
     fs::copy(fs::path(sourceRoot()) / "examples/axialFan", dir / "axialFan", fs::copy_options::recursive);
     example = dir / "axialFan" / "axialFan.nyra";
-    // The example with heat transfer, a Boussinesq fluid and its reference temperature, at absolute
-    // pressures and with the temperatures heat transfer asks for.
+    // The example with heat transfer, a Boussinesq fluid and its reference temperature.
     heat = dir / "axialFan" / "heat.nyra";
     std::string text = readText(example);
     replaceLine(text, "physicalModel incompressible",
       "physicalModel heatTransfer\nequationOfState Boussinesq\nBoussinesq-beta -0.002\nreferenceTemperature 300_K");
+    std::ofstream(heat) << text;
+    // The same at absolute pressures and with the temperatures heat transfer asks for: a case.
+    heatCase = dir / "axialFan" / "heatCase.nyra";
     replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 0_Pa 0_Pa",
       "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa");
     replaceLine(text, "initialPressure 0_Pa",
       "initialPressure 101325_Pa\ninitialTemperature 300_K\n1_inletBoundaryCondition-1_totalTemperature 300_K 300_K");
-    std::ofstream(heat) << text;
+    std::ofstream(heatCase) << text;
   }
   void TearDown() override
   {
@@ -290,7 +292,7 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
   Panel p;
   ASSERT_TRUE(p.widget);
   p.load(example);
-  p.load(heat);
+  p.load(heatCase);
   auto problems = [](const fs::path& file) {
     DUVA::NYRAFile model;
     std::string out;
