@@ -29,6 +29,7 @@ type_output_path
 sleep 3
 settle
 alive || fail "ParaView ended at Apply"
+shot fresh
 apply_directory nyracase0 results-shown
 curves=$(coloured results-shown 650 280 940 500)
 quantities=$(coloured results-shown 370 640 720 850)
