@@ -15,13 +15,16 @@
 #include <pqPipelineSource.h>
 #include <pqServerManagerModel.h>
 #include <pqView.h>
+#include <vtkAxis.h>
 #include <vtkBrush.h>
 #include <vtkChart.h>
 #include <vtkChartLegend.h>
+#include <vtkPVDataInformation.h>
 #include <vtkPVXYChartView.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMViewProxy.h>
+#include <vtkNew.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -145,6 +148,11 @@ void pqNYRAMonitor::update()
   {
     this->updateChartPort(2, false);
     this->updateChartPort(3, false);
+  }
+  if (this->ChartsUpdated)
+  {
+    this->resetEmptyChartRanges(2);
+    this->resetEmptyChartRanges(3);
   }
   this->ChartsUpdated = false;
   this->Timer->start();
@@ -522,6 +530,51 @@ void pqNYRAMonitor::turnOffDeltaTAndOrtoCorr(int portNumber)
         }
       }
       refresh(view, proxy, "vtkChartRepresentation");
+    }
+  }
+}
+
+void pqNYRAMonitor::resetEmptyChartRanges(int portNumber)
+{
+  if (!this->Source || this->Source->getNumberOfOutputPorts() <= portNumber)
+  {
+    return;
+  }
+  pqOutputPort* port = this->Source->getOutputPort(portNumber);
+  vtkPVDataInformation* info = port->getDataInformation();
+  // A chart without plots keeps the ranges of the curves it drew last.
+  if (!info || info->GetNumberOfRows() >= 2)
+  {
+    return;
+  }
+  for (pqView* view : port->getViews())
+  {
+    if (!isChart(view) || shownIn(view, port).isEmpty())
+    {
+      continue;
+    }
+    auto* chartView = vtkPVXYChartView::SafeDownCast(view->getProxy()->GetClientSideObject());
+    vtkChart* chart = chartView ? chartView->GetChart() : nullptr;
+    if (!chart)
+    {
+      continue;
+    }
+    const vtkNew<vtkAxis> fresh;
+    bool moved = false;
+    for (int i = 0; i < 4; ++i)
+    {
+      vtkAxis* axis = chart->GetAxis(i);
+      if (axis && (axis->GetUnscaledMinimum() != fresh->GetUnscaledMinimum() ||
+                    axis->GetUnscaledMaximum() != fresh->GetUnscaledMaximum()))
+      {
+        axis->SetUnscaledRange(fresh->GetUnscaledMinimum(), fresh->GetUnscaledMaximum());
+        moved = true;
+      }
+    }
+    // Rendered only on a change: a render updates the port, which calls for the next look.
+    if (moved)
+    {
+      view->render();
     }
   }
 }

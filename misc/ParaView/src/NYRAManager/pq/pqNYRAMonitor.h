@@ -58,6 +58,8 @@ private:
   void setDefaultVisibleQuantities(vtkSMProxy* representation);
   void renameXAxisForChartsOnPort(int port, const char* title);
   void turnOffDeltaTAndOrtoCorr(int port);
+  // The chart views of a port whose table holds no curve get the ranges of a new chart.
+  void resetEmptyChartRanges(int port);
   void set(vtkSMPropertyHelper& property, const std::string& value);
 
   vtkSMProxy* Proxy;

@@ -3,8 +3,8 @@
 # folder holds what a calculation leaves (the solver lines of logRun/all.log, the efficiency
 # probe's table); the example's setup opened as a data file, Filters > Turbomachinery > NYRA
 # Manager, the output path and the case's directory name typed and applied: both charts show that case's curves. Then another
-# directory name applied, a case without results: both charts empty. Screenshots go to the picture
-# folder ("results-shown.png", the last "no-results.png"):
+# directory name applied, a case without results: both charts empty, with the ranges of a new
+# chart. Screenshots go to the picture folder ("results-shown.png", the last "no-results.png"):
 # manager_results_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,6 +29,7 @@ type_output_path
 sleep 3
 settle
 alive || fail "ParaView ended at Apply"
+shot fresh
 apply_directory nyracase0 results-shown
 curves=$(coloured results-shown 650 280 940 500)
 quantities=$(coloured results-shown 370 640 720 850)
@@ -39,5 +40,11 @@ curves=$(coloured no-results 650 280 940 500)
 quantities=$(coloured no-results 370 640 720 850)
 echo "coloured pixels after the move, residual chart: $curves, quantity chart: $quantities"
 [ "$curves" -lt 20 ] && [ "$quantities" -lt 20 ] || fail "a chart still shows the curves of the case before"
+# The emptied residual chart's left axis labelled as a new chart's (0 to 6, beside its title), not
+# with the log decades of the curves it drew last.
+labels=$(dark no-results 630 210 700 510)
+fresh=$(dark fresh 630 210 700 510)
+echo "dark pixels of the residual chart's left axis, new chart: $fresh, emptied: $labels"
+[ "$labels" -le $((fresh + 200)) ] || fail "the emptied residual chart keeps the ranges of the case before"
 kill "$pv"
 SH
