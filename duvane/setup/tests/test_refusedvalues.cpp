@@ -15,9 +15,6 @@ namespace {
 
 using testsupport::ScratchDir;
 using testsupport::SetupChanges;
-using testsupport::shell_quote;
-
-const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
