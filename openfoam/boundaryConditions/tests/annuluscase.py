@@ -146,8 +146,9 @@ def scale_tables(text, factor):
 
 def adapt_files(written, target, inlet, factor, seams):
     """Copies the written system/, constant/ (without the mesh) and 0/ files of the sector study
-    to target with the whole machine's figures: the flow rate of the inlet patch times factor, every segment count and multiplier 1, the interface patches (_per) coupled by
-    cyclicAMI, the rotating zone's non-rotating patches with the seams in place of its sides."""
+    to target with the whole machine's figures: the flow rate of the inlet patch times factor,
+    every segment count and multiplier 1, the interface patches (_per) coupled by cyclicAMI, the
+    rotating zone's non-rotating patches with the seams in place of its sides."""
     for folder in ("system", "0"):
         shutil.copytree(os.path.join(written, folder), os.path.join(target, folder))
     for name in os.listdir(os.path.join(written, "constant")):
@@ -159,10 +160,13 @@ def adapt_files(written, target, inlet, factor, seams):
             continue
         with open(path) as f:
             text = f.read()
-        text = re.sub(r'("\.\*_per"\s*\{\s*type\s+)periodicAMI;', r"\1cyclicAMI;", text)
+        text, count = re.subn(r'("\.\*_per"\s*\{\s*type\s+)periodicAMI;', r"\1cyclicAMI;", text)
+        assert count == 1, "no interface entry in " + path
         if field == "U":
             m = re.search(r"\n    %s\n    \{.*?\n    \}" % inlet, text, re.S)
-            text = text[:m.start()] + scale_tables(m.group(0), factor) + text[m.end():]
+            scaled = scale_tables(m.group(0), factor)
+            assert scaled != m.group(0), "no flow rate table in " + m.group(0)
+            text = text[:m.start()] + scaled + text[m.end():]
         with open(path, "w") as f:
             f.write(text)
     for fun in os.listdir(os.path.join(target, "system")):
@@ -183,5 +187,6 @@ def adapt_files(written, target, inlet, factor, seams):
         sides = r"\s*%s_periodic[12]_ami\s*" % component
         names = " ".join(n for pair in seams for n in pair if n.startswith(component + "_seam"))
         text = re.sub(r"(%s)+" % sides, "\n        %s\n        " % names, text)
+    assert "_periodic" not in text, text
     with open(path, "w") as f:
         f.write(text)

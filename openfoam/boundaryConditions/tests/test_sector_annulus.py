@@ -63,14 +63,8 @@ def efficiency_rows(case):
     path = os.path.join(case, "postProcessing", "efficiency-0", "0", "efficiency.csv")
     with open(path) as f:
         header = [h.strip() for h in f.readline().lstrip("#").split(",") if h.strip()]
-    rows = dat_table_csv(path)
+        rows = [[float(v) for v in l.split(",") if v.strip()] for l in f if l.strip()]
     return {h: [r[i] for r in rows] for i, h in enumerate(header)}
-
-
-def dat_table_csv(path):
-    with open(path) as f:
-        return [[float(v) for v in l.replace(",", " ").split()] for l in f
-                if l.strip() and not l.startswith("#")]
 
 
 def boundary(case):
