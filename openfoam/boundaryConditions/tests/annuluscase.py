@@ -64,7 +64,8 @@ def build_mesh(sector, work, components, shared):
     frame's) that hold the same cells as a component's. Returns the full case and the seams as
     (patch, partner) pairs."""
     source = Case(os.path.join(work, "source"))
-    shutil.copytree(os.path.join(sector, "constant", "polyMesh"), source.path("constant", "polyMesh"))
+    shutil.copytree(os.path.join(sector, "constant", "polyMesh"),
+                    source.path("constant", "polyMesh"))
     source.write("system/controlDict", CONTROL)
     for name in ("fvSchemes", "fvSolution"):
         shutil.copy(os.path.join(sector, "system", name), source.path("system"))
@@ -96,7 +97,8 @@ def build_mesh(sector, work, components, shared):
     actions = []
     for zone, cells in shared.items():
         actions.append("{ name %s_cells; type cellSet; action new; source zoneToCell; zone %s; }\n"
-                       "{ name %s; type cellZoneSet; action new; source setToCellZone; set %s_cells; }"
+                       "{ name %s; type cellZoneSet; action new; source setToCellZone; "
+                       "set %s_cells; }"
                        % (zone, cells, zone, zone))
     full.write("system/topoSetDict", "actions (\n%s\n);\n" % "\n".join(actions))
     full.run("topoSet")

@@ -35,8 +35,8 @@ functions
              rhoInf 1.2; CofR (0 0 0); log true; }
 }
 """
-SURFACE = "    %s { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; " \
-          "name %s; operation %s; %s fields (%s); writeFields false; log true; }"
+SURFACE = "    %s { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); " \
+          "regionType patch; name %s; operation %s; %s fields (%s); writeFields false; log true; }"
 
 
 def evaluate(test, case, solver, flows):
@@ -102,8 +102,9 @@ class SectorAnnulus(FoamTestCase):
         with open(path, "w") as f:
             f.write(text)
         run_study(self, work, "sector")
-        code, out = run_in_budget(self, [os.path.join(FOAM_BIN, "Duvane"), "-setup", "axialFan.nyra",
-                                         "-dir", "written", "-write"], work, "writing the study")
+        code, out = run_in_budget(self, [os.path.join(FOAM_BIN, "Duvane"), "-setup",
+                                         "axialFan.nyra", "-dir", "written", "-write"], work,
+                                  "writing the study")
         self.assertEqual(code, 0, out[-3000:])
         return os.path.join(work, "case"), os.path.join(work, "written")
 
@@ -123,8 +124,8 @@ class SectorAnnulus(FoamTestCase):
             command = re.search(r"\nExec\s*:\s*(\S+)([^\n]*)", f.read())
         self.assertTrue(command.group(1).endswith("/incSteadySolver"), command.group(0))
         full.run("renumberMesh", "-overwrite")
-        code, out = run_in_budget(self, [command.group(1), "-case", full.root] + command.group(2).split(),
-                                  full.root, "the full annulus")
+        code, out = run_in_budget(self, [command.group(1), "-case", full.root]
+                                  + command.group(2).split(), full.root, "the full annulus")
         self.assertEqual(code, 0, out[-3000:])
         self.assertIn("\nEnd\n", out)
         return full.root
@@ -145,8 +146,8 @@ class SectorAnnulus(FoamTestCase):
                          2 * 2 * SEGMENTS + 2)
         for name in ("rotor_blade_wall", "interface_duct_rotor_outlet_per",
                      "interface_rotor_duct_inlet_per", "duct_inlet", "rotor_outlet"):
-            self.assertEqual(int(full_patches[name]["nFaces"]), SEGMENTS * int(patches[name]["nFaces"]),
-                             name)
+            self.assertEqual(int(full_patches[name]["nFaces"]),
+                             SEGMENTS * int(patches[name]["nFaces"]), name)
         zones = annuluscase.zone_sizes(os.path.join(sector, "constant", "polyMesh"))
         full_zones = annuluscase.zone_sizes(os.path.join(full, "constant", "polyMesh"))
         self.assertEqual(full_zones, {z: SEGMENTS * n for z, n in zones.items()})
@@ -165,14 +166,17 @@ class SectorAnnulus(FoamTestCase):
                              for c in ("efficiency[-]", "torque[N.m]", "deltaPTot[Pa]",
                                        "volFlowIn[m3/s]", "volFlowOut[m3/s]")}
         interfaces = ["interface_duct_rotor_outlet_per", "interface_rotor_duct_inlet_per"]
-        sides = ["duct_periodic1_ami", "duct_periodic2_ami", "rotor_periodic1_ami", "rotor_periodic2_ami"]
-        own = evaluate(self, sector, "incSteadySolver", interfaces + sides + ["duct_inlet", "rotor_outlet"])
-        other = evaluate(self, full, "incSteadySolver", interfaces + ["duct_inlet", "rotor_outlet"])
+        sides = ["duct_periodic1_ami", "duct_periodic2_ami",
+                 "rotor_periodic1_ami", "rotor_periodic2_ami"]
+        ends = ["duct_inlet", "rotor_outlet"]
+        own = evaluate(self, sector, "incSteadySolver", interfaces + sides + ends)
+        other = evaluate(self, full, "incSteadySolver", interfaces + ends)
         print("sector (report):", figures["sector"], "\nfull (report):", figures["full"])
         print("sector (v1912):", own, "\nfull (v1912):", other)
 
         def close(a, b, what):
-            self.assertAlmostEqual(a, b, delta=0.01 * abs(b), msg="%s: %r against %r" % (what, a, b))
+            self.assertAlmostEqual(a, b, delta=0.01 * abs(b),
+                                   msg="%s: %r against %r" % (what, a, b))
 
         # the report's figures: the sector's torque is already that of its 4 segments
         for column in ("efficiency", "torque", "deltaPTot", "volFlowIn", "volFlowOut"):
@@ -182,13 +186,14 @@ class SectorAnnulus(FoamTestCase):
         close(SEGMENTS * own["torque"], other["torque"], "blade torque")
         close(figures["sector"]["torque"], SEGMENTS * own["torque"], "the report's torque")
         close(own["pressureRise"], other["pressureRise"], "total-pressure rise")
-        close(figures["sector"]["deltaPTot"], own["pressureRise"], "the report's total-pressure rise")
+        close(figures["sector"]["deltaPTot"], own["pressureRise"],
+              "the report's total-pressure rise")
         # the fan's efficiency: flow times total-pressure rise over shaft power
         outflow = other["flows"]["rotor_outlet"]
-        close(figures["sector"]["efficiency"], outflow * other["pressureRise"] / (other["torque"] * OMEGA),
-              "efficiency")
+        close(figures["sector"]["efficiency"],
+              outflow * other["pressureRise"] / (other["torque"] * OMEGA), "efficiency")
         # the full-machine flows: through each side of the interface and out
-        for patch in interfaces + ["duct_inlet", "rotor_outlet"]:
+        for patch in interfaces + ends:
             close(SEGMENTS * abs(own["flows"][patch]), abs(other["flows"][patch]), patch)
         close(abs(other["flows"]["duct_inlet"]), INLET, "the inflow")
         # The periodic sides: most of the sector's flow crosses the rotor's, the duct's carry a
