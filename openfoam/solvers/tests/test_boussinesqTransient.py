@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""A transient Boussinesq point started from its converged steady point: a heated duct with an
+"""A transient heat-transfer point started from its converged steady point: a heated duct with an
 MRF rotor zone, a viscous Boussinesq liquid in the energy form the case writer writes
-(enthalpy without pressure work). heatSteadySolver converges it; the transient point starts from
+(enthalpy without pressure work), and the same duct with a perfect gas. heatSteadySolver
+converges it; the transient point starts from
 the steady fields and the steady flux (relative to the MRF zone) and runs one revolution, once
 with a fixed step and once as the case writer starts a transient point (steps of 1e-6 s growing
 under a Courant limit, 30 under-relaxed outer iterations). heatTransientSolver starts and steps
@@ -44,8 +45,28 @@ mixture
 MU, PR = 1.0, 1.0
 
 
+# The same duct with a perfect gas (air) and the pressure work
+GAS = """
+thermoType
+{
+    type heRhoThermo; mixture pureMixture; transport const; thermo hConst;
+    equationOfState perfectGas; specie specie; energy sensibleEnthalpy;
+}
+dpdt yes;
+mixture
+{
+    specie { nMoles 1; molWeight 28.9; }
+    thermodynamics { Hf 0; Cp 1005; }
+    transport { mu 1e-3; Pr 0.7; }
+}
+"""
+
+
 def thermo():
     return THERMO_TEMPLATE % (MU, PR)
+
+
+FLUIDS = {"Boussinesq liquid": thermo(), "perfect gas": GAS}
 
 
 SOLUTION = """
@@ -141,14 +162,14 @@ def scalars(values, n):
 
 class BoussinesqTransientTest(FoamTestCase):
 
-    def steady_case(self):
-        case = self.box(n=(10, 4, 4), size=(1, 0.2, 0.2), name="steady", g="(0 0 -9.81)",
+    def steady_case(self, fluid=FLUIDS["Boussinesq liquid"], name="steady"):
+        case = self.box(n=(10, 4, 4), size=(1, 0.2, 0.2), name=name, g="(0 0 -9.81)",
                         endTime=400)
         for rel, (cls, dims, internal, patches) in FIELDS.items():
             case.write(rel, "dimensions %s;\ninternalField uniform %s;\nboundaryField\n{\n    %s\n}\n"
                        % (dims, internal, patches), cls=cls)
         os.remove(case.path("constant/transportProperties"))
-        case.write("constant/thermophysicalProperties", thermo())
+        case.write("constant/thermophysicalProperties", fluid)
         case.write("constant/MRFProperties", MRF % OMEGA)
         case.write("system/fvSchemes", heat_schemes())
         case.write("system/fvSolution", SOLUTION % ((1, 1, "0.7", "0.5", "0.5", P_RGH_MIN, P_RGH_MAX, T_MIN, T_MAX)))
@@ -180,7 +201,7 @@ class BoussinesqTransientTest(FoamTestCase):
 
     def rows(self, case, n, flow0, mean_T0, rise):
         """Per written time: the outlet flow off the steady one in % of it, the mean temperature
-        off the steady one in % of the steady rise, the range of p_rgh."""
+        off the steady one in % of the steady rise, the ranges of p_rgh and T."""
         times = sorted((d for d in os.listdir(case.root) if re.match(r"^[0-9.e-]+$", d)
                         and float(d) > 0), key=float)
         rows = []
@@ -188,71 +209,86 @@ class BoussinesqTransientTest(FoamTestCase):
             T = scalars(case.read_internal(t, "T"), n)
             p_rgh = scalars(case.read_internal(t, "p_rgh"), n)
             rows.append((100 * (outlet_flow(case, t) - flow0) / flow0,
-                         100 * (sum(T) / n - mean_T0) / rise, min(p_rgh), max(p_rgh)))
+                         100 * (sum(T) / n - mean_T0) / rise, min(p_rgh), max(p_rgh), min(T), max(T)))
         return times, rows
 
     def test_start_no_further_from_the_steady_point_than_buoyantPimpleFoam(self):
-        steady = self.steady_case()
-        T0 = steady.read_internal(400, "T")
-        n = len(T0)
-        mean_T0 = sum(T0) / n
-        rise = mean_T0 - 300
-        flow0 = outlet_flow(steady, "400")
-        self.assertGreater(rise, 5)  # the heated walls warm the liquid
-        self.assertGreater(flow0, 0)
-        for label, start in STARTS.items():
-            with self.subTest(start=label):
-                tag = label.split()[0].strip("'")
-                runs = {}
-                for prog, with_phi in (("heatTransientSolver", True), ("buoyantPimpleFoam", True),
-                                       ("heatTransientSolver", False)):
-                    case = self.transient_from(steady, "%s-%s-%d" % (prog, tag, with_phi), with_phi,
-                                               start)
-                    rc, log = case.run(prog, check=False)
-                    self.assertEqual(rc, 0, log[-4000:])
-                    times, rows = self.rows(case, n, flow0, mean_T0, rise)
-                    self.assertEqual(len(times), len(re.findall(r"^Time = ", log, re.M)))
-                    self.assertGreaterEqual(float(times[-1]), STEPS * DELTA_T * (1 - 1e-9))
-                    runs[prog, with_phi] = (times, rows, log)
-                times, ours, log = runs["heatTransientSolver", True]
-                v1912 = runs["buoyantPimpleFoam", True][1]
-                without = runs["heatTransientSolver", False][1]
-                self.assertEqual(times, runs["buoyantPimpleFoam", True][0])
-                if not start["adjust"]:
-                    self.assertEqual(len(times), STEPS)
-                # The first row within 2 points of the steady value of buoyantPimpleFoam's distance
-                # from it, rows 5-20 within 1 point, the flow and the temperature rise alike; the
-                # steady flux carried is never further than the flux v1912 rebuilds from U.
-                for k, (a, b, c) in enumerate(zip(ours[:20], v1912[:20], without[:20])):
-                    if 0 < k < 4:
-                        continue
-                    margin = 2 if k == 0 else 1
-                    for q, name in ((0, "flow"), (1, "temperature")):
-                        self.assertLessEqual(abs(a[q]), abs(b[q]) + margin,
-                                             "%s row %d: %s against %s" % (name, k + 1, a, b))
-                        self.assertLessEqual(abs(a[q]), abs(c[q]) + margin,
-                                             "%s row %d with the steady flux: %s, without: %s"
-                                             % (name, k + 1, a, c))
-                # One revolution on, the point is where buoyantPimpleFoam's is.
-                self.assertLess(abs(ours[-1][0] - v1912[-1][0]), 0.01)
-                self.assertLess(abs(ours[-1][1] - v1912[-1][1]), 0.1)
-                # No cell leaves the temperature bounds. With steps of 1e-6 s, v1912's own first
-                # pressure lies beyond the bounds of p_rgh (it projects the flux rebuilt in the MRF
-                # zone within one step, as 1/deltaT), which our bounds clip; as the steps grow it
-                # comes within them, and nothing is clipped in the second half of the run.
-                self.assertEqual(re.findall(r"^region0 h(?:Max|Min) bounded in [1-9]", log, re.M), [])
-                steps = log.split("\nTime = ")[1:]
-                clipped = [k for k, step in enumerate(steps)
-                           if re.search(r"^region0 p_rgh(?:Max|Min) bounded in [1-9]", step, re.M)]
-                if start["adjust"]:
-                    self.assertTrue(v1912[0][2] < P_RGH_MIN and v1912[0][3] > P_RGH_MAX, v1912[0])
-                    self.assertLess(max(clipped), len(steps) // 2, clipped)
-                else:
-                    self.assertEqual(clipped, [])
-                for a in ours:
-                    self.assertTrue(P_RGH_MIN <= a[2] and a[3] <= P_RGH_MAX, a)
+        for fluid, properties in FLUIDS.items():
+            steady = self.steady_case(properties, "steady-" + fluid.split()[-1])
+            T0 = steady.read_internal(400, "T")
+            n = len(T0)
+            mean_T0 = sum(T0) / n
+            rise = mean_T0 - 300
+            flow0 = outlet_flow(steady, "400")
+            self.assertGreater(rise, 5)  # the heated walls warm the fluid
+            self.assertGreater(flow0, 0)
+            for label, start in STARTS.items():
+                with self.subTest(fluid=fluid, start=label):
+                    self.start_against_buoyantPimpleFoam(steady, fluid.split()[-1] + "-" + label, start,
+                                                         n, flow0, mean_T0, rise)
 
-    def test_restart_bit_identical_and_two_processes(self):
+    def start_against_buoyantPimpleFoam(self, steady, label, start, n, flow0, mean_T0, rise):
+        """One start of the steady point, ours against buoyantPimpleFoam's from the same copy."""
+        tag = re.sub(r"\W+", "-", label)
+        runs = {}
+        for prog, with_phi in (("heatTransientSolver", True), ("buoyantPimpleFoam", True),
+                               ("heatTransientSolver", False)):
+            case = self.transient_from(steady, "%s-%s-%d" % (prog, tag, with_phi), with_phi,
+                                       start)
+            rc, log = case.run(prog, check=False)
+            self.assertEqual(rc, 0, log[-4000:])
+            times, rows = self.rows(case, n, flow0, mean_T0, rise)
+            self.assertEqual(len(times), len(re.findall(r"^Time = ", log, re.M)))
+            self.assertGreaterEqual(float(times[-1]), STEPS * DELTA_T * (1 - 1e-9))
+            runs[prog, with_phi] = (times, rows, log)
+        times, ours, log = runs["heatTransientSolver", True]
+        v1912 = runs["buoyantPimpleFoam", True][1]
+        without = runs["heatTransientSolver", False][1]
+        self.assertEqual(times, runs["buoyantPimpleFoam", True][0])
+        if not start["adjust"]:
+            self.assertEqual(len(times), STEPS)
+        # The first row within 2 points of the steady value of buoyantPimpleFoam's distance
+        # from it, rows 5-20 within 1 point, the flow and the temperature rise alike; the
+        # steady flux carried is never further than the flux v1912 rebuilds from U.
+        for k, (a, b, c) in enumerate(zip(ours[:20], v1912[:20], without[:20])):
+            if 0 < k < 4:
+                continue
+            margin = 2 if k == 0 else 1
+            for q, name in ((0, "flow"), (1, "temperature")):
+                self.assertLessEqual(abs(a[q]), abs(b[q]) + margin,
+                                     "%s row %d: %s against %s" % (name, k + 1, a, b))
+                self.assertLessEqual(abs(a[q]), abs(c[q]) + margin,
+                                     "%s row %d with the steady flux: %s, without: %s"
+                                     % (name, k + 1, a, c))
+        # One revolution on, the liquid is where buoyantPimpleFoam's is. The gas is not: the work
+        # of the rotating frame in our energy equation (which v1912's lacks) warms it, and its
+        # density and flow follow.
+        if label.startswith("liquid"):
+            self.assertLess(abs(ours[-1][0] - v1912[-1][0]), 0.01)
+            self.assertLess(abs(ours[-1][1] - v1912[-1][1]), 0.1)
+        # The bounds clip only what v1912's own run leaves them by. The temperature is clipped
+        # only in steps in which buoyantPimpleFoam's leaves its bounds (the gas after steps of
+        # 1e-6 s). With steps of 1e-6 s, v1912's own first pressure lies beyond the bounds of
+        # p_rgh (it projects the flux rebuilt in the MRF zone within one step, as 1/deltaT),
+        # which our bounds clip; as the steps grow it comes within them, and nothing is clipped
+        # in the second half of the run.
+        steps = log.split("\nTime = ")[1:]
+        self.assertEqual(len(steps), len(times))
+
+        def clipped_steps(field):
+            return [k for k, step in enumerate(steps)
+                    if re.search(r"^region0 %s(?:Max|Min) bounded in [1-9]" % field, step, re.M)]
+        for k in clipped_steps("h"):
+            self.assertTrue(v1912[k][4] < T_MIN or v1912[k][5] > T_MAX, (k, v1912[k]))
+        clipped = clipped_steps("p_rgh")
+        if clipped:
+            self.assertTrue(start["adjust"], clipped)
+            self.assertTrue(v1912[0][2] < P_RGH_MIN or v1912[0][3] > P_RGH_MAX, v1912[0])
+            self.assertLess(max(clipped), len(steps) // 2, clipped)
+        for a in ours:
+            self.assertTrue(P_RGH_MIN <= a[2] and a[3] <= P_RGH_MAX, a)
+
+    def test_restart_and_two_processes_as_the_run(self):
         steady = self.steady_case()
         whole = self.transient_from(steady, "whole", True)
         whole.set("system/controlDict", "endTime", "%g" % (6 * DELTA_T))
