@@ -2,13 +2,13 @@
 """A transient heat-transfer point started from its converged steady point: a heated duct with an
 MRF rotor zone, a viscous Boussinesq liquid in the energy form the case writer writes
 (enthalpy without pressure work), and the same duct with a perfect gas. heatSteadySolver
-converges it; the transient point starts from
-the steady fields and the steady flux (relative to the MRF zone) and runs one revolution, once
-with a fixed step and once as the case writer starts a transient point (steps of 1e-6 s growing
-under a Courant limit, 30 under-relaxed outer iterations). heatTransientSolver starts and steps
-as v1912's buoyantPimpleFoam does from the same copy: its rows (outlet flow, mean temperature)
-are never further from the steady point than buoyantPimpleFoam's; a restart is bit-identical and
-two processes give the serial result."""
+converges it; the transient point starts from the steady fields and the steady flux (relative to
+the MRF zone) and runs one revolution, once with a fixed step and once as the case writer starts
+a transient point (steps of 1e-6 s growing under a Courant limit, 30 under-relaxed outer
+iterations). heatTransientSolver starts and steps as v1912's buoyantPimpleFoam does from the same
+copy: its rows (outlet flow, mean temperature) are never further from the steady point than
+buoyantPimpleFoam's; a restart goes on as the run it resumes, within round-off, and two
+processes give the serial result."""
 
 import os
 import re
