@@ -176,10 +176,6 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
         set(t, "PIMPLE/nOuterCorrectors", tostring(setup.pimpleNOuterCorrectors));
         set(t, "PIMPLE/nCorrectors", tostring(setup.pimpleNCorrectors));
         set(t, "PIMPLE/turbOnFinalIterOnly", "true");
-        // A heat-transfer point starts from its steady flux made divergence-free and keeps the old
-        // flux in full (else p_rgh meets its bounds in the first steps); the other points start
-        // and step as v1912's.
-        if (setup.physicalModel == 3) set(t, "PIMPLE/startFromSteadyState", "yes");
         // The outer loop ends early once the residuals of p and U fall below these: v1912's
         // pimpleControl reads them from residualControl.
         set(t, "PIMPLE/residualControl/\"(p|p_rgh)\"/tolerance", tostring(setup.pimplePTolerance));

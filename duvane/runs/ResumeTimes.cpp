@@ -249,11 +249,9 @@ void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string 
 }
 
 std::string latestCompleteTime(int processors, std::string caseDir, const std::set<std::string>& serial,
-                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields,
-                               bool& fromDecomposed)
+                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields)
 {
     if (!caseDir.empty() && caseDir.back() != os::pathsep) caseDir += os::pathsep;
-    fromDecomposed = false;
     // Newest first; at one value the serial time before the decomposed one.
     std::vector<std::pair<double, std::string>> serialTimes, decomposedTimes;
     for (const std::string& name : serial) {
@@ -278,10 +276,7 @@ std::string latestCompleteTime(int processors, std::string caseDir, const std::s
         bool whole = true;
         for (int k = 0; k < processors && whole; ++k)
             whole = complete(caseDir + "processor" + std::to_string(k) + os::pathsep + b->second, fields);
-        if (whole) {
-            fromDecomposed = true;
-            return b->second;
-        }
+        if (whole) return b->second;
         ++b;
     }
     return "0";

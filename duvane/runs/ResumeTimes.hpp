@@ -25,10 +25,9 @@ void dropIncompleteLatestTimes(DuvaneCase* session, int processors, std::string 
 // The start time of a resumed transient point: the latest time above 0 of serial or of decomposed
 // (every processor<k> of caseDir) that holds each of fields whole and no cut file, the serial one
 // when both hold that value; "0" when there is none. A snapshot that lacks a field the solver
-// reads is passed over, never removed. fromDecomposed tells where the time was found.
+// reads is passed over, never removed.
 std::string latestCompleteTime(int processors, std::string caseDir, const std::set<std::string>& serial,
-                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields,
-                               bool& fromDecomposed);
+                               const std::set<std::string>& decomposed, const std::vector<std::string>& fields);
 
 // The times above 0 of decomposed that serial lacks and whose files are whole in every
 // processor<k>: what a reconstruction must save before the processor directories are made anew.

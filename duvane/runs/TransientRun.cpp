@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 #include "os/Numbers.hpp"
@@ -97,23 +98,6 @@ double timeValue(const std::string& name)
 
 }  // namespace
 
-std::string transientStartTime(const std::set<std::string>& serial, const std::set<std::string>& decomposed,
-                               bool& fromDecomposed)
-{
-    std::string best = "0";
-    double bestValue = 0;
-    fromDecomposed = false;
-    for (const std::string& name : serial) {
-        const double value = timeValue(name);
-        if (value > bestValue) best = name, bestValue = value;
-    }
-    for (const std::string& name : decomposed) {
-        const double value = timeValue(name);
-        if (value > bestValue) best = name, bestValue = value, fromDecomposed = true;
-    }
-    return best;
-}
-
 std::vector<std::string> transientFieldList(const DUVA::NYRAFile& setup)
 {
     std::vector<std::string> fields = {"k", "nut", "nuTilda", "epsilon", "omega", "p", "U"};
@@ -192,9 +176,7 @@ int CalculationRun::runTransientPoint(int s, int p)
                 needed.push_back(field);
         if (needed.empty()) needed = {"p", "U"};
         if (cavitation) needed.insert(needed.end(), {"p_rgh", "alpha.vapour", "alpha.water"});
-        bool fromDecomposed = false;
-        const std::string startTime =
-            latestCompleteTime(P, TC, serialTimes, decomposedTimes, needed, fromDecomposed);
+        const std::string startTime = latestCompleteTime(P, TC, serialTimes, decomposedTimes, needed);
         const bool fresh = startTime == "0";
         // An earlier run of the point left a time step, or at least its tables.
         const bool interrupted =
@@ -244,9 +226,9 @@ int CalculationRun::runTransientPoint(int s, int p)
                 }
             }
             // The point also takes the steady flux, relative to the MRF zones as the steady solver had
-            // it, when both cases share one boundary for it to fit: the heat-transfer solver starts
-            // from it, the others read it as v1912's do (it is never further from the steady point
-            // than a flux rebuilt from the velocity).
+            // it, when both cases share one boundary for it to fit: every transient solver reads it as
+            // v1912's do (it is never further from the steady point than a flux rebuilt from the
+            // velocity).
             std::vector<std::string> copied = fields;
             if (sameBoundary(dir + boundary, TC + os::pathsep + boundary)) copied.push_back("phi");
             for (const std::string& field : copied) {

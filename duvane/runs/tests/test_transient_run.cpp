@@ -184,17 +184,8 @@ TEST(TransientRun, CompletePointKeepsTheRunNumbers)
                          }));
 }
 
-TEST(TransientRun, StartTimeAndFieldList)
+TEST(TransientRun, FieldList)
 {
-    bool decomposed = false;
-    EXPECT_EQ(transientStartTime({"0", "0.05", "constant", "1e-3x"}, {"0.06"}, decomposed), "0.06");
-    EXPECT_TRUE(decomposed);
-    EXPECT_EQ(transientStartTime({"2"}, {"2", "10"}, decomposed), "10");
-    EXPECT_TRUE(decomposed);
-    EXPECT_EQ(transientStartTime({"0.06"}, {"0.060"}, decomposed), "0.06");
-    EXPECT_FALSE(decomposed);
-    EXPECT_EQ(transientStartTime({"0", "constant"}, {}, decomposed), "0");
-
     CalcCase cc(onePoint("0.05_s", {{"physicalModel", "heatTransfer"}}));
     EXPECT_EQ(transientFieldList(*cc.setup),
               (std::vector<std::string>{"k", "nut", "nuTilda", "epsilon", "omega", "p", "U", "alphat", "T", "p_rgh"}));

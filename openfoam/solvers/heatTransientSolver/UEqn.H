@@ -9,9 +9,6 @@ fvVectorMatrix UEqn
     fvOptions(rho, U)
 );
 
-// The diagonal before relaxation, for the time-derivative correction of the flux
-const volScalarField AU("AU", UEqn.A());
-
 UEqn.relax();
 
 fvOptions.constrain(UEqn);

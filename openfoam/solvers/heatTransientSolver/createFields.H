@@ -39,6 +39,12 @@ if (compressible)
 
 #include "createK.H"
 
+// The old times of the fields a step changes before it first takes their time derivative (K in
+// the momentum predictor, p in the pressure corrector), stored now: else a run's first step would
+// take its own new values for the old ones, and a restart would not go on as the run it resumes.
+K.oldTime();
+p.oldTime();
+
 // Unused in the post-processing mode
 [[maybe_unused]] volScalarField& he = thermo.he();
 [[maybe_unused]] const volScalarField& T = thermo.T();
@@ -47,20 +53,5 @@ const meanHeatCapacities heatCapacities(thermo);
 
 #include "createMRF.H"
 
-const steadyStateStart start(pimple.dict(), mesh);
-
-// From a steady point a fluid whose density does not follow the pressure starts from a
-// divergence-free flux: a steady point's flux keeps the residual of its last pressure solution,
-// which the first step would mend with a pressure that grows as 1/deltaT.
-if (!compressible && start.fromSteadyFields() && !args.found("postProcess"))
-{
-    makeStartFluxDivergenceFree(phi, p_rgh, pRefCell);
-}
-
-// The mass flux phi in the absolute frame (phi is relative to the MRF zones); its old time is the
-// start's until the first step stores it
-surfaceScalarField phiAbs("phiAbs", phi);
-MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
-phiAbs.oldTime();
 #include "createRadiationModel.H"
 #include "createFvOptions.H"

@@ -28,8 +28,6 @@ Description
 #include "rotatingFrameEnergy.H"
 #include "totalPressure.H"
 #include "listOptions.H"
-#include "fixedFluxExtrapolatedPressureFvPatchScalarField.H"
-#include "startFlux.H"
 
 int main(int argc, char *argv[])
 {

@@ -9,29 +9,11 @@
 
     const surfaceScalarField phig(-rhorAUf*ghf*fvc::snGrad(rho)*mesh.magSf());
 
-    // From a steady start the old absolute flux kept in full in every step, inside the MRF zones
-    // too (weighed by the diagonal before relaxation), else v1912's ddtCorr. Unlike the other
-    // solvers' it does not fade: beside a falling share of it, v1912's correction of the first
-    // steps of 1e-6 s drives p_rgh onto its bounds.
     surfaceScalarField phiHbyA
     (
         "phiHbyA",
         fvc::flux(rho*HbyA)
-      + start.keptDdtCorrection
-        (
-            start.keepsOldFlux(mesh, "ddt(" + rho.name() + ',' + U.name() + ')'),
-            [&]() -> tmp<surfaceScalarField>
-            {
-                return ddtFluxCorrection
-                (
-                    fvc::interpolate(rho/AU), rho, U, phiAbs.oldTime(), p_rgh
-                );
-            },
-            [&]() -> tmp<surfaceScalarField>
-            {
-                return MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, phi));
-            }
-        )
+      + MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, phi))
       + phig
     );
 
@@ -66,8 +48,6 @@
         if (pimple.finalNonOrthogonalIter())
         {
             phi = phiHbyA + p_rghEqn.flux();
-            phiAbs = phi;
-            MRF.makeAbsolute(fvc::interpolate(rho), phiAbs);
 
             p_rgh.relax();
 
