@@ -17,6 +17,10 @@
 #include <vtkOutputWindow.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
+#include <vtkSMPropertyIterator.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSMVectorProperty.h>
+#include <vtkSmartPointer.h>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 using namespace nyra::test;
@@ -80,7 +85,7 @@ struct Panel
 struct SetupFileTruth : ::testing::Test
 {
   fs::path dir = temporaryDirectory("nyra-truth");
-  fs::path example, heat, heatCase;
+  fs::path example, heat, heatCase, heatPoints, heatAngles;
 
   void SetUp() override
   {
@@ -99,6 +104,24 @@ struct SetupFileTruth : ::testing::Test
     replaceLine(text, "initialPressure 0_Pa",
       "initialPressure 101325_Pa\ninitialTemperature 300_K\n1_inletBoundaryCondition-1_totalTemperature 300_K 300_K");
     std::ofstream(heatCase) << text;
+    // Per-point values in every kind of record field the example leaves out: a total-pressure inlet
+    // with its temperatures, a mass-flow outlet.
+    heatPoints = dir / "axialFan" / "heatPoints.nyra";
+    replaceLine(text, "1_inletBoundaryCondition-type volumetricFlowRate",
+      "1_inletBoundaryCondition-type totalPressure\n1_inletBoundaryCondition-1_totalPressure 101500_Pa 101600_Pa");
+    replaceLine(text, "1_inletBoundaryCondition-1_volumetricFlowRate 0.5_m^3/s 0.7_m^3/s",
+      "1_inletBoundaryCondition-1_totalTemperature 310_K 320_K");
+    replaceLine(text, "1_inletBoundaryCondition-1_totalTemperature 300_K 300_K", "");
+    replaceLine(text, "1_outletBoundaryCondition-type fixedPressure", "1_outletBoundaryCondition-type massFlowRate");
+    replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa",
+      "1_outletBoundaryCondition-1_massFlowRate 0.6_kg/s 0.9_kg/s");
+    std::ofstream(heatPoints) << text;
+    // A directed mass-flow inlet: its per-speedline angles.
+    heatAngles = dir / "axialFan" / "heatAngles.nyra";
+    replaceLine(text, "1_inletBoundaryCondition-type totalPressure",
+      "1_inletBoundaryCondition-type directedMassFlowRate\n1_inletBoundaryCondition-1_massFlowRate 0.6_kg/s "
+      "0.9_kg/s\n1_inletBoundaryCondition-1_meridionalAngle 30\n1_inletBoundaryCondition-1_circumferentialAngle 10");
+    std::ofstream(heatAngles) << text;
   }
   void TearDown() override
   {
@@ -138,34 +161,102 @@ struct Silent
 };
 }
 
-// A heat-transfer setup loaded, then the example (which sets none of its keywords), then Heat
-// Transfer chosen: the panel and Save As hold what a source that only loaded the example holds.
+namespace
+{
+// Every value of the inlet and outlet records (their per-point tables among them), by record and
+// property name.
+std::map<std::string, std::string> conditionValues(vtkSMProxy* proxy)
+{
+  std::map<std::string, std::string> values;
+  for (const char* list : { "InletBC", "OutletBC" })
+    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+    {
+      vtkSMProxy* record = listProxy(proxy, list, k);
+      auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(record->NewPropertyIterator());
+      for (it->Begin(); !it->IsAtEnd(); it->Next())
+      {
+        auto* property = vtkSMVectorProperty::SafeDownCast(it->GetProperty());
+        if (!property || property->GetInformationOnly())
+          continue;
+        vtkSMUncheckedPropertyHelper helper(property);
+        std::string text;
+        for (unsigned int e = 0; e < helper.GetNumberOfElements(); ++e)
+          text += (e ? " " : "") + std::string(helper.GetAsString(e) ? helper.GetAsString(e) : "");
+        values[std::string(list) + "[" + std::to_string(k + 1) + "]/" + it->GetKey()] = text;
+      }
+    }
+  return values;
+}
+
+std::string differences(const std::map<std::string, std::string>& fresh, const std::map<std::string, std::string>& now)
+{
+  std::string out;
+  for (const auto& [name, value] : now)
+  {
+    const auto found = fresh.find(name);
+    const std::string before = found == fresh.end() ? "(none)" : found->second;
+    if (before != value)
+      out += name + ": \"" + value + "\" where a fresh load holds \"" + before + "\"\n";
+  }
+  for (const auto& [name, value] : fresh)
+    if (!now.count(name))
+      out += name + " missing\n";
+  return out;
+}
+}
+
+// A heat-transfer setup loaded (a Boussinesq fluid, per-point pressures, temperatures and mass
+// flows in record fields the example does not set), then the example, then Heat Transfer and a
+// total-pressure inlet chosen: the panel and Save As hold what a source that only loaded the
+// example holds.
 TEST_F(SetupFileTruth, LoadAfterLoadHoldsOnlyTheSecondFile)
 {
+  auto heatAndTotalPressure = [](Panel& p) {
+    setUnchecked(p.proxy, "PhysicalModel", 3);
+    setUnchecked(listProxy(p.proxy, "InletBC", 0), "InletBCType", 3);
+    setUnchecked(listProxy(p.proxy, "OutletBC", 0), "OutletBCType", 4);
+    settle(20);
+  };
   Panel once;
   ASSERT_TRUE(once.widget);
   once.load(example);
-  setUnchecked(once.proxy, "PhysicalModel", 3);
-  settle(20);
+  const auto freshConditions = conditionValues(once.proxy);
+  heatAndTotalPressure(once);
   const std::string fresh = uncheckedString(once.proxy, "EquationOfState");
   const double beta = uncheckedDouble(once.proxy, "BoussinesqBeta");
   once.saveAs(dir / "axialFan" / "once.nyra");
 
-  Panel twice;
-  ASSERT_TRUE(twice.widget);
-  twice.load(heat);
-  ASSERT_EQ(uncheckedString(twice.proxy, "EquationOfState"), "Boussinesq");
-  ASSERT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), -0.002);
-  twice.load(example);
-  EXPECT_EQ(uncheckedInt(twice.proxy, "PhysicalModel"), 1);
-  setUnchecked(twice.proxy, "PhysicalModel", 3);
-  settle(20);
-  EXPECT_EQ(uncheckedString(twice.proxy, "EquationOfState"), fresh);
-  EXPECT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), beta);
-  twice.saveAs(dir / "axialFan" / "twice.nyra");
-  const std::string saved = readText(dir / "axialFan" / "twice.nyra");
-  EXPECT_EQ(saved.find("Boussinesq"), std::string::npos) << saved;
-  EXPECT_EQ(saved, readText(dir / "axialFan" / "once.nyra"));
+  for (const fs::path& first : { heat, heatPoints, heatAngles })
+  {
+    SCOPED_TRACE(first.filename().string() + " loaded first");
+    Panel twice;
+    ASSERT_TRUE(twice.widget);
+    twice.load(first);
+    ASSERT_EQ(uncheckedString(twice.proxy, "EquationOfState"), "Boussinesq");
+    ASSERT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), -0.002);
+    const auto loaded = conditionValues(twice.proxy);
+    if (first != heat)
+    {
+      ASSERT_NE(loaded.at("InletBC[1]/TotalTemperature").find("320"), std::string::npos);
+      ASSERT_NE(loaded.at("OutletBC[1]/MassFlowRate").find("0.9"), std::string::npos);
+    }
+    if (first == heatPoints)
+      ASSERT_NE(loaded.at("InletBC[1]/TotalPressure").find("101600"), std::string::npos);
+    if (first == heatAngles)
+      ASSERT_NE(loaded.at("InletBC[1]/MeridionalAngle").find("30"), std::string::npos);
+    twice.load(example);
+    EXPECT_EQ(uncheckedInt(twice.proxy, "PhysicalModel"), 1);
+    EXPECT_EQ(differences(freshConditions, conditionValues(twice.proxy)), "");
+    heatAndTotalPressure(twice);
+    EXPECT_EQ(uncheckedString(twice.proxy, "EquationOfState"), fresh);
+    EXPECT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), beta);
+    twice.saveAs(dir / "axialFan" / "twice.nyra");
+    const std::string saved = readText(dir / "axialFan" / "twice.nyra");
+    EXPECT_EQ(saved.find("Boussinesq"), std::string::npos) << saved;
+    for (const char* value : { "310", "320", "101500", "101600", "0.6_kg", "0.9_kg" })
+      EXPECT_EQ(saved.find(value), std::string::npos) << value << " of the file loaded first in\n" << saved;
+    EXPECT_EQ(saved, readText(dir / "axialFan" / "once.nyra"));
+  }
 }
 
 // A balloon goes with its problem, whichever field took the problem away: Heat Transfer without
