@@ -100,16 +100,37 @@ void pqNYRASourceReportSectionsPropertyWidget::modelDataChanged()
   for (int row = 0; row < this->Model->rowCount(); ++row)
     if (QStandardItem* item = this->Model->item(row, 0))
       this->Sections.setChecked(static_cast<size_t>(row), item->checkState() == Qt::Checked);
+  // A choice of the user's holds only sections the setup can have.
+  if (this->dropRuledOut())
+    this->rebuildModel();
   Q_EMIT this->dataChanged(this->getReportSectionList());
+}
+
+bool pqNYRASourceReportSectionsPropertyWidget::dropRuledOut()
+{
+  // The type's whole default list stands for no choice: it is saved so and read back unchecked.
+  return !this->Sections.isTypeDefault() && this->Sections.dropRuledOut(this->conditions());
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::setReportSectionList(const QString& value)
 {
   const std::string before = this->Sections.value();
   this->Sections.setValue(value.toStdString());
+  this->dropRuledOut();
   this->rebuildModel();
   if (this->Sections.value() != before)
     Q_EMIT this->dataChanged(this->getReportSectionList());
+  // A setup being loaded brings its probes and views after its sections.
+  this->scheduleConditions();
+}
+
+void pqNYRASourceReportSectionsPropertyWidget::apply()
+{
+  // The rows as the conditions leave them reach the property before it is applied (a load applies
+  // at once, before the conditions' turn comes).
+  if (this->ConditionsPending)
+    this->applyConditions();
+  this->pqPropertyWidget::apply();
 }
 
 bool pqNYRASourceReportSectionsPropertyWidget::addSectionIfInDefaults(const QString& name)
@@ -226,6 +247,11 @@ void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
   this->Sections.cavitationChanged(this->cavitation());
   this->Sections.forcesChanged(this->forces());
   this->Sections.vortanaChanged(this->vortana());
+  // Rows a condition rules out go from a chosen list also when the condition did not turn (a
+  // setup without the views loaded after a choice that names Vortana); the property follows.
+  const bool dropped = this->dropRuledOut();
   if (this->Sections.rows().size() != rows.size() || this->Sections.value() != before)
     this->rebuildModel();
+  if (dropped)
+    Q_EMIT this->dataChanged(this->getReportSectionList());
 }

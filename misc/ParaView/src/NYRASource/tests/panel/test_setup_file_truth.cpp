@@ -2,12 +2,14 @@
 // defaults whatever was loaded before, a problem's balloon goes with the problem whichever field
 // took it away, a value typed back as it was is no change, and a saved setup reads back without a
 // warning the panel did not show.
+#include "NYRAOutputWarnings.h"
 #include "NYRAPanelHarness.h"
 
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRANumberGuard.h"
 #include "pqNYRASourceBalloonToolTip.h"
 #include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceReportSectionsPropertyWidget.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 #include "setup/NYRAFile.hpp"
@@ -25,12 +27,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -403,4 +407,88 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
   const fs::path saved = dir / "axialFan" / "saved.nyra";
   p.saveAs(saved);
   EXPECT_EQ(problems(saved), "") << readText(saved);
+}
+
+
+// The report sections of a fan without force probes, blade-to-blade views or circumferential
+// means, incompressible: loaded, the type's whole list stands for no choice (Vortana,
+// ForceCoeffs and the temperature sections among its rows) and is saved as none. A choice made
+// from it (one section unticked, or every row ticked again) holds only what the setup can have:
+// the check passes, and the saved setup reads back without a warning.
+TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
+{
+  std::string text = readText(example);
+  replaceLine(text, "numberOfForcesProbes 1", "numberOfForcesProbes 0");
+  replaceLine(text, "1_forcesProbe-patches 2:blade", "");
+  const fs::path plain = dir / "axialFan" / "plain.nyra";
+  std::ofstream(plain) << text;
+  auto problems = [](const fs::path& file) {
+    DUVA::NYRAFile model;
+    std::string out;
+    for (const auto& entry : model.readFromFile(file.string()))
+      if (entry.first == 'W' || entry.first == 'E')
+        out += entry.second + "\n";
+    return out;
+  };
+  ASSERT_EQ(problems(plain), "");
+
+  Panel p;
+  ASSERT_TRUE(p.widget);
+  p.load(plain);
+  auto* sections = findWidget<pqNYRASourceReportSectionsPropertyWidget>(p.panel.get(), "ReportSections");
+  ASSERT_TRUE(sections);
+  QStandardItemModel* rows = sections->itemModel();
+  auto names = [&] {
+    QStringList out;
+    for (int r = 0; r < rows->rowCount(); ++r)
+      out << rows->item(r)->text();
+    return out;
+  };
+  auto saveAndRead = [&](const char* name) {
+    const fs::path saved = dir / "axialFan" / name;
+    p.saveAs(saved);
+    return std::make_pair(readText(saved), problems(saved));
+  };
+  ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  {
+    const auto [saved, read] = saveAndRead("untouched.nyra");
+    EXPECT_NE(saved.find("\nreportSections \n"), std::string::npos) << "the type's list is saved as no choice";
+    EXPECT_EQ(read, "");
+  }
+  const QStringList cut = { "ForceCoeffs", "TotalTemperatureDifference", "TotalTemperaturePerInterfaces", "Vortana" };
+  struct Choice
+  {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Choice> choices = {
+    { "FanCharacteristic unticked", [&] { rows->item(0)->setCheckState(Qt::Unchecked); } },
+    { "every row ticked again",
+      [&] {
+        for (int r = 0; r < rows->rowCount(); ++r)
+          rows->item(r)->setCheckState(Qt::Checked);
+      } },
+  };
+  for (const Choice& choice : choices)
+  {
+    SCOPED_TRACE(choice.what);
+    choice.make();
+    settle(20);
+    for (const QString& name : cut)
+      EXPECT_FALSE(names().contains(name)) << name.toStdString() << " offered in " << names().join(",").toStdString();
+    {
+      OutputWarnings check(true);
+      p.widget->checkCase();
+      settle(20);
+      EXPECT_EQ(check.all(), "") << "the check finds nothing";
+    }
+    const auto [saved, read] = saveAndRead("chosen.nyra");
+    EXPECT_EQ(read, "") << saved;
+    const auto at = saved.find("\nreportSections ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = saved.substr(at + 1, saved.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("Efficiency"), std::string::npos) << line;
+    for (const QString& name : cut)
+      EXPECT_EQ(line.find(name.toStdString()), std::string::npos) << line;
+  }
 }
