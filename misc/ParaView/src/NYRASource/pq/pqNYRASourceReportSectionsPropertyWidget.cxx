@@ -241,6 +241,13 @@ void pqNYRASourceReportSectionsPropertyWidget::scheduleConditions()
 void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
 {
   this->ConditionsPending = false;
+  // No choice stays no choice whatever the conditions (the setup's read takes the type's list
+  // then): a setup loaded after another one shows what it shows loaded first.
+  if (this->Sections.isTypeDefault())
+  {
+    this->Sections.noteConditions(this->conditions());
+    return;
+  }
   const std::string before = this->Sections.value();
   const std::vector<nyra::post::SectionRow> rows = this->Sections.rows();
   this->Sections.compressibilityChanged(this->compressible());

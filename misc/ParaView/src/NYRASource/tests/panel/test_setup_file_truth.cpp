@@ -120,11 +120,12 @@ struct SetupFileTruth : ::testing::Test
     replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa",
       "1_outletBoundaryCondition-1_massFlowRate 0.6_kg/s 0.9_kg/s");
     std::ofstream(heatPoints) << text;
-    // A directed mass-flow inlet: its per-speedline angles.
+    // A directed mass-flow inlet (its per-speedline angles), a circumferential mean.
     heatAngles = dir / "axialFan" / "heatAngles.nyra";
     replaceLine(text, "1_inletBoundaryCondition-type totalPressure",
       "1_inletBoundaryCondition-type directedMassFlowRate\n1_inletBoundaryCondition-1_massFlowRate 0.6_kg/s "
-      "0.9_kg/s\n1_inletBoundaryCondition-1_meridionalAngle 30\n1_inletBoundaryCondition-1_circumferentialAngle 10");
+      "0.9_kg/s\n1_inletBoundaryCondition-1_meridionalAngle 30\n1_inletBoundaryCondition-1_circumferentialAngle 10"
+      "\nnumberOfCircMeans 1");
     std::ofstream(heatAngles) << text;
   }
   void TearDown() override

@@ -90,6 +90,15 @@ bool ReportSectionList::dropRuledOut(const SectionConditions& conditions)
   return rows_.size() != before;
 }
 
+void ReportSectionList::noteConditions(const SectionConditions& conditions)
+{
+  for (auto [last, now] : { std::pair{ &last_.compressible, conditions.compressible },
+         std::pair{ &last_.cavitation, conditions.cavitation }, std::pair{ &last_.forces, conditions.forces },
+         std::pair{ &last_.vortana, conditions.vortana } })
+    if (now)
+      *last = now;
+}
+
 void ReportSectionList::compressibilityChanged(std::optional<bool> on)
 {
   if (!turned(last_.compressible, on))

@@ -58,6 +58,9 @@ public:
   // true when a row went.
   bool dropRuledOut(const SectionConditions& conditions);
 
+  // Takes the known conditions as the ones the rules last saw, without acting on them.
+  void noteConditions(const SectionConditions& conditions);
+
   // Appends the section, checked, when the current defaults hold it and no row bears it.
   bool addSectionIfInDefaults(const std::string& name);
   void removeSection(const std::string& name);
