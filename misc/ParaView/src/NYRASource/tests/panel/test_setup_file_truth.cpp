@@ -109,7 +109,7 @@ struct SetupFileTruth : ::testing::Test
       "initialPressure 101325_Pa\ninitialTemperature 300_K\n1_inletBoundaryCondition-1_totalTemperature 300_K 300_K");
     std::ofstream(heatCase) << text;
     // Per-point values in every kind of record field the example leaves out: a total-pressure inlet
-    // with its temperatures, a mass-flow outlet.
+    // with its temperatures, a mass-flow outlet; a turning first frame.
     heatPoints = dir / "axialFan" / "heatPoints.nyra";
     replaceLine(text, "1_inletBoundaryCondition-type volumetricFlowRate",
       "1_inletBoundaryCondition-type totalPressure\n1_inletBoundaryCondition-1_totalPressure 101500_Pa 101600_Pa");
@@ -117,6 +117,7 @@ struct SetupFileTruth : ::testing::Test
       "1_inletBoundaryCondition-1_totalTemperature 310_K 320_K");
     replaceLine(text, "1_inletBoundaryCondition-1_totalTemperature 300_K 300_K", "");
     replaceLine(text, "1_outletBoundaryCondition-type fixedPressure", "1_outletBoundaryCondition-type massFlowRate");
+    replaceLine(text, "1_referenceFrame-rotating no", "1_referenceFrame-rotating yes\n1_referenceFrame-angularVelocity 900_RPM");
     replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa",
       "1_outletBoundaryCondition-1_massFlowRate 0.6_kg/s 0.9_kg/s");
     std::ofstream(heatPoints) << text;
@@ -168,28 +169,29 @@ struct Silent
 
 namespace
 {
-// Every value of the inlet and outlet records (their per-point tables among them), by record and
-// property name.
+// Every value of the source and of its condition and frame records (their per-point and
+// per-speedline tables among them), by record and property name.
 std::map<std::string, std::string> conditionValues(vtkSMProxy* proxy)
 {
   std::map<std::string, std::string> values;
-  for (const char* list : { "InletBC", "OutletBC" })
-    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+  auto add = [&](vtkSMProxy* record, const std::string& at) {
+    auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(record->NewPropertyIterator());
+    for (it->Begin(); !it->IsAtEnd(); it->Next())
     {
-      vtkSMProxy* record = listProxy(proxy, list, k);
-      auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(record->NewPropertyIterator());
-      for (it->Begin(); !it->IsAtEnd(); it->Next())
-      {
-        auto* property = vtkSMVectorProperty::SafeDownCast(it->GetProperty());
-        if (!property || property->GetInformationOnly())
-          continue;
-        vtkSMUncheckedPropertyHelper helper(property);
-        std::string text;
-        for (unsigned int e = 0; e < helper.GetNumberOfElements(); ++e)
-          text += (e ? " " : "") + std::string(helper.GetAsString(e) ? helper.GetAsString(e) : "");
-        values[std::string(list) + "[" + std::to_string(k + 1) + "]/" + it->GetKey()] = text;
-      }
+      auto* property = vtkSMVectorProperty::SafeDownCast(it->GetProperty());
+      if (!property || property->GetInformationOnly())
+        continue;
+      vtkSMUncheckedPropertyHelper helper(property);
+      std::string text;
+      for (unsigned int e = 0; e < helper.GetNumberOfElements(); ++e)
+        text += (e ? " " : "") + std::string(helper.GetAsString(e) ? helper.GetAsString(e) : "");
+      values[at + it->GetKey()] = text;
     }
+  };
+  add(proxy, "");
+  for (const char* list : { "InletBC", "OutletBC", "WallBC", "InitialConditions", "ReferenceFrames" })
+    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+      add(listProxy(proxy, list, k), std::string(list) + "[" + std::to_string(k + 1) + "]/");
   return values;
 }
 
@@ -244,6 +246,7 @@ TEST_F(SetupFileTruth, LoadAfterLoadHoldsOnlyTheSecondFile)
     {
       ASSERT_NE(loaded.at("InletBC[1]/TotalTemperature").find("320"), std::string::npos);
       ASSERT_NE(loaded.at("OutletBC[1]/MassFlowRate").find("0.9"), std::string::npos);
+      ASSERT_NE(loaded.at("ReferenceFrames[1]/AngularVelocity").find("900"), std::string::npos);
     }
     if (first == heatPoints)
       ASSERT_NE(loaded.at("InletBC[1]/TotalPressure").find("101600"), std::string::npos);
