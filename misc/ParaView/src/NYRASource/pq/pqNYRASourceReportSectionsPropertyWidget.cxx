@@ -255,10 +255,11 @@ void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
   this->Sections.forcesChanged(this->forces());
   this->Sections.vortanaChanged(this->vortana());
   // Rows a condition rules out go from a chosen list also when the condition did not turn (a
-  // setup without the views loaded after a choice that names Vortana); the property follows.
-  const bool dropped = this->dropRuledOut();
+  // setup without the views loaded after a choice that names Vortana).
+  this->dropRuledOut();
   if (this->Sections.rows().size() != rows.size() || this->Sections.value() != before)
     this->rebuildModel();
-  if (dropped)
+  // The property follows the choice, so that a check of the panel judges what it shows.
+  if (this->Sections.value() != before)
     Q_EMIT this->dataChanged(this->getReportSectionList());
 }

@@ -20,6 +20,9 @@
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
 #include <vtkSMPropertyIterator.h>
+#include <vtkSMProxyManager.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMSessionProxyManager.h>
 #include <vtkSMUncheckedPropertyHelper.h>
 #include <vtkSMVectorProperty.h>
 #include <vtkSmartPointer.h>
@@ -418,7 +421,8 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
 // means, incompressible: loaded, the type's whole list stands for no choice (Vortana,
 // ForceCoeffs and the temperature sections among its rows) and is saved as none. A choice made
 // from it (one section unticked, or every row ticked again) holds only what the setup can have:
-// the check passes, and the saved setup reads back without a warning.
+// the check passes, and the saved setup reads back without a warning. A mean added and removed
+// again takes Vortana with it.
 TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
 {
   std::string text = readText(example);
@@ -495,4 +499,27 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
     for (const QString& name : cut)
       EXPECT_EQ(line.find(name.toStdString()), std::string::npos) << line;
   }
+
+  // A circumferential mean added: Vortana offered, ticked, and in the value after a click; the
+  // mean removed again: Vortana goes, from what is saved too.
+  vtkSMSessionProxyManager* pxm = vtkSMProxyManager::GetProxyManager()->GetActiveSessionProxyManager();
+  vtkSmartPointer<vtkSMProxy> mean;
+  mean.TakeReference(pxm->NewProxy("utilities", "CircMean"));
+  pxm->RegisterProxy("utilities", "CircMean", mean);
+  auto* means = vtkSMProxyProperty::SafeDownCast(p.proxy->GetProperty("CircMeans"));
+  means->AddProxy(mean);
+  settle(20);
+  ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  rows->item(0)->setCheckState(Qt::Unchecked);
+  settle(20);
+  ASSERT_NE(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos);
+  means->RemoveProxy(mean);
+  pxm->UnRegisterProxy("utilities", pxm->GetProxyName("utilities", mean), mean);
+  settle(20);
+  EXPECT_FALSE(names().contains("Vortana"));
+  EXPECT_EQ(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos)
+    << "the value the check judges";
+  const auto [saved, read] = saveAndRead("without-mean.nyra");
+  EXPECT_EQ(read, "") << saved;
+  EXPECT_EQ(saved.find("\"Vortana\""), std::string::npos);
 }
