@@ -44,15 +44,15 @@ void NYRAFile::validateReportSection(std::vector<std::string>& sections, Log& lo
         } else if (!perfectGas && (name == "TotalTemperatureDifference" || name == "TotalTemperaturePerInterfaces")) {
             NYRAInputLog(log, 'W', "ReportSections")
                 << "Report section '" << name
-                << "\" cannot be generated for incompressible simulation. Removing it from sections\n";
+                << "' cannot be generated for incompressible simulation. Removing it from sections\n";
         } else if (forcesProbes.empty() && name == "ForceCoeffs") {
             NYRAInputLog(log, 'W', "ReportSections")
                 << "Report section '" << name
-                << "\" cannot be generated without at least one Force Probe avaiable. Removing it from sections\n";
+                << "' cannot be generated without at least one Force Probe avaiable. Removing it from sections\n";
         } else if (circMeans.empty() && bladeToBladeViews.empty() && name == "Vortana") {
             NYRAInputLog(log, 'W', "ReportSections")
                 << "Report section '" << name
-                << "\" cannot be generated without at least one of Circ means or Blade to blade views defined. "
+                << "' cannot be generated without at least one of Circ means or Blade to blade views defined. "
                    "Removing it from sections\n";
         } else {
             ++it;

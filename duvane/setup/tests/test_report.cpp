@@ -248,11 +248,11 @@ TEST(Report, ReportSections)
         {{{"reportSections", "Bogus Torque ForceCoeffs TotalTemperatureDifference Vortana"}},
          {"Torque"},
          {{'W', "Invalid report section \"Bogus\". Removing it from report sections.\n" + at_},
-          {'W', "Report section 'ForceCoeffs\" cannot be generated without at least one Force Probe avaiable. "
+          {'W', "Report section 'ForceCoeffs' cannot be generated without at least one Force Probe avaiable. "
                 "Removing it from sections\n" + at_},
-          {'W', "Report section 'TotalTemperatureDifference\" cannot be generated for incompressible simulation. "
+          {'W', "Report section 'TotalTemperatureDifference' cannot be generated for incompressible simulation. "
                 "Removing it from sections\n" + at_},
-          {'W', "Report section 'Vortana\" cannot be generated without at least one of Circ means or Blade to blade "
+          {'W', "Report section 'Vortana' cannot be generated without at least one of Circ means or Blade to blade "
                 "views defined. Removing it from sections\n" + at_}}},
         {{{"reportSections", "ForceCoeffs Vortana"}, {"numberOfForcesProbes", "1"}, {"numberOfCircMeans", "1"}},
          {"ForceCoeffs", "Vortana"},

@@ -100,16 +100,37 @@ void pqNYRASourceReportSectionsPropertyWidget::modelDataChanged()
   for (int row = 0; row < this->Model->rowCount(); ++row)
     if (QStandardItem* item = this->Model->item(row, 0))
       this->Sections.setChecked(static_cast<size_t>(row), item->checkState() == Qt::Checked);
+  // A choice of the user's holds only sections the setup can have.
+  if (this->dropRuledOut())
+    this->rebuildModel();
   Q_EMIT this->dataChanged(this->getReportSectionList());
+}
+
+bool pqNYRASourceReportSectionsPropertyWidget::dropRuledOut()
+{
+  // The type's whole default list stands for no choice: it is saved so and read back unchecked.
+  return !this->Sections.isTypeDefault() && this->Sections.dropRuledOut(this->conditions());
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::setReportSectionList(const QString& value)
 {
   const std::string before = this->Sections.value();
   this->Sections.setValue(value.toStdString());
+  this->dropRuledOut();
   this->rebuildModel();
   if (this->Sections.value() != before)
     Q_EMIT this->dataChanged(this->getReportSectionList());
+  // A setup being loaded brings its probes and views after its sections.
+  this->scheduleConditions();
+}
+
+void pqNYRASourceReportSectionsPropertyWidget::apply()
+{
+  // The rows as the conditions leave them reach the property before it is applied (a load applies
+  // at once, before the conditions' turn comes).
+  if (this->ConditionsPending)
+    this->applyConditions();
+  this->pqPropertyWidget::apply();
 }
 
 bool pqNYRASourceReportSectionsPropertyWidget::addSectionIfInDefaults(const QString& name)
@@ -220,12 +241,25 @@ void pqNYRASourceReportSectionsPropertyWidget::scheduleConditions()
 void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
 {
   this->ConditionsPending = false;
+  // No choice stays no choice whatever the conditions (the setup's read takes the type's list
+  // then): a setup loaded after another one shows what it shows loaded first.
+  if (this->Sections.isTypeDefault())
+  {
+    this->Sections.noteConditions(this->conditions());
+    return;
+  }
   const std::string before = this->Sections.value();
   const std::vector<nyra::post::SectionRow> rows = this->Sections.rows();
   this->Sections.compressibilityChanged(this->compressible());
   this->Sections.cavitationChanged(this->cavitation());
   this->Sections.forcesChanged(this->forces());
   this->Sections.vortanaChanged(this->vortana());
+  // Rows a condition rules out go from a chosen list also when the condition did not turn (a
+  // setup without the views loaded after a choice that names Vortana).
+  this->dropRuledOut();
   if (this->Sections.rows().size() != rows.size() || this->Sections.value() != before)
     this->rebuildModel();
+  // The property follows the choice, so that a check of the panel judges what it shows.
+  if (this->Sections.value() != before)
+    Q_EMIT this->dataChanged(this->getReportSectionList());
 }

@@ -33,6 +33,7 @@ public:
   void initializeDefaultsForTypes();
   static QStringList convertStringVectorToQStringList(const std::vector<std::string>& list);
   void updateWidget(bool) override {}
+  void apply() override;
 
   NYRAComboBox* comboBox() const { return this->Combo; }
   QStandardItemModel* itemModel() const { return this->Model; }
@@ -53,6 +54,8 @@ private:
   void scheduleConditions();
   void applyConditions();
   nyra::post::SectionConditions conditions() const;
+  // The rows a condition rules out dropped from a chosen list; true when one went.
+  bool dropRuledOut();
   std::optional<bool> compressible() const;
   std::optional<bool> cavitation() const;
   std::optional<bool> forces() const;

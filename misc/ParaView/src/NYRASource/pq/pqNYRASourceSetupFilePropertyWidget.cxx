@@ -7,6 +7,8 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceNestedPropertyGroupDecorator.h"
 #include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceSpeedlineDataPropertyWidget.h"
+#include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
 #include "pqActiveObjects.h"
 #include "pqApplicationCore.h"
@@ -253,6 +255,18 @@ void resetToDefinition(vtkSMProxy* proxy)
 void pqNYRASourceSetupFilePropertyWidget::resetToFreshSource()
 {
   resetToDefinition(this->Proxy);
+  // The per-point and per-speedline tables keep the texts of cells their emptied value does not
+  // give: the cells that stay are made new too, as in a panel that never showed another file.
+  QWidget* panel = nullptr;
+  for (QWidget* w = this->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<pqProxyWidget*>(w))
+      panel = w;
+  if (!panel)
+    return;
+  for (auto* table : panel->findChildren<pqNYRASourceSpeedlinePointDataPropertyWidget*>())
+    table->makeCellsNew();
+  for (auto* rows : panel->findChildren<pqNYRASourceSpeedlineDataPropertyWidget*>())
+    rows->makeRowsNew();
 }
 
 void pqNYRASourceSetupFilePropertyWidget::loadDefaults()

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 pqNYRASourceSpeedlineDataPropertyWidget::pqNYRASourceSpeedlineDataPropertyWidget(
   vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
@@ -122,6 +123,13 @@ void pqNYRASourceSpeedlineDataPropertyWidget::setData(const QString& data)
   }
   for (int k = 0; k < this->Fields.size() && k < static_cast<int>(texts.size()); ++k)
     this->Fields[k]->setText(QString::fromStdString(texts[static_cast<std::size_t>(k)]));
+}
+
+void pqNYRASourceSpeedlineDataPropertyWidget::makeRowsNew()
+{
+  const QSignalBlocker quiet(this);
+  for (QLineEdit* field : this->Fields)
+    field->setText(this->DefaultText);
 }
 
 void pqNYRASourceSpeedlineDataPropertyWidget::apply()

@@ -28,6 +28,9 @@ public:
   void apply() override;
   void updateSpeedlines(int n);
   QList<QLineEdit*> fields() const { return this->Fields; }
+  // Every row at its default text, without a change signal: what a load starts from, the
+  // property's value being emptied first.
+  void makeRowsNew();
 
 Q_SIGNALS:
   void dataChanged();

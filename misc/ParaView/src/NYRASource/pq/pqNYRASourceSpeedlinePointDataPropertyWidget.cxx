@@ -18,7 +18,9 @@
 #include "vtkSMUncheckedPropertyHelper.h"
 #include "vtkSetGet.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QRegularExpression>
 #include <QLabel>
@@ -176,8 +178,7 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
                                 "for the transient part of the simulation.%1</p>")
                           .arg(keyword.isEmpty() ? QString()
                                                  : QString(" Setup keyword: <b>%1-%2_csv</b>.").arg(keyword).arg(n)));
-  if (this->HasFieldDefault)
-    point.editor->setData(this->FieldDefault);
+  this->makeNew(point);
   speedline.grid->addWidget(point.label, row, 0);
   speedline.grid->addWidget(point.editor, row, 1);
   speedline.grid->addWidget(point.unit, row, 2);
@@ -187,6 +188,26 @@ void pqNYRASourceSpeedlinePointDataPropertyWidget::appendPoint(Speedline& speedl
   QObject::connect(point.button, SIGNAL(clicked()), this, SLOT(chooseCSVFile()));
   QObject::connect(point.csv, SIGNAL(textChangedAndEditingFinished()), this, SIGNAL(dataChanged()));
   speedline.points.append(point);
+}
+
+void pqNYRASourceSpeedlinePointDataPropertyWidget::makeNew(Point& point)
+{
+  // The fields start at 0 in the first unit; the field default gives the first ones.
+  if (point.editor->unitBox()->count() > 0)
+    point.editor->unitBox()->setCurrentIndex(0);
+  QStringList parts = this->HasFieldDefault ? this->FieldDefault.split(",") : QStringList();
+  while (parts.size() < this->Components)
+    parts << "0";
+  point.editor->setData(parts.join(","));
+  point.csv->clear();
+}
+
+void pqNYRASourceSpeedlinePointDataPropertyWidget::makeCellsNew()
+{
+  const QSignalBlocker quiet(this);
+  for (Speedline& speedline : this->Speedlines)
+    for (Point& point : speedline.points)
+      this->makeNew(point);
 }
 
 void pqNYRASourceSpeedlinePointDataPropertyWidget::updatePointsAndSpeedlines(const std::vector<int>& counts)

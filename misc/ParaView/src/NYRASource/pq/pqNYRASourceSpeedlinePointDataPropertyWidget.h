@@ -44,6 +44,9 @@ public:
   pqLineEditWithUnit* editor(int speedline, int point) const;
   pqLineEdit* csvField(int speedline, int point) const;
   QPushButton* csvButton(int speedline, int point) const;
+  // Every cell as a new cell shows it (the field default in the first unit, no CSV file), without
+  // a change signal: what a load starts from, the property's value being emptied first.
+  void makeCellsNew();
 
 Q_SIGNALS:
   void dataChanged();
@@ -71,6 +74,7 @@ private:
   };
   void appendPoint(Speedline& speedline);
   void removeLastPoint(Speedline& speedline);
+  void makeNew(Point& point);
   void applyVisibility();
 
   QGridLayout* Layout = nullptr;

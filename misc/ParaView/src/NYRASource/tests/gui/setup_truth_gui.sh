@@ -9,7 +9,8 @@
 # - SIMULATION > Controls (opened by the check), Non Ortho Correctors' 0 typed again: Apply stays
 #   grey ("typed-back.png");
 # - PHYSICS > Fluid properties, Physical Model "Heat Transfer", Save As... "saved.nyra": the file
-#   holds the example's values and the defaults, not the Boussinesq fluid of the file loaded before;
+#   holds the example's values and the defaults, not the Boussinesq fluid nor the inlet
+#   temperatures of the file loaded before;
 # setup_truth_gui.sh <build dir> <picture folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -115,6 +116,10 @@ shot saved
 grep -n "equationOfState\|Boussinesq\|physicalModel\|reportSections" "$work/fan/saved.nyra" || true
 ! grep -q "Boussinesq" "$work/fan/saved.nyra" || fail "the saved setup holds the Boussinesq fluid of the file loaded before"
 grep -q '^physicalModel  *"heatTransfer"' "$work/fan/saved.nyra" || fail "the saved setup is not the heat-transfer one"
+# The example sets no inlet temperature: both points at the default, none at the 300 K loaded before.
+grep -n "totalTemperature" "$work/fan/saved.nyra" || true
+grep -q '^1_inletBoundaryCondition-1_totalTemperature  *"293.15_K" "293.15_K"$' "$work/fan/saved.nyra" ||
+  fail "the saved setup holds inlet temperatures of the file loaded before"
 
 alive || fail "ParaView ended"
 kill "$pv"

@@ -2,12 +2,14 @@
 // defaults whatever was loaded before, a problem's balloon goes with the problem whichever field
 // took it away, a value typed back as it was is no change, and a saved setup reads back without a
 // warning the panel did not show.
+#include "NYRAOutputWarnings.h"
 #include "NYRAPanelHarness.h"
 
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRANumberGuard.h"
 #include "pqNYRASourceBalloonToolTip.h"
 #include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceReportSectionsPropertyWidget.h"
 #include "pqNYRASourceSetupFilePropertyWidget.h"
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 #include "setup/NYRAFile.hpp"
@@ -17,18 +19,28 @@
 #include <vtkOutputWindow.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSMProxy.h>
+#include <vtkSMPropertyIterator.h>
+#include <vtkSMProxyManager.h>
+#include <vtkSMProxyProperty.h>
+#include <vtkSMSessionProxyManager.h>
+#include <vtkSMUncheckedPropertyHelper.h>
+#include <vtkSMVectorProperty.h>
+#include <vtkSmartPointer.h>
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 using namespace nyra::test;
@@ -80,7 +92,7 @@ struct Panel
 struct SetupFileTruth : ::testing::Test
 {
   fs::path dir = temporaryDirectory("nyra-truth");
-  fs::path example, heat, heatCase;
+  fs::path example, heat, heatCase, heatPoints, heatAngles;
 
   void SetUp() override
   {
@@ -99,6 +111,26 @@ struct SetupFileTruth : ::testing::Test
     replaceLine(text, "initialPressure 0_Pa",
       "initialPressure 101325_Pa\ninitialTemperature 300_K\n1_inletBoundaryCondition-1_totalTemperature 300_K 300_K");
     std::ofstream(heatCase) << text;
+    // Per-point values in every kind of record field the example leaves out: a total-pressure inlet
+    // with its temperatures, a mass-flow outlet; a turning first frame.
+    heatPoints = dir / "axialFan" / "heatPoints.nyra";
+    replaceLine(text, "1_inletBoundaryCondition-type volumetricFlowRate",
+      "1_inletBoundaryCondition-type totalPressure\n1_inletBoundaryCondition-1_totalPressure 101500_Pa 101600_Pa");
+    replaceLine(text, "1_inletBoundaryCondition-1_volumetricFlowRate 0.5_m^3/s 0.7_m^3/s",
+      "1_inletBoundaryCondition-1_totalTemperature 310_K 320_K");
+    replaceLine(text, "1_inletBoundaryCondition-1_totalTemperature 300_K 300_K", "");
+    replaceLine(text, "1_outletBoundaryCondition-type fixedPressure", "1_outletBoundaryCondition-type massFlowRate");
+    replaceLine(text, "1_referenceFrame-rotating no", "1_referenceFrame-rotating yes\n1_referenceFrame-angularVelocity 900_RPM");
+    replaceLine(text, "1_outletBoundaryCondition-1_fixedPressure 101325_Pa 101325_Pa",
+      "1_outletBoundaryCondition-1_massFlowRate 0.6_kg/s 0.9_kg/s");
+    std::ofstream(heatPoints) << text;
+    // A directed mass-flow inlet (its per-speedline angles), a circumferential mean.
+    heatAngles = dir / "axialFan" / "heatAngles.nyra";
+    replaceLine(text, "1_inletBoundaryCondition-type totalPressure",
+      "1_inletBoundaryCondition-type directedMassFlowRate\n1_inletBoundaryCondition-1_massFlowRate 0.6_kg/s "
+      "0.9_kg/s\n1_inletBoundaryCondition-1_meridionalAngle 30\n1_inletBoundaryCondition-1_circumferentialAngle 10"
+      "\nnumberOfCircMeans 1");
+    std::ofstream(heatAngles) << text;
   }
   void TearDown() override
   {
@@ -138,34 +170,104 @@ struct Silent
 };
 }
 
-// A heat-transfer setup loaded, then the example (which sets none of its keywords), then Heat
-// Transfer chosen: the panel and Save As hold what a source that only loaded the example holds.
+namespace
+{
+// Every value of the source and of its condition and frame records (their per-point and
+// per-speedline tables among them), by record and property name.
+std::map<std::string, std::string> conditionValues(vtkSMProxy* proxy)
+{
+  std::map<std::string, std::string> values;
+  auto add = [&](vtkSMProxy* record, const std::string& at) {
+    auto it = vtkSmartPointer<vtkSMPropertyIterator>::Take(record->NewPropertyIterator());
+    for (it->Begin(); !it->IsAtEnd(); it->Next())
+    {
+      auto* property = vtkSMVectorProperty::SafeDownCast(it->GetProperty());
+      if (!property || property->GetInformationOnly())
+        continue;
+      vtkSMUncheckedPropertyHelper helper(property);
+      std::string text;
+      for (unsigned int e = 0; e < helper.GetNumberOfElements(); ++e)
+        text += (e ? " " : "") + std::string(helper.GetAsString(e) ? helper.GetAsString(e) : "");
+      values[at + it->GetKey()] = text;
+    }
+  };
+  add(proxy, "");
+  for (const char* list : { "InletBC", "OutletBC", "WallBC", "InitialConditions", "ReferenceFrames" })
+    for (unsigned int k = 0; k < listSize(proxy, list); ++k)
+      add(listProxy(proxy, list, k), std::string(list) + "[" + std::to_string(k + 1) + "]/");
+  return values;
+}
+
+std::string differences(const std::map<std::string, std::string>& fresh, const std::map<std::string, std::string>& now)
+{
+  std::string out;
+  for (const auto& [name, value] : now)
+  {
+    const auto found = fresh.find(name);
+    const std::string before = found == fresh.end() ? "(none)" : found->second;
+    if (before != value)
+      out += name + ": \"" + value + "\" where a fresh load holds \"" + before + "\"\n";
+  }
+  for (const auto& [name, value] : fresh)
+    if (!now.count(name))
+      out += name + " missing\n";
+  return out;
+}
+}
+
+// A heat-transfer setup loaded (a Boussinesq fluid, per-point pressures, temperatures and mass
+// flows in record fields the example does not set), then the example, then Heat Transfer and a
+// total-pressure inlet chosen: the panel and Save As hold what a source that only loaded the
+// example holds.
 TEST_F(SetupFileTruth, LoadAfterLoadHoldsOnlyTheSecondFile)
 {
+  auto heatAndTotalPressure = [](Panel& p) {
+    setUnchecked(p.proxy, "PhysicalModel", 3);
+    setUnchecked(listProxy(p.proxy, "InletBC", 0), "InletBCType", 3);
+    setUnchecked(listProxy(p.proxy, "OutletBC", 0), "OutletBCType", 4);
+    settle(20);
+  };
   Panel once;
   ASSERT_TRUE(once.widget);
   once.load(example);
-  setUnchecked(once.proxy, "PhysicalModel", 3);
-  settle(20);
+  const auto freshConditions = conditionValues(once.proxy);
+  heatAndTotalPressure(once);
   const std::string fresh = uncheckedString(once.proxy, "EquationOfState");
   const double beta = uncheckedDouble(once.proxy, "BoussinesqBeta");
   once.saveAs(dir / "axialFan" / "once.nyra");
 
-  Panel twice;
-  ASSERT_TRUE(twice.widget);
-  twice.load(heat);
-  ASSERT_EQ(uncheckedString(twice.proxy, "EquationOfState"), "Boussinesq");
-  ASSERT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), -0.002);
-  twice.load(example);
-  EXPECT_EQ(uncheckedInt(twice.proxy, "PhysicalModel"), 1);
-  setUnchecked(twice.proxy, "PhysicalModel", 3);
-  settle(20);
-  EXPECT_EQ(uncheckedString(twice.proxy, "EquationOfState"), fresh);
-  EXPECT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), beta);
-  twice.saveAs(dir / "axialFan" / "twice.nyra");
-  const std::string saved = readText(dir / "axialFan" / "twice.nyra");
-  EXPECT_EQ(saved.find("Boussinesq"), std::string::npos) << saved;
-  EXPECT_EQ(saved, readText(dir / "axialFan" / "once.nyra"));
+  for (const fs::path& first : { heat, heatPoints, heatAngles })
+  {
+    SCOPED_TRACE(first.filename().string() + " loaded first");
+    Panel twice;
+    ASSERT_TRUE(twice.widget);
+    twice.load(first);
+    ASSERT_EQ(uncheckedString(twice.proxy, "EquationOfState"), "Boussinesq");
+    ASSERT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), -0.002);
+    const auto loaded = conditionValues(twice.proxy);
+    if (first != heat)
+    {
+      ASSERT_NE(loaded.at("InletBC[1]/TotalTemperature").find("320"), std::string::npos);
+      ASSERT_NE(loaded.at("OutletBC[1]/MassFlowRate").find("0.9"), std::string::npos);
+      ASSERT_NE(loaded.at("ReferenceFrames[1]/AngularVelocity").find("900"), std::string::npos);
+    }
+    if (first == heatPoints)
+      ASSERT_NE(loaded.at("InletBC[1]/TotalPressure").find("101600"), std::string::npos);
+    if (first == heatAngles)
+      ASSERT_NE(loaded.at("InletBC[1]/MeridionalAngle").find("30"), std::string::npos);
+    twice.load(example);
+    EXPECT_EQ(uncheckedInt(twice.proxy, "PhysicalModel"), 1);
+    EXPECT_EQ(differences(freshConditions, conditionValues(twice.proxy)), "");
+    heatAndTotalPressure(twice);
+    EXPECT_EQ(uncheckedString(twice.proxy, "EquationOfState"), fresh);
+    EXPECT_EQ(uncheckedDouble(twice.proxy, "BoussinesqBeta"), beta);
+    twice.saveAs(dir / "axialFan" / "twice.nyra");
+    const std::string saved = readText(dir / "axialFan" / "twice.nyra");
+    EXPECT_EQ(saved.find("Boussinesq"), std::string::npos) << saved;
+    for (const char* value : { "310", "320", "101500", "101600", "0.6_kg", "0.9_kg" })
+      EXPECT_EQ(saved.find(value), std::string::npos) << value << " of the file loaded first in\n" << saved;
+    EXPECT_EQ(saved, readText(dir / "axialFan" / "once.nyra"));
+  }
 }
 
 // A balloon goes with its problem, whichever field took the problem away: Heat Transfer without
@@ -312,4 +414,112 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
   const fs::path saved = dir / "axialFan" / "saved.nyra";
   p.saveAs(saved);
   EXPECT_EQ(problems(saved), "") << readText(saved);
+}
+
+
+// The report sections of a fan without force probes, blade-to-blade views or circumferential
+// means, incompressible: loaded, the type's whole list stands for no choice (Vortana,
+// ForceCoeffs and the temperature sections among its rows) and is saved as none. A choice made
+// from it (one section unticked, or every row ticked again) holds only what the setup can have:
+// the check passes, and the saved setup reads back without a warning. A mean added and removed
+// again takes Vortana with it.
+TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
+{
+  std::string text = readText(example);
+  replaceLine(text, "numberOfForcesProbes 1", "numberOfForcesProbes 0");
+  replaceLine(text, "1_forcesProbe-patches 2:blade", "");
+  const fs::path plain = dir / "axialFan" / "plain.nyra";
+  std::ofstream(plain) << text;
+  auto problems = [](const fs::path& file) {
+    DUVA::NYRAFile model;
+    std::string out;
+    for (const auto& entry : model.readFromFile(file.string()))
+      if (entry.first == 'W' || entry.first == 'E')
+        out += entry.second + "\n";
+    return out;
+  };
+  ASSERT_EQ(problems(plain), "");
+
+  Panel p;
+  ASSERT_TRUE(p.widget);
+  p.load(plain);
+  auto* sections = findWidget<pqNYRASourceReportSectionsPropertyWidget>(p.panel.get(), "ReportSections");
+  ASSERT_TRUE(sections);
+  QStandardItemModel* rows = sections->itemModel();
+  auto names = [&] {
+    QStringList out;
+    for (int r = 0; r < rows->rowCount(); ++r)
+      out << rows->item(r)->text();
+    return out;
+  };
+  auto saveAndRead = [&](const char* name) {
+    const fs::path saved = dir / "axialFan" / name;
+    p.saveAs(saved);
+    return std::make_pair(readText(saved), problems(saved));
+  };
+  ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  {
+    const auto [saved, read] = saveAndRead("untouched.nyra");
+    EXPECT_NE(saved.find("\nreportSections \n"), std::string::npos) << "the type's list is saved as no choice";
+    EXPECT_EQ(read, "");
+  }
+  const QStringList cut = { "ForceCoeffs", "TotalTemperatureDifference", "TotalTemperaturePerInterfaces", "Vortana" };
+  struct Choice
+  {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Choice> choices = {
+    { "FanCharacteristic unticked", [&] { rows->item(0)->setCheckState(Qt::Unchecked); } },
+    { "every row ticked again",
+      [&] {
+        for (int r = 0; r < rows->rowCount(); ++r)
+          rows->item(r)->setCheckState(Qt::Checked);
+      } },
+  };
+  for (const Choice& choice : choices)
+  {
+    SCOPED_TRACE(choice.what);
+    choice.make();
+    settle(20);
+    for (const QString& name : cut)
+      EXPECT_FALSE(names().contains(name)) << name.toStdString() << " offered in " << names().join(",").toStdString();
+    {
+      OutputWarnings check(true);
+      p.widget->checkCase();
+      settle(20);
+      EXPECT_EQ(check.all(), "") << "the check finds nothing";
+    }
+    const auto [saved, read] = saveAndRead("chosen.nyra");
+    EXPECT_EQ(read, "") << saved;
+    const auto at = saved.find("\nreportSections ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = saved.substr(at + 1, saved.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("Efficiency"), std::string::npos) << line;
+    for (const QString& name : cut)
+      EXPECT_EQ(line.find(name.toStdString()), std::string::npos) << line;
+  }
+
+  // A circumferential mean added: Vortana offered, ticked, and in the value after a click; the
+  // mean removed again: Vortana goes, from what is saved too.
+  vtkSMSessionProxyManager* pxm = vtkSMProxyManager::GetProxyManager()->GetActiveSessionProxyManager();
+  vtkSmartPointer<vtkSMProxy> mean;
+  mean.TakeReference(pxm->NewProxy("utilities", "CircMean"));
+  pxm->RegisterProxy("utilities", "CircMean", mean);
+  auto* means = vtkSMProxyProperty::SafeDownCast(p.proxy->GetProperty("CircMeans"));
+  means->AddProxy(mean);
+  settle(20);
+  ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  rows->item(0)->setCheckState(Qt::Unchecked);
+  settle(20);
+  ASSERT_NE(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos);
+  means->RemoveProxy(mean);
+  pxm->UnRegisterProxy("utilities", pxm->GetProxyName("utilities", mean), mean);
+  settle(20);
+  EXPECT_FALSE(names().contains("Vortana"));
+  EXPECT_EQ(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos)
+    << "the value the check judges";
+  const auto [saved, read] = saveAndRead("without-mean.nyra");
+  EXPECT_EQ(read, "") << saved;
+  EXPECT_EQ(saved.find("\"Vortana\""), std::string::npos);
 }

@@ -63,6 +63,42 @@ void ReportSectionList::removeSection(const std::string& name)
     rows_.end());
 }
 
+bool ReportSectionList::isTypeDefault() const
+{
+  if (!current_)
+    return false;
+  std::vector<std::string> checked;
+  for (const SectionRow& r : rows_)
+    if (r.checked)
+      checked.push_back(r.name);
+  return checked == *current_;
+}
+
+bool ReportSectionList::dropRuledOut(const SectionConditions& conditions)
+{
+  const size_t before = rows_.size();
+  auto off = [](const std::optional<bool>& on) { return on && !*on; };
+  if (off(conditions.compressible))
+  {
+    removeSection("TotalTemperatureDifference");
+    removeSection("TotalTemperaturePerInterfaces");
+  }
+  if (off(conditions.forces))
+    removeSection("ForceCoeffs");
+  if (off(conditions.vortana))
+    removeSection("Vortana");
+  return rows_.size() != before;
+}
+
+void ReportSectionList::noteConditions(const SectionConditions& conditions)
+{
+  for (auto [last, now] : { std::pair{ &last_.compressible, conditions.compressible },
+         std::pair{ &last_.cavitation, conditions.cavitation }, std::pair{ &last_.forces, conditions.forces },
+         std::pair{ &last_.vortana, conditions.vortana } })
+    if (now)
+      *last = now;
+}
+
 void ReportSectionList::compressibilityChanged(std::optional<bool> on)
 {
   if (!turned(last_.compressible, on))

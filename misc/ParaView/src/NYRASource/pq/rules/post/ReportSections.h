@@ -49,6 +49,18 @@ public:
   void forcesChanged(std::optional<bool> on);
   void vortanaChanged(std::optional<bool> on);
 
+  // True when the checked names are the type's whole default list, in its order: the choice the
+  // setup model holds when a setup names none (it is saved as no choice and read back unchecked).
+  bool isTypeDefault() const;
+  // Removes the rows of the sections the setup's read cuts from a chosen list, with a warning:
+  // the temperature sections when not compressible, ForceCoeffs without a force probe, Vortana
+  // without a blade-to-blade view or circumferential mean (a condition not known cuts nothing);
+  // true when a row went.
+  bool dropRuledOut(const SectionConditions& conditions);
+
+  // Takes the known conditions as the ones the rules last saw, without acting on them.
+  void noteConditions(const SectionConditions& conditions);
+
   // Appends the section, checked, when the current defaults hold it and no row bears it.
   bool addSectionIfInDefaults(const std::string& name);
   void removeSection(const std::string& name);

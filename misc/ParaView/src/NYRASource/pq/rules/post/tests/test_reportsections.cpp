@@ -159,3 +159,39 @@ TEST(ReportSections, RulesActOnTransitionsOnly)
   const Lines n = names(list);
   EXPECT_EQ(std::count(n.begin(), n.end(), "Head"), 0);
 }
+
+TEST(ReportSections, AChoiceDropsWhatItsConditionsRuleOut)
+{
+  ReportSectionList list;
+  list.setDefaultsForType("fan", allOff());
+  // The type's whole list, as a setup without a choice holds it: no choice, nothing dropped.
+  list.setValue("12\nFanCharacteristic\nEfficiency\nTorque\nForceCoeffs\nTotalPressureDifference\nTotalPressureRatio\n"
+                "TotalPressurePerInterfaces\nVelocityMagnitudePerInterfaces\nCircumferentialMeridionalAngle\n"
+                "TotalTemperatureDifference\nTotalTemperaturePerInterfaces\nVortana\n");
+  EXPECT_TRUE(list.isTypeDefault());
+  list.setChecked(0, false);
+  EXPECT_FALSE(list.isTypeDefault());
+  struct Case
+  {
+    SectionConditions conditions;
+    Lines dropped;
+  };
+  const std::vector<Case> cases = {
+    { SectionConditions{}, {} },
+    { { true, false, true, true }, {} },
+    { { false, true, true, true }, { "TotalTemperatureDifference", "TotalTemperaturePerInterfaces" } },
+    { { true, false, false, true }, { "ForceCoeffs" } },
+    { { true, false, true, false }, { "Vortana" } },
+  };
+  for (const Case& c : cases)
+  {
+    ReportSectionList chosen = list;
+    const Lines before = names(chosen);
+    EXPECT_EQ(chosen.dropRuledOut(c.conditions), !c.dropped.empty());
+    Lines expected;
+    for (const std::string& name : before)
+      if (std::find(c.dropped.begin(), c.dropped.end(), name) == c.dropped.end())
+        expected.push_back(name);
+    EXPECT_EQ(names(chosen), expected);
+  }
+}
