@@ -1058,6 +1058,58 @@ TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
   EXPECT_EQ(chart(2).count("efficiency"), 1u);
 }
 
+// The case the manager has just calculated shows what its files hold once the job has ended, not
+// the job's samples (a run samples once a poll): after the run, after a setup change applied and
+// when pointed at again.
+TEST_F(Manager, ChartsOfTheCaseJustCalculatedComeFromItsFiles)
+{
+  writeCaseInFan();
+  this->library.onExec = steadyRun;
+  this->manager->StartCalculation();
+  this->manager->WaitForJobs();
+  ASSERT_EQ(this->progress()[7], 4);
+  {
+    const fs::path logs = fs::path(this->dir) / "fan" / "logRun";
+    fs::create_directories(logs);
+    std::ofstream log(logs / "all.log");
+    for (int it = 1; it <= 12; ++it)
+      log << "Time = " << it << "\n\nsmoothSolver:  Solving for Ux, Initial residual = " << 0.25 * it
+          << ", Final residual = 1e-06, No Iterations 2\n\n";
+  }
+  auto residuals = [this]() {
+    this->manager->Update(3);
+    std::map<std::string, std::vector<float>> out;
+    vtkTable* table = vtkTable::SafeDownCast(this->manager->GetOutputDataObject(3));
+    for (vtkIdType c = 0; table && c < table->GetNumberOfColumns(); ++c)
+    {
+      auto* column = vtkFloatArray::SafeDownCast(table->GetColumn(c));
+      for (vtkIdType r = 0; column && r < column->GetNumberOfTuples(); ++r)
+        out[table->GetColumnName(c)].push_back(column->GetValue(r));
+    }
+    return out;
+  };
+  std::map<std::string, std::vector<float>> files;
+  for (int it = 2; it <= 12; ++it)
+  {
+    files["time"].push_back(static_cast<float>(it));
+    files["Ux"].push_back(0.25f * static_cast<float>(it));
+  }
+  EXPECT_EQ(residuals(), files) << "after the run";
+  std::string text = example();
+  const auto at = text.find("referenceDensity ");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, text.find('\n', at) - at, "referenceDensity 1.3_kg/m^3");
+  this->input = settings(text, exampleDir());
+  this->manager->SetInputDataObject(0, this->input);
+  EXPECT_EQ(residuals(), files) << "after a setup change";
+  this->manager->SetOutputDirectory("other");
+  this->manager->Update();
+  EXPECT_TRUE(residuals().empty());
+  this->manager->SetOutputDirectory("fan");
+  this->manager->Update();
+  EXPECT_EQ(residuals(), files) << "pointed at again";
+}
+
 TEST_F(Manager, PointBoundarySamplesAndChartCaps)
 {
   pqWorkerThread::Series series;

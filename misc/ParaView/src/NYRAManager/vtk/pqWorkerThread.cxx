@@ -189,6 +189,8 @@ void pqWorkerThread::run()
     }
   }
   this->running = false;
+  // The charts turn from the job's samples to what the case's files hold.
+  m->postQuantities();
 }
 
 void pqWorkerThread::failed(Bar which)

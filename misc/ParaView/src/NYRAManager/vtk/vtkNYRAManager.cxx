@@ -350,6 +350,7 @@ int vtkNYRAManager::RequestData(vtkInformation* request, vtkInformationVector** 
     : 0;
   this->updateMeshPort(port, changed);
   this->updateReportPort(port, changed);
+  this->chartsSampled = this->showsSeriesCase();
   this->updateQuantityMonitorPort(port, changed);
   this->updateResidualsPort(port, changed);
   // A re-check only: the meshes read stay.
@@ -1526,32 +1527,33 @@ bool vtkNYRAManager::showsSeriesCase()
 {
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
   const std::string here = place(this->casePath);
-  if (!this->seriesCase.empty() && place(this->seriesCase) == here)
-  {
-    this->caseSeriesPlace.clear();
+  const bool sampledHere = !this->seriesCase.empty() && place(this->seriesCase) == here;
+  // The samples of a job while it runs in the case pointed at.
+  if (sampledHere && this->IsWorkerRunning())
     return true;
-  }
-  if (this->caseSeriesPlace != here)
-  {
-    this->caseSeriesPlace = here;
-    this->caseMonitored.clear();
-    this->caseResiduals.clear();
-    if (!this->casePath.empty() && this->setup)
-      pqWorkerThread::readCaseSeries(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
-  }
-  return false;
+  // Else what the case's files hold, read afresh: a run, a write or a clean since the last look
+  // may have changed them, and the samples of a run are sparser than its files. The samples of
+  // the case's last run stand in for files that hold no series.
+  this->caseMonitored.clear();
+  this->caseResiduals.clear();
+  if (!this->casePath.empty() && this->setup)
+    pqWorkerThread::readCaseSeries(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
+  auto holdsCurves = [](const std::map<std::string, std::vector<float>>& series) {
+    const auto time = series.find("time");
+    return time != series.end() && time->second.size() >= 2 && series.size() >= 2;
+  };
+  return sampledHere && !holdsCurves(this->caseMonitored) && !holdsCurves(this->caseResiduals);
 }
 
 void vtkNYRAManager::updateQuantityMonitorPort(int, bool)
 {
-  const bool sampled = this->showsSeriesCase();
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
-  this->updateChartPort(this->OutputQuantities, sampled ? this->monitoredQuantities : this->caseMonitored);
+  this->updateChartPort(this->OutputQuantities, this->chartsSampled ? this->monitoredQuantities : this->caseMonitored);
 }
 
 void vtkNYRAManager::updateResidualsPort(int, bool)
 {
-  if (this->showsSeriesCase())
+  if (this->chartsSampled)
   {
     std::lock_guard<std::mutex> lock(this->residualMutex);
     this->updateChartPort(this->Residuals, this->residualQuantities);

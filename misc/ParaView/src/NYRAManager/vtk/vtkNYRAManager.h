@@ -237,8 +237,9 @@ private:
   void updateQuantityMonitorPort(int port, bool reload);
   void updateResidualsPort(int port, bool reload);
   void updateChartPort(vtkTable* table, std::map<std::string, std::vector<float>> series);
-  // Whether the manager points at the case its chart series were sampled in; otherwise the
-  // case's own series are read back from its files once per change of case.
+  // Whether the charts show the series a job sampled in the case pointed at: while it runs, and
+  // afterwards where the case's files hold none; otherwise they show the series the files hold,
+  // read back at each execution.
   bool showsSeriesCase();
   void publishMeshCheck();
   // After a change of the case path: nothing of the old case stays shown, the bars are cleared
@@ -308,13 +309,12 @@ private:
   std::mutex monitoredMutex;
   std::map<std::string, std::vector<float>> residualQuantities;
   std::mutex residualMutex;
-  // The case the chart series were sampled in (under monitoredMutex): the charts show them only
-  // while the manager points at that case.
+  // The case the chart series were sampled in (under monitoredMutex).
   std::string seriesCase;
-  // The series read back from the files of the case pointed at when it is not the sampled one,
-  // and the place they were read for (under monitoredMutex); read again at each change of case.
+  // The series read back from the files of the case pointed at when no job samples them (under
+  // monitoredMutex), read at each execution.
   std::map<std::string, std::vector<float>> caseMonitored, caseResiduals;
-  std::string caseSeriesPlace;
+  bool chartsSampled = false;
   std::deque<std::string> duvaneLogQueue;
   std::deque<std::string> solverLogQueue;
   std::string duvaneLogLine;
