@@ -3,6 +3,7 @@
     volVectorField HbyA(constrainHbyA(rAU*UEqn.H(), U, p));
     surfaceScalarField phiHbyA("phiHbyA", fvc::flux(HbyA));
     MRF.makeRelative(phiHbyA);
+    zeroWallFlux(phiHbyA, MRF);
     adjustPhi(phiHbyA, U, p);
 
     tmp<volScalarField> rAtU(rAU);
@@ -18,7 +19,7 @@
     tUEqn.clear();
 
     // Update the pressure BCs to ensure flux consistency
-    constrainPressure(p, U, phiHbyA, rAtU(), MRF);
+    constrainPressure(p, U, phiHbyA, rAtU(), wallTightMRF(MRF, mesh));
 
     while (simple.correctNonOrthogonal())
     {

@@ -10,6 +10,7 @@ surfaceScalarField phiHbyA
 );
 
 MRF.makeRelative(phiHbyA);
+zeroWallFlux(phiHbyA, MRF);
 
 if (p.needReference())
 {
@@ -36,7 +37,7 @@ if (pimple.nCorrPISO() <= 1)
 surfaceScalarField rAUf("rAUf", fvc::interpolate(rAtU()));
 
 // Flux-consistent gradient on fixed-flux pressure patches, from the face coefficient rAUf
-constrainPressure(p, U, phiHbyA, rAUf, MRF);
+constrainPressure(p, U, phiHbyA, rAUf, wallTightMRF(MRF, mesh));
 
 while (pimple.correctNonOrthogonal())
 {
