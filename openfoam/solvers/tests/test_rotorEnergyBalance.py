@@ -7,7 +7,8 @@ mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rot
 At the example's 1500 RPM (tip Mach 0.07) the compressor at the example's volumetric flows, the
 perfect-gas heat-transfer fan and the Boussinesq one (at the perfect gas's velocity relaxation, with
 which it settles within the points) take the incompressible example's torque and total-pressure
-rise over their density within 2%."""
+rise over their density within 2%; the incompressible example gives its figures on two processes
+as on one."""
 
 import glob
 import os
@@ -241,6 +242,7 @@ class RotorEnergyBalance(FoamTestCase):
             "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
             "settled-boussinesq": (setup_text(SETTLED_BOUSSINESQ), "101325", 1, "heatSteadySolver"),
             "incompressible": (example_text(), "0", 1, "incSteadySolver"),
+            "incompressible-2": (example_text(), "0", 2, "incSteadySolver"),
         }
         cases, failures = {}, []
 
@@ -252,7 +254,7 @@ class RotorEnergyBalance(FoamTestCase):
 
         # In waves of three processes
         for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat"),
-                     ("settled-boussinesq", "incompressible")):
+                     ("settled-boussinesq", "incompressible-2"), ("incompressible",)):
             threads = [threading.Thread(target=run, args=(n,)) for n in wave]
             for t in threads:
                 t.start()
@@ -276,6 +278,11 @@ class RotorEnergyBalance(FoamTestCase):
         # total-pressure rise over the density at the inlet, per point
         columns = ("torque[N.m]", "deltaPTot[Pa]")
         theirs = window_means(cases["incompressible"], columns)
+        # on two processes as on one
+        for a, b in zip(window_means(cases["incompressible-2"], columns), theirs):
+            for column, x, y in zip(columns, a, b):
+                print("incompressible on 2 processes: %s %.5g against %.5g" % (column, x, y))
+                self.assertAlmostEqual(x / y, 1.0, delta=0.005)
         for name in ("low-mach", "heat", "settled-boussinesq"):
             ours = window_means(cases[name], columns)
             for time, a, b in zip((ITERATIONS, 2 * ITERATIONS), ours, theirs):
