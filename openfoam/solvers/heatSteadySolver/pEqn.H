@@ -12,7 +12,6 @@
 
     surfaceScalarField phiHbyA("phiHbyA", fvc::flux(rho*HbyA));
     MRF.makeRelative(fvc::interpolate(rho), phiHbyA);
-    zeroWallFlux(phiHbyA, MRF);
 
     const bool closedVolume = adjustPhi(phiHbyA, U, p_rgh);
 

@@ -6,8 +6,7 @@ Description
     Steady-state solver for incompressible, turbulent flow (SIMPLE/SIMPLEC)
     in rotating frames, with finite-volume options, gravity, field bounding,
     early termination of speedline points, the total pressure pTot and the
-    rotating-frame velocity fields. With a rotating zone active, walls take
-    no flux, the stationary ones inside the zone too.
+    rotating-frame velocity fields.
 
     pTot = p + 1/2 |U|^2 is kinematic, like p.
 \*---------------------------------------------------------------------------*/
@@ -23,7 +22,6 @@ Description
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
-#include "wallFlux.H"
 
 int main(int argc, char *argv[])
 {

@@ -3,7 +3,6 @@
     volVectorField HbyA(constrainHbyA(rAU*UEqn.H(), U, p));
     surfaceScalarField phiHbyA("phiHbyA", fvc::flux(HbyA));
     MRF.makeRelative(phiHbyA);
-    zeroWallFlux(phiHbyA, MRF);
     adjustPhi(phiHbyA, U, p);
 
     tmp<volScalarField> rAtU(rAU);
@@ -19,7 +18,7 @@
     tUEqn.clear();
 
     // Update the pressure BCs to ensure flux consistency
-    constrainPressure(p, U, phiHbyA, rAtU(), wallTightMRF(MRF, mesh));
+    constrainPressure(p, U, phiHbyA, rAtU(), MRF);
 
     while (simple.correctNonOrthogonal())
     {

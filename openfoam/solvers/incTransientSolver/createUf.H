@@ -1,10 +1,3 @@
-// A moving mesh that starts from a flux without its face velocity (a steady
-// point's) takes the face velocity of that flux in its first step
-const bool startFaceVelocity =
-    mesh.dynamic()
- && !readBackAtStart<surfaceVectorField>(mesh, "Uf")
- && readBackAtStart<surfaceScalarField>(mesh, "phi");
-
 Info<< "Reading/calculating face velocity Uf\n" << endl;
 surfaceVectorField Uf
 (

@@ -23,10 +23,6 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalPressure.H"
 #include "faceField.H"
-#include "startFlux.H"
-#include "wallFlux.H"
-#include "wallFvPatch.H"
-#include "movingWallVelocityFvPatchVectorField.H"
 
 int main(int argc, char *argv[])
 {
@@ -65,8 +61,6 @@ int main(int argc, char *argv[])
 
     #include "createRotatingVelocityFields.H"
 
-    bool takeStartFaceVelocity = startFaceVelocity;
-
     // The turbulence model's derived fields (nut and its wall functions) from the fields read
     turbulence->validate();
 
@@ -85,8 +79,6 @@ int main(int argc, char *argv[])
         Info<< "Time = " << runTime.timeName() << nl << endl;
 
         mesh.update();
-
-        #include "startFaceVelocity.H"
 
         // Only the flux correction replaces the flux after a mesh change; otherwise the relative
         // flux of the last corrector (or the one read at the start) carries on, as in v1912's

@@ -10,7 +10,6 @@ surfaceScalarField phiHbyA
 );
 
 MRF.makeRelative(phiHbyA);
-zeroWallFlux(phiHbyA, MRF);
 
 if (p.needReference())
 {
@@ -37,7 +36,7 @@ if (pimple.nCorrPISO() <= 1)
 surfaceScalarField rAUf("rAUf", fvc::interpolate(rAtU()));
 
 // Flux-consistent gradient on fixed-flux pressure patches, from the face coefficient rAUf
-constrainPressure(p, U, phiHbyA, rAUf, wallTightMRF(MRF, mesh));
+constrainPressure(p, U, phiHbyA, rAUf, MRF);
 
 while (pimple.correctNonOrthogonal())
 {

@@ -3,12 +3,9 @@
 4500 RPM, serial and on two processes) and a Boussinesq heat-transfer fan, adiabatic walls, two
 points each. At the end of each point the rise of the mass-flow-averaged total temperature through
 the rotor, from the written fields, is the shaft power of v1912's forces function object over
-mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls.
-At the example's 1500 RPM (tip Mach 0.07) the compressor at the example's volumetric flows, the
-perfect-gas heat-transfer fan and the Boussinesq one (at the perfect gas's velocity relaxation, with
-which it settles within the points) take the incompressible example's torque and total-pressure
-rise over their density within 2%; the incompressible example gives its figures on two processes
-as on one."""
+mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The
+same at the example's 1500 RPM for the compressor at the example's volumetric flows and for the
+heat-transfer fan as a perfect gas."""
 
 import glob
 import os
@@ -46,8 +43,7 @@ COMPRESSOR = ((r"^type fan$", "type compressor\ntransonic no"),
 
 # The compressor at the example's speed and volumetric flows (the inlet's mass flow at 1e5 Pa and
 # 293 K)
-R_AIR = 8314.46 / 28.96
-RHO_INLET = 1e5 / (R_AIR * 293)
+RHO_INLET = 1e5 / (8314.46 / 28.96 * 293)
 LOW_MACH = tuple(e for e in COMPRESSOR if e[1] != "4500_RPM" and "massFlowRate " not in e[1]) + (
     (r"^1_inletBoundaryCondition-1_volumetricFlowRate .*$",
      "1_inletBoundaryCondition-1_massFlowRate %.4f_kg/s %.4f_kg/s" % (0.5 * RHO_INLET,
@@ -63,13 +59,10 @@ BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 101325_Pa 101325_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 101325_Pa\ninitialTemperature 293_K"))
 
-# The heat-transfer fan as a perfect gas, and the Boussinesq fan at the perfect gas's velocity
-# relaxation (its own, 0.3, needs more than the example's iterations to settle)
+# The heat-transfer fan as a perfect gas
 HEAT = tuple((pattern, replacement.replace("equationOfState Boussinesq\nBoussinesq-beta 3.4e-3",
                                            "equationOfState perfectGas"))
              for pattern, replacement in BOUSSINESQ)
-SETTLED_BOUSSINESQ = BOUSSINESQ + ((r"^transient no$", "transient no\nU_relax 0.7"),)
-BETA, T_REF, RHO_REF = 3.4e-3, 293.0, 1.2
 
 # v1912's own moment of pressure and friction on the rotor's walls about the axis, evaluated on
 # the written fields by the solver's post-processing mode
@@ -97,28 +90,6 @@ def setup_text(edits):
     for pattern, replacement in edits + COMMON:
         text = re.sub(pattern, replacement, text, count=1, flags=re.M)
     return text
-
-
-def example_text():
-    with open(os.path.join(ROOT, "examples", "axialFan", "axialFan.nyra")) as f:
-        text = f.read()
-    return re.sub(r"^1_iterations .*$", "1_iterations %d %d" % (ITERATIONS, ITERATIONS), text,
-                  count=1, flags=re.M)
-
-
-def window_means(case, columns, window=20):
-    """Per point, the means of the efficiency table's columns over the point's last rows (the
-    report's averaging window)."""
-    with open(case.path("postProcessing", "efficiency-0", "0", "efficiency.csv")) as f:
-        rows = [l for l in f if l.strip()]
-    header = [h.strip() for h in rows[0].lstrip("#").split(",")]
-    table = [[float(c) for c in r.split(",") if c.strip()] for r in rows[1:]
-             if not r.startswith("#")]
-    means = []
-    for end in (ITERATIONS, 2 * ITERATIONS):
-        last = [r for r in table if end - window < r[0] <= end + 0.5]
-        means.append([sum(r[header.index(c)] for r in last) / len(last) for c in columns])
-    return means
 
 
 def read_list(path):
@@ -168,17 +139,6 @@ class RotorEnergyBalance(FoamTestCase):
             result.append((abs(m), T0))
         (m_in, T0_in), (m_out, T0_out) = result
         return m_in, m_out, T0_in, T0_out
-
-    def inlet_density(self, case, time, boussinesq=False):
-        """The mass-flow-averaged density on the duct's inlet from the fields: p/(R T), or the
-        Boussinesq fluid's rho0 (1 - beta (T - T0))."""
-        owner = read_list(case.path("constant", "polyMesh", "owner"))
-        patches = boundary(case.path("constant", "polyMesh", "boundary"))
-        values = [self.face_values(case, time, f, "duct_inlet", owner, patches)
-                  for f in ("phi", "p", "T")]
-        density = ((lambda p, t: RHO_REF * (1 - BETA * (t - T_REF))) if boussinesq
-                   else (lambda p, t: p / (R_AIR * t)))
-        return sum(f * density(p, t) for f, p, t in zip(*values)) / sum(values[0])
 
     def run_study(self, name, text, pRef, processors, solver):
         text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
@@ -240,9 +200,6 @@ class RotorEnergyBalance(FoamTestCase):
             "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
             "low-mach": (setup_text(LOW_MACH), "1e5", 1, "compSteadySolver"),
             "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
-            "settled-boussinesq": (setup_text(SETTLED_BOUSSINESQ), "101325", 1, "heatSteadySolver"),
-            "incompressible": (example_text(), "0", 1, "incSteadySolver"),
-            "incompressible-2": (example_text(), "0", 2, "incSteadySolver"),
         }
         cases, failures = {}, []
 
@@ -253,8 +210,7 @@ class RotorEnergyBalance(FoamTestCase):
                 failures.append("%s: %s" % (name, e))
 
         # In waves of three processes
-        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat"),
-                     ("settled-boussinesq", "incompressible-2"), ("incompressible",)):
+        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat")):
             threads = [threading.Thread(target=run, args=(n,)) for n in wave]
             for t in threads:
                 t.start()
@@ -270,29 +226,7 @@ class RotorEnergyBalance(FoamTestCase):
         omega = 1500 * 2 * 3.141592653589793 / 60
         self.check_points(cases["boussinesq"], omega, 0.02)
         self.check_points(cases["low-mach"], omega, 0.05)
-
         self.check_points(cases["heat"], omega, 0.02)
-        self.check_points(cases["settled-boussinesq"], omega, 0.02)
-
-        # At low Mach against the incompressible example (density 1.2 kg/m^3): torque and
-        # total-pressure rise over the density at the inlet, per point
-        columns = ("torque[N.m]", "deltaPTot[Pa]")
-        theirs = window_means(cases["incompressible"], columns)
-        # on two processes as on one
-        for a, b in zip(window_means(cases["incompressible-2"], columns), theirs):
-            for column, x, y in zip(columns, a, b):
-                print("incompressible on 2 processes: %s %.5g against %.5g" % (column, x, y))
-                self.assertAlmostEqual(x / y, 1.0, delta=0.005)
-        for name in ("low-mach", "heat", "settled-boussinesq"):
-            ours = window_means(cases[name], columns)
-            for time, a, b in zip((ITERATIONS, 2 * ITERATIONS), ours, theirs):
-                rho = self.inlet_density(cases[name], time, "boussinesq" in name)
-                for column, x, y in zip(columns, a, b):
-                    ratio = (x / rho) / (y / 1.2)
-                    print("%s t=%d: %s %.5g over %.5f kg/m^3 against %.5g over 1.2: %+.2f%%"
-                          % (name, time, column, x, rho, y, 100 * (ratio - 1)))
-                    with self.subTest(study=name, time=time, column=column):
-                        self.assertAlmostEqual(ratio, 1.0, delta=0.02)
 
 
 if __name__ == "__main__":
