@@ -3,7 +3,9 @@
 4500 RPM, serial and on two processes) and a Boussinesq heat-transfer fan, adiabatic walls, two
 points each. At the end of each point the rise of the mass-flow-averaged total temperature through
 the rotor, from the written fields, is the shaft power of v1912's forces function object over
-mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls."""
+mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The
+same at the example's 1500 RPM for the compressor at the example's volumetric flows and for the
+heat-transfer fan as a perfect gas."""
 
 import glob
 import os
@@ -39,6 +41,14 @@ COMPRESSOR = ((r"^type fan$", "type compressor\ntransonic no"),
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 1e5_Pa 1e5_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 1e5_Pa\ninitialTemperature 293_K"))
 
+# The compressor at the example's speed and volumetric flows (the inlet's mass flow at 1e5 Pa and
+# 293 K)
+RHO_INLET = 1e5 / (8314.46 / 28.96 * 293)
+LOW_MACH = tuple(e for e in COMPRESSOR if e[1] != "4500_RPM" and "massFlowRate " not in e[1]) + (
+    (r"^1_inletBoundaryCondition-1_volumetricFlowRate .*$",
+     "1_inletBoundaryCondition-1_massFlowRate %.4f_kg/s %.4f_kg/s" % (0.5 * RHO_INLET,
+                                                                       0.7 * RHO_INLET)),)
+
 BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
                "equationOfState Boussinesq\nBoussinesq-beta 3.4e-3"),
               (r"^referencePressure .*$", "referencePressure 1_atm\nreferenceTemperature 293_K"),
@@ -48,6 +58,11 @@ BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
                "1_inletBoundaryCondition-1_fixedTemperature 293_K 293_K"),
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 101325_Pa 101325_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 101325_Pa\ninitialTemperature 293_K"))
+
+# The heat-transfer fan as a perfect gas
+HEAT = tuple((pattern, replacement.replace("equationOfState Boussinesq\nBoussinesq-beta 3.4e-3",
+                                           "equationOfState perfectGas"))
+             for pattern, replacement in BOUSSINESQ)
 
 # v1912's own moment of pressure and friction on the rotor's walls about the axis, evaluated on
 # the written fields by the solver's post-processing mode
@@ -183,6 +198,8 @@ class RotorEnergyBalance(FoamTestCase):
             "compressor": (setup_text(COMPRESSOR), "1e5", 1, "compSteadySolver"),
             "compressor-2": (setup_text(COMPRESSOR), "1e5", 2, "compSteadySolver"),
             "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
+            "low-mach": (setup_text(LOW_MACH), "1e5", 1, "compSteadySolver"),
+            "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
         }
         cases, failures = {}, []
 
@@ -192,11 +209,13 @@ class RotorEnergyBalance(FoamTestCase):
             except BaseException as e:  # reported below, in this thread
                 failures.append("%s: %s" % (name, e))
 
-        threads = [threading.Thread(target=run, args=(n,)) for n in studies]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        # In waves of three processes
+        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat")):
+            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
         self.assertEqual(failures, [])
         omega_compressor = 4500 * 2 * 3.141592653589793 / 60
         serial = self.check_points(cases["compressor"], omega_compressor, 0.05)
@@ -204,7 +223,10 @@ class RotorEnergyBalance(FoamTestCase):
         for (rise1, power1), (rise2, power2) in zip(serial, parallel):
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
-        self.check_points(cases["boussinesq"], 1500 * 2 * 3.141592653589793 / 60, 0.02)
+        omega = 1500 * 2 * 3.141592653589793 / 60
+        self.check_points(cases["boussinesq"], omega, 0.02)
+        self.check_points(cases["low-mach"], omega, 0.05)
+        self.check_points(cases["heat"], omega, 0.02)
 
 
 if __name__ == "__main__":
