@@ -13,12 +13,17 @@
         fvc::interpolate(psi)
        *(
             (fvc::interpolate(HbyA) & mesh.Sf())
-          + rhorAUf*fvc::ddtCorr(rho, U, rhoUf)/fvc::interpolate(rho)
+            // No time-derivative correction on the faces of rotating zones (as v1912's
+            // rhoPimpleFoam): there the kept face momentum carries the relative flux and U the
+            // absolute velocity, so the correction would not vanish in a steady state.
+          + MRF.zeroFilter(rhorAUf*fvc::ddtCorr(rho, U, rhoUf)/fvc::interpolate(rho))
         )
     );
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
+    // No wall of a rotating zone takes flux (wallFlux.H)
+    zeroWallFlux(phid, MRF);
 
     while (pimple.correctNonOrthogonal())
     {
