@@ -229,5 +229,97 @@ class RotorEnergyBalance(FoamTestCase):
         self.check_points(cases["heat"], omega, 0.02)
 
 
+# The compressor's points, each followed by a transient run on the static mesh in the rotating
+# frame (compTransientSolver) of a revolution, at whose end the flow has settled
+SEMI_TRANSIENT = ((r"^transient no$", "transient semi\ntimeStep constant\ndeltaT 4_degrees"),
+                  (r"^(1_iterations .*)$", r"\1\n1_transientTimes 1_revolutions 1_revolutions"))
+
+
+def last_time(root):
+    return max((d for d in os.listdir(root) if re.fullmatch(r"[\d.e+-]+", d)), key=float)
+
+
+class SemiTransientEnergyBalance(FoamTestCase):
+    """The compressor's points followed by a revolution of compTransientSolver on the static mesh
+    in the rotating frame, serial and on two processes: the same balance at each point's end."""
+    face_values = RotorEnergyBalance.face_values
+    through_rotor = RotorEnergyBalance.through_rotor
+
+    def settled_point(self, root, omega):
+        """(mass flow in, out, rise of total temperature, shaft power, efficiency) through the
+        rotor at the end of a transient point."""
+        case = Case(root)
+        if os.path.isdir(case.path("processor0")):
+            case.run("reconstructPar", "-latestTime")
+        time = last_time(root)
+        case.set("system/controlDict", "writeFormat", "ascii")
+        case.run("foamFormatConvert", "-constant", "-time", time)
+        case.write("system/energyCheckDict", FORCES % "1e5")
+        case.run("compTransientSolver", "-postProcess", "-dict", "system/energyCheckDict",
+                 "-time", time)
+        moments = {}
+        for path in glob.glob(case.path("postProcessing", "shaftForces", "*", "moment*.dat")):
+            moments.update({r[0]: r for r in dat_table(path)})
+        power = -omega * moments[max(moments)][3]
+        m_in, m_out, T0_in, T0_out = self.through_rotor(case, time)
+        with open(case.path("postProcessing", "efficiency-0", "0", "efficiency.csv")) as f:
+            rows = [l for l in f if l.strip()]
+        header = [h.strip() for h in rows[0].lstrip("#").split(",")]
+        efficiency = float(rows[-1].split(",")[header.index("efficiency[-]")])
+        return m_in, m_out, T0_out - T0_in, power, efficiency
+
+    def test_semi_transient_rise_is_the_shaft_work(self):
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        text = setup_text(COMPRESSOR + SEMI_TRANSIENT)
+        roots, failures = {}, []
+
+        def run(name, processors):
+            try:
+                text_n = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
+                setup = os.path.join(self.tmp, name + ".nyra")
+                with open(setup, "w") as f:
+                    f.write(text_n)
+                root = os.path.join(self.tmp, name)
+                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write",
+                                                 "-exec"], self.tmp, name)
+                self.assertEqual(code, 0, out[-3000:])
+                self.assertIn("Calculation successfully done.", out)
+                self.assertIn(" * run compTransientSolver (%d processes)" % processors, out)
+                roots[name] = root
+            except BaseException as e:  # reported below, in this thread
+                failures.append("%s: %s" % (name, e))
+
+        threads = [threading.Thread(target=run, args=a) for a in (("semi", 1), ("semi-2", 2))]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        self.assertEqual(failures, [])
+        omega = 4500 * 2 * 3.141592653589793 / 60
+        figures = {}
+        for name in ("semi", "semi-2"):
+            for point in (1, 2):
+                with self.subTest(run=name, point=point):
+                    m_in, m_out, rise, power, efficiency = self.settled_point(
+                        os.path.join(roots[name], "transient", "1_%d" % point), omega)
+                    due = power / (m_in * CP)
+                    print("%s point %d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, "
+                          "due %.4f K, efficiency %.4f" % (name, point, m_in, m_out, rise, power,
+                                                          due, efficiency))
+                    self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+                    self.assertGreater(power, 0)
+                    self.assertLessEqual(abs(rise - due), 0.1 * due + 0.05,
+                                         "rise %.4f K, due %.4f K" % (rise, due))
+                    self.assertGreater(efficiency, 0)
+                    self.assertLessEqual(efficiency, 1)
+                    figures[name, point] = (rise, power)
+        for point in (1, 2):
+            (rise1, power1), (rise2, power2) = figures["semi", point], figures["semi-2", point]
+            self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
+            self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
+
+
 if __name__ == "__main__":
     main()
