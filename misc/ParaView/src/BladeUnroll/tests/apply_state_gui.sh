@@ -21,28 +21,7 @@ gui_case "$1" "$2"
 ) || { tail -30 "$work/duvane.log"; echo "FAILED: Duvane -write -exec"; exit 1; }
 [ -d "$work/fan/case/60" ] || { echo "FAILED: no results at 60"; exit 1; }
 drive <<'SH'
-cd "$work"
-paraview --dr "$work/fan/case/case.foam" > "$work/paraview.log" 2>&1 &
-pv=$!
-window=
-for _ in $(seq 120); do
-  window=$(main_window)
-  [ -n "$window" ] && break
-  sleep 1
-done
-[ -n "$window" ] || fail "no ParaView window"
-settle
-for _ in $(seq 10); do
-  window=$(main_window)
-  if [ -n "$window" ]; then
-    xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200 2> /dev/null
-    sleep 2
-    settle
-    xdotool getwindowgeometry "$window" 2> /dev/null | grep -q "Geometry: 1600x1200" && break
-  else
-    sleep 1
-  fi
-done
+start_paraview "$work/fan/case/case.foam"
 runs() { grep -c -- "-> Output has" "$work/paraview.log" || true; }
 # The Apply button lit (green) or grey.
 lit() { shot "$1"; [ "$(greenish "$1" 12 570 86 588)" -gt 50 ]; }

@@ -50,9 +50,24 @@ main_window() {
   done
 }
 
+# The setup panel's Save As... with a file name typed into its dialog, the overwrite question
+# answered; the dialogs closed.
+save_as() {
+  click 651 459
+  sleep 2
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  sleep 2
+  click 631 347
+  sleep 3; settle
+  for _ in 1 2; do xdotool key Escape; sleep 1; done
+  settle
+}
+
+# start_paraview [file to open]: the example's setup unless another file is named.
 start_paraview() {
   cd "$work"
-  paraview --dr "$work/fan/axialFan.nyra" > "$work/paraview.log" 2>&1 &
+  paraview --dr "${1:-$work/fan/axialFan.nyra}" > "$work/paraview.log" 2>&1 &
   pv=$!
   # xdotool's search fails when another window goes while it runs (ParaView opens and closes
   # some as it starts): the window is looked up again until one is there, and before each resize.

@@ -63,15 +63,7 @@ grep -q "Case setup OK!" "$work/checked-messages.txt" ||
   fail "the chosen report sections do not check OK"
 
 # Save As... "saved.nyra", then Reload.
-click 651 459
-sleep 2
-xdotool type --delay 40 "saved.nyra"
-xdotool key Return
-sleep 2
-click 631 347
-sleep 3; settle
-for _ in 1 2; do xdotool key Escape; sleep 1; done
-settle
+save_as saved.nyra
 [ -f "$work/fan/saved.nyra" ] || fail "Save As did not write fan/saved.nyra"
 grep -n "^reportSections" "$work/fan/saved.nyra"
 grep -q '^reportSections .*"Efficiency"' "$work/fan/saved.nyra" || fail "the choice of sections was not saved"

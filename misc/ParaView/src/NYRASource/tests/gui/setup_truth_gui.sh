@@ -102,15 +102,7 @@ click 48 546
 click 86 609
 # Save As... "saved.nyra".
 heat_transfer
-click 651 459
-sleep 2
-xdotool type --delay 40 "saved.nyra"
-xdotool key Return
-sleep 2
-click 631 347
-sleep 3; settle
-for _ in 1 2; do xdotool key Escape; sleep 1; done
-settle
+save_as saved.nyra
 shot saved
 [ -f "$work/fan/saved.nyra" ] || fail "Save As did not write fan/saved.nyra"
 grep -n "equationOfState\|Boussinesq\|physicalModel\|reportSections" "$work/fan/saved.nyra" || true
