@@ -21,11 +21,12 @@ Description
       none.
     - the zones give the facets of a stationary wall in a zone the frame
       flux -(Omega x r) . Sf, so in the rotating frame fluid crosses them,
-      out through some facets and in through others (an eighth of the
+      out through some facets and in through others (6% of the
       example fan's flow): the fluid the moving facets sweep. Carrying the
       wall's own value in (its cell's h, no K), an inflow facet's cell is a
-      source that grows with its own enthalpy (cells 30 K above the rest
-      and 50% more rise than the shaft work at 4500 RPM). Here the fluid
+      source or sink that grows with its own enthalpy (on the example fan
+      at 4500 RPM cells up to 30 K off the rest, the rise through the
+      rotor a third to a half off the shaft work). Here the fluid
       leaving takes the total energy of its cell and the fluid entering the
       mean of what leaves the same wall, so that the wall takes in and
       gives out the same energy, as a stationary wall does.
