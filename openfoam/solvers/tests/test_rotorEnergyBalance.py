@@ -6,8 +6,8 @@ the rotor, from the written fields, is the shaft power of v1912's forces functio
 mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The
 same at the example's 1500 RPM for the compressor at the example's volumetric flows and for the
 heat-transfer fan as a perfect gas, whose torque and total-pressure rise over density are, as
-those of the compressor at 1500 RPM and of the Boussinesq fan, the incompressible example's at the
-same volumetric flows and iterations."""
+those of the compressor at 1500 RPM and of the Boussinesq fan relaxed as the perfect gas, the
+incompressible example's at the same volumetric flows and iterations."""
 
 import glob
 import os
@@ -228,9 +228,11 @@ class RotorEnergyBalance(FoamTestCase):
         studies = {
             "compressor": (setup_text(COMPRESSOR), "1e5", 1, "compSteadySolver"),
             "compressor-2": (setup_text(COMPRESSOR), "1e5", 2, "compSteadySolver"),
-            "boussinesq": (setup_text(BOUSSINESQ_SETTLING), "101325", 1, "heatSteadySolver"),
+            "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
             "low-mach": (setup_text(LOW_MACH), "1e5", 1, "compSteadySolver"),
             "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
+            "boussinesq-settling": (setup_text(BOUSSINESQ_SETTLING), "101325", 1,
+                                    "heatSteadySolver"),
             "incompressible": (setup_text((), COMMON[1:]), "0", 1, "incSteadySolver"),
         }
         cases, failures = {}, []
@@ -243,7 +245,7 @@ class RotorEnergyBalance(FoamTestCase):
 
         # In waves of three processes
         for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat"),
-                     ("incompressible",)):
+                     ("boussinesq-settling", "incompressible")):
             threads = [threading.Thread(target=run, args=(n,)) for n in wave]
             for t in threads:
                 t.start()
@@ -258,10 +260,11 @@ class RotorEnergyBalance(FoamTestCase):
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
         omega = 1500 * 2 * 3.141592653589793 / 60
         self.check_points(cases["boussinesq"], omega, 0.02)
+        self.check_points(cases["boussinesq-settling"], omega, 0.02)
         self.check_points(cases["low-mach"], omega, 0.05)
         self.check_points(cases["heat"], omega, 0.02)
         # At the example's speed the gas models are the incompressible fan, after their density
-        for name in ("low-mach", "heat", "boussinesq"):
+        for name in ("low-mach", "heat", "boussinesq-settling"):
             for time in (ITERATIONS, 2 * ITERATIONS):
                 with self.subTest(model=name, time=time):
                     torque, rise = self.per_density(cases[name], time, True)
