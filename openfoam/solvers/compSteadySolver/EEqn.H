@@ -23,6 +23,19 @@
           - fvc::div(framePressureFlux(p, U, URel, MRF));
     }
 
+    // Fluid crossing a stationary wall's faces in a rotating zone carries the energy of the fluid
+    // beside the wall (rotatingFrameEnergy.H)
+    if (MRF.active())
+    {
+        S.ref() += wallCrossingEnergy
+        (
+            phi,
+            he.name() == "e"
+          ? volScalarField("h0", he + 0.5*magSqr(U) + p/rho)
+          : volScalarField("h0", he + 0.5*magSqr(U))
+        );
+    }
+
     fvScalarMatrix EEqn
     (
         fvm::div(phi, he)

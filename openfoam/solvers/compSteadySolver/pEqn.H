@@ -26,7 +26,6 @@
             fvc::interpolate(psi)*(fvc::interpolate(U) & mesh.Sf())
         );
         MRF.makeRelative(fvc::interpolate(psi), phid);
-        zeroWallFlux(phid, MRF);
 
         while (simple.correctNonOrthogonal())
         {
@@ -53,7 +52,6 @@
     {
         phi = fvc::interpolate(rho*U) & mesh.Sf();
         MRF.makeRelative(fvc::interpolate(rho), phi);
-        zeroWallFlux(phi, MRF);
         closedVolume = adjustPhi(phi, U, p);
 
         phi += fvc::interpolate(rho/AtU - rho/AU)*fvc::snGrad(p)*mesh.magSf();

@@ -24,7 +24,6 @@ Description
 #include "totalFields.H"
 #include "faceField.H"
 #include "rotatingFrameEnergy.H"
-#include "wallFlux.H"
 
 int main(int argc, char *argv[])
 {

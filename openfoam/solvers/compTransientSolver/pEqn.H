@@ -22,8 +22,6 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
-    // No wall of a rotating zone takes flux (wallFlux.H)
-    zeroWallFlux(phid, MRF);
 
     while (pimple.correctNonOrthogonal())
     {

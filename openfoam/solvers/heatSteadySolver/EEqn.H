@@ -21,6 +21,13 @@
         volVectorField URel("URel", U);
         MRF.makeRelative(URel);
         EEqn -= rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
+        EEqn -= wallCrossingEnergy
+        (
+            phi,
+            he.name() == "e"
+          ? volScalarField("h0", he + 0.5*magSqr(U) + p/rho)
+          : volScalarField("h0", he + 0.5*magSqr(U))
+        );
     }
 
     EEqn.relax();

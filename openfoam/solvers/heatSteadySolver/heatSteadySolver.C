@@ -24,7 +24,6 @@ Description
 #include "energyBounding.H"
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
-#include "wallFlux.H"
 #include "totalFields.H"
 #include "rotatingFrameEnergy.H"
 #include "totalPressure.H"

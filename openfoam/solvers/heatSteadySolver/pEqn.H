@@ -17,7 +17,7 @@
 
     phiHbyA += phig;
 
-    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, wallTightMRF(MRF, mesh));
+    constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
 
     while (simple.correctNonOrthogonal())
     {

@@ -27,6 +27,13 @@
         volVectorField URel("URel", U);
         MRF.makeRelative(URel);
         EEqn -= rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
+        EEqn -= wallCrossingEnergy
+        (
+            phi,
+            he.name() == "e"
+          ? volScalarField("h0", he + K + p/rho)
+          : volScalarField("h0", he + K)
+        );
     }
 
     EEqn.relax();

@@ -5,7 +5,9 @@ points each. At the end of each point the rise of the mass-flow-averaged total t
 the rotor, from the written fields, is the shaft power of v1912's forces function object over
 mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The
 same at the example's 1500 RPM for the compressor at the example's volumetric flows and for the
-heat-transfer fan as a perfect gas."""
+heat-transfer fan as a perfect gas, whose torque and total-pressure rise over density are, as
+those of the compressor at 1500 RPM and of the Boussinesq fan relaxed as the perfect gas, the
+incompressible example's at the same volumetric flows and iterations."""
 
 import glob
 import os
@@ -59,6 +61,11 @@ BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 101325_Pa 101325_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 101325_Pa\ninitialTemperature 293_K"))
 
+# The Boussinesq fan relaxed as the perfect gas is by default, so that it settles within the
+# example's iterations
+BOUSSINESQ_SETTLING = BOUSSINESQ + (
+    (r"^(referenceTemperature .*)$", r"\1\np_relax 0.3\nU_relax 0.7\nt_relax 0.7\nT_relax 0.7"),)
+
 # The heat-transfer fan as a perfect gas
 HEAT = tuple((pattern, replacement.replace("equationOfState Boussinesq\nBoussinesq-beta 3.4e-3",
                                            "equationOfState perfectGas"))
@@ -84,10 +91,10 @@ functions
 """
 
 
-def setup_text(edits):
+def setup_text(edits, common=COMMON):
     with open(os.path.join(ROOT, "examples", "axialFan", "axialFan.nyra")) as f:
         text = f.read()
-    for pattern, replacement in edits + COMMON:
+    for pattern, replacement in edits + common:
         text = re.sub(pattern, replacement, text, count=1, flags=re.M)
     return text
 
@@ -140,6 +147,32 @@ class RotorEnergyBalance(FoamTestCase):
         (m_in, T0_in), (m_out, T0_out) = result
         return m_in, m_out, T0_in, T0_out
 
+    def shaft_moments(self, case):
+        """Time -> row of v1912's moment table (the total moment's components after the time)."""
+        moments = {}
+        for path in glob.glob(case.path("postProcessing", "shaftForces", "*", "moment*.dat")):
+            moments.update({int(round(r[0])): r for r in dat_table(path)})
+        return moments
+
+    def per_density(self, case, time, gas):
+        """(moment about the axis, rise of the mass-flow-averaged total pressure) through the
+        rotor over the inlet's mass-flow-averaged density (1 for a kinematic incompressible
+        case)."""
+        owner = read_list(case.path("constant", "polyMesh", "owner"))
+        patches = boundary(case.path("constant", "polyMesh", "boundary"))
+        flows, p0 = [], []
+        for patch in (ROTOR_IN, ROTOR_OUT):
+            phi = self.face_values(case, time, "phi", patch, owner, patches)
+            p = self.face_values(case, time, "p", patch, owner, patches)
+            U = self.face_values(case, time, "U", patch, owner, patches)
+            rho = (self.face_values(case, time, "rho", patch, owner, patches) if gas
+                   else [1.0] * len(phi))
+            flows.append(sum(f * r for f, r in zip(phi, rho)) / sum(phi))
+            p0.append(sum(f * (x + 0.5 * r * sum(c * c for c in u))
+                          for f, x, r, u in zip(phi, p, rho, U)) / sum(phi))
+        rho_in = flows[0]
+        return self.shaft_moments(case)[time][3] / rho_in, (p0[1] - p0[0]) / rho_in
+
     def run_study(self, name, text, pRef, processors, solver):
         text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
         setup = os.path.join(self.tmp, name + ".nyra")
@@ -161,9 +194,7 @@ class RotorEnergyBalance(FoamTestCase):
     def check_points(self, case, omega, tolerance):
         """Per point: the balance, the mass through the rotor and the efficiency; returns the
         (rise, shaft power) of each point."""
-        moments = {}
-        for path in glob.glob(case.path("postProcessing", "shaftForces", "*", "moment*.dat")):
-            moments.update({int(round(r[0])): r for r in dat_table(path)})
+        moments = self.shaft_moments(case)
         with open(case.path("postProcessing", "efficiency-0", "0", "efficiency.csv")) as f:
             rows = [l for l in f if l.strip()]
         header = [h.strip() for h in rows[0].lstrip("#").split(",")]
@@ -200,6 +231,9 @@ class RotorEnergyBalance(FoamTestCase):
             "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
             "low-mach": (setup_text(LOW_MACH), "1e5", 1, "compSteadySolver"),
             "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
+            "boussinesq-settling": (setup_text(BOUSSINESQ_SETTLING), "101325", 1,
+                                    "heatSteadySolver"),
+            "incompressible": (setup_text((), COMMON[1:]), "0", 1, "incSteadySolver"),
         }
         cases, failures = {}, []
 
@@ -210,7 +244,8 @@ class RotorEnergyBalance(FoamTestCase):
                 failures.append("%s: %s" % (name, e))
 
         # In waves of three processes
-        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat")):
+        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat"),
+                     ("boussinesq-settling", "incompressible")):
             threads = [threading.Thread(target=run, args=(n,)) for n in wave]
             for t in threads:
                 t.start()
@@ -225,8 +260,21 @@ class RotorEnergyBalance(FoamTestCase):
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
         omega = 1500 * 2 * 3.141592653589793 / 60
         self.check_points(cases["boussinesq"], omega, 0.02)
+        self.check_points(cases["boussinesq-settling"], omega, 0.02)
         self.check_points(cases["low-mach"], omega, 0.05)
         self.check_points(cases["heat"], omega, 0.02)
+        # At the example's speed the gas models are the incompressible fan, after their density
+        for name in ("low-mach", "heat", "boussinesq-settling"):
+            for time in (ITERATIONS, 2 * ITERATIONS):
+                with self.subTest(model=name, time=time):
+                    torque, rise = self.per_density(cases[name], time, True)
+                    torque_inc, rise_inc = self.per_density(cases["incompressible"], time, False)
+                    print("%s t=%d: torque/rho %.6f against %.6f (%+.2f%%), total-pressure rise/rho "
+                          "%.3f against %.3f (%+.2f%%)" % (
+                              name, time, torque, torque_inc, 100 * (torque / torque_inc - 1), rise,
+                              rise_inc, 100 * (rise / rise_inc - 1)))
+                    self.assertAlmostEqual(torque / torque_inc, 1.0, delta=0.02)
+                    self.assertAlmostEqual(rise / rise_inc, 1.0, delta=0.02)
 
 
 # The compressor's points, each followed by a transient run on the static mesh in the rotating

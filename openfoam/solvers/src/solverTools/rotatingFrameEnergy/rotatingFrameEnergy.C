@@ -70,3 +70,68 @@ tmp<volScalarField> rotatingFrameWork
 }
 
 } // End namespace Foam
+
+
+namespace Foam
+{
+
+tmp<volScalarField> wallCrossingEnergy
+(
+    const surfaceScalarField& phi,
+    const volScalarField& h0
+)
+{
+    const fvMesh& mesh = phi.mesh();
+    tmp<volScalarField> tsource
+    (
+        volScalarField::New
+        (
+            "wallCrossingEnergy",
+            mesh,
+            dimensionedScalar(phi.dimensions()*h0.dimensions()/dimVolume, Zero)
+        )
+    );
+    scalarField& source = tsource.ref().primitiveFieldRef();
+
+    forAll(mesh.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh.boundary()[patchi];
+        if (!isA<wallFvPatch>(patch))
+        {
+            continue;
+        }
+        const scalarField& phiw = phi.boundaryField()[patchi];
+        const scalarField& h0w = h0.boundaryField()[patchi];
+        const labelUList& cells = patch.faceCells();
+
+        // The mean total energy of the fluid leaving through the patch's faces
+        scalar outflow = 0;
+        scalar energyOut = 0;
+        forAll(phiw, facei)
+        {
+            if (phiw[facei] > 0)
+            {
+                outflow += phiw[facei];
+                energyOut += phiw[facei]*h0[cells[facei]];
+            }
+        }
+        reduce(outflow, sumOp<scalar>());
+        reduce(energyOut, sumOp<scalar>());
+        if (outflow <= 0)
+        {
+            continue;
+        }
+        const scalar h0Out = energyOut/outflow;
+
+        forAll(phiw, facei)
+        {
+            const scalar carried = phiw[facei] > 0 ? h0[cells[facei]] : h0Out;
+            source[cells[facei]] -= phiw[facei]*(carried - h0w[facei]);
+        }
+    }
+
+    source /= mesh.V();
+    return tsource;
+}
+
+} // End namespace Foam

@@ -10,7 +10,7 @@ Description
     the moving walls, Omega . (pressure torque), and the stress term that of
     the friction, Omega . (friction torque).
 
-    Three discrete details keep that balance (the third in wallFlux.H):
+    Three discrete details keep that balance:
     - the pressure is taken less its cell average: the discrete divergence
       of the frame velocity is not zero in a skewed cell, and multiplied by
       the absolute pressure level (1e5 Pa against pressure rises of 100 Pa)
@@ -18,8 +18,18 @@ Description
       work. The sum over the zone is the same for any constant.
     - on a wall the frame velocity is the wall's own velocity: a rotating
       wall's pressure does work, a stationary one's (a shroud in the zone)
-      none. The frame velocity at a shroud's facets is not tangential.
-    - no fluid crosses a wall in either frame.
+      none.
+    - the zones give the facets of a stationary wall in a zone the frame
+      flux -(Omega x r) . Sf, so in the rotating frame fluid crosses them,
+      out through some facets and in through others (6% of the
+      example fan's flow): the fluid the moving facets sweep. Carrying the
+      wall's own value in (its cell's h, no K), an inflow facet's cell is a
+      source or sink that grows with its own enthalpy (on the example fan
+      at 4500 RPM cells up to 30 K off the rest, the rise through the
+      rotor a third to a half off the shaft work). Here the fluid
+      leaving takes the total energy of its cell and the fluid entering the
+      mean of what leaves the same wall, so that the wall takes in and
+      gives out the same energy, as a stationary wall does.
 
 SourceFiles
     rotatingFrameEnergy.C
@@ -30,6 +40,7 @@ SourceFiles
 
 #include "volFields.H"
 #include "IOMRFZoneList.H"
+#include "surfaceFields.H"
 
 namespace Foam
 {
@@ -56,6 +67,17 @@ tmp<volScalarField> rotatingFrameWork
     const volVectorField& URel,
     const volSymmTensorField& tau,
     const IOMRFZoneList& MRF
+);
+
+//- The energy source that makes the fluid crossing wall faces carry the
+//  total energy of the fluid beside the wall (wallFlux-free form): phi is
+//  the relative mass flux, h0 what the convective terms carry (he + K, with
+//  p/rho for internal energy), cell and boundary values. Leaving fluid takes
+//  its cell's h0, entering fluid the mean h0 of what leaves the same patch.
+tmp<volScalarField> wallCrossingEnergy
+(
+    const surfaceScalarField& phi,
+    const volScalarField& h0
 );
 
 } // End namespace Foam
