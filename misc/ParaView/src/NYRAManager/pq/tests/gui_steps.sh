@@ -50,12 +50,13 @@ main_window() {
   done
 }
 
-# The setup panel's Save As... with a file name typed into its dialog, the overwrite question
-# answered; the dialogs closed.
-save_as() {
-  click 651 459
+# A panel button that opens a file dialog (at x y), a file name typed into it, OK; a dialog left
+# open (the overwrite question, a name not in its folder) closed.
+file_dialog() {
+  click "$1" "$2"
   sleep 2
-  xdotool type --delay 40 "$1"
+  xdotool type --delay 40 "$3"
+  # Return closes the name's completion list (and may take the name); OK takes it.
   xdotool key Return
   sleep 2
   click 631 347
@@ -63,6 +64,8 @@ save_as() {
   for _ in 1 2; do xdotool key Escape; sleep 1; done
   settle
 }
+# The setup panel's Save As... with a file name.
+save_as() { file_dialog 651 459 "$1"; }
 
 # start_paraview [file to open]: the example's setup unless another file is named.
 start_paraview() {

@@ -22,17 +22,7 @@ grep -q "^Boussinesq-beta" "$work/fan/heat.nyra"
 drive <<'SH'
 # Load... and a file name typed into its dialog, which opens where it opens, then OK.
 load() {
-  click 155 459
-  sleep 2
-  xdotool type --delay 40 "$1"
-  # Return closes the name's completion list (and may take the name); OK takes it.
-  xdotool key Return
-  sleep 2
-  click 631 347
-  sleep 3; settle
-  # A dialog left open (the name is not in its folder) is closed.
-  for _ in 1 2; do xdotool key Escape; sleep 1; done
-  settle
+  file_dialog 155 459 "$1"
   xdotool mousemove 1300 1180; sleep 1
 }
 # Physical Model (PHYSICS > Fluid properties open) set to its third entry, Heat Transfer.
