@@ -30,9 +30,7 @@
         S.ref() += wallCrossingEnergy
         (
             phi,
-            he.name() == "e"
-          ? volScalarField("h0", he + 0.5*magSqr(U) + p/rho)
-          : volScalarField("h0", he + 0.5*magSqr(U))
+            convectedTotalEnergy(he, volScalarField("K", 0.5*magSqr(U)), p, rho)
         );
     }
 

@@ -24,9 +24,7 @@
         EEqn -= wallCrossingEnergy
         (
             phi,
-            he.name() == "e"
-          ? volScalarField("h0", he + 0.5*magSqr(U) + p/rho)
-          : volScalarField("h0", he + 0.5*magSqr(U))
+            convectedTotalEnergy(he, volScalarField("K", 0.5*magSqr(U)), p, rho)
         );
     }
 

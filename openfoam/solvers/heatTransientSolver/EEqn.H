@@ -30,9 +30,7 @@
         EEqn -= wallCrossingEnergy
         (
             phi,
-            he.name() == "e"
-          ? volScalarField("h0", he + K + p/rho)
-          : volScalarField("h0", he + K)
+            convectedTotalEnergy(he, K, p, rho)
         );
     }
 

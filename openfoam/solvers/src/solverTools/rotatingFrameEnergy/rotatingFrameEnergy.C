@@ -134,4 +134,19 @@ tmp<volScalarField> wallCrossingEnergy
     return tsource;
 }
 
+tmp<volScalarField> convectedTotalEnergy
+(
+    const volScalarField& he,
+    const volScalarField& K,
+    const volScalarField& p,
+    const volScalarField& rho
+)
+{
+    if (he.name() == "e")
+    {
+        return volScalarField::New("h0", he + K + p/rho);
+    }
+    return volScalarField::New("h0", he + K);
+}
+
 } // End namespace Foam

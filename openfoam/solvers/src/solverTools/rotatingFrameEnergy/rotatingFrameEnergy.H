@@ -70,14 +70,23 @@ tmp<volScalarField> rotatingFrameWork
 );
 
 //- The energy source that makes the fluid crossing wall faces carry the
-//  total energy of the fluid beside the wall (wallFlux-free form): phi is
-//  the relative mass flux, h0 what the convective terms carry (he + K, with
+//  total energy of the fluid beside the wall: phi is the relative mass flux, h0 what the convective terms carry (he + K, with
 //  p/rho for internal energy), cell and boundary values. Leaving fluid takes
 //  its cell's h0, entering fluid the mean h0 of what leaves the same patch.
 tmp<volScalarField> wallCrossingEnergy
 (
     const surfaceScalarField& phi,
     const volScalarField& h0
+);
+
+//- What the convective terms of an energy equation in he carry: he + K,
+//  with p/rho when he is the internal energy e
+tmp<volScalarField> convectedTotalEnergy
+(
+    const volScalarField& he,
+    const volScalarField& K,
+    const volScalarField& p,
+    const volScalarField& rho
 );
 
 } // End namespace Foam

@@ -386,6 +386,20 @@ TEST_F(SetupFileTruth, AValueTypedBackIsNoChange)
   EXPECT_EQ(source->modifiedState(), pqProxy::MODIFIED) << "a value typed back after another change";
 }
 
+namespace
+{
+// The warnings and errors of a setup file as the case processor reads it, a line each.
+std::string problems(const fs::path& file)
+{
+  DUVA::NYRAFile model;
+  std::string out;
+  for (const auto& entry : model.readFromFile(file.string()))
+    if (entry.first == 'W' || entry.first == 'E')
+      out += entry.second + "\n";
+  return out;
+}
+}
+
 // What the panel saves reads back without a warning the panel's check did not give: after the
 // example, a heat-transfer setup with a Boussinesq fluid loaded, checked OK, saved and read back as
 // the case processor reads it.
@@ -395,14 +409,6 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
   ASSERT_TRUE(p.widget);
   p.load(example);
   p.load(heatCase);
-  auto problems = [](const fs::path& file) {
-    DUVA::NYRAFile model;
-    std::string out;
-    for (const auto& entry : model.readFromFile(file.string()))
-      if (entry.first == 'W' || entry.first == 'E')
-        out += entry.second + "\n";
-    return out;
-  };
   settle(50);
   {
     Silent silent;
@@ -430,14 +436,6 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
   replaceLine(text, "1_forcesProbe-patches 2:blade", "");
   const fs::path plain = dir / "axialFan" / "plain.nyra";
   std::ofstream(plain) << text;
-  auto problems = [](const fs::path& file) {
-    DUVA::NYRAFile model;
-    std::string out;
-    for (const auto& entry : model.readFromFile(file.string()))
-      if (entry.first == 'W' || entry.first == 'E')
-        out += entry.second + "\n";
-    return out;
-  };
   ASSERT_EQ(problems(plain), "");
 
   Panel p;
