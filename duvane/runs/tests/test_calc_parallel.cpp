@@ -185,7 +185,9 @@ TEST(CalculationParallel, AxialFanOnTwoProcessors)
 
     // A long second point on a copy of the case: suspended, continued, then ended by exit or kill.
     // Each ending gets its own copy: a run ended during a write leaves a partial time directory.
-    write_file(scratch / "long.nyra", exampleSetup("3 5000"));
+    // Without the convergence test, so that the point is still running when the command comes
+    // however slowly the test gets there.
+    write_file(scratch / "long.nyra", exampleSetup("3 5000") + "convergenceCheck no\n");
     for (const std::string ending : {"exit", "kill"}) {
         SCOPED_TRACE(ending);
         const std::string log = scratch / ("long-" + ending + ".log");
