@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """End to end through Duvane -write -exec on the axial fan example: a compressor (perfect gas,
-4500 RPM, serial and on two processes) and a Boussinesq heat-transfer fan, adiabatic walls, two
-points each. At the end of each point the rise of the mass-flow-averaged total temperature through
-the rotor, from the written fields, is the shaft power of v1912's forces function object over
-mass flow and Cp; the efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The
-same at the example's 1500 RPM for the compressor at the example's volumetric flows and for the
-heat-transfer fan as a perfect gas, whose torque and total-pressure rise over density are, as
-those of the compressor at 1500 RPM and of the Boussinesq fan relaxed as the perfect gas, the
-incompressible example's at the same volumetric flows and iterations."""
+4500 RPM) and a Boussinesq heat-transfer fan at its default relaxation (1500 RPM, settled over 400
+iterations a point), adiabatic walls, two points each, serial and on two processes. At the end of
+each point the rise of the mass-flow-averaged total temperature through the rotor, from the
+written fields, is the shaft power of v1912's forces function object over mass flow and Cp; the
+efficiency lies in (0, 1]; no mass is lost through the rotor's walls. The same at the example's
+1500 RPM for the compressor at the example's volumetric flows and for the heat-transfer fan as a
+perfect gas, whose torque and total-pressure rise over density are, as those of the compressor at
+1500 RPM and of the Boussinesq fan relaxed as the perfect gas, the incompressible example's at the
+same volumetric flows and iterations; the Boussinesq fan's at its default relaxation are the
+perfect gas's at that relaxation."""
 
 import glob
 import os
@@ -61,15 +63,25 @@ BOUSSINESQ = ((r"^physicalModel incompressible$", "physicalModel heatTransfer\n"
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 101325_Pa 101325_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 101325_Pa\ninitialTemperature 293_K"))
 
-# The Boussinesq fan relaxed as the perfect gas is by default, so that it settles within the
-# example's iterations
-BOUSSINESQ_SETTLING = BOUSSINESQ + (
+# The Boussinesq fan relaxed as the perfect gas is by default: a settled SIMPLE point's torque
+# moves with the velocity's relaxation, and at the same relaxation the two fluids agree
+BOUSSINESQ_AS_GAS = BOUSSINESQ + (
     (r"^(referenceTemperature .*)$", r"\1\np_relax 0.3\nU_relax 0.7\nt_relax 0.7\nT_relax 0.7"),)
 
 # The heat-transfer fan as a perfect gas
 HEAT = tuple((pattern, replacement.replace("equationOfState Boussinesq\nBoussinesq-beta 3.4e-3",
                                            "equationOfState perfectGas"))
              for pattern, replacement in BOUSSINESQ)
+
+# The Boussinesq fan at its default relaxation (U 0.3, T 0.2) settles within 400 iterations a
+# point: its torque by the 250th, its total temperature by the 300th
+SETTLED = 400
+SETTLED_COMMON = (COMMON[0], (r"^1_iterations .*$", "1_iterations %d %d" % (SETTLED, SETTLED)))
+
+# The perfect gas relaxed as the Boussinesq fan is by default
+HEAT_AS_BOUSSINESQ = HEAT + (
+    (r"^(referenceTemperature .*)$",
+     r"\1\np_relax 0.5\nU_relax 0.3\nrho_relax 0.1\nT_relax 0.2\nt_relax 0.3"),)
 
 # v1912's own moment of pressure and friction on the rotor's walls about the axis, evaluated on
 # the written fields by the solver's post-processing mode
@@ -173,7 +185,7 @@ class RotorEnergyBalance(FoamTestCase):
         rho_in = flows[0]
         return self.shaft_moments(case)[time][3] / rho_in, (p0[1] - p0[0]) / rho_in
 
-    def run_study(self, name, text, pRef, processors, solver):
+    def run_study(self, name, text, pRef, processors, solver, iterations=ITERATIONS):
         text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
         setup = os.path.join(self.tmp, name + ".nyra")
         with open(setup, "w") as f:
@@ -184,14 +196,14 @@ class RotorEnergyBalance(FoamTestCase):
         self.assertEqual(code, 0, out[-3000:])
         self.assertIn("Calculation successfully done.", out)
         case = Case(root)
-        times = "%d,%d" % (ITERATIONS, 2 * ITERATIONS)
+        times = "%d,%d" % (iterations, 2 * iterations)
         case.set("system/controlDict", "writeFormat", "ascii")
         case.run("foamFormatConvert", "-constant", "-time", times)
         case.write("system/energyCheckDict", FORCES % pRef)
         case.run(solver, "-postProcess", "-dict", "system/energyCheckDict", "-time", times)
         return case
 
-    def check_points(self, case, omega, tolerance):
+    def check_points(self, case, omega, tolerance, iterations=ITERATIONS):
         """Per point: the balance, the mass through the rotor and the efficiency; returns the
         (rise, shaft power) of each point."""
         moments = self.shaft_moments(case)
@@ -201,7 +213,7 @@ class RotorEnergyBalance(FoamTestCase):
         efficiency = {int(float(r.split(",")[0])): float(r.split(",")[header.index("efficiency[-]")])
                       for r in rows[1:]}
         figures = []
-        for time in (ITERATIONS, 2 * ITERATIONS):
+        for time in (iterations, 2 * iterations):
             with self.subTest(time=time):
                 m_in, m_out, T0_in, T0_out = self.through_rotor(case, time)
                 self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
@@ -228,11 +240,9 @@ class RotorEnergyBalance(FoamTestCase):
         studies = {
             "compressor": (setup_text(COMPRESSOR), "1e5", 1, "compSteadySolver"),
             "compressor-2": (setup_text(COMPRESSOR), "1e5", 2, "compSteadySolver"),
-            "boussinesq": (setup_text(BOUSSINESQ), "101325", 1, "heatSteadySolver"),
             "low-mach": (setup_text(LOW_MACH), "1e5", 1, "compSteadySolver"),
             "heat": (setup_text(HEAT), "101325", 1, "heatSteadySolver"),
-            "boussinesq-settling": (setup_text(BOUSSINESQ_SETTLING), "101325", 1,
-                                    "heatSteadySolver"),
+            "boussinesq-as-gas": (setup_text(BOUSSINESQ_AS_GAS), "101325", 1, "heatSteadySolver"),
             "incompressible": (setup_text((), COMMON[1:]), "0", 1, "incSteadySolver"),
         }
         cases, failures = {}, []
@@ -244,8 +254,8 @@ class RotorEnergyBalance(FoamTestCase):
                 failures.append("%s: %s" % (name, e))
 
         # In waves of three processes
-        for wave in (("compressor", "compressor-2"), ("boussinesq", "low-mach", "heat"),
-                     ("boussinesq-settling", "incompressible")):
+        for wave in (("compressor", "compressor-2"), ("boussinesq-as-gas", "low-mach", "heat"),
+                     ("incompressible",)):
             threads = [threading.Thread(target=run, args=(n,)) for n in wave]
             for t in threads:
                 t.start()
@@ -259,12 +269,11 @@ class RotorEnergyBalance(FoamTestCase):
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
         omega = 1500 * 2 * 3.141592653589793 / 60
-        self.check_points(cases["boussinesq"], omega, 0.02)
-        self.check_points(cases["boussinesq-settling"], omega, 0.02)
+        self.check_points(cases["boussinesq-as-gas"], omega, 0.02)
         self.check_points(cases["low-mach"], omega, 0.05)
         self.check_points(cases["heat"], omega, 0.02)
         # At the example's speed the gas models are the incompressible fan, after their density
-        for name in ("low-mach", "heat", "boussinesq-settling"):
+        for name in ("low-mach", "heat", "boussinesq-as-gas"):
             for time in (ITERATIONS, 2 * ITERATIONS):
                 with self.subTest(model=name, time=time):
                     torque, rise = self.per_density(cases[name], time, True)
@@ -276,6 +285,52 @@ class RotorEnergyBalance(FoamTestCase):
                     self.assertAlmostEqual(torque / torque_inc, 1.0, delta=0.02)
                     self.assertAlmostEqual(rise / rise_inc, 1.0, delta=0.02)
 
+
+    def test_boussinesq_fan_settles_at_its_defaults(self):
+        """The Boussinesq fan at its default relaxation, 400 iterations a point, serial and on two
+        processes: the balance at each point's end, and the torque and total-pressure rise over
+        density of the perfect gas at the same relaxation."""
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        studies = {
+            "boussinesq": (setup_text(BOUSSINESQ, SETTLED_COMMON), "101325", 1),
+            "boussinesq-2": (setup_text(BOUSSINESQ, SETTLED_COMMON), "101325", 2),
+            "heat-as-boussinesq": (setup_text(HEAT_AS_BOUSSINESQ, SETTLED_COMMON), "101325", 1),
+        }
+        cases, failures = {}, []
+
+        def run(name):
+            try:
+                cases[name] = self.run_study(name, *studies[name], solver="heatSteadySolver",
+                                             iterations=SETTLED)
+            except BaseException as e:  # reported below, in this thread
+                failures.append("%s: %s" % (name, e))
+
+        # Three processes, then one
+        for wave in (("boussinesq", "boussinesq-2"), ("heat-as-boussinesq",)):
+            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
+        self.assertEqual(failures, [])
+        omega = 1500 * 2 * 3.141592653589793 / 60
+        serial = self.check_points(cases["boussinesq"], omega, 0.02, SETTLED)
+        parallel = self.check_points(cases["boussinesq-2"], omega, 0.02, SETTLED)
+        for (rise1, power1), (rise2, power2) in zip(serial, parallel):
+            self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
+            self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
+        for time in (SETTLED, 2 * SETTLED):
+            with self.subTest(time=time):
+                torque, rise = self.per_density(cases["boussinesq"], time, True)
+                torque_gas, rise_gas = self.per_density(cases["heat-as-boussinesq"], time, True)
+                print("boussinesq t=%d: torque/rho %.6f against %.6f (%+.2f%%), total-pressure "
+                      "rise/rho %.3f against %.3f (%+.2f%%)" % (
+                          time, torque, torque_gas, 100 * (torque / torque_gas - 1), rise, rise_gas,
+                          100 * (rise / rise_gas - 1)))
+                self.assertAlmostEqual(torque / torque_gas, 1.0, delta=0.02)
+                self.assertAlmostEqual(rise / rise_gas, 1.0, delta=0.02)
 
 # The compressor's points, each followed by a transient run on the static mesh in the rotating
 # frame (compTransientSolver) of a revolution, at whose end the flow has settled

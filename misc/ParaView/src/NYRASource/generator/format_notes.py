@@ -367,6 +367,15 @@ refused, since its program has no rotating frame in its equations. `multiphaseCa
 above an inlet's total pressure is refused as well.
 
 """,
+    "Controls": """Relaxation. A steady point settles onto a flow that depends on `U_relax`: the flux between two cells
+keeps a share of the pressure smoothing that grows with it. On the example fan at 1500 RPM the
+settled torque falls by 1.8–2.6% (incompressible) and 2.9–3.6% (heat transfer) from `U_relax 0.3`
+to `0.7`; a Boussinesq case at its default 0.3 settles within about 300 iterations a point, 3.5–4%
+above the torque of the incompressible example (0.5) and within 0.3% of a perfect gas at the same
+relaxation. Compare cases at the same `U_relax`. The other factors change only how fast a point
+settles, not where.
+
+""",
     "PatchData": """Mixing planes. An interface between two components (inletInterface on one side, outletInterface on
 the other) is a mixing plane when it has a number of mixing planes above 0, else an AMI interface.
 The number is the count of bands over the interface's span that are averaged one by one (radial
