@@ -12,6 +12,20 @@
       + fvc::interpolate(rho*rAU)*fvc::ddtCorr(U, Uf)
     );
 
+    // A relaxed momentum equation: the flux keeps the share of its previous value that the cell
+    // velocity keeps, so that the flux the relaxed correctors converge to is the unrelaxed one.
+    {
+        const word UName(U.select(mesh.data::lookupOrDefault<bool>("finalIteration", false)));
+        if (mesh.relaxEquation(UName))
+        {
+            const scalar alphaU = mesh.equationRelaxationFactor(UName);
+            if (alphaU < 1)
+            {
+                phiHbyA += (1 - alphaU)*phiKept;
+            }
+        }
+    }
+
     if (p_rgh.needReference())
     {
         fvc::makeRelative(phiHbyA, U);

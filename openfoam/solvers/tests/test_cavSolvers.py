@@ -326,13 +326,42 @@ class PhaseFractionControls(CavitationCase):
 
 
 class CavTransientSolver(CavitationCase):
-    def moving(self, pimple="checkMeshCourantNo yes;", **alpha):
+    def moving(self, pimple="checkMeshCourantNo yes;", walls="movingWallVelocity",
+               origin="(2 0.5 0.5)", **alpha):
+        """The box turning as a whole; its walls move with it (v1912's moving-wall condition)
+        unless another condition is given."""
         case = self.cavitating("cavTransientSolver", **alpha)
         case.write("constant/polyMesh/cellZones", ZONES, cls="regIOobject")
-        case.write("constant/dynamicMeshDict", DYNAMIC)
+        case.write("constant/dynamicMeshDict", DYNAMIC.replace("(2 0.5 0.5)", origin))
         case.set("system/fvSolution", "PIMPLE", "{ momentumPredictor no; nOuterCorrectors 1; "
                  "nCorrectors 2; nNonOrthogonalCorrectors 0; %s }" % pimple)
+        case.set("0/U", "boundaryField/walls", "{ type %s; value uniform (0 0 0); }" % walls)
         return case
+
+    def test_walls_at_rest_give_out_the_liquid_they_take_in(self):
+        # The box turns about an axis off its centre with its walls held at rest (a shroud inside
+        # a rotor's mesh): in the mesh's frame fluid crosses the walls' faces, in through some and
+        # out through others. Without phase change and with vapour in one cell away from the
+        # outlet, the vapour volume must stay as it is, up to the change of what leaves within a
+        # step (fluid enters with the fraction that left at the step's start). v1912 carries each
+        # cell's own fraction both ways, so vapour comes and goes through the walls.
+        vapour = {}
+        for solver in ("cavTransientSolver", "interPhaseChangeDyMFoam"):
+            case = self.moving(walls="noSlip", origin="(2 0.3 0.4)", name=solver)
+            for rate in ("Cc", "Cv"):
+                case.set("constant/transportProperties", "SchnerrSauerCoeffs/" + rate, "0")
+            case.write("0/alpha.water", ALPHA.replace(
+                "uniform 1;", "nonuniform List<scalar> 8(1 0.5 1 1 1 1 1 1);", 1),
+                cls="volScalarField")
+            _, log = case.run(solver)
+            leak = sum(abs(f) for f in case.read_patch("0.003", "phi", "walls"))
+            self.assertGreater(leak, 0.1)
+            alpha = case.read_internal("0.003", "alpha.water")
+            self.assertTrue(all(-1e-9 < a < 1 + 1e-9 for a in alpha), alpha)
+            vapour[solver] = sum(1 - a for a in alpha)
+        print("vapour volume (of 0.5): %r" % vapour)
+        self.assertAlmostEqual(vapour["cavTransientSolver"], 0.5, delta=1e-4)
+        self.assertGreater(abs(vapour["interPhaseChangeDyMFoam"] - 0.5), 1e-3)
 
     def test_rotating_mesh_matches_interPhaseChangeDyMFoam(self):
         case = self.moving()

@@ -7,6 +7,8 @@
 #include "EulerDdtScheme.H"
 #include "gaussConvectionScheme.H"
 #include "upwind.H"
+#include "wallFvPatch.H"
+#include "wallCrossing.H"
 
 namespace Foam
 {
@@ -63,6 +65,81 @@ void reportFraction
 }
 
 
+// The wall faces that fluid enters in the mesh's frame (the faces of a wall at rest that the
+// moving mesh sweeps): the flux through them carries the fraction of what leaves the same wall,
+// as implicit and explicit sources of the upwind predictor (whose boundary flux carries the
+// cell's value) and as the boundary value of every flux.
+struct wallInflow
+{
+    FieldField<Field, scalar> carried;
+    volScalarField::Internal Sp;
+    volScalarField::Internal Su;
+
+    wallInflow(const surfaceScalarField& phi, const volScalarField& alpha1)
+    :
+        carried(wallCrossingValues(phi, alpha1)),
+        Sp
+        (
+            IOobject("wallInflowSp", alpha1.time().timeName(), alpha1.mesh()),
+            alpha1.mesh(),
+            dimensionedScalar(phi.dimensions()/dimVolume, Zero)
+        ),
+        Su
+        (
+            IOobject("wallInflowSu", alpha1.time().timeName(), alpha1.mesh()),
+            alpha1.mesh(),
+            dimensionedScalar(phi.dimensions()/dimVolume, Zero)
+        )
+    {
+        const fvMesh& mesh = alpha1.mesh();
+        forAll(mesh.boundary(), patchi)
+        {
+            forEntering(phi, patchi, [&](label facei, label celli)
+            {
+                const scalar f = phi.boundaryField()[patchi][facei];
+                Sp[celli] += f;
+                Su[celli] -= f*carried[patchi][facei];
+            });
+        }
+        Sp.field() /= mesh.V();
+        Su.field() /= mesh.V();
+    }
+
+    template<class Op>
+    static void forEntering(const surfaceScalarField& phi, const label patchi, const Op& op)
+    {
+        const fvPatch& patch = phi.mesh().boundary()[patchi];
+        if (!isA<wallFvPatch>(patch))
+        {
+            return;
+        }
+        const scalarField& phiw = phi.boundaryField()[patchi];
+        const labelUList& cells = patch.faceCells();
+        forAll(phiw, facei)
+        {
+            if (phiw[facei] < 0)
+            {
+                op(facei, cells[facei]);
+            }
+        }
+    }
+
+    //- Sets the entering faces of an alpha1 flux to the carried fraction
+    void setFlux(const surfaceScalarField& phi, surfaceScalarField& alphaPhi) const
+    {
+        surfaceScalarField::Boundary& alphaPhib = alphaPhi.boundaryFieldRef();
+        forAll(alphaPhib, patchi)
+        {
+            forEntering(phi, patchi, [&](label facei, label)
+            {
+                alphaPhib[patchi][facei] =
+                    phi.boundaryField()[patchi][facei]*carried[patchi][facei];
+            });
+        }
+    }
+};
+
+
 // One solution of alpha1 over the current (sub-)time step; sets rhoPhi.
 void solveAlpha
 (
@@ -89,6 +166,8 @@ void solveAlpha
     const volScalarField& vDotvAlphal = vDotAlphal[1]();
     const volScalarField vDotvmcAlphal(vDotvAlphal - vDotcAlphal);
 
+    const wallInflow wall(phi, alpha1);
+
     tmp<surfaceScalarField> talphaPhi;
 
     if (controls.MULESCorr)
@@ -106,6 +185,8 @@ void solveAlpha
          ==
             fvm::Sp(vDotvmcAlphal, alpha1)
           + vDotcAlphal
+          + fvm::Sp(wall.Sp, alpha1)
+          + wall.Su
         );
 
         alpha1Eqn.solve();
@@ -118,6 +199,7 @@ void solveAlpha
         );
 
         talphaPhi = alpha1Eqn.flux();
+        wall.setFlux(phi, talphaPhi.ref());
     }
 
     volScalarField alpha10("alpha10", alpha1);
@@ -134,6 +216,7 @@ void solveAlpha
                 alpharScheme
             )
         );
+        wall.setFlux(phi, talphaPhiCorr.ref());
 
         if (controls.MULESCorr)
         {

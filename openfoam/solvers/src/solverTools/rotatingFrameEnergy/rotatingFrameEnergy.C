@@ -1,6 +1,7 @@
 #include "rotatingFrameEnergy.H"
 #include "fvc.H"
 #include "wallFvPatch.H"
+#include "wallCrossing.H"
 
 namespace Foam
 {
@@ -93,6 +94,7 @@ tmp<volScalarField> wallCrossingEnergy
     );
     scalarField& source = tsource.ref().primitiveFieldRef();
 
+    const FieldField<Field, scalar> carried(wallCrossingValues(phi, h0));
     forAll(mesh.boundary(), patchi)
     {
         const fvPatch& patch = mesh.boundary()[patchi];
@@ -103,30 +105,9 @@ tmp<volScalarField> wallCrossingEnergy
         const scalarField& phiw = phi.boundaryField()[patchi];
         const scalarField& h0w = h0.boundaryField()[patchi];
         const labelUList& cells = patch.faceCells();
-
-        // The mean total energy of the fluid leaving through the patch's faces
-        scalar outflow = 0;
-        scalar energyOut = 0;
         forAll(phiw, facei)
         {
-            if (phiw[facei] > 0)
-            {
-                outflow += phiw[facei];
-                energyOut += phiw[facei]*h0[cells[facei]];
-            }
-        }
-        reduce(outflow, sumOp<scalar>());
-        reduce(energyOut, sumOp<scalar>());
-        if (outflow <= 0)
-        {
-            continue;
-        }
-        const scalar h0Out = energyOut/outflow;
-
-        forAll(phiw, facei)
-        {
-            const scalar carried = phiw[facei] > 0 ? h0[cells[facei]] : h0Out;
-            source[cells[facei]] -= phiw[facei]*(carried - h0w[facei]);
+            source[cells[facei]] -= phiw[facei]*(carried[patchi][facei] - h0w[facei]);
         }
     }
 
