@@ -35,7 +35,8 @@ def write_machine(target, blades, hub):
 
 class OtherMachineEnergyBalance(balance.RotorEnergyBalance):
     def shroud_crossing(self, case, time):
-        """The mass flow leaving the rotor's shroud through its facets (relative flux)."""
+        """(out, in): the mass flows leaving and entering the rotor's shroud through its facets (the
+        relative flux)."""
         patches = balance.boundary(case.path("constant", "polyMesh", "boundary"))
         self.assertIn("rotor_shroud_wall", patches)
         phi = case.read_patch(time, "phi", "rotor_shroud_wall")
