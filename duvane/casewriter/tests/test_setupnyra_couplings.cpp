@@ -459,7 +459,9 @@ TEST(FvSchemes, ConvectionTermsByModelAndOrder)
           {"div(phi,e)", missing},
           {"div(phi,Ekp)", missing},
           {"div(phid,p)", missing}},
-         {{"div(phi,h)", "bounded Gauss upwind"}, {"div(phi,e)", missing}}},
+         // in time without the steady state's bounded form
+         {{"div(phi,h)", "Gauss upwind"}, {"div(phi,U)", "Gauss upwind"}, {"div(phi,K)", "Gauss upwind"},
+          {"div(phi,k)", "Gauss upwind"}, {"div(phi,e)", missing}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
