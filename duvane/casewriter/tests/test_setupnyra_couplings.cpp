@@ -410,6 +410,22 @@ TEST(TransientPointDictionaries, FormerMixingPlanesCoupleBySlidingTypesUnlessSem
     }
 }
 
+TEST(FvSolution, HeatTransferTransientRelaxesItsLastMomentumIteration)
+{
+    for (int model : {1, 2, 3}) {
+        SCOPED_TRACE(model);
+        Built b(Changes{{"transient", "yes"}, {"1_transientTimes", "0.1_s 0.2_s"}});
+        b.setup->physicalModel = model;
+        b.setup->USolver.relax = 0.6;
+        ASSERT_TRUE(setupFvSolution(b.session, *b.setup));
+        DUVA::File* t = b.file("transient/1_2/system/fvSolution");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/U"), "0.6");
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), model == 3 ? "0.6" : "<missing>");
+        EXPECT_EQ(entry(b.file("system/fvSolution"), "relaxationFactors/equations/UFinal"), "<missing>");
+    }
+}
+
 TEST(FvSolution, TwoPhaseTransientBoundsAreAbsolutePascal)
 {
     Built b(Changes{{"transient", "yes"},
