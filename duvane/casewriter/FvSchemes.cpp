@@ -22,19 +22,29 @@ bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup)
     const bool energy = setup.physicalModel == 2 || setup.physicalModel == 3;
     const bool compressible = setup.physicalModel == 2;
     const bool first = setup.numericalOrder == "first" || setup.numericalOrder == "1";
-    const std::string B = compressible ? "" : "bounded ";
     const std::string C = first ? "Gauss upwind" : "Gauss limitedLinearV 1.0";
-    const std::string upwind = B + "Gauss upwind";
+
+    // The convection terms; B "bounded " subtracts the field times div(phi), which a converged
+    // steady state makes zero.
+    auto convection = [&](DUVA::File& d, const std::string& B) {
+        const std::string upwind = B + "Gauss upwind";
+        set(d, "divSchemes/div(phi,U)", B + C);
+        for (const char* field : {"k", "omega", "epsilon", "nuTilda"})
+            set(d, std::string("divSchemes/div(phi,") + field + ")", upwind);
+        if (energy) {
+            set(d, "divSchemes/div(phi,K)", upwind);
+            // Both equations of state solve for the enthalpy h (a Boussinesq one without pressure
+            // work).
+            if (setup.equationOfState == "perfectGas" || setup.equationOfState == "Boussinesq")
+                set(d, "divSchemes/div(phi,h)", upwind);
+        }
+        if (!setup.passiveScalars.empty()) set(d, "divSchemes/div(phi,scalars)", upwind);
+        if (setup.calcAge) set(d, "divSchemes/div(phi,age)", upwind);
+    };
 
     set(*dict, "divSchemes/default", "none");
-    set(*dict, "divSchemes/div(phi,U)", B + C);
-    for (const char* field : {"k", "omega", "epsilon", "nuTilda"})
-        set(*dict, std::string("divSchemes/div(phi,") + field + ")", upwind);
+    convection(*dict, compressible ? "" : "bounded ");
     if (energy) {
-        set(*dict, "divSchemes/div(phi,K)", upwind);
-        // Both equations of state solve for the enthalpy h (a Boussinesq one without pressure work).
-        if (setup.equationOfState == "perfectGas" || setup.equationOfState == "Boussinesq")
-            set(*dict, "divSchemes/div(phi,h)", upwind);
         set(*dict, "divSchemes/div(((rho*nuEff)*dev2(T(grad(U)))))", "Gauss linear");
     } else {
         set(*dict, "divSchemes/div((nuEff*dev2(T(grad(U)))))", "Gauss linear");
@@ -44,8 +54,6 @@ bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup)
         set(*dict, "divSchemes/div((p*(U-URel)))", "Gauss linear");
         set(*dict, "divSchemes/div((-devRhoReff.T()&U))", "Gauss linear");
     }
-    if (!setup.passiveScalars.empty()) set(*dict, "divSchemes/div(phi,scalars)", upwind);
-    if (setup.calcAge) set(*dict, "divSchemes/div(phi,age)", upwind);
     set(*dict, "wallDist/method", "meshWave");
 
     if (setup.transientMode == 0) return true;
@@ -53,6 +61,10 @@ bool setupFvSchemes(DuvaneCase& session, NYRAInputfile& setup)
         auto* copy = new DUVA::FvSchemes(format("transient/%d_%d/system/fvSchemes", at.speedline, at.point));
         copy->copy(dict);
         set(*copy, "ddtSchemes/default", "Euler");
+        // In time the bounded terms leave the field times d(rho)/dt, a source that grows as the
+        // step shrinks: on the example fan as a perfect gas the flow through the rotor swings by
+        // half within a revolution.
+        if (energy) convection(*copy, "");
         if (compressible) set(*copy, "divSchemes/div(phi,e)", "Gauss upwind");
         if (energy) set(*copy, "divSchemes/div(phiv,p)", "Gauss upwind");
         if (setup.multiphaseCavitation) {

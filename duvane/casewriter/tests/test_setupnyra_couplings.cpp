@@ -410,6 +410,22 @@ TEST(TransientPointDictionaries, FormerMixingPlanesCoupleBySlidingTypesUnlessSem
     }
 }
 
+TEST(FvSolution, HeatTransferTransientRelaxesItsLastMomentumIteration)
+{
+    for (int model : {1, 2, 3}) {
+        SCOPED_TRACE(model);
+        Built b(Changes{{"transient", "yes"}, {"1_transientTimes", "0.1_s 0.2_s"}});
+        b.setup->physicalModel = model;
+        b.setup->USolver.relax = 0.6;
+        ASSERT_TRUE(setupFvSolution(b.session, *b.setup));
+        DUVA::File* t = b.file("transient/1_2/system/fvSolution");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/U"), "0.6");
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), model == 3 ? "0.6" : "<missing>");
+        EXPECT_EQ(entry(b.file("system/fvSolution"), "relaxationFactors/equations/UFinal"), "<missing>");
+    }
+}
+
 TEST(FvSolution, TwoPhaseTransientBoundsAreAbsolutePascal)
 {
     Built b(Changes{{"transient", "yes"},
@@ -459,7 +475,9 @@ TEST(FvSchemes, ConvectionTermsByModelAndOrder)
           {"div(phi,e)", missing},
           {"div(phi,Ekp)", missing},
           {"div(phid,p)", missing}},
-         {{"div(phi,h)", "bounded Gauss upwind"}, {"div(phi,e)", missing}}},
+         // in time without the steady state's bounded form
+         {{"div(phi,h)", "Gauss upwind"}, {"div(phi,U)", "Gauss upwind"}, {"div(phi,K)", "Gauss upwind"},
+          {"div(phi,k)", "Gauss upwind"}, {"div(phi,e)", missing}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

@@ -348,7 +348,7 @@ class SemiTransientEnergyBalance(FoamTestCase):
     face_values = RotorEnergyBalance.face_values
     through_rotor = RotorEnergyBalance.through_rotor
 
-    def settled_point(self, root, omega):
+    def settled_point(self, root, omega, solver="compTransientSolver", pRef="1e5"):
         """(mass flow in, out, rise of total temperature, shaft power, efficiency) through the
         rotor at the end of a transient point."""
         case = Case(root)
@@ -357,9 +357,8 @@ class SemiTransientEnergyBalance(FoamTestCase):
         time = last_time(root)
         case.set("system/controlDict", "writeFormat", "ascii")
         case.run("foamFormatConvert", "-constant", "-time", time)
-        case.write("system/energyCheckDict", FORCES % "1e5")
-        case.run("compTransientSolver", "-postProcess", "-dict", "system/energyCheckDict",
-                 "-time", time)
+        case.write("system/energyCheckDict", FORCES % pRef)
+        case.run(solver, "-postProcess", "-dict", "system/energyCheckDict", "-time", time)
         moments = {}
         for path in glob.glob(case.path("postProcessing", "shaftForces", "*", "moment*.dat")):
             moments.update({r[0]: r for r in dat_table(path)})
@@ -420,6 +419,80 @@ class SemiTransientEnergyBalance(FoamTestCase):
                     figures[name, point] = (rise, power)
         for point in (1, 2):
             (rise1, power1), (rise2, power2) = figures["semi", point], figures["semi-2", point]
+            self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
+            self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
+
+    def test_heat_transfer_semi_transient_rise_is_the_shaft_work(self):
+        """The heat-transfer fan as a perfect gas (serial and on two processes) and the Boussinesq
+        fan (relaxed so that its steady points settle), each point followed by a revolution of
+        heatTransientSolver in the rotating frame: at each point's end the balance, the mass
+        through the rotor and the efficiency, and the torque of the steady point."""
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        studies = {"heat": (HEAT, 1), "heat-2": (HEAT, 2), "boussinesq": (BOUSSINESQ_AS_GAS, 1)}
+        roots, failures = {}, []
+
+        def run(name):
+            edits, processors = studies[name]
+            try:
+                text = re.sub(r"^processors 1$", "processors %d" % processors,
+                              setup_text(edits + SEMI_TRANSIENT), flags=re.M)
+                setup = os.path.join(self.tmp, name + ".nyra")
+                with open(setup, "w") as f:
+                    f.write(text)
+                root = os.path.join(self.tmp, name)
+                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write",
+                                                 "-exec"], self.tmp, name)
+                self.assertEqual(code, 0, out[-3000:])
+                self.assertIn("Calculation successfully done.", out)
+                self.assertIn(" * run heatTransientSolver (%d processes)" % processors, out)
+                roots[name] = root
+            except BaseException as e:  # reported below, in this thread
+                failures.append("%s: %s" % (name, e))
+
+        # Three processes at a time
+        for wave in (("heat", "boussinesq"), ("heat-2",)):
+            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
+        self.assertEqual(failures, [])
+        omega = 1500 * 2 * 3.141592653589793 / 60
+        figures = {}
+        for name in studies:
+            steady = Case(roots[name])
+            if name != "heat-2":
+                # the moment of v1912's forces function object at each steady point's end
+                steady.write("system/energyCheckDict", FORCES % "101325")
+                steady.run("heatSteadySolver", "-postProcess", "-dict", "system/energyCheckDict",
+                           "-time", "%d,%d" % (ITERATIONS, 2 * ITERATIONS))
+                steady_moments = RotorEnergyBalance.shaft_moments(self, steady)
+            for point in (1, 2):
+                with self.subTest(run=name, point=point):
+                    root = os.path.join(roots[name], "transient", "1_%d" % point)
+                    settled = self.settled_point(root, omega, "heatTransientSolver", "101325")
+                    m_in, m_out, rise, power, efficiency = settled
+                    due = power / (m_in * CP)
+                    print("%s point %d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, "
+                          "due %.4f K, efficiency %.4f" % (name, point, m_in, m_out, rise, power,
+                                                          due, efficiency))
+                    self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+                    self.assertGreater(power, 0)
+                    self.assertLessEqual(abs(rise - due), 0.1 * due,
+                                         "rise %.4f K, due %.4f K" % (rise, due))
+                    self.assertGreater(efficiency, 0)
+                    self.assertLessEqual(efficiency, 1)
+                    if name != "heat-2":
+                        steady_power = -omega * steady_moments[point * ITERATIONS][3]
+                        print("%s point %d: shaft power %.2f W against the steady point's %.2f W "
+                              "(%+.2f%%)" % (name, point, power, steady_power,
+                                             100 * (power / steady_power - 1)))
+                        self.assertAlmostEqual(power / steady_power, 1.0, delta=0.03)
+                    figures[name, point] = (rise, power)
+        for point in (1, 2):
+            (rise1, power1), (rise2, power2) = figures["heat", point], figures["heat-2", point]
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
 
