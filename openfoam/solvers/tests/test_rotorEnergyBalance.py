@@ -126,6 +126,41 @@ def boundary(path):
         r"(\w+)\s*\{[^}]*?nFaces\s+(\d+);\s*startFace\s+(\d+);", text)}
 
 
+def run_duvane(test, name, text, processors):
+    """The study of the setup text on the processors through Duvane -write -exec in the test's
+    folder; its root and Duvane's output."""
+    text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
+    setup = os.path.join(test.tmp, name + ".nyra")
+    with open(setup, "w") as f:
+        f.write(text)
+    root = os.path.join(test.tmp, name)
+    code, out = run_in_budget(test, [DUVANE, "-setup", setup, "-dir", root, "-write", "-exec"],
+                              test.tmp, name)
+    test.assertEqual(code, 0, out[-3000:])
+    test.assertIn("Calculation successfully done.", out)
+    return root, out
+
+
+def in_waves(test, waves, work):
+    """work(name) for every name, the names of a wave at once and the waves one after another;
+    fails the test with what any of them raised."""
+    failures = []
+
+    def run(name):
+        try:
+            work(name)
+        except BaseException as e:  # reported below, in this thread
+            failures.append("%s: %s" % (name, e))
+
+    for wave in waves:
+        threads = [threading.Thread(target=run, args=(n,)) for n in wave]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+    test.assertEqual(failures, [])
+
+
 class RotorEnergyBalance(FoamTestCase):
     def face_values(self, case, time, field, patch, owner, patches):
         """A patch's face values; for patches that keep none (zero gradient) the face cells'."""
@@ -186,15 +221,7 @@ class RotorEnergyBalance(FoamTestCase):
         return self.shaft_moments(case)[time][3] / rho_in, (p0[1] - p0[0]) / rho_in
 
     def run_study(self, name, text, pRef, processors, solver, iterations=ITERATIONS):
-        text = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
-        setup = os.path.join(self.tmp, name + ".nyra")
-        with open(setup, "w") as f:
-            f.write(text)
-        root = os.path.join(self.tmp, name)
-        code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write", "-exec"],
-                                  self.tmp, name)
-        self.assertEqual(code, 0, out[-3000:])
-        self.assertIn("Calculation successfully done.", out)
+        root, _ = run_duvane(self, name, text, processors)
         case = Case(root)
         times = "%d,%d" % (iterations, 2 * iterations)
         case.set("system/controlDict", "writeFormat", "ascii")
@@ -245,23 +272,14 @@ class RotorEnergyBalance(FoamTestCase):
             "boussinesq-as-gas": (setup_text(BOUSSINESQ_AS_GAS), "101325", 1, "heatSteadySolver"),
             "incompressible": (setup_text((), COMMON[1:]), "0", 1, "incSteadySolver"),
         }
-        cases, failures = {}, []
+        cases = {}
 
         def run(name):
-            try:
-                cases[name] = self.run_study(name, *studies[name])
-            except BaseException as e:  # reported below, in this thread
-                failures.append("%s: %s" % (name, e))
+            cases[name] = self.run_study(name, *studies[name])
 
         # In waves of three processes
-        for wave in (("compressor", "compressor-2"), ("boussinesq-as-gas", "low-mach", "heat"),
-                     ("incompressible",)):
-            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
-            for t in threads:
-                t.start()
-            for t in threads:
-                t.join()
-        self.assertEqual(failures, [])
+        in_waves(self, (("compressor", "compressor-2"), ("boussinesq-as-gas", "low-mach", "heat"),
+                        ("incompressible",)), run)
         omega_compressor = 4500 * 2 * 3.141592653589793 / 60
         serial = self.check_points(cases["compressor"], omega_compressor, 0.05)
         parallel = self.check_points(cases["compressor-2"], omega_compressor, 0.05)
@@ -298,23 +316,14 @@ class RotorEnergyBalance(FoamTestCase):
             "boussinesq-2": (setup_text(BOUSSINESQ, SETTLED_COMMON), "101325", 2),
             "heat-as-boussinesq": (setup_text(HEAT_AS_BOUSSINESQ, SETTLED_COMMON), "101325", 1),
         }
-        cases, failures = {}, []
+        cases = {}
 
         def run(name):
-            try:
-                cases[name] = self.run_study(name, *studies[name], solver="heatSteadySolver",
-                                             iterations=SETTLED)
-            except BaseException as e:  # reported below, in this thread
-                failures.append("%s: %s" % (name, e))
+            cases[name] = self.run_study(name, *studies[name], solver="heatSteadySolver",
+                                         iterations=SETTLED)
 
         # Three processes, then one
-        for wave in (("boussinesq", "boussinesq-2"), ("heat-as-boussinesq",)):
-            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
-            for t in threads:
-                t.start()
-            for t in threads:
-                t.join()
-        self.assertEqual(failures, [])
+        in_waves(self, (("boussinesq", "boussinesq-2"), ("heat-as-boussinesq",)), run)
         omega = 1500 * 2 * 3.141592653589793 / 60
         serial = self.check_points(cases["boussinesq"], omega, 0.02, SETTLED)
         parallel = self.check_points(cases["boussinesq-2"], omega, 0.02, SETTLED)
@@ -348,6 +357,28 @@ class SemiTransientEnergyBalance(FoamTestCase):
     face_values = RotorEnergyBalance.face_values
     through_rotor = RotorEnergyBalance.through_rotor
 
+    def run_semi(self, name, text, processors, solver):
+        """The study of the setup text on the processors through Duvane -write -exec; its root."""
+        root, out = run_duvane(self, name, text, processors)
+        self.assertIn(" * run %s (%d processes)" % (solver, processors), out)
+        return root
+
+    def check_settled(self, name, point, settled, slack):
+        """A settled point's mass through the rotor, its rise of total temperature against the
+        shaft power over mass flow and Cp (within 10% and the slack in K) and its efficiency;
+        returns (rise, shaft power)."""
+        m_in, m_out, rise, power, efficiency = settled
+        due = power / (m_in * CP)
+        print("%s point %d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, due %.4f K, "
+              "efficiency %.4f" % (name, point, m_in, m_out, rise, power, due, efficiency))
+        self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+        self.assertGreater(power, 0)
+        self.assertLessEqual(abs(rise - due), 0.1 * due + slack,
+                             "rise %.4f K, due %.4f K" % (rise, due))
+        self.assertGreater(efficiency, 0)
+        self.assertLessEqual(efficiency, 1)
+        return rise, power
+
     def settled_point(self, root, omega, solver="compTransientSolver", pRef="1e5"):
         """(mass flow in, out, rise of total temperature, shaft power, efficiency) through the
         rotor at the end of a transient point."""
@@ -375,48 +406,21 @@ class SemiTransientEnergyBalance(FoamTestCase):
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
         text = setup_text(COMPRESSOR + SEMI_TRANSIENT)
-        roots, failures = {}, []
+        roots = {}
 
-        def run(name, processors):
-            try:
-                text_n = re.sub(r"^processors 1$", "processors %d" % processors, text, flags=re.M)
-                setup = os.path.join(self.tmp, name + ".nyra")
-                with open(setup, "w") as f:
-                    f.write(text_n)
-                root = os.path.join(self.tmp, name)
-                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write",
-                                                 "-exec"], self.tmp, name)
-                self.assertEqual(code, 0, out[-3000:])
-                self.assertIn("Calculation successfully done.", out)
-                self.assertIn(" * run compTransientSolver (%d processes)" % processors, out)
-                roots[name] = root
-            except BaseException as e:  # reported below, in this thread
-                failures.append("%s: %s" % (name, e))
+        def run(name):
+            roots[name] = self.run_semi(name, text, 2 if name == "semi-2" else 1,
+                                        "compTransientSolver")
 
-        threads = [threading.Thread(target=run, args=a) for a in (("semi", 1), ("semi-2", 2))]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
-        self.assertEqual(failures, [])
+        in_waves(self, (("semi", "semi-2"),), run)
         omega = 4500 * 2 * 3.141592653589793 / 60
         figures = {}
         for name in ("semi", "semi-2"):
             for point in (1, 2):
                 with self.subTest(run=name, point=point):
-                    m_in, m_out, rise, power, efficiency = self.settled_point(
-                        os.path.join(roots[name], "transient", "1_%d" % point), omega)
-                    due = power / (m_in * CP)
-                    print("%s point %d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, "
-                          "due %.4f K, efficiency %.4f" % (name, point, m_in, m_out, rise, power,
-                                                          due, efficiency))
-                    self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
-                    self.assertGreater(power, 0)
-                    self.assertLessEqual(abs(rise - due), 0.1 * due + 0.05,
-                                         "rise %.4f K, due %.4f K" % (rise, due))
-                    self.assertGreater(efficiency, 0)
-                    self.assertLessEqual(efficiency, 1)
-                    figures[name, point] = (rise, power)
+                    figures[name, point] = self.check_settled(
+                        name, point, self.settled_point(
+                            os.path.join(roots[name], "transient", "1_%d" % point), omega), 0.05)
         for point in (1, 2):
             (rise1, power1), (rise2, power2) = figures["semi", point], figures["semi-2", point]
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
@@ -431,34 +435,15 @@ class SemiTransientEnergyBalance(FoamTestCase):
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
         studies = {"heat": (HEAT, 1), "heat-2": (HEAT, 2), "boussinesq": (BOUSSINESQ_AS_GAS, 1)}
-        roots, failures = {}, []
+        roots = {}
 
         def run(name):
             edits, processors = studies[name]
-            try:
-                text = re.sub(r"^processors 1$", "processors %d" % processors,
-                              setup_text(edits + SEMI_TRANSIENT), flags=re.M)
-                setup = os.path.join(self.tmp, name + ".nyra")
-                with open(setup, "w") as f:
-                    f.write(text)
-                root = os.path.join(self.tmp, name)
-                code, out = run_in_budget(self, [DUVANE, "-setup", setup, "-dir", root, "-write",
-                                                 "-exec"], self.tmp, name)
-                self.assertEqual(code, 0, out[-3000:])
-                self.assertIn("Calculation successfully done.", out)
-                self.assertIn(" * run heatTransientSolver (%d processes)" % processors, out)
-                roots[name] = root
-            except BaseException as e:  # reported below, in this thread
-                failures.append("%s: %s" % (name, e))
+            roots[name] = self.run_semi(name, setup_text(edits + SEMI_TRANSIENT), processors,
+                                        "heatTransientSolver")
 
         # Three processes at a time
-        for wave in (("heat", "boussinesq"), ("heat-2",)):
-            threads = [threading.Thread(target=run, args=(n,)) for n in wave]
-            for t in threads:
-                t.start()
-            for t in threads:
-                t.join()
-        self.assertEqual(failures, [])
+        in_waves(self, (("heat", "boussinesq"), ("heat-2",)), run)
         omega = 1500 * 2 * 3.141592653589793 / 60
         figures = {}
         for name in studies:
@@ -472,18 +457,8 @@ class SemiTransientEnergyBalance(FoamTestCase):
             for point in (1, 2):
                 with self.subTest(run=name, point=point):
                     root = os.path.join(roots[name], "transient", "1_%d" % point)
-                    settled = self.settled_point(root, omega, "heatTransientSolver", "101325")
-                    m_in, m_out, rise, power, efficiency = settled
-                    due = power / (m_in * CP)
-                    print("%s point %d: mdot %.4f / %.4f kg/s, rise %.4f K, shaft power %.2f W, "
-                          "due %.4f K, efficiency %.4f" % (name, point, m_in, m_out, rise, power,
-                                                          due, efficiency))
-                    self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
-                    self.assertGreater(power, 0)
-                    self.assertLessEqual(abs(rise - due), 0.1 * due,
-                                         "rise %.4f K, due %.4f K" % (rise, due))
-                    self.assertGreater(efficiency, 0)
-                    self.assertLessEqual(efficiency, 1)
+                    rise, power = self.check_settled(name, point, self.settled_point(
+                        root, omega, "heatTransientSolver", "101325"), 0)
                     if name != "heat-2":
                         steady_power = -omega * steady_moments[point * ITERATIONS][3]
                         print("%s point %d: shaft power %.2f W against the steady point's %.2f W "
