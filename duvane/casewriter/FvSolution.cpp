@@ -182,11 +182,12 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
         set(t, "PIMPLE/residualControl/\"(p|p_rgh)\"/relTol", "0");
         set(t, "PIMPLE/residualControl/U/tolerance", tostring(setup.pimpleUTolerance));
         set(t, "PIMPLE/residualControl/U/relTol", "0");
-        // A heat-transfer point's last outer iteration relaxes the momentum as the others do: the
-        // relaxation moves the face flux and pressure, and unrelaxed they would not be those the
-        // step's energy equation saw (on the example fan as a perfect gas the rise of total
-        // temperature through the rotor was then 6% above the shaft work).
-        if (setup.physicalModel == 3)
+        // A point with an energy equation relaxes the momentum of its last outer iteration as the
+        // others do: the relaxation moves the face flux and pressure, and unrelaxed they would not
+        // be those the step's energy equation saw (on the example fan as a perfect gas the rise of
+        // total temperature through the rotor was then 6% above the shaft work, on a six-bladed
+        // compressor 7-14%).
+        if (energy)
             set(t, "relaxationFactors/equations/UFinal", tostring(setup.USolver.relax));
 
         if (setup.multiphaseCavitation && P == "p") {

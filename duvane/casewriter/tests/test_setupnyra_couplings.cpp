@@ -410,7 +410,7 @@ TEST(TransientPointDictionaries, FormerMixingPlanesCoupleBySlidingTypesUnlessSem
     }
 }
 
-TEST(FvSolution, HeatTransferTransientRelaxesItsLastMomentumIteration)
+TEST(FvSolution, EnergyTransientRelaxesItsLastMomentumIteration)
 {
     for (int model : {1, 2, 3}) {
         SCOPED_TRACE(model);
@@ -421,7 +421,7 @@ TEST(FvSolution, HeatTransferTransientRelaxesItsLastMomentumIteration)
         DUVA::File* t = b.file("transient/1_2/system/fvSolution");
         ASSERT_TRUE(t);
         EXPECT_EQ(entry(t, "relaxationFactors/equations/U"), "0.6");
-        EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), model == 3 ? "0.6" : "<missing>");
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), model == 1 ? "<missing>" : "0.6");
         EXPECT_EQ(entry(b.file("system/fvSolution"), "relaxationFactors/equations/UFinal"), "<missing>");
     }
 }

@@ -48,6 +48,12 @@
 
     boundScalarField(p, p.name(), 1.0);
 
+    // The outer correctors before the last iterate the step's nonlinear system as SIMPLE does:
+    // with relaxed momentum and unrelaxed pressure they diverge at Courant numbers above a few.
+    // The momentum corrector takes the pressure relaxed by its field factor (the final corrector
+    // by "pFinal", none when absent), as v1912's rhoPimpleFoam.
+    p.relax();
+
     U = HbyA - rAU*fvc::grad(p);
     fvOptions.correct(U);
     boundVectorField(U);

@@ -5,7 +5,8 @@ design. End to end through Duvane -write -exec as the example's balance: at the 
 the rise of the mass-flow-averaged total temperature through the rotor, from the written fields,
 is the shaft power of v1912's forces function object over mass flow and Cp; the efficiency lies in
 (0, 1]; no mass is lost through the rotor's walls, while the stationary shroud's facets let fluid
-through in the rotating frame."""
+through in the rotating frame. Each point followed by a revolution on the static mesh in the
+rotating frame (`transient semi`) ends with the same balance and its steady point's torque."""
 
 import importlib.util
 import os
@@ -34,6 +35,9 @@ def write_machine(target, blades, hub):
 
 
 class OtherMachineEnergyBalance(balance.RotorEnergyBalance):
+    # The example's own studies run in their own script
+    test_boussinesq_fan_settles_at_its_defaults = None
+
     def shroud_crossing(self, case, time):
         """(out, in): the mass flows leaving and entering the rotor's shroud through its facets (the
         relative flux)."""
@@ -60,6 +64,56 @@ class OtherMachineEnergyBalance(balance.RotorEnergyBalance):
                 # The case exercises the crossing: a share of the flow passes the shroud's facets
                 self.assertGreater(out, 0.01 * m_in)
                 self.assertAlmostEqual(-into / out, 1.0, delta=0.02)
+
+
+def csv_column(path, name):
+    """Time -> value of a column of an efficiency table."""
+    with open(path) as f:
+        rows = [l for l in f if l.strip()]
+    header = [h.strip() for h in rows[0].lstrip("#").split(",")]
+    return {float(r.split(",")[0]): float(r.split(",")[header.index(name)]) for r in rows[1:]}
+
+
+class OtherMachineSemiTransient(balance.SemiTransientEnergyBalance):
+    """The six-bladed machine's points, each followed by a revolution of compTransientSolver on the
+    static mesh in the rotating frame at 4° steps (Courant numbers up to about 7 in the blade
+    passages): at the end of each the balance of its steady point, and the steady point's
+    torque."""
+    test_heat_transfer_semi_transient_rise_is_the_shaft_work = None
+
+    def test_semi_transient_rise_is_the_shaft_work(self):
+        self.assertTrue(os.path.exists(balance.DUVANE), "Duvane is not built: " + balance.DUVANE)
+        write_machine(self.tmp, 6, 0.07)
+        setup = os.path.join(self.tmp, "six-blades-semi.nyra")
+        with open(setup, "w") as f:
+            f.write(balance.setup_text(MACHINE + balance.SEMI_TRANSIENT))
+        root = os.path.join(self.tmp, "six-blades-semi")
+        code, out = balance.run_in_budget(self, [balance.DUVANE, "-setup", setup, "-dir", root,
+                                                 "-write", "-exec"], self.tmp, "six-blades-semi")
+        self.assertEqual(code, 0, out[-3000:])
+        self.assertIn("Calculation successfully done.", out)
+        self.assertIn(" * run compTransientSolver (1 processes)", out)
+        steady = csv_column(os.path.join(root, "postProcessing", "efficiency-0", "0",
+                                         "efficiency.csv"), "torque[N.m]")
+        omega = 4500 * 2 * 3.141592653589793 / 60
+        for point in (1, 2):
+            with self.subTest(point=point):
+                case = os.path.join(root, "transient", "1_%d" % point)
+                m_in, m_out, rise, power, efficiency = self.settled_point(case, omega)
+                torque = csv_column(os.path.join(case, "postProcessing", "efficiency-0", "0",
+                                                 "efficiency.csv"), "torque[N.m]")
+                torque, torque_steady = torque[max(torque)], steady[float(point * balance.ITERATIONS)]
+                due = power / (m_in * balance.CP)
+                print("six blades, semi point %d: mdot %.4f / %.4f kg/s, rise %.4f K, due %.4f K "
+                      "(%+.1f%%), efficiency %.4f, torque %.4f N.m against %.4f steady (%+.1f%%)"
+                      % (point, m_in, m_out, rise, due, 100 * (rise / due - 1), efficiency, torque,
+                         torque_steady, 100 * (torque / torque_steady - 1)))
+                self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+                self.assertGreater(power, 0)
+                self.assertLessEqual(abs(rise - due), 0.1 * due)
+                self.assertGreater(efficiency, 0)
+                self.assertLessEqual(efficiency, 1)
+                self.assertAlmostEqual(torque / torque_steady, 1.0, delta=0.05)
 
 
 if __name__ == "__main__":
