@@ -84,37 +84,21 @@ class OtherMachineSemiTransient(balance.SemiTransientEnergyBalance):
     def test_semi_transient_rise_is_the_shaft_work(self):
         self.assertTrue(os.path.exists(balance.DUVANE), "Duvane is not built: " + balance.DUVANE)
         write_machine(self.tmp, 6, 0.07)
-        setup = os.path.join(self.tmp, "six-blades-semi.nyra")
-        with open(setup, "w") as f:
-            f.write(balance.setup_text(MACHINE + balance.SEMI_TRANSIENT))
-        root = os.path.join(self.tmp, "six-blades-semi")
-        code, out = balance.run_in_budget(self, [balance.DUVANE, "-setup", setup, "-dir", root,
-                                                 "-write", "-exec"], self.tmp, "six-blades-semi")
-        self.assertEqual(code, 0, out[-3000:])
-        self.assertIn("Calculation successfully done.", out)
-        self.assertIn(" * run compTransientSolver (1 processes)", out)
+        root = self.run_semi("six-blades-semi", balance.setup_text(MACHINE + balance.SEMI_TRANSIENT),
+                             1, "compTransientSolver")
         steady = csv_column(os.path.join(root, "postProcessing", "efficiency-0", "0",
                                          "efficiency.csv"), "torque[N.m]")
         omega = 4500 * 2 * 3.141592653589793 / 60
         for point in (1, 2):
             with self.subTest(point=point):
                 case = os.path.join(root, "transient", "1_%d" % point)
-                m_in, m_out, rise, power, efficiency = self.settled_point(case, omega)
+                self.check_settled("six blades, semi", point, self.settled_point(case, omega), 0)
                 torque = csv_column(os.path.join(case, "postProcessing", "efficiency-0", "0",
                                                  "efficiency.csv"), "torque[N.m]")
                 torque, torque_steady = torque[max(torque)], steady[float(point * balance.ITERATIONS)]
-                due = power / (m_in * balance.CP)
-                print("six blades, semi point %d: mdot %.4f / %.4f kg/s, rise %.4f K, due %.4f K "
-                      "(%+.1f%%), efficiency %.4f, torque %.4f N.m against %.4f steady (%+.1f%%)"
-                      % (point, m_in, m_out, rise, due, 100 * (rise / due - 1), efficiency, torque,
-                         torque_steady, 100 * (torque / torque_steady - 1)))
-                self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
-                self.assertGreater(power, 0)
-                self.assertLessEqual(abs(rise - due), 0.1 * due)
-                self.assertGreater(efficiency, 0)
-                self.assertLessEqual(efficiency, 1)
+                print("six blades, semi point %d: torque %.4f N.m against %.4f steady (%+.1f%%)"
+                      % (point, torque, torque_steady, 100 * (torque / torque_steady - 1)))
                 self.assertAlmostEqual(torque / torque_steady, 1.0, delta=0.05)
-
 
 if __name__ == "__main__":
     main()
