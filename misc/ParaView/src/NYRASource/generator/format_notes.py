@@ -375,6 +375,10 @@ above the torque of the incompressible example (0.5) and within 0.3% of a perfec
 relaxation. Compare cases at the same `U_relax`. The other factors change only how fast a point
 settles, not where.
 
+A compressible transient point iterates each step with the same factors: its outer correctors
+relax the momentum by `U_relax` (the last one too) and, all but the last, the pressure by
+`p_relax`, so that a step at a Courant number of several converges within a few outer correctors.
+
 """,
     "PatchData": """Mixing planes. An interface between two components (inletInterface on one side, outletInterface on
 the other) is a mixing plane when it has a number of mixing planes above 0, else an AMI interface.
