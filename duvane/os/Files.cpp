@@ -221,6 +221,10 @@ int open_folder(const std::string& path, std::string& leaf, bool create)
     if (rootFd < 0) {
         // Not below a guarded folder: by name, as the system resolves it.
         const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : bare.substr(0, slash);
+        if (create) {
+            std::error_code ec;
+            fs::create_directories(dir, ec);  // a failure shows in the open
+        }
         return ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     std::deque<std::string> parts = split_parts(relative);
@@ -628,8 +632,10 @@ bool init_file(void* session, std::string path, std::string text)
             if (!path_exists(prefix) && !create_directory(session, prefix)) return false;
         }
     }
+    // Its folders are made again as the file is begun: the guard may be released meanwhile (a job
+    // ending on another thread).
     Writing writing;
-    if (!begin_write(path, writing, guarded >= 0)) {
+    if (!begin_write(path, writing, true)) {
         Error(session) << "Failed to create file " << in_quotes(path) << ": " << std::strerror(errno) << ".";
         return false;
     }

@@ -6,10 +6,12 @@
 #include <csignal>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "SessionMessages.hpp"
@@ -758,6 +760,30 @@ TEST(Files, CleanPathNamesWhatItCannotRemove)
     EXPECT_FALSE(cleaned);
     EXPECT_EQ(sorted(failed), (std::vector<std::string>{dir / "fixed/a.txt", dir / "fixed/sub/b.txt"}));
     EXPECT_EQ(sorted(removed), (std::vector<std::string>{dir / "loose", dir / "loose/c.txt"}));
+}
+
+// A guard released on another thread while a file is made (a job ending as its case is written):
+// the file's new folders are made whichever way its path is walked.
+TEST(Files, NewFoldersAreMadeWhileAGuardComesAndGoes)
+{
+    ScratchDir dir;
+    const std::string c = dir / "c";
+    fs::create_directories(c);
+    std::atomic<bool> done{false};
+    std::thread toggling([&] {
+        while (!done) {
+            os::guard_folder(c);
+            os::release_folder(c);
+        }
+    });
+    int failed = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string path = c + "/s" + std::to_string(i) + "/system/controlDict";
+        if (!os::init_file(nullptr, path, "x") || read_file(path) != "x") ++failed;
+    }
+    done = true;
+    toggling.join();
+    EXPECT_EQ(failed, 0);
 }
 
 // Below a guarded folder every write walks down from the folder's descriptor: a link is followed
