@@ -16,7 +16,7 @@
         volVectorField URel("URel", U);
         MRF.makeRelative(URel);
         EEqn -= rotatingFrameWork(p, U, URel, -turbulence->devRhoReff(), MRF);
-        EEqn -= wallCrossingEnergy(phi, volScalarField("h0", he + K + p/rho));
+        EEqn -= wallCrossingEnergy(phi, convectedTotalEnergy(he, K, p, rho));
     }
 
     EEqn.relax();

@@ -70,9 +70,10 @@ tmp<volScalarField> rotatingFrameWork
 );
 
 //- The energy source that makes the fluid crossing wall faces carry the
-//  total energy of the fluid beside the wall: phi is the relative mass flux, h0 what the convective terms carry (he + K, with
-//  p/rho for internal energy), cell and boundary values. Leaving fluid takes
-//  its cell's h0, entering fluid the mean h0 of what leaves the same patch.
+//  total energy of the fluid beside the wall: phi is the relative mass flux,
+//  h0 what the convective terms carry (convectedTotalEnergy), cell and
+//  boundary values. Leaving fluid takes its cell's h0, entering fluid the
+//  mean h0 of what leaves the same patch (wallCrossingValues).
 tmp<volScalarField> wallCrossingEnergy
 (
     const surfaceScalarField& phi,
