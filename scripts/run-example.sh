@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, then writes, meshes and calculates the axial fan
 # example study and makes its report: Duvane -setup examples/axialFan/axialFan.nyra -dir <case> -write -exec -report
-# The case directory is the first argument (default: build/axialFan-case).
+# The case directory is the first argument, a relative path taken from the folder the script is
+# called from (default: build/axialFan-case in the checkout).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+case_dir=$root/build/axialFan-case
+if [ $# -gt 0 ]; then
+    case "$1" in
+    /*) case_dir=$1 ;;
+    *) case_dir=$PWD/$1 ;;
+    esac
+fi
 cd "$root"
 
 bash scripts/install-deps.sh
@@ -15,7 +23,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVANE_FOAM_SRC="$foam_s
 cmake --build build -j"$jobs"
 
 python3 examples/axialFan/make-geometry.py
-case_dir=${1:-build/axialFan-case}
 # Duvane makes the case folder itself but not the folders above it.
 mkdir -p "$(dirname "$case_dir")"
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}

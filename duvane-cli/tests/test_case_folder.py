@@ -652,7 +652,8 @@ class SetupAsCaseFile(TempDir):
 
 class ExampleScript(TempDir):
     """The README's main job with a case folder whose parent does not exist: Duvane makes the last
-    level only, and the example script makes the folders above it. The script runs in a copy of the
+    level only, and the example script makes the folders above it; a relative case folder is taken
+    from the folder the script is called from. The script runs in a copy of the
     source tree whose build, installer and OpenFOAM fetch are stubs; its Duvane records its call."""
 
     def test_the_script_makes_the_parent_that_duvane_does_not(self):
@@ -680,20 +681,36 @@ class ExampleScript(TempDir):
         for program in ("tree/build/bin/Duvane", "bin/cmake"):
             os.chmod(os.path.join(self.dir, program), 0o755)
         env = dict(os.environ, PATH=os.path.join(self.dir, "bin") + os.pathsep + os.environ["PATH"])
-        for case in ("runs/fan-case", "deeper/runs/fan-case", "fan-case"):
-            with self.subTest(case=case):
+        elsewhere = os.path.join(self.dir, "elsewhere")
+        os.mkdir(elsewhere)
+        # (folder the script is called from, case argument): a relative case lies below the caller's folder.
+        rows = [(elsewhere, "runs/fan-case"), (elsewhere, "fan-case"),
+                (elsewhere, os.path.join(self.dir, "absolute", "fan-case")),
+                (tree, "runs/fan-case"), (tree, "deeper/runs/fan-case"), (tree, "fan-case")]
+        for cwd, case in rows:
+            with self.subTest(cwd=cwd, case=case):
                 for name in ("Duvane.args", "Duvane.parent"):
                     if os.path.exists(os.path.join(tree, "build/bin", name)):
                         os.remove(os.path.join(tree, "build/bin", name))
-                result = subprocess.run(["bash", "scripts/run-example.sh", case], cwd=tree, env=env,
-                                        capture_output=True, text=True, timeout=60)
+                result = subprocess.run(["bash", os.path.join(tree, "scripts", "run-example.sh"), case], cwd=cwd,
+                                        env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 args = read(os.path.join(tree, "build/bin/Duvane.args")).split("\n")
-                self.assertEqual(args[:6], ["-setup", "examples/axialFan/axialFan.nyra", "-dir", case, "-write",
-                                            "-exec"], args)
+                self.assertEqual(args[:3], ["-setup", "examples/axialFan/axialFan.nyra", "-dir"], args)
+                self.assertEqual(os.path.realpath(args[3]), os.path.realpath(os.path.join(cwd, case)), args)
+                self.assertEqual(args[4:6], ["-write", "-exec"], args)
                 self.assertTrue(os.path.exists(os.path.join(tree, "build/bin/Duvane.parent")))
-                # The case folder itself is Duvane's to make.
-                self.assertFalse(os.path.exists(os.path.join(tree, case)))
+                # The case folder itself is Duvane's to make; nothing of it lands in the checkout.
+                self.assertFalse(os.path.exists(os.path.join(cwd, case)))
+                if cwd == elsewhere:
+                    self.assertFalse(os.path.exists(os.path.join(tree, "runs")))
+                    self.assertFalse(os.path.exists(os.path.join(tree, "fan-case")))
+        # Without an argument the case is build/axialFan-case in the checkout, wherever it is called from.
+        result = subprocess.run(["bash", os.path.join(tree, "scripts", "run-example.sh")], cwd=elsewhere, env=env,
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        args = read(os.path.join(tree, "build/bin/Duvane.args")).split("\n")
+        self.assertEqual(os.path.realpath(args[3]), os.path.realpath(os.path.join(tree, "build", "axialFan-case")))
 
 
 if __name__ == "__main__":
