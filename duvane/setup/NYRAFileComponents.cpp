@@ -73,8 +73,18 @@ void NYRAFile::readComponentGeometry(Log& log, int i)
     const int frames = numberOfReferenceFrames;
     // Frames count from 1 in the file; 0 asks for the first frame that rotates as the region does.
     if (frame > frames || frame < 0) {
-        NYRAInputLog(log, 'E', regionInfo + "ReferenceFrames")
-            << "Invalid reference frame for component " << n << " (keyword \"" << n << "_componentFrame\")";
+        NYRAInputLog message(log, 'E', regionInfo + "ReferenceFrames");
+        message << "Invalid reference frame for component " << n << " (keyword \"" << n << "_componentFrame\" is "
+                << frame << "): ";
+        if (frame < 0)
+            message << "frames count from 1, and 0 takes the first frame that rotates as \"" << n
+                    << "_rotatingRegion\" says.";
+        else if (machineType == "stator")
+            message << "a stator keeps only its stationary frames (its rotating ones are dropped, at any speed), "
+                    << "which leaves it " << frames << (frames == 1 ? " frame." : " frames.");
+        else
+            message << "the setup has " << frames << (frames == 1 ? " reference frame" : " reference frames")
+                    << " (keyword \"numberOfReferenceFrames\").";
         frame = 0;
     }
     if (frame == 0) {

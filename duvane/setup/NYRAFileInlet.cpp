@@ -386,7 +386,9 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
     case 3:
         if (!spalartAllmaras(turbulenceModel)) {
             NYRAInputLog(log, 'E', "TurbulenceInletQuantities")
-                << "Invalid option \"turbulentViscosityRatio\" for turbulence model " << turbulenceModel;
+                << "Invalid option \"turbulentViscosityRatio\" for turbulence model " << turbulenceModel
+                << " (keyword \"turbulenceInletQuantities\"): a viscosity ratio alone gives only the Spalart-Allmaras "
+                   "models their inlet quantity; use \"turbulentIntensityAndViscosityRatio\".";
             break;
         }
         viscosityRatio();
@@ -396,11 +398,15 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         intensity(bc.turbulentEnergyIntensity);
         optional("inletTurbulentDissipation", bc.turbulentDissipation, log, 100.0);
         if (!std::isnan(bc.turbulentEnergyIntensity) && !spalartAllmaras(turbulenceModel)
-            && turbulenceModel != "laminar")
+            && turbulenceModel != "laminar") {
+            const std::string given =
+                Inputfile::find(head + "turbulentEnergyIntensity") ? head + "turbulentEnergyIntensity" : "inletTurbulentEnergyIntensity";
             NYRAInputLog(log, 'W', "TurbulenceInletQuantities")
-                << "Turbulent kinetic energy is specified for speedline #" << n
-                << " even though  option \"model quantities\" is chosen, default value for turbulent kinetic energy "
-                   "will be used.";
+                << "The turbulent intensity of inlet condition " << n << " (keyword \"" << given
+                << "\") is not used: with \"turbulenceInletQuantities modelQuantities\" its turbulent kinetic energy "
+                   "is that of the keyword \""
+                << head << "turbulentKineticEnergy\" (default 0.01 m2/s2).";
+        }
         optional(head + "turbulentKineticEnergy", bc.turbulentKineticEnergy, log, 0.01);
         optional(head + "turbulentDissipation", bc.turbulentDissipation, log, bc.turbulentDissipation);
         optional(head + "turbulentDissipationRate", bc.turbulentDissipationRate, log, bc.turbulentDissipation);

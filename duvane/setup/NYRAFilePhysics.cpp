@@ -492,8 +492,13 @@ void NYRAFile::checkPhysicalValues(Log& log)
             const int frame = firstRotatingFrame(component);
             if (frame >= 0) {
                 NYRAInputLog message(log, 'E', "Transient");
+                // The word the setup gave: "semi" and "semiAMI" are one mode.
+                const Values* given = static_cast<const Inputfile&>(*this)("transient").values;
+                const std::string word = given && !given->empty() ? given->front()
+                                         : transientMode == 10   ? "semiMXP"
+                                                                 : "semi";
                 message << "Multiphase cavitation cannot keep a rotor in its rotating frame (keyword \"transient\" is \""
-                        << (transientMode == 10 ? "semiMXP" : "semi")
+                        << word
                         << "\"): the cavitation solver takes no rotating frame, but " << whatTurns(frame, component)
                         << ". Use \"transient yes\" to turn the mesh.";
             }

@@ -217,6 +217,11 @@ void NYRAFile::readRunControl(Log& log)
     optional("convergenceCheck", convergenceCheck, log, true);
     optional("convergenceCheck-tolerance", convergenceCheckTolerance, log, 0.001);
     optional("bindToCore", bindToCore, log, true);
+    // Every launch leaves its processes unbound: a setup that asks for a binding is told so.
+    if (bindToCore && Inputfile::find("bindToCore"))
+        NYRAInputLog(log, 'W', "BindToCore")
+            << "\"bindToCore yes\" is kept in the setup but not used for the launch: every parallel run starts its "
+               "processes bound to no core (mpiexec --bind-to none).";
     // A window that does not convert is said once: its checks take the default instead.
     const size_t problems = log.size();
     optional("averagingWindow", averagingWindow, log, 100);
@@ -247,8 +252,8 @@ void NYRAFile::readRunControl(Log& log)
         slots += count;
     }
     if (slots != 0 && slots != processors)
-        NYRAInputLog(log, 'E', "Hosts")
-            << "The given number of MPI slots it not consistent with total number of processes.";
+        NYRAInputLog(log, 'E', "Hosts") << "The process counts of the hosts (keyword \"hosts\") add up to " << slots
+                                        << ", not to the " << processors << " of \"processors\".";
 
     if (transientWindow.fractional()) {
         NYRAInputLog(log, 'E', "TransientWindow") << "Transient window must be absolute.";

@@ -25,8 +25,15 @@ void NYRAFile::validateCustomReportSections(std::vector<std::string>& sections, 
             ++it;
             continue;
         }
+        // The sections this machine type can have, else every valid one.
+        const auto own = MachineTypeReportSectionsDefaults.find(machineType);
+        const std::vector<std::string>& names = own == MachineTypeReportSectionsDefaults.end() ? valid : own->second;
+        std::string list;
+        for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
         NYRAInputLog(log, 'W', "ReportSections")
-            << "Invalid report section \"" << *it << "\". Removing it from report sections.\n";
+            << "Invalid report section \"" << *it << "\" (keyword \"reportSections\"). Removing it from report "
+            << "sections; the sections" << (own == MachineTypeReportSectionsDefaults.end() ? "" : " of a " + machineType)
+            << " are " << list << ".\n";
         it = sections.erase(it);
     }
     const auto machine = MachineTypeReportSectionsDefaults.find(machineType);

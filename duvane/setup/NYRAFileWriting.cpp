@@ -116,7 +116,8 @@ Inputfile::Log NYRAFile::writeToTokens(const std::string& directory)
     }
 
     writeTurbulenceSetup();
-    self("bindToCore") << word(bindToCore);
+    // "bindToCore yes", the default, asks for a binding no launch makes: only "no" is written.
+    if (!bindToCore) self("bindToCore") << word(bindToCore);
     if ((machineType == "propeller" || machineType == "pump" || machineType == "hydroTurbine"
          || machineType == "stator")
         && fluidName == "water")

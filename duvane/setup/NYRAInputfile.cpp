@@ -121,6 +121,8 @@ int NYRAInputfile::init()
     initReportSections(log);
     calculateTurbulentconditions(log);
     if (initialTurbConditionsFromInlet) setInitialTurbConditionsFromInlet();
+    // The session chose this case set-up by the setup's class: the keyword is used.
+    unusedKeys.erase("class");
 
     if (!unusedKeys.empty()) {
         std::string keys;
@@ -180,9 +182,26 @@ void NYRAInputfile::calculateTurbulentconditions(Log& log)
 
 namespace {
 
-void invalidOption(DUVA::Inputfile::Log& log, int option)
+// An inlet turbulence option the model's rule cannot compute from; said once, and not again
+// after the reading refused the option for this model.
+void invalidOption(DUVA::Inputfile::Log& log, int option, const std::string& model)
 {
-    DUVA::NYRAFile::NYRAInputLog(log, 'E', "TurbulenceInletQuantities") << "Invalid option \"" << option << "\". ";
+    const std::string location = "|TurbulenceInletQuantities";
+    for (const auto& entry : log)
+        if (entry.first == 'E' && entry.second.size() >= location.size() &&
+            entry.second.compare(entry.second.size() - location.size(), location.size(), location) == 0)
+            return;
+    static const char* const words[] = {"turbulentIntensityAndHydraulicDiameter", "turbulentIntensityAndLengthScale",
+                                        "turbulentIntensityAndViscosityRatio", "turbulentViscosityRatio",
+                                        "modelQuantities"};
+    DUVA::NYRAFile::NYRAInputLog message(log, 'E', "TurbulenceInletQuantities");
+    message << "Invalid option \"";
+    if (option >= 0 && option < 5)
+        message << words[option];
+    else
+        message << option;
+    message << "\" (keyword \"turbulenceInletQuantities\"): the inlet turbulence of the model \"" << model
+            << "\" is not computed from it.";
 }
 
 // k and its second quantity at every inlet, the second from a length scale (option 0: a fraction
@@ -196,7 +215,7 @@ void calculateTwoEquation(NYRAInputfile& setup, DUVA::Inputfile::Log& log,
     const int option = setup.turbulenceInletQuantities;
     if (option == 4) return;
     if (option < 0 || option > 2) {
-        invalidOption(log, option);
+        invalidOption(log, option, setup.turbulenceModel);
         return;
     }
     const double nu = setup.dynamicViscosity.valueSI() / setup.referenceDensity.valueSI();
@@ -237,7 +256,7 @@ void NYRAInputfile::calculateTurbCondSpalartAllmaras(Log& log)
     const int option = turbulenceInletQuantities;
     if (option == 4) return;
     if (option < 0 || option > 3) {
-        invalidOption(log, option);
+        invalidOption(log, option, turbulenceModel);
         return;
     }
     for (InletBoundaryCondition& inlet : inletBoundaryConditions) {

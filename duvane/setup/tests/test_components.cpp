@@ -30,8 +30,17 @@ TEST(ComponentReading, ComponentErrors)
          "simulation types. (keyword \"1_wheelDiameter\")|RegionInfoList[1]/WheelDiameter",
          1},
         {{{"numberOfReferenceFrames", "2"}, {"1_componentFrame", "3"}}, 'E',
-         "Invalid reference frame for component 1 (keyword \"1_componentFrame\")|RegionInfoList[1]/ReferenceFrames", 1},
-        {{{"1_componentFrame", "-1"}}, 'E', "Invalid reference frame for component 1 (keyword \"1_componentFrame\")|RegionInfoList[1]/ReferenceFrames", 1},
+         "Invalid reference frame for component 1 (keyword \"1_componentFrame\" is 3): the setup has 2 reference "
+         "frames (keyword \"numberOfReferenceFrames\").|RegionInfoList[1]/ReferenceFrames", 1},
+        {{{"1_componentFrame", "-1"}}, 'E',
+         "Invalid reference frame for component 1 (keyword \"1_componentFrame\" is -1): frames count from 1, and 0 "
+         "takes the first frame that rotates as \"1_rotatingRegion\" says.|RegionInfoList[1]/ReferenceFrames", 1},
+        // A stator's rotating frames are dropped, also one at 0 RPM: the component naming it is told why.
+        {with({{"type", "stator"}, {"numberOfReferenceFrames", "2"}, {"1_referenceFrame-rotating", "no"}, {"2_referenceFrame-rotating", "yes"},
+               {"2_referenceFrame-angularVelocity", "0_RPM"}, {"2_componentFrame", "2"}}), 'E',
+         "Invalid reference frame for component 2 (keyword \"2_componentFrame\" is 2): a stator keeps only its "
+         "stationary frames (its rotating ones are dropped, at any speed), which leaves it 1 frame."
+         "|RegionInfoList[2]/ReferenceFrames", 1},
         {staticComponent() + Changes{{"1_rotatingRegion", "yes"}}, 'E',
          "Don't know which reference frame to associate with component 1 (keyword \"1_componentFrame\")|"
          "RegionInfoList[1]/ReferenceFrames", 1},

@@ -297,6 +297,33 @@ TEST(FinalChecks, HostsAreSaidToBeUnused)
     EXPECT_EQ(printed(at(none.log, {"Hosts"})), "");
 }
 
+// A setup that asks for a binding to cores: one warning that the launch binds no process. "no" and
+// a setup that leaves it out are quiet, and the model written back gives only "no".
+TEST(FinalChecks, BindingToCoresIsSaidToBeUnused)
+{
+    const std::string unused =
+        "\"bindToCore yes\" is kept in the setup but not used for the launch: every parallel run starts its "
+        "processes bound to no core (mpiexec --bind-to none).|BindToCore";
+    const struct
+    {
+        const char* value;
+        std::string warnings;
+        bool written;
+    } cases[] = {{"yes", printed(Log{{'W', unused}}), false}, {"true", printed(Log{{'W', unused}}), false},
+                 {"no", "", true}, {"", "", false}};
+    for (const auto& c : cases) {
+        Read r({{"processors", "2"}, {"bindToCore", c.value}});
+        EXPECT_EQ(printed(at(r.log, {"BindToCore"})), c.warnings) << c.value;
+        r.model.writeToTokens("");
+        const std::string text = r.model.tokensToText();
+        EXPECT_EQ(text.find("bindToCore") != std::string::npos, c.written) << c.value << "\n" << text;
+        NYRAFile again;  // without a defaults file, as r's model
+        const Log log = again.readFromString(text);
+        EXPECT_EQ(printed(at(log, {"BindToCore"})), "") << c.value;
+        EXPECT_EQ(again.bindToCore, r.model.bindToCore) << c.value;
+    }
+}
+
 TEST(FinalChecks, TransientWindowLongerThanAPoint)
 {
     const std::string location = "TransientWindow";

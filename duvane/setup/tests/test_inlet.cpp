@@ -255,11 +255,22 @@ TEST(InletConditions, TurbulenceQuantities)
                 "necessary quantities, turbulent energy intensity will be ignored.|TurbulenceInletQuantities"}}},
         {"viscosity ratio alone with kOmegaSST",
          {{"turbulenceInletQuantities", "turbulentViscosityRatio"}},
-         {{'E', "Invalid option \"turbulentViscosityRatio\" for turbulence model kOmegaSST|TurbulenceInletQuantities"}}},
+         {{'E', "Invalid option \"turbulentViscosityRatio\" for turbulence model kOmegaSST (keyword "
+                "\"turbulenceInletQuantities\"): a viscosity ratio alone gives only the Spalart-Allmaras models their "
+                "inlet quantity; use \"turbulentIntensityAndViscosityRatio\".|TurbulenceInletQuantities"}}},
+        // The intensity, by the keyword it was given under: the older global one, or the inlet's own.
         {"model quantities with an intensity",
          {{"inletTurbulentEnergyIntensity", "0.05"}},
-         {{'W', "Turbulent kinetic energy is specified for speedline #1 even though  option \"model quantities\" is "
-                "chosen, default value for turbulent kinetic energy will be used.|TurbulenceInletQuantities"}}},
+         {{'W', "The turbulent intensity of inlet condition 1 (keyword \"inletTurbulentEnergyIntensity\") is not "
+                "used: with \"turbulenceInletQuantities modelQuantities\" its turbulent kinetic energy is that of the "
+                "keyword \"1_inletBoundaryCondition-turbulentKineticEnergy\" (default 0.01 m2/s2)."
+                "|TurbulenceInletQuantities"}}},
+        {"model quantities with the inlet's intensity",
+         {{"1_inletBoundaryCondition-turbulentEnergyIntensity", "0.05"}},
+         {{'W', "The turbulent intensity of inlet condition 1 (keyword "
+                "\"1_inletBoundaryCondition-turbulentEnergyIntensity\") is not used: with \"turbulenceInletQuantities "
+                "modelQuantities\" its turbulent kinetic energy is that of the keyword "
+                "\"1_inletBoundaryCondition-turbulentKineticEnergy\" (default 0.01 m2/s2).|TurbulenceInletQuantities"}}},
     };
     for (const Case& c : cases) {
         Read r(c.changes, "");

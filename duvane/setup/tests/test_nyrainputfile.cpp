@@ -224,8 +224,14 @@ TEST(NYRAInputfile, TurbulenceRuleProblems)
     const double nuTilda = setup.inletBoundaryConditions[0].turbulentEddyViscosity;
     const double rNu = 10 * setup.dynamicViscosity.valueSI() / setup.referenceDensity.valueSI();
     const std::vector<Case> cases = {
-        {"kOmegaSST", {{'E', "Invalid option \"3\". |TurbulenceInletQuantities"}}, 7, nuTilda},
-        {"realizableKE", {{'E', "Invalid option \"3\". |TurbulenceInletQuantities"}}, 7, nuTilda},
+        {"kOmegaSST",
+         {{'E', "Invalid option \"turbulentViscosityRatio\" (keyword \"turbulenceInletQuantities\"): the inlet "
+                "turbulence of the model \"kOmegaSST\" is not computed from it.|TurbulenceInletQuantities"}},
+         7, nuTilda},
+        {"realizableKE",
+         {{'E', "Invalid option \"turbulentViscosityRatio\" (keyword \"turbulenceInletQuantities\"): the inlet "
+                "turbulence of the model \"realizableKE\" is not computed from it.|TurbulenceInletQuantities"}},
+         7, nuTilda},
         {"SpalartAllmarasDDES", {}, 7, rNu},
         {"laminar", {}, 7, nuTilda},
         {"fooModel", {{'E', "No rule to compute turbulent quantities for model \"fooModel\". |TurbulenceModel"}}, 7, nuTilda},
@@ -239,6 +245,24 @@ TEST(NYRAInputfile, TurbulenceRuleProblems)
         EXPECT_EQ(setup.inletBoundaryConditions[0].turbulentKineticEnergy, c.k) << c.model;
         EXPECT_DOUBLE_EQ(setup.inletBoundaryConditions[0].turbulentEddyViscosity, c.nuTilda) << c.model;
     }
+}
+
+// The option the reading refused for the model is said once, by the reading, and not again by
+// the rule that derives the inlet quantities.
+TEST(NYRAInputfile, ARefusedTurbulenceOptionIsSaidOnce)
+{
+    CaseSetup c({{"turbulence", "kOmegaSST"}, {"turbulenceInletQuantities", "turbulentViscosityRatio"},
+                 {"1_inletBoundaryCondition-turbulentViscosityRatio", "10"}});
+    EXPECT_FALSE(c.setup->valid);
+    Messages errors;
+    for (const auto& m : c.messages)
+        if (m.first == LevelError) errors.push_back(m);
+    ASSERT_EQ(errors.size(), 1u) << errors.size();
+    EXPECT_EQ(errors[0].second.rfind("Invalid option \"turbulentViscosityRatio\" for turbulence model kOmegaSST "
+                                     "(keyword \"turbulenceInletQuantities\")",
+                                     0),
+              0u)
+        << errors[0].second;
 }
 
 TEST(NYRAInputfile, InitialConditionsFromTheFirstInlet)

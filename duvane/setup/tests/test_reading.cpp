@@ -198,8 +198,10 @@ TEST(SetupReading, MachineTypeAliasAndStatorFrames)
 
 TEST(SetupReading, HostsAgainstProcessors)
 {
-    const std::string slots =
-        "The given number of MPI slots it not consistent with total number of processes.|Hosts";
+    const auto slots = [](const std::string& sum, const std::string& processors) {
+        return "The process counts of the hosts (keyword \"hosts\") add up to " + sum + ", not to the " + processors +
+               " of \"processors\".|Hosts";
+    };
     const struct
     {
         const char* hosts;
@@ -207,7 +209,8 @@ TEST(SetupReading, HostsAgainstProcessors)
         std::vector<std::string> errors;
     } cases[] = {
         {"a:2 b:2", "4", {}},
-        {"a:2 b:2", "3", {slots}},
+        {"a:2 b:2", "3", {slots("4", "3")}},
+        {"a:1 b:1", "4", {slots("2", "4")}},
         {"a b", "3", {}},
         {"a:x b:3", "3", {}},
         {"a:-1 b:3", "3", {"Invalid specification of number of processes in \"a:-1\".|Hosts"}},

@@ -247,7 +247,11 @@ TEST(Report, ReportSections)
          {{'W', "Report section \"Head\" cannot be generated for type \"fan\". Removing it from report sections.\n" + at_}}},
         {{{"reportSections", "Bogus Torque ForceCoeffs TotalTemperatureDifference Vortana"}},
          {"Torque"},
-         {{'W', "Invalid report section \"Bogus\". Removing it from report sections.\n" + at_},
+         {{'W', "Invalid report section \"Bogus\" (keyword \"reportSections\"). Removing it from report sections; "
+                "the sections of a fan are FanCharacteristic, Efficiency, Torque, ForceCoeffs, TotalPressureDifference, "
+                "TotalPressureRatio, TotalPressurePerInterfaces, VelocityMagnitudePerInterfaces, "
+                "CircumferentialMeridionalAngle, TotalTemperatureDifference, TotalTemperaturePerInterfaces, Vortana.\n" +
+                    at_},
           {'W', "Report section 'ForceCoeffs' cannot be generated without at least one Force Probe avaiable. "
                 "Removing it from sections\n" + at_},
           {'W', "Report section 'TotalTemperatureDifference' cannot be generated for incompressible simulation. "
@@ -282,8 +286,13 @@ TEST(Report, SectionCheckOnItsOwn)
     Log log;
     model.validateCustomReportSections(sections, log);
     EXPECT_EQ(sections, (std::vector<std::string>{"Head", "Torque"}));
-    EXPECT_EQ(printed(log), printed({{'W', "Invalid report section \"Nonsense\". Removing it from report "
-                                           "sections.\n|ReportSections"}}));
+    EXPECT_EQ(printed(log), printed({{'W', "Invalid report section \"Nonsense\" (keyword \"reportSections\"). "
+                                           "Removing it from report sections; the sections are FanCharacteristic, "
+                                           "PerformanceCurve, Efficiency, Torque, ForceCoeffs, TotalPressureDifference, "
+                                           "TotalPressureRatio, TotalPressurePerInterfaces, "
+                                           "VelocityMagnitudePerInterfaces, CircumferentialMeridionalAngle, "
+                                           "TotalTemperatureDifference, TotalTemperaturePerInterfaces, CavitationRisk, "
+                                           "Head, Vortana.\n|ReportSections"}}));
 }
 
 TEST(Report, InterfaceColumnShiftFollowsTheLastSetup)
