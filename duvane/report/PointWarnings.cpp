@@ -46,12 +46,20 @@ std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTab
     const int row = p - 1;
     const std::string point = "Point #" + std::to_string(p) + " of speedline " + std::to_string(s);
 
+    // A stator's and a virtual tunnel's column holds the total-pressure ratio in the efficiency's place.
     const double eta = value(efficiency, efficiencyColumn, row);
+    const bool pressureRatio = setup.machineType == "stator" || setup.machineType == "virtualTunnel";
     if (std::isfinite(eta) && (eta < 0 || eta > 1)) {
         std::ostringstream text;
-        text << point << " has an efficiency of " << eta << ", outside 0 to 1: no " << setup.machineType
-             << " can have it. Check the direction of rotation, the boundary conditions and whether the flow "
-                "drives the rotor or the rotor the flow.";
+        if (pressureRatio)
+            text << point << " has a total-pressure ratio p0,out/p0,in of " << eta << ", outside 0 to 1: no "
+                 << setup.machineType
+                 << " can have it, since nothing in it raises the total pressure. Check the boundary conditions, the "
+                    "flow direction and the reference pressure.";
+        else
+            text << point << " has an efficiency of " << eta << ", outside 0 to 1: no " << setup.machineType
+                 << " can have it. Check the direction of rotation, the boundary conditions and whether the flow "
+                    "drives the rotor or the rotor the flow.";
         warnings.push_back(text.str());
     }
 

@@ -1,5 +1,6 @@
 // The warnings of a point whose physics does not hold, from its averaged efficiency row: an
-// efficiency outside 0 to 1 (the undriven and the reversed turbine), and a total-temperature rise
+// efficiency outside 0 to 1 (the undriven and the reversed turbine; a virtual tunnel's
+// total-pressure ratio in its place), and a total-temperature rise
 // that disagrees with the shaft work; each is a line of the page's data beside the point.
 #include <map>
 #include <string>
@@ -92,6 +93,14 @@ TEST(PointWarnings, ImpossibleEfficienciesAndEnergyGapsAreWarnedPerPoint)
                 {deltaTTot, {-2.73, 0.91}}}),
          {energy1 + "-2.73 K where its shaft work gives 1 K (power 2010 W over mass flow 2 kg/s times Cp 1005 "
                     "J/(kg.K)), put into the adiabatic flow: energy is not conserved through the machine."},
+         {}},
+        // A virtual tunnel's column is its total-pressure ratio: named so, and above 1 warned of.
+        {"virtualTunnel gaining total pressure",
+         {{"type", "virtualTunnel"}, {"numberOfEfficiencyProbes", "1"}},
+         table({{efficiency, {1.02, 0.99}}}),
+         {"Point #1 of speedline 1 has a total-pressure ratio p0,out/p0,in of 1.02, outside 0 to 1: no virtualTunnel "
+          "can have it, since nothing in it raises the total pressure. Check the boundary conditions, the flow "
+          "direction and the reference pressure."},
          {}},
         // A heated wall adds to the rise: no balance to hold.
         {"heated compressor",
