@@ -161,3 +161,35 @@ TEST(PhysicsRefusals, PossibleValuesOfTheSameSetupsWrite)
         EXPECT_TRUE(std::filesystem::exists(dir / "case/system/controlDict"));
     }
 }
+
+// The temperature bounds the case writer writes, as the setup document gives them: TMax left out
+// is 100 K above a wall temperature that comes within 50 K of its 400 K, 1500 K where a wall gives
+// a heat flux, and a TMax given is written as it stands.
+TEST(PhysicsRefusals, TheTemperatureBoundsFollowTheHeatTheSetupGives)
+{
+    const SetupChanges heatFlux = {{"1_wallBoundaryCondition-temperatureBCType", "fixedHeatFlux"},
+                                   {"1_wallBoundaryCondition-1_fixedTemperature", ""},
+                                   {"1_wallBoundaryCondition-heatFlux", "1000"}};
+    const struct
+    {
+        SetupChanges changes;
+        std::string TMax;
+    } rows[] = {
+        {boussinesq, "453"},
+        {with(boussinesq, {{"1_wallBoundaryCondition-1_fixedTemperature", "500_K 500_K"}}), "600"},
+        {with(boussinesq, {{"1_wallBoundaryCondition-1_fixedTemperature", "320_K 320_K"}}), "400"},
+        {with(boussinesq, heatFlux), "1500"},
+        {with(boussinesq, {{"TMax", "400"}}), "400"},
+    };
+    for (const auto& row : rows) {
+        ScratchDir dir("bounds");
+        std::string output;
+        ASSERT_EQ(writeCase(dir, writeSetup(dir, row.changes), output), 0) << output;
+        std::ifstream in(dir / "case/system/fvSolution");
+        std::string line, found;
+        while (std::getline(in, line))
+            if (contains(line, "TMax")) found = line;
+        EXPECT_TRUE(contains(found, "]  " + row.TMax + ";") || contains(found, "] " + row.TMax + ";"))
+            << row.TMax << ": " << found;
+    }
+}

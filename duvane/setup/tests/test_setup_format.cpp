@@ -8,6 +8,9 @@
 
 #include "SetupFixture.hpp"
 #include "input/AskedKeywords.hpp"
+#include "runtime/DuvaneCase.hpp"
+#include "runtime/MessageStream.hpp"
+#include "setup/NYRAInputfile.hpp"
 
 using namespace setuptest;
 using DUVA::NYRAFile;
@@ -162,6 +165,47 @@ std::vector<std::string> setupFiles()
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The case set-up that Duvane builds over a setup text, as a session holds it, with the messages
+// it sent.
+struct CaseRead
+{
+    explicit CaseRead(const std::string& text) : reader(&session)
+    {
+        reader.readTokensFromString(text);
+        setup.reset(new NYRAInputfile(reader, "/case"));
+        std::pair<int, std::string> message;
+        while (session.pop_message(message)) messages.push_back(message);
+    }
+    // The keywords the unused-entries warning lists.
+    std::set<std::string> unused() const
+    {
+        const std::string head = "There are some unused entries in the input file: ";
+        std::set<std::string> keys;
+        for (const auto& m : messages)
+            if (m.first == LevelWarning && m.second.rfind(head, 0) == 0) {
+                std::istringstream words(m.second.substr(head.size()));
+                for (std::string word; words >> word;) keys.insert(word);
+            }
+        return keys;
+    }
+    DuvaneCase session;
+    DUVA::Inputfile reader;
+    std::unique_ptr<NYRAInputfile> setup;
+    std::vector<std::pair<int, std::string>> messages;
+};
+
+// The words in double quotes of text after its first "one of" ("" none).
+std::vector<std::string> namedChoices(const std::string& text)
+{
+    std::vector<std::string> words;
+    const size_t at = text.find("one of");
+    if (at == std::string::npos) return words;
+    const std::regex quoted("\"([^\"]*)\"");
+    const std::string rest = text.substr(at);
+    for (std::sregex_iterator it(rest.begin(), rest.end(), quoted), end; it != end; ++it) words.push_back((*it)[1]);
+    return words;
 }
 
 }  // namespace
@@ -500,8 +544,11 @@ TEST(SetupFormatDocument, DefaultsAreTheReaders)
     size_t checked = 0;
     for (const Row& row : documentRows()) {
         const std::string value = documentedDefault(row);
-        // A patch type's keyword lists patches; hosts is passed to the launch, not read into the model.
-        if (value.empty() || row.keyword.find("<type>") != std::string::npos || row.keyword == "hosts") continue;
+        // A patch type's keyword lists patches; hosts is passed to the launch, not read into the model;
+        // "bindToCore yes" asks for a binding that no launch makes, and is warned of.
+        if (value.empty() || row.keyword.find("<type>") != std::string::npos || row.keyword == "hosts" ||
+            row.keyword == "bindToCore")
+            continue;
         const std::string key = instanceOf(row.keyword);
         int tried = 0;
         for (const Changes& variant : variants()) {
@@ -585,4 +632,95 @@ TEST(SetupFormatDocument, ReaderLimitsAreTheDocuments)
         EXPECT_TRUE(tried) << row.keyword << ": no variant reads " << key;
     }
     EXPECT_GT(checked, 50u);
+}
+
+// A documented default written out is used where Duvane builds its case over the setup: in the first
+// variant whose reading looks the keyword up, the unused-entries warning does not name it.
+TEST(SetupFormatDocument, DefaultsWrittenOutAreUsedByTheCase)
+{
+    NoDefaults none;
+    size_t checked = 0;
+    std::set<std::string> unused;
+    for (const Row& row : documentRows()) {
+        const std::string value = documentedDefault(row);
+        if (value.empty() || row.keyword.find("<type>") != std::string::npos) continue;
+        const std::string key = instanceOf(row.keyword);
+        for (const Changes& variant : variants()) {
+            Changes without = variant;
+            without.push_back({key, ""});
+            if (!askedWhileReading(variantText(without)).count(key)) continue;
+            Changes with = variant;
+            with.push_back({key, value});
+            if (CaseRead(variantText(with)).unused().count(key)) unused.insert(key + " " + value);
+            ++checked;
+            break;
+        }
+    }
+    EXPECT_TRUE(unused.empty()) << "written out, these documented defaults are unused: "
+                                << testing::PrintToString(unused);
+    EXPECT_GT(checked, 200u);
+}
+
+// A choice list is complete: where the reader names the words it takes in refusing another word,
+// each of them is in the document's list of the keyword.
+TEST(SetupFormatDocument, ChoiceListsHoldEveryWordTheReaderNames)
+{
+    NoDefaults none;
+    size_t named = 0;
+    for (const Row& row : documentRows()) {
+        const std::string values = valuesCell(row);
+        const size_t at = values.find("one of ");
+        if (at == std::string::npos) continue;
+        std::set<std::string> listed;
+        const std::regex code("`([^`]*)`");
+        const std::string list = values.substr(at, values.find(';', at) - at);
+        for (std::sregex_iterator it(list.begin(), list.end(), code), end; it != end; ++it) listed.insert((*it)[1]);
+        const std::string key = instanceOf(row.keyword);
+        for (const Changes& variant : variants()) {
+            Log before;
+            if (!askedWhileReading(variantText(variant), nullptr, &before).count(key)) continue;
+            Changes with = variant;
+            with.push_back({key, "notAWord"});
+            Log log;
+            askedWhileReading(variantText(with), nullptr, &log);
+            for (const auto& entry : log) {
+                if (std::find(before.begin(), before.end(), entry) != before.end()) continue;
+                const auto words = namedChoices(entry.second);
+                named += !words.empty();
+                for (const std::string& word : words)
+                    EXPECT_TRUE(listed.count(word) || word == "notAWord")
+                        << row.keyword << ": the reader takes \"" << word << "\" (" << entry.second
+                        << "), the document lists " << testing::PrintToString(listed);
+            }
+            break;
+        }
+    }
+    EXPECT_GT(named, 5u);
+}
+
+// An expression keyword of the defaults file stands for the keys a setup does not give; one in the
+// setup itself stands for none and is named unused, as the document says.
+TEST(SetupFormatDocument, ExpressionsStandForKeysInTheDefaultsFileOnly)
+{
+    testsupport::ScratchDir scratch("duvane-format-defaults");
+    const std::string defaults = scratch / "DuvaneDefaults.nyra";
+    testsupport::write_file(defaults, "([0-9]+)_componentName part{1}\n");
+    const std::string text = variantText({{"numberOfRegions", "2"},
+                                          {"2_filePath", "geometry"},
+                                          {"2_backgroundMeshSize", "0.1 0.1 0.1"},
+                                          {"2_internalPoint", "0 0 0"},
+                                          {"2_componentName", "rotor"}});
+    {
+        DefaultsFile chosen(defaults);
+        CaseRead c(text);
+        ASSERT_EQ(c.setup->components.size(), 2u);
+        EXPECT_EQ(c.setup->components[0].componentName, "part1");
+        EXPECT_EQ(c.setup->components[1].componentName, "rotor");
+        EXPECT_TRUE(c.unused().empty()) << testing::PrintToString(c.unused());
+    }
+    NoDefaults none;
+    CaseRead c(text + "([0-9]+)_componentName part{1}\n");
+    ASSERT_EQ(c.setup->components.size(), 2u);
+    EXPECT_EQ(c.setup->components[0].componentName, "Co1");
+    EXPECT_EQ(c.unused(), std::set<std::string>{"([0-9]+)_componentName"});
 }

@@ -70,7 +70,7 @@ REQUIRED = {
     "referenceDensity": "`1.2_kg/m^3` for air, `998_kg/m^3` for water; required for a custom fluid",
     "molarWeight": "`28.9` for air, `18.015` for water; required for a custom fluid where the energy is solved",
     "Cp": "`1004_J/(kg.K)` for air, `4181.8_J/(kg.K)` for water; required for a custom fluid where the energy is solved",
-    "heatCapacityRatio": "`1.4` for air, `1.33` for water; required for a custom fluid where the energy is solved or an inlet is a totalPressure one",
+    "heatCapacityRatio": "`1.4` for air, `1.33` for water; required for a custom fluid where the energy is solved or an inlet is a totalPressure one (an incompressible case too, though it does not use it there)",
     "As": "`1.512e-06` for air and water; required for a custom fluid with sutherland transport where the energy is solved",
     "Ts": "`120` for air and water; required for a custom fluid with sutherland transport where the energy is solved",
     "Pr": "`0.7` for air, `7` for water; required for a custom fluid with constant transport where the energy is solved",
@@ -198,8 +198,10 @@ DEFAULT_TEXT = {
     "T_relax": "where the energy is solved: `0.7` (perfect gas), `0.2` (transonic), `0.2` (Boussinesq)",
     "pMin": "`-50000`; `-5000` for a pump or hydro turbine; where the energy is solved `50000` (transonic: `10000`)",
     "pMax": "`50000`; `5000` for a pump or hydro turbine; where the energy is solved `200000` (transonic: `1e6`, a transonic turbine `1.5e7`)",
-    "TMin": "`200`",
-    "TMax": "`400`; `1500` for a transonic compressor or turbine",
+    "TMin": "`200`, lowered towards the coldest temperature of the setup (see the meaning)",
+    "TMax": "`400`; `1500` for a transonic compressor or turbine; raised where the setup gives hotter temperatures or heats a wall (see the meaning)",
+    "processors": "`1`; a new setup in the setup panel starts with 6",
+    "bindToCore": "`yes` (not used: see the parallel runs below)",
     "rhoMin": "`0.1`",
     "rhoMax": "`100`",
 }
@@ -292,11 +294,71 @@ MEANINGS = {
     "multiphaseCavitation": "Cavitation computed with a multiphase model in the transient points of an incompressible water case: no, or the model SchnerrSauer (see the cavitation below the table).",
     "userDefinedFunctions": "Scripts run at chosen points of a case run, as pairs of values: the script (relative to the setup's directory) and its execution points, comma-separated in one value, out of afterWrite, beforeMeshing, afterMeshing, beforeCalculation, afterCalculation, beforeReport, afterReport, beforeEverySpeedline, afterEverySpeedline and beforeTransient (`hooks/mesh.py beforeMeshing,afterMeshing`).",
     "additionalGraphDataFiles": "Data files drawn into the report's charts, as pairs of values: the file (relative to the setup's directory) and, comma-separated in one value, the name of the chart, the column on the horizontal axis and the one on the vertical axis, counted from 1 (1 and 2 where left out): `data/measured.csv Efficiency,1,3`.",
+    "lowReWalls": "Low-Reynolds walls (yes): the walls take low-Reynolds wall functions (nutLowReWallFunction, and kLowReWallFunction for k) for a mesh that resolves the boundary layer down to the wall; no: standard wall functions, unless roughWalls is yes.",
+    "roughWalls": "Rough walls (yes): the walls take rough-wall functions (nutkRoughWallFunction) with roughWalls-Ks and roughWalls-Cs; yes wins over lowReWalls yes (with a warning). With both no the walls take standard wall functions.",
+    "n_patch-<name>-refinementSurfaces": "Surface refinement levels of the patch, minimum and maximum, two whole numbers: `1_patch-blade1-refinementSurfaces 2 3`.",
     "n_bladeToBladeView-span": "Span heights of the views, from 0 (hub) to 1 (shroud), separated by blanks (`0.25 0.5 0.75`).",
 }
 
 # Notes under a group's tables (by the group's label).
 NOTES = {
+    "Solver": """Parallel runs. `processors` is the number of processes of every parallel program; `mpiexec`
+starts each with that count on the machine that runs `Duvane`, bound to no core
+(`--bind-to none`). `hosts` and `bindToCore` are read and kept in the setup, but the launch uses
+neither: a setup that gives `hosts` or `bindToCore yes` gets one warning saying so. The counts of
+`hosts` are still checked against `processors` (`hosts a:2 b:2` with `processors 3` is refused).
+How to spread a study over several machines through Open MPI is told in the README.
+
+""",
+    "Inlet": """Flow angles. Only the `directedMassFlowRate` and `directedVolumetricFlowRate` inlets take
+`n_inletBoundaryCondition-i_meridionalAngle` and `-i_circumferentialAngle`; every other inlet type
+leaves them unused (a plain `volumetricFlowRate` inlet enters along the patch normal whatever
+they say). The setup's circumferential angle counts from the axial direction (0 is straight
+inflow); the report's circumferential angles count from the radial direction, so an axial inflow
+shows 90° there and a 20° directed inflow 70°.
+
+Turbulence at the inlet. `turbulentIntensityAndHydraulicDiameter` takes each inlet's
+`turbulentEnergyIntensity`, `hydraulicDiameter` and `referenceVelocity`;
+`turbulentIntensityAndLengthScale` its `turbulentEnergyIntensity`, `turbulentLengthScale` and
+`referenceVelocity`; `turbulentIntensityAndViscosityRatio` its `turbulentEnergyIntensity`,
+`turbulentViscosityRatio` and `referenceVelocity`; `turbulentViscosityRatio` its
+`turbulentViscosityRatio` alone and only with the Spalart-Allmaras models (with another model it is
+refused); `modelQuantities` its `turbulentKineticEnergy` and `turbulentDissipation` (or
+`turbulentDissipationRate`, `turbulentEddyViscosity`) as given, and a turbulent intensity given
+with it is not used (a warning names its keyword).
+
+""",
+    "Report": """Report sections. `reportSections` takes these names; left out (or empty), the machine type's
+sections of the list below. A name the reader does not know is dropped with a warning, and so is a
+section the machine type or the setup cannot make (the temperature sections without a perfect gas,
+`ForceCoeffs` without a forces probe, `Vortana` without a circumferential mean or blade-to-blade
+view).
+
+| Section | What it shows | Machine types |
+|---|---|---|
+| `Efficiency` | the efficiency (or the total-pressure ratio of a stator) | all but virtualTunnel |
+| `Torque` | the torque on the torque patches | all but stator and virtualTunnel |
+| `ForceCoeffs` | the forces probes' coefficients | all |
+| `TotalPressureDifference` | the rise of total pressure | all but propeller and windTurbine |
+| `TotalPressureRatio` | the total-pressure ratio | fan, compressor, turbine, stator, virtualTunnel |
+| `TotalPressurePerInterfaces` | total pressure at the inlets, interfaces and outlets | all but propeller and windTurbine |
+| `VelocityMagnitudePerInterfaces` | velocity at the inlets, interfaces and outlets | all but propeller and windTurbine |
+| `CircumferentialMeridionalAngle` | the flow angles at the inlets, interfaces and outlets | fan, compressor, turbine, pump, hydroTurbine, stator |
+| `TotalTemperatureDifference` | the rise of total temperature (perfect gas only) | fan, compressor, turbine, stator |
+| `TotalTemperaturePerInterfaces` | total temperature at the inlets, interfaces and outlets (perfect gas only) | fan, compressor, turbine, stator |
+| `CavitationRisk` | the NPSH and the cavitation number | pump, hydroTurbine, propeller, stator |
+| `Head` | the head Δp0/(ρ·9.81 m/s²), in m | pump, hydroTurbine |
+| `FanCharacteristic` | the flow and pressure numbers φ and ψ | fan |
+| `PerformanceCurve` | efficiency, thrust and torque coefficients over the advance ratio | propeller |
+| `Vortana` | the pictures of the circumferential means and blade-to-blade views | all but virtualTunnel |
+
+The fan's flow number is φ = 8·V̇/(π·ω·D^3) and its pressure number ψ = 8·Δp0/(ρ·ω^2·D^2): V̇ the
+inlet's volume flow, Δp0 the rise of total pressure, ω the rotor's angular speed in rad/s and D its
+`n_wheelDiameter` (the volume flow over the area of the wheel times its tip speed, and the
+total-pressure rise over the dynamic pressure of the tip speed). A pump's or hydro turbine's head
+is its total-pressure rise (drop) over ρ·9.81 m/s².
+
+""",
     "GENERAL": """What the report calls the efficiency of a point depends on the machine type (absolute
 pressures; in incompressible cases the pressures plus `referencePressure`):
 
@@ -307,7 +369,11 @@ pressures; in incompressible cases the pressures plus `referencePressure`):
 - `compressor`: the isentropic total-to-total efficiency, T0,in((p0,out/p0,in)^((κ-1)/κ) - 1)/ΔT0.
 - `turbine`: the total-to-static efficiency, (T0,in - T0,out)/(T0,in(1 - (p,out/p0,in)^((κ-1)/κ)));
   the total-to-total one is reported beside it.
-- `propeller`: J·CT/(2π·CQ), from the advance ratio and the thrust and torque coefficients.
+- `propeller`: J·CT/(2π·CQ), from the advance ratio and the thrust and torque coefficients. The
+  thrust counts along the rotating frame's axis (`n_referenceFrame-axis`): a propeller whose thrust
+  points against the axis gets a negative efficiency (and a warning). The same motion written
+  with the axis and the speed reversed (`0 0 -1` at `-1500_RPM` for `0 0 1` at `1500_RPM`) turns
+  the thrust along the axis.
 - `windTurbine`: the shaft power over the Betz limit's power, 0.2965·ρ·A·U^3 (A the area swept by
   the wheel diameter, U the inflow speed).
 - `stator` and `virtualTunnel`: no efficiency, but the total-pressure ratio p0,out/p0,in of the

@@ -60,10 +60,22 @@ is a complete, commented setup.
 - A keyword with several values takes them separated by blanks: `1_backgroundMeshSize 0.1 0.1 0.1`,
   `1_probe-fields p U`. A comma does not separate values (`p,U` is one value).
 - Values per speedline and operating point are lists: one value per point, in point order.
-  Where a table says so, a point may take its values over time from a CSV table instead: the
-  keyword followed by `-p_csv` names the table of point p.
-- A keyword may also be a regular expression that stands for several keys: `([0-9]+)_componentName`
-  gives every component the same value; a keyword written out wins over an expression.
+  A value of such a list may be given relative to the first absolute value of the list, with the
+  unit `+%` after the `_`: `0.5_m^3/s 10_+% -20_+%` gives 0.5, 0.55 and 0.4 m^3/s; a list needs
+  at least one absolute value, and `+10_%` or `+10%` is refused.
+- Where a table says so, the transient run of a point may take its boundary value over time from a
+  CSV table instead: the keyword followed by `-p_csv` names the table of point p
+  (`1_inletBoundaryCondition-1_volumetricFlowRate-2_csv flow2.csv`, relative to the setup's
+  directory). Each row is the time in s and the value, separated by commas (`0.01,0.55`; a velocity
+  takes three values, `0.01,0,0,12`), in the unit of the point's own value; the times rise, and
+  lines before the first row whose time is no number (a header) are passed over.
+- Regular expressions. A keyword of the installation's defaults file `etc/DuvaneDefaults.nyra`
+  may be a regular expression that stands for several keys: there `([0-9]+)_componentName part{1}`
+  names every component that the setup does not name `part<n>` (`{1}` is replaced by what the
+  expression's first group caught), and a keyword written out wins over an expression. A setup
+  file's own keywords are taken as they are written: `Duvane` builds a case's setup over the
+  defaults file, whose expressions alone stand for other keys, so an expression in a setup file
+  gives no key its value (it is named among the unused entries).
 - A keyword given twice counts once, with its last values (and a warning); a keyword the reader
   does not take is named in a warning ("There are some unused entries in the input file").
 - Defaults: a keyword left out takes its default; a keyword marked required has none, and a setup
