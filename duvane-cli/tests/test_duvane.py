@@ -624,6 +624,65 @@ def copy_example(test, directory):
     test.assertEqual(made.returncode, 0, made.stdout + made.stderr)
 
 
+class SetupReading(TempDir):
+    """What the usage says of how a setup is read and launched holds for the example's setup written
+    with one change each: a keyword that is an expression stands for no key, bindToCore yes and
+    hosts are kept but warned of, the hosts' counts are checked against processors, and the
+    documented default class nyra written out is used."""
+
+    def variant(self, name, old, new):
+        text = read(os.path.join(self.dir, "axialFan.nyra"))
+        if old:
+            self.assertIn(old, text)
+            text = text.replace(old, new)
+        else:
+            text += new
+        self.write(name, text)
+        return run(["-setup", name, "-dir", name[:-5], "-write"], self.dir)
+
+    def test_the_usage_says_how_keywords_and_the_launch_are_read(self):
+        usage = run(["-help"], self.dir).stdout
+        self.assertIn("\nA setup file's keywords are taken as they are written. A keyword that is a regular "
+                      "expression stands for\nother keys only in the installation's defaults file "
+                      "(etc/DuvaneDefaults.nyra); in a setup file it is unused.\n", usage)
+        self.assertIn("\"hosts\" and \"bindToCore\" are kept\nin the setup but not used for the launch (a warning "
+                      "says so)", usage)
+        self.assertIn("The counts of \"hosts\" must still add up to \"processors\".", usage)
+
+    def test_the_setup_is_read_as_the_usage_says(self):
+        copy_example(self, self.dir)
+        unused = "Warning: There are some unused entries in the input file: "
+        binding = "\"bindToCore yes\" is kept in the setup but not used for the launch"
+        plain = self.variant("plain.nyra", "", "")
+        self.assertEqual(plain.returncode, 0, plain.stdout)
+        self.assertNotIn(unused, plain.stdout)
+        self.assertNotIn(binding, plain.stdout)
+        rows = [
+            # (name, text replaced, by, exit code, said, not said)
+            ("class.nyra", "", "class nyra\n", 0, None, unused),
+            ("bound.nyra", "", "bindToCore yes\n", 0, binding, unused),
+            ("unbound.nyra", "", "bindToCore no\n", 0, None, binding),
+            ("hosts.nyra", "processors 1\n", "processors 4\nhosts a:1 b:1\n", 1,
+             "Error: The process counts of the hosts (keyword \"hosts\") add up to 2, not to the 4 of "
+             "\"processors\".", None),
+            ("pattern.nyra", "2_backgroundMeshSize 0.02 0.02 0.02\n", "([0-9]+)_backgroundMeshSize 0.02 0.02 0.02\n", 1,
+             "Required keyword \"2_backgroundMeshSize\"", None),
+            ("name.nyra", "", "([0-9]+)_componentName part{1}\n", 0, unused + "([0-9]+)_componentName ", None),
+        ]
+        for name, old, new, code, said, unsaid in rows:
+            with self.subTest(setup=name):
+                result = self.variant(name, old, new)
+                self.assertEqual(result.returncode, code, result.stdout)
+                if said:
+                    self.assertEqual(result.stdout.count(said), 1, result.stdout)
+                if unsaid:
+                    self.assertNotIn(unsaid, result.stdout)
+        # The components keep the names the setup gives them.
+        files = read(os.path.join(self.dir, "name", "case-files.txt"))
+        self.assertIn("rotor", files)
+        self.assertNotIn("part2", files)
+
+
 @unittest.skipUnless(SLEEPER, "the test case class library is not given")
 class Safety(TempDir):
     def test_a_case_in_use_is_refused_until_its_holder_dies(self):
