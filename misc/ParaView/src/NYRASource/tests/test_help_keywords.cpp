@@ -223,7 +223,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> variants()
         "heatCapacityRatio 1.4", "transient yes", "timeStep constant", "deltaT 1e-05",
         "1_transientTimes 0.01_s 0.02_s", "2_transientTimes 0.01_s", "transientWindow 0.005_s",
         "snapshotInterval 0.001_s", "snapshotFields p U", "turbulence kEpsilon",
-        "turbulenceInletQuantities modelQuantities", "lowReWalls yes",
+        "turbulenceInletQuantities modelQuantities", "lowReWalls yes", "bindToCore no",
         "2_inletBoundaryCondition-type directedMassFlowRate",
         "2_inletBoundaryCondition-1_massFlowRate 1_kg/s 1_kg/s",
         "2_inletBoundaryCondition-2_massFlowRate 1_kg/s",
