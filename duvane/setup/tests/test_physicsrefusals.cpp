@@ -131,6 +131,11 @@ TEST(PhysicsRefusals, ImpossibleConstantsAndConditionsAreRefusedAtWriteNamingThe
          "Multiphase cavitation cannot keep a rotor in its rotating frame (keyword \"transient\" is \"semi\"): the "
          "cavitation solver takes no rotating frame, but component #2 turns with rotating frame #2. Use \"transient "
          "yes\" to turn the mesh."},
+        // The word the setup gave, of the two for the same mode.
+        {with(cavitating, {{"transient", "semiAMI"}}),
+         "Multiphase cavitation cannot keep a rotor in its rotating frame (keyword \"transient\" is \"semiAMI\"): the "
+         "cavitation solver takes no rotating frame, but component #2 turns with rotating frame #2. Use \"transient "
+         "yes\" to turn the mesh."},
         {{{"cavitationRisk", "yes"}},
          "Unknown reference temperature (keyword \"referenceTemperature\"): cavitation takes the fluid's vapour "
          "pressure at this temperature."},
