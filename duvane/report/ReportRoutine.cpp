@@ -34,9 +34,10 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
     const auto both = [&](const std::string& subdirectory, const std::string& series, const std::string& extension) {
         merge(setup, caseDir, subdirectory, series, extension, merged);
         merge(setup, caseDir, subdirectory, series + "-final", extension, merged);
-        // The steady averages follow the setup's window, whichever window the run had.
+        // The averages follow the setup's window, whichever window the run had.
         const bool averaged = series == "efficiency" || series == "NYRAForceCoeffs" || series == "interfaces";
-        if (!transient && averaged) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
+        if (averaged && transient) reaverageTransientSeries(setup, merged + subdirectory, series, extension);
+        if (averaged && !transient) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
     };
     both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
     for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
