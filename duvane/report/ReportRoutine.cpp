@@ -8,6 +8,7 @@
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
 #include "report/ReportAverages.hpp"
+#include "runs/CalculationSchedule.hpp"
 #include "runs/CaseFolders.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
@@ -122,6 +123,11 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     // Paths below the case are joined with a separator of their own.
     while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
     if (refuse_linked_case_folder(session, dir, *setup, "report")) return 1;
+    // Rows calculated for another schedule of the points would be averaged as other points' rows.
+    if (const std::vector<std::string> conflicts = scheduleConflicts(*setup, dir); !conflicts.empty()) {
+        Error(session) << scheduleConflictMessage(conflicts, "report");
+        return 1;
+    }
     // A stage without any result is said once. The steady-state page of a case not yet
     // calculated still shows its geometry; transient points without results have no report.
     const bool steadyResults = stageHasResults(*setup, dir, false);
