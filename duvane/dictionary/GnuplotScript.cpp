@@ -346,10 +346,18 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
             for (size_t j = 0; j < sources.size(); ++j) {
                 const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";
-                // The newest half of the time the point reached (a point ended early reached less).
-                const std::string half = timeMode && timeWindowOf(i, p) == 0
-                                             ? "            window = 0.5*(xmax - " + start(i, p) + ")\n"
-                                             : std::string();
+                // The newest half of the time the point reached (a point ended early reached less),
+                // and at least two and a half of its steps, so that stats has three rows to fit,
+                // never more than the point.
+                const std::string from = start(i, p);
+                const std::string step = "(STATS_max_x - STATS_min_x)/(STATS_records - 1)";
+                const std::string half =
+                    timeMode && timeWindowOf(i, p) == 0
+                        ? "            window = 0.5*(xmax - " + from + ")\n"
+                          "            window = (STATS_records > 2 && window < 2.5*" + step + " ? 2.5*" + step +
+                              " : window)\n"
+                          "            window = (window > xmax - " + from + " ? xmax - " + from + " : window)\n"
+                        : std::string();
                 out << "    if (gxmax > xmin) {\n"
                     << "        " << stats
                     << "        if (" << defined << "STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
