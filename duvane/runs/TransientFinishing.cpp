@@ -147,7 +147,8 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     char* previousEnd = nullptr;
     const std::string previousFirst = before == std::string::npos ? std::string() : previous.substr(0, before);
     const double previousTime = os::strtod_c(previousFirst.c_str(), &previousEnd);
-    const double step = previousEnd != previousFirst.c_str() && previousTime < lastTime ? lastTime - previousTime : lastTime;
+    const bool knownStep = previousEnd != previousFirst.c_str() && previousTime < lastTime;
+    const double step = knownStep ? lastTime - previousTime : lastTime;
     const bool early = timed && !sameTime && t - lastTime > 0.5 * step;
     if (timed && ((lastTime > t && !sameTime) || early)) {
         out << last << '\n';
@@ -156,8 +157,9 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     const std::string row = format("%.6g", t) + last.substr(separator);
     out << row << '\n';
     // The solver's own row at the point's time (the same time at the case's six significant
-    // digits) is that time's row already: one more would repeat it.
-    if (sameTime) return;
+    // digits, or its last step ending within half a step of it) is that time's row already: one
+    // more would repeat it.
+    if (sameTime || (knownStep && std::fabs(t - lastTime) <= 0.5 * step)) return;
     os::file append(table, std::ios_base::out | std::ios_base::binary | std::ios_base::app);
     // A table without a final line end would otherwise get the row glued to its last line.
     if (!endsWithFeed) append << '\n';
