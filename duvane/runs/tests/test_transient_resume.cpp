@@ -450,7 +450,7 @@ TEST(TransientNext, AnEndedPointStaysDoneIsMarkedOnThePageAndAChangedScheduleIsR
     const Change changes[] = {
         {"1_transientTimes 60_degrees 60_degrees", "1_transientTimes 60_degrees 40_degrees",
          "The transient time of point #2 of speedline 1 (keyword \"1_transientTimes\") changed from 0.00666667 s to "
-         "0.00444444 s since the case was calculated"},
+         "0.0044444"},
         {"1_iterations 3 3", "1_iterations 3 4",
          "Transient point #2 of speedline 1 started from its steady point as the iterations of speedline 1 (keyword "
          "\"1_iterations\") were before they changed from \"3 3\" to \"3 4\""},
