@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -330,6 +331,33 @@ TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
         for (size_t i = 0; i < a.size(); ++i)
             largest = std::max(largest, std::fabs(b[i])), difference = std::max(difference, std::fabs(a[i] - b[i]));
         EXPECT_LT(difference, tolerance * largest);
+    }
+    // A point resumed from a whole step starts at that step's exact time: every row after it has the
+    // time and, within the solvers' tolerance, the values of the uninterrupted run's row, none
+    // missing or repeated.
+    if (*how.command) {
+        const std::vector<Row> again = pointRows(TC), reference = pointRows(RC);
+        ASSERT_EQ(again.size(), reference.size());
+        std::vector<double> low(reference[0].values), high(reference[0].values);
+        for (const Row& row : reference)
+            for (size_t c = 0; c < row.values.size() && c < low.size(); ++c)
+                low[c] = std::min(low[c], row.values[c]), high[c] = std::max(high[c], row.values[c]);
+        // Beyond the tables' six significant digits.
+        double worst = 0;
+        for (size_t r = 0; r < again.size(); ++r) {
+            EXPECT_NEAR(again[r].time, reference[r].time, 1e-12) << "row " << r;
+            ASSERT_EQ(again[r].values.size(), reference[r].values.size());
+            for (size_t c = 0; c < again[r].values.size(); c += 2) {
+                const double span = std::max(high[c] - low[c], 1e-12 * std::fabs(high[c]));
+                const double larger = std::max(std::fabs(again[r].values[c]), std::fabs(reference[r].values[c]));
+                const double printed = larger > 0 ? std::pow(10.0, std::floor(std::log10(larger)) - 5) : 0.0;
+                const double difference = std::fabs(again[r].values[c] - reference[r].values[c]) - printed;
+                worst = std::max(worst, difference / span);
+            }
+        }
+        std::cout << "largest difference of a resumed row from the uninterrupted run, beyond the printed digits: "
+                  << worst << " of its span\n";
+        EXPECT_LT(worst, 1e-4);
     }
     const std::vector<double> resumed = finalRow(TC), uninterrupted = finalRow(RC);
     ASSERT_EQ(resumed.size(), uninterrupted.size());
