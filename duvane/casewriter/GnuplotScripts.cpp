@@ -43,11 +43,21 @@ std::string shifted(int column, double offset, double by) { return format("(($%d
 void setWindows(const NYRAInputfile& setup, DUVA::AutoGnuplotFile& file, bool transient)
 {
     if (transient) {
-        // In seconds at each speedline's speed, as the function objects average.
+        // In seconds at each speedline's speed, as the function objects average; a window longer
+        // than half a point scales to the point's newest half (window 0), as its averages cover.
         std::vector<double> windows;
-        for (int s = 1; s <= static_cast<int>(setup.iterations.size()); ++s)
-            windows.push_back(secondsAtSpeedline(setup, setup.transientWindow, s));
+        std::vector<std::vector<double>> byPoint;
+        for (int s = 1; s <= static_cast<int>(setup.iterations.size()); ++s) {
+            const double window = secondsAtSpeedline(setup, setup.transientWindow, s);
+            windows.push_back(window);
+            byPoint.emplace_back();
+            for (int p = 1; p <= static_cast<int>(setup.iterations[s - 1].size()); ++p) {
+                const double duration = transientTimeSeconds(setup, s, p);
+                byPoint.back().push_back(duration > 0 && window > 0.5 * duration * (1 + 1e-9) ? 0.0 : window);
+            }
+        }
         file.set_iterations(setup.iterations, setup.pointStartTimes, setup.pointEndTimes, windows);
+        file.pointTimeWindows = byPoint;
     } else {
         // Each point as its averages: a window longer than half the point scales to the point's
         // newest half (window 0) rather than to its first half.

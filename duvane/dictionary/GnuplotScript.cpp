@@ -208,6 +208,7 @@ SimpleGnuplotFile* AutoGnuplotFile::clone(const std::string& path) const
     file->iterationWindows = iterationWindows;
     file->timeWindow = timeWindow;
     file->timeWindows = timeWindows;
+    file->pointTimeWindows = pointTimeWindows;
     file->timeMode = timeMode;
     file->points = points;
     file->startIterations = startIterations;
@@ -248,6 +249,7 @@ void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoi
     endTimes = ends;
     timeWindow = window;
     timeWindows.clear();
+    pointTimeWindows.clear();
 }
 
 void AutoGnuplotFile::set_iterations(const std::vector<std::vector<int>>& newPoints,
@@ -309,9 +311,13 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
         }
     out << "ymin = NaN\nymax = NaN\n";
 
-    auto windowLine = [this](size_t i, size_t p) {
+    auto timeWindowOf = [this](size_t i, size_t p) {
+        if (i < pointTimeWindows.size() && p < pointTimeWindows[i].size()) return pointTimeWindows[i][p];
+        return i < timeWindows.size() ? timeWindows[i] : timeWindow;
+    };
+    auto windowLine = [this, &timeWindowOf](size_t i, size_t p) {
         std::ostringstream line;
-        const double time = i < timeWindows.size() ? timeWindows[i] : timeWindow;
+        const double time = timeWindowOf(i, p);
         const int iterations =
             i < iterationWindows.size() && p < iterationWindows[i].size() ? iterationWindows[i][p] : iterationWindow;
         // Half of a point, and in iterations at least two, so that stats has three rows to fit.
@@ -340,10 +346,23 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
             for (size_t j = 0; j < sources.size(); ++j) {
                 const std::string stats = "stats [xmin:xmax] DATA_" + s + "_" + std::to_string(j + 1) + " using " +
                                           sources[j].x + ":" + sources[j].y + " nooutput\n";
+                // The newest half of the time the point reached (a point ended early reached less),
+                // and at least two and a half of its steps, so that stats has three rows to fit,
+                // never more than the point.
+                const std::string from = start(i, p);
+                const std::string step = "(STATS_max_x - STATS_min_x)/(STATS_records - 1)";
+                const std::string half =
+                    timeMode && timeWindowOf(i, p) == 0
+                        ? "            window = 0.5*(xmax - " + from + ")\n"
+                          "            window = (STATS_records > 2 && window < 2.5*" + step + " ? 2.5*" + step +
+                              " : window)\n"
+                          "            window = (window > xmax - " + from + " ? xmax - " + from + " : window)\n"
+                        : std::string();
                 out << "    if (gxmax > xmin) {\n"
                     << "        " << stats
                     << "        if (" << defined << "STATS_min_x == STATS_min_x && STATS_max_x == STATS_max_x) {\n"
                     << "            xmax = (xmax > STATS_max_x ? STATS_max_x : xmax)\n"
+                    << half
                     << "            xmin = (xmax > window ? xmax - window : xmin)\n"
                     << "        }\n"
                     << "        " << stats

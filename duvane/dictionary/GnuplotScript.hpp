@@ -95,6 +95,9 @@ public:
     std::vector<std::vector<int>> iterationWindows;  // per speedline and point; a point beyond it takes iterationWindow
     double timeWindow = 0;
     std::vector<double> timeWindows;  // per speedline; a speedline beyond it takes timeWindow
+    // Per speedline and point in time mode, before timeWindows: 0 for the newest half of the time
+    // the point reached, so that its start stays out of the value axis; empty: none.
+    std::vector<std::vector<double>> pointTimeWindows;
     bool timeMode = false;
     std::vector<std::vector<int>> points;
     std::vector<std::vector<int>> startIterations;

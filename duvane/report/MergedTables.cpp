@@ -153,11 +153,25 @@ void merge_transient_postprocessing_files(NYRAInputfile& setup, std::string case
                 return os::strtod_c(a.c_str(), nullptr) < os::strtod_c(b.c_str(), nullptr);
             });
             const auto close = [](double t) { return 1e-9 * std::fabs(t); };
+            // Where the table of start k + 1 takes over: its first row, one step after the time it
+            // resumed from (its name holds that time rounded; the row of that step is the earlier
+            // table's).
+            const auto successor = [&](size_t k) {
+                if (k + 1 >= names.size()) return std::numeric_limits<double>::infinity();
+                const double named = os::strtod_c(names[k + 1].c_str(), nullptr);
+                os::file next(root + os::pathsep + names[k + 1] + os::pathsep + file, std::ios::in | std::ios::binary);
+                std::string line;
+                double time = 0;
+                if (next && nextDataLine(next, line)) {
+                    std::string word = firstWord(line);
+                    if (wholeNumber(word, time) && time >= named - close(named)) return time;
+                }
+                return named;
+            };
             for (size_t k = 0; k < names.size(); ++k) {
                 os::file in(root + os::pathsep + names[k] + os::pathsep + file, std::ios::in | std::ios::binary);
                 if (!in) continue;
-                const double next = k + 1 < names.size() ? os::strtod_c(names[k + 1].c_str(), nullptr)
-                                                         : std::numeric_limits<double>::infinity();
+                const double next = successor(k);
                 bool warned = false, first = true;
                 std::string line;
                 while (nextDataLine(in, line)) {

@@ -8,6 +8,7 @@
 
 #include "os/Numbers.hpp"
 #include "os/Platform.hpp"
+#include "casewriter/CaseWriterTools.hpp"
 #include "report/ReportSetup.hpp"
 #include "runtime/MessageStream.hpp"
 #include "setup/NYRAInputfile.hpp"
@@ -21,6 +22,7 @@ struct Row
 {
     std::vector<std::string> fields;
     long long iteration = 0;
+    double time = 0;
 };
 
 std::vector<std::string> lines(const std::string& path)
@@ -44,6 +46,7 @@ bool parse(const std::string& line, Row& row)
     const double iteration = os::strtod_c(begin, &end);
     if (end == begin || !std::isfinite(iteration)) return false;
     row.iteration = std::llround(iteration);
+    row.time = iteration;
     return true;
 }
 
@@ -118,6 +121,73 @@ void replaceAverages(Row& target, const ColumnSums& sums, size_t first, size_t l
     }
 }
 
+bool dataLine(const std::string& line, Row& row)
+{
+    const size_t begin = line.find_first_not_of(" \t");
+    return begin != std::string::npos && line[begin] != '#' && parse(line, row);
+}
+
+// Two times of a table are one within this (the tables print ten or more digits).
+double near(double t) { return 1e-9 * std::fabs(t) + 1e-300; }
+
+// The window of a transient point in seconds at its speedline's speed.
+double transientWindowSeconds(const NYRAInputfile& setup, int s)
+{
+    return casewriter::secondsAtSpeedline(setup, setup.transientWindow, s);
+}
+
+bool halvedWindow(double window, double duration) { return duration > 0 && window > 0.5 * duration * (1 + 1e-9); }
+
+// The first of the point's rows (by their times, oldest first) that the mean at row k takes in:
+// those of the span before it, a row exactly one span older included (within a hundredth of the
+// newest step: the tables print their times to fewer digits than the solver steps them).
+size_t firstOfSpan(const std::vector<double>& times, size_t k, double span)
+{
+    const double tolerance = k > 0 ? 0.01 * (times[k] - times[k - 1]) : 0.0;
+    const double from = times[k] - span - tolerance;
+    return static_cast<size_t>(std::lower_bound(times.begin(), times.begin() + static_cast<long>(k), from) -
+                               times.begin());
+}
+
+// The rows of a merged transient series split by point: each point's rows follow the previous
+// point's final row and end with its own (its nominal end while it has none), so that a point that
+// ran past its time keeps its last row. The final rows come in point order, as the points ran.
+struct TransientSplit
+{
+    std::vector<std::vector<size_t>> byPoint;  // row indices
+    std::vector<double> offsets;               // each point's start in the series' times
+    std::vector<double> finals;                // the final rows' times, one per finished point
+};
+
+TransientSplit splitTransient(const NYRAInputfile& setup, int s, const std::vector<Row>& rows,
+                              const std::vector<bool>& data, const std::string& finalPath)
+{
+    TransientSplit split;
+    const int P = std::max(0, points(setup, s));
+    split.byPoint.resize(static_cast<size_t>(P));
+    double offset = 0;
+    for (int p = 1; p <= P; ++p) {
+        split.offsets.push_back(offset);
+        offset += transientDuration(setup, s, p);
+    }
+    Row row;
+    for (const std::string& line : lines(finalPath))
+        if (dataLine(line, row) && static_cast<int>(split.finals.size()) < P) split.finals.push_back(row.time);
+    std::vector<double> bounds;
+    for (int p = 1; p <= P; ++p)
+        bounds.push_back(static_cast<size_t>(p - 1) < split.finals.size()
+                             ? split.finals[p - 1]
+                             : split.offsets[p - 1] + transientDuration(setup, s, p));
+    size_t point = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (!data[k]) continue;
+        while (point < bounds.size() && rows[k].time > bounds[point] + near(bounds[point])) ++point;
+        if (point == bounds.size()) break;
+        split.byPoint[point].push_back(k);
+    }
+    return split;
+}
+
 }  // namespace
 
 std::vector<int> pointRows(const NYRAInputfile& setup, const std::string& seriesDir, const std::string& series,
@@ -187,6 +257,96 @@ void reaverageSteadySeries(const NYRAInputfile& setup, const std::string& series
             const long long K = static_cast<long long>(own.size());
             const long long count = std::min({K, W, std::max(1LL, (K + 1) / 2)});
             replaceAverages(row, ColumnSums(own), own.size() - static_cast<size_t>(count), own.size());
+            line = joined(row);
+            changed = true;
+        }
+        if (changed) {
+            std::ofstream out(finalPath, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : finals) out << line << '\n';
+        }
+    }
+}
+
+std::vector<TransientPointRows> transientPointRows(const NYRAInputfile& setup, const std::string& seriesDir,
+                                                   const std::string& series, const std::string& extension, int s)
+{
+    std::vector<TransientPointRows> result(static_cast<size_t>(std::max(0, points(setup, s))));
+    const std::vector<std::string> text = lines(table(seriesDir, s, series + extension));
+    std::vector<Row> rows(text.size());
+    std::vector<bool> data(text.size(), false);
+    for (size_t k = 0; k < text.size(); ++k) data[k] = dataLine(text[k], rows[k]);
+    const TransientSplit split = splitTransient(setup, s, rows, data, table(seriesDir, s, series + "-final" + extension));
+    const double W = transientWindowSeconds(setup, s);
+    for (size_t p = 0; p < result.size(); ++p) {
+        TransientPointRows& point = result[p];
+        const std::vector<size_t>& own = split.byPoint[p];
+        point.start = split.offsets[p];
+        point.duration = transientDuration(setup, s, static_cast<int>(p) + 1);
+        point.rows = static_cast<int>(own.size());
+        if (own.empty()) continue;
+        std::vector<double> times;
+        for (size_t k : own) times.push_back(rows[k].time - point.start);
+        point.reached = rows[own.back()].time;
+        const double last = times.back();
+        const double step = times.size() > 1 ? times.back() - times[times.size() - 2] : times.back();
+        point.endedEarly = point.duration - last > 0.5 * step + near(point.duration);
+        const double span = W > 0 ? std::min(W, 0.5 * last) : 0.0;
+        point.averagedFrom = rows[own[firstOfSpan(times, times.size() - 1, span)]].time;
+    }
+    return result;
+}
+
+void reaverageTransientSeries(const NYRAInputfile& setup, const std::string& seriesDir, const std::string& series,
+                              const std::string& extension)
+{
+    for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
+        const int P = points(setup, s);
+        const double W = transientWindowSeconds(setup, s);
+        // Without a window the function objects average nothing: their columns stay as they are.
+        if (P <= 0 || !(W > 0)) continue;
+        const std::string seriesPath = table(seriesDir, s, series + extension);
+        const std::string finalPath = table(seriesDir, s, series + "-final" + extension);
+        std::vector<std::string> text = lines(seriesPath);
+        std::vector<Row> rows(text.size());
+        std::vector<bool> data(text.size(), false);
+        for (size_t k = 0; k < text.size(); ++k) data[k] = dataLine(text[k], rows[k]);
+        const TransientSplit split = splitTransient(setup, s, rows, data, finalPath);
+        std::vector<Row> updated(rows);
+        // Per point, its rows as pointers and their times from its start; the end's averages.
+        std::vector<std::pair<std::vector<Row*>, size_t>> ends(static_cast<size_t>(P));
+        for (int p = 1; p <= P; ++p) {
+            const std::vector<size_t>& indices = split.byPoint[p - 1];
+            if (indices.empty()) continue;
+            std::vector<Row*> own;
+            std::vector<double> times;
+            for (size_t k : indices) {
+                own.push_back(&rows[k]);
+                times.push_back(rows[k].time - split.offsets[p - 1]);
+            }
+            const bool halved = halvedWindow(W, transientDuration(setup, s, p));
+            const ColumnSums sums(own);
+            for (size_t k = 0; k < own.size(); ++k) {
+                const double span = halved ? std::min(W, 0.5 * times[k]) : W;
+                replaceAverages(updated[indices[k]], sums, firstOfSpan(times, k, span), k + 1);
+            }
+            ends[p - 1] = {own, firstOfSpan(times, times.size() - 1, std::min(W, 0.5 * times.back()))};
+        }
+        {
+            std::ofstream out(seriesPath, std::ios::binary | std::ios::trunc);
+            for (size_t k = 0; k < text.size(); ++k) out << (data[k] ? joined(updated[k]) : text[k]) << '\n';
+        }
+
+        // The k-th final row is the end of point k.
+        std::vector<std::string> finals = lines(finalPath);
+        bool changed = false;
+        size_t point = 0;
+        for (std::string& line : finals) {
+            Row row;
+            if (!dataLine(line, row)) continue;
+            if (point >= ends.size()) break;
+            const auto& [own, first] = ends[point++];
+            if (own.empty()) continue;
+            replaceAverages(row, ColumnSums(own), first, own.size());
             line = joined(row);
             changed = true;
         }

@@ -386,9 +386,25 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
                                   caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" +
                                       os::pathsep + "efficiency-" + std::to_string(efficiencyIndex),
                                   "efficiency", ".csv", s);
+        const std::vector<TransientPointRows> spans =
+            transient ? transientPointRows(setup,
+                                           caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-transient" +
+                                               os::pathsep + "efficiency-" + std::to_string(efficiencyIndex),
+                                           "efficiency", ".csv", s)
+                      : std::vector<TransientPointRows>();
         for (int p = 1; p <= points(setup, s); ++p) {
             open(out, 12, "point");
             line(out, 16, "time", number(pointTime(setup, transient, s, p)));
+            // The times of the point that its averages cover, from its own start; a point ended
+            // before its time ("next", the convergence check) says where.
+            if (p - 1 < static_cast<int>(spans.size()) && spans[p - 1].rows > 0) {
+                const TransientPointRows& span = spans[p - 1];
+                line(out, 16, "averagedTimes",
+                     format("%.6g to %.6g s", span.averagedFrom - span.start, span.reached - span.start));
+                if (span.endedEarly)
+                    line(out, 16, "endedEarly",
+                         format("%.6g s of its %.6g s", span.reached - span.start, span.duration));
+            }
             for (const ValueColumn& column : efficiencyColumns)
                 AddValueTag(out, column.name, data[s - 1].efficiency, column.column, p - 1);
             // A steady point too short to leave out its start: the iterations its values average.

@@ -8,6 +8,7 @@
 #include "os/Platform.hpp"
 #include "report/MergedTables.hpp"
 #include "report/ReportAverages.hpp"
+#include "runs/CalculationSchedule.hpp"
 #include "runs/CaseFolders.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
@@ -34,9 +35,10 @@ void mergeCommonSeries(NYRAInputfile& setup, const std::string& caseDir, const s
     const auto both = [&](const std::string& subdirectory, const std::string& series, const std::string& extension) {
         merge(setup, caseDir, subdirectory, series, extension, merged);
         merge(setup, caseDir, subdirectory, series + "-final", extension, merged);
-        // The steady averages follow the setup's window, whichever window the run had.
+        // The averages follow the setup's window, whichever window the run had.
         const bool averaged = series == "efficiency" || series == "NYRAForceCoeffs" || series == "interfaces";
-        if (!transient && averaged) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
+        if (averaged && transient) reaverageTransientSeries(setup, merged + subdirectory, series, extension);
+        if (averaged && !transient) reaverageSteadySeries(setup, merged + subdirectory, series, extension);
     };
     both("efficiency-" + std::to_string(efficiencyIndex), "efficiency", ".csv");
     for (size_t k = 0; k < setup.forcesProbes.size(); ++k) both("forces-" + std::to_string(k), "NYRAForceCoeffs", ".csv");
@@ -121,6 +123,11 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     // Paths below the case are joined with a separator of their own.
     while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
     if (refuse_linked_case_folder(session, dir, *setup, "report")) return 1;
+    // Rows calculated for another schedule of the points would be averaged as other points' rows.
+    if (const std::vector<std::string> conflicts = scheduleConflicts(*setup, dir); !conflicts.empty()) {
+        Error(session) << scheduleConflictMessage(conflicts, "report");
+        return 1;
+    }
     // A stage without any result is said once. The steady-state page of a case not yet
     // calculated still shows its geometry; transient points without results have no report.
     const bool steadyResults = stageHasResults(*setup, dir, false);

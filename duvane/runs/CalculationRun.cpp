@@ -13,6 +13,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
+#include "runs/CalculationSchedule.hpp"
 #include "runs/CaseFolders.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
@@ -353,6 +354,15 @@ int CalculationRun::run()
             return 1;
         }
     }
+
+    // Results calculated for another schedule of the points would be taken for points or
+    // iterations they do not belong to; a schedule they fit becomes the case's.
+    const std::vector<std::string> conflicts = scheduleConflicts(setup, dir);
+    if (!conflicts.empty()) {
+        Error(session) << scheduleConflictMessage(conflicts, "calculation");
+        return 1;
+    }
+    if (!writeSchedule(&session, dir, scheduleOf(setup))) return 1;
 
     session.execure_udfs(dir, beforeCalculationHook);
     getTimeDirectories<int>(&session, P, dir, A, B);

@@ -13,6 +13,7 @@
 #include "os/Platform.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/MessageStream.hpp"
+#include "util/Text.hpp"
 
 namespace {
 
@@ -304,3 +305,30 @@ template void dropIncompleteLatestTimes<int>(DuvaneCase*, int, std::string, cons
 template void dropIncompleteLatestTimes<std::string>(DuvaneCase*, int, std::string, const std::string&, double,
                                                      std::set<std::string>&, std::set<std::string>&,
                                                      const std::vector<std::string>&);
+
+std::string exactStartTime(const std::string& caseDir, const std::string& name, int precision)
+{
+    const char* begin = name.c_str();
+    char* end = nullptr;
+    const double named = os::strtod_c(begin, &end);
+    if (end == begin || *end != '\0' || !(named > 0)) return name;
+    std::string dir = caseDir;
+    if (!dir.empty() && dir.back() != os::pathsep) dir += os::pathsep;
+    for (const std::string& where : {dir + name, dir + "processor0" + os::pathsep + name}) {
+        os::file in(where + os::pathsep + "uniform" + os::pathsep + "time", std::ios_base::in | std::ios_base::binary);
+        if (!in.is_open()) continue;
+        for (std::string line; std::getline(in, line);) {
+            const size_t key = line.find_first_not_of(" \t");
+            if (key == std::string::npos || line.compare(key, 5, "value") != 0) continue;
+            const size_t at = line.find_first_not_of(" \t", key + 5);
+            if (at == std::string::npos || at == key + 5) continue;
+            const char* text = line.c_str() + at;
+            char* stop = nullptr;
+            const double value = os::strtod_c(text, &stop);
+            if (stop == text || *stop != ';') continue;
+            if (format("%.*g", precision, value) != name) return name;
+            return format("%.17g", value);
+        }
+    }
+    return name;
+}

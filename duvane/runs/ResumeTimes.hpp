@@ -34,3 +34,9 @@ std::string latestCompleteTime(int processors, std::string caseDir, const std::s
 std::vector<std::string> wholeDecomposedOnlyTimes(int processors, std::string caseDir,
                                                   const std::set<std::string>& serial,
                                                   const std::set<std::string>& decomposed);
+
+// The exact time of the time step named name in caseDir (or in its processor0, where only the
+// decomposed case holds it): the value its uniform/time holds, written with every digit of a
+// double, when that value is the time the name stands for at precision significant digits; the
+// name itself otherwise. A run that starts from it then steps as the run that wrote it did.
+std::string exactStartTime(const std::string& caseDir, const std::string& name, int precision);

@@ -122,12 +122,14 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
         return;
     }
 
-    std::string line, last;
+    std::string line, last, previous;
     bool endsWithFeed = true;
     while (std::getline(in, line)) {
         endsWithFeed = !in.eof();
         line = chomp(line);
-        if (!line.empty()) last = line;
+        if (line.empty()) continue;
+        previous = last;
+        last = line;
     }
     in.close();
     const size_t separator = last.find_first_of(",\t");
@@ -138,16 +140,26 @@ void finishTableRow(DuvaneCase* session, const std::string& stem, const std::str
     const bool timed = end != first.c_str();
     const bool sameTime = timed && format("%.6g", lastTime) == format("%.6g", t);
     // A point that ran past its time (its last step ended beyond it) keeps that step's own time
-    // with its values; its table needs no row more.
-    if (timed && lastTime > t && !sameTime) {
+    // with its values; its table needs no row more. So does a point ended before its time ("next",
+    // the convergence check: more than half its last step short of it), so that its rows say where
+    // it ended rather than stand for a time it never reached.
+    const size_t before = previous.find_first_of(",\t");
+    char* previousEnd = nullptr;
+    const std::string previousFirst = before == std::string::npos ? std::string() : previous.substr(0, before);
+    const double previousTime = os::strtod_c(previousFirst.c_str(), &previousEnd);
+    const bool knownStep = previousEnd != previousFirst.c_str() && previousTime < lastTime;
+    const double step = knownStep ? lastTime - previousTime : lastTime;
+    const bool early = timed && !sameTime && t - lastTime > 0.5 * step;
+    if (timed && ((lastTime > t && !sameTime) || early)) {
         out << last << '\n';
         return;
     }
     const std::string row = format("%.6g", t) + last.substr(separator);
     out << row << '\n';
     // The solver's own row at the point's time (the same time at the case's six significant
-    // digits) is that time's row already: one more would repeat it.
-    if (sameTime) return;
+    // digits, or its last step ending within half a step of it) is that time's row already: one
+    // more would repeat it.
+    if (sameTime || (knownStep && std::fabs(t - lastTime) <= 0.5 * step)) return;
     os::file append(table, std::ios_base::out | std::ios_base::binary | std::ios_base::app);
     // A table without a final line end would otherwise get the row glued to its last line.
     if (!endsWithFeed) append << '\n';

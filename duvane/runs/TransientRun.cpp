@@ -289,10 +289,13 @@ int CalculationRun::runTransientPoint(int s, int p)
             ++N;
         }
         // The start is named: later snapshots that cannot resume the point stay where they are. The
-        // write interval counts from the start, so a resumed point writes the state it ends with.
-        const double from = timeValue(startTime) > 0 ? timeValue(startTime) : 0.0;
+        // write interval counts from the start, so a resumed point writes the state it ends with. A
+        // resumed point starts at the exact time its step was written at, not at the rounded time of
+        // its folder's name, so that its steps are those of an uninterrupted run.
+        const std::string exactStart = fresh ? startTime : exactStartTime(TC, startTime, setup.timePrecision);
+        const double from = timeValue(exactStart) > 0 ? timeValue(exactStart) : 0.0;
         if (!editCaseFile(controlDict, {{"startFrom", "startTime"},
-                                        {"startTime", startTime},
+                                        {"startTime", exactStart},
                                         {"writeInterval", format("%.12g", std::max(t - from, 0.0))}}))
             return 1;
         if (running()) {

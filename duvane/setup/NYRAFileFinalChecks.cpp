@@ -116,28 +116,30 @@ void NYRAFile::checkAveragingWindow(Log& log)
 void NYRAFile::checkTransientWindow(Log& log)
 {
     if (transientMode == 0) return;
-    // The window and the points in seconds at the speed of their speedline; one warning per
-    // speedline names every point of it that the window is longer than.
+    // The window and the points in seconds at the speed of their speedline. As for the steady
+    // window, a window longer than half a point is shortened to the point's newest half, so that
+    // its averages never take in its start; one warning per speedline names every such point.
     for (size_t s = 0; s < transientTimes.size() && s < minimumAngularSpeed.size(); ++s) {
         DimensionedTime W = transientWindow;
         W.refValue() = std::fabs(minimumAngularSpeed[s]);
         const double w = W.valueSI();
         if (!(w > 0)) continue;
-        std::vector<std::pair<size_t, double>> shorter;
+        std::vector<std::pair<size_t, double>> halved;
         for (size_t p = 0; p < transientTimes[s].size() && p < iterations[s].size(); ++p) {
             const double t = transientTimes[s][p].valueSI();
-            if (t < w) shorter.emplace_back(p + 1, t);
+            if (t > 0 && w > 0.5 * t * (1 + 1e-9)) halved.emplace_back(p + 1, t);
         }
-        if (shorter.empty()) continue;
+        if (halved.empty()) continue;
         auto warning = NYRAInputLog(log, 'W', "TransientWindow");
-        warning << "The transient window of " << w << " s (keyword \"transientWindow\") is longer than transient ";
-        if (shorter.size() == 1) {
-            warning << "point #" << shorter[0].first << " of speedline " << s + 1 << " (" << shorter[0].second
-                    << " s): the reported averages of that point cover its whole run, its start included.";
+        warning << "The transient window of " << w << " s (keyword \"transientWindow\") is longer than half of transient ";
+        if (halved.size() == 1) {
+            warning << "point #" << halved[0].first << " of speedline " << s + 1 << " (" << halved[0].second
+                    << " s): the reported averages of that point cover its times " << 0.5 * halved[0].second
+                    << " to " << halved[0].second << " s, its last half, never its start.";
             continue;
         }
-        warning << "points " << pointList(shorter, " s") << " of speedline " << s + 1
-                << ": the reported averages of those points cover their whole runs, their starts included.";
+        warning << "points " << pointList(halved, " s") << " of speedline " << s + 1
+                << ": the reported averages of each cover the last half of its time, never its start.";
     }
 }
 

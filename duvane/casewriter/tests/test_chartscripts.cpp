@@ -410,9 +410,11 @@ TEST(ChartScripts, TransientWindowsInSecondsOfEachSpeedline)
     struct Case
     {
         const char* window;
-        std::vector<std::string> expected;  // per point, speedline by speedline: 2 pi / speed
-    } cases[] = {{"1_revolutions", {"0.0628319", "0.0628319", "0.0628319", "0.0314159"}},
-                 {"0.05_s", {"0.05", "0.05", "0.05", "0.05"}}};
+        std::vector<std::string> objects;   // per speedline: 2 pi / speed
+        std::vector<std::string> expected;  // per point, speedline by speedline
+    } cases[] = {// Longer than half of the first point of 0.1 s: its newest half; exactly half of the last.
+                 {"1_revolutions", {"0.0628319", "0.0314159"}, {"0.5*(xmax - xmin)", "0.0628319", "0.0628319", "0.0314159"}},
+                 {"0.05_s", {"0.05", "0.05"}, {"0.05", "0.05", "0.05", "0.5*(xmax - xmin)"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         Built b(with(twoSpeeds, {{"transientWindow", c.window}}));
@@ -426,7 +428,7 @@ TEST(ChartScripts, TransientWindowsInSecondsOfEachSpeedline)
             for (const char* object : {"efficiency-0", "forces-0"}) {
                 DUVA::Item* block = find(b.file(std::string(point) + "system/" + object + ".fun"), object);
                 ASSERT_TRUE(block) << point << object;
-                EXPECT_EQ(value(block, "transientWindow"), point[10] == '1' ? c.expected[0] : c.expected[3])
+                EXPECT_EQ(value(block, "transientWindow"), point[10] == '1' ? c.objects[0] : c.objects[1])
                     << point << object;
             }
         int charts = 0;

@@ -216,8 +216,23 @@ def transient(source, scratch):
     check("images/flowRateVsEfficiencyT-1.png" in imgs, "flowRateVsEfficiencyT-1")
     check(not any("residuum" in i for i in imgs), "no residual chart in a transient report")
     check(not any(i.startswith("images/plotFlowRate-") for i in imgs), "no stationary chart names")
-    window = "Averages over the last 1 revolution of each point (the whole point when it is shorter)"
+    window = "Averages over the last 1 revolution of each point (its newest half when the window is longer than half of it)"
     check(any(norm(text(h)) == window for h in page.all("h5")), "the averaging window stated")
+    clipped = "The value axes of the charts over time span the rows the averages cover: the start of a point beyond them is clipped."
+    check(any(norm(text(h)) == clipped for h in page.all("h5")), "the clipped start stated")
+    check(not [e for e in page.all("p") if e.get("class") == "point-ended-early"], "no point said to end early")
+
+    # A point ended by "next": said once, in its speedline's stats, with the time reached and the
+    # times its averages cover.
+    tree = load(source, "transient-multiphase")
+    point = case_of(tree).find("efficiency/speedline/point")
+    for tag, value in (("averagedTimes", "0.00522 to 0.0104444 s"), ("endedEarly", "0.0104444 s of its 0.04 s")):
+        element = ET.SubElement(point, tag)
+        element.text = value
+    page = render(tree, scratch, "transient-next", source)
+    ended = [norm(text(e)) for e in page.all("p") if e.get("class") == "point-ended-early"]
+    equal(ended, ['Point #1 ended early, at 0.0104444 s of its 0.04 s (command "next" or the convergence check): '
+                  'its averages cover its times 0.00522 to 0.0104444 s.'], "the point ended early")
 
 
 def light(source, scratch):

@@ -1,12 +1,13 @@
-// The steady averages taken again from the merged rows with the setup's window: the running means
-// and point ends as the function objects make them, a window longer than half the point, a point
-// that ended early, and a long table.
+// The averages taken again from the merged rows with the setup's window: the running means and
+// point ends as the function objects make them, a window longer than half the point, a point that
+// ended early, and a long table; for steady points over iterations, for transient ones over time.
 #include <chrono>
 #include <cmath>
 #include <sstream>
 
 #include "ReportFixture.hpp"
 #include "report/ReportAverages.hpp"
+#include "util/Text.hpp"
 
 using reporttest::ReportCase;
 
@@ -125,4 +126,135 @@ TEST(ReportAverages, ALongTableIsAveragedQuickly)
     ASSERT_EQ(averages.size(), 100000u);
     EXPECT_DOUBLE_EQ(averages[49999], (30001 + 50000) / 2.0);
     EXPECT_DOUBLE_EQ(averages[99999], (80001 + 100000) / 2.0);
+}
+
+namespace {
+
+const std::string transientMerged = "postProcessing/merged-transient/efficiency-0";
+
+// Rows of a merged transient table: the time (each point's offset by the points before it), then
+// value and average pairs; the values are ten times the point's own time and twice that, the
+// averages stale (-1).
+std::string timedRows(const std::vector<std::pair<double, double>>& times)
+{
+    std::ostringstream out;
+    out << "# time, efficiency, efficiency-avg, power, power-avg,\n";
+    for (const auto& [time, offset] : times) {
+        const double v = 10 * (time - offset);
+        out << "  " << format("%.15g", time) << ",  " << format("%.15g", v) << ",  -1,  " << format("%.15g", 2 * v)
+            << ",  -1,\n";
+    }
+    return out.str();
+}
+
+// The times first, first + step, ... up to last of a point starting at offset.
+std::vector<std::pair<double, double>> steps(double offset, int first, int last, double step = 0.1)
+{
+    std::vector<std::pair<double, double>> times;
+    for (int k = first; k <= last; ++k) times.emplace_back(offset + k * step, offset);
+    return times;
+}
+
+std::vector<std::pair<double, double>> operator+(std::vector<std::pair<double, double>> a,
+                                                 const std::vector<std::pair<double, double>>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const testsupport::SetupChanges transientPoints = {{"transient", "yes"},
+                                                   {"1_transientTimes", "1_s 1_s"},
+                                                   {"2_transientTimes", "1_s 1_s"}};
+
+}  // namespace
+
+// Two transient points of 1 s with rows every 0.1 s: the running means over the window's time before
+// each row (a row exactly one window older included), a window longer than half the point shortened
+// to the newest half of the point's time so far, the point ends as the newest rows of their window.
+TEST(ReportAverages, TransientMeansOverTheWindowsTimeAndTheNewestHalfOfAPoint)
+{
+    struct Case
+    {
+        const char* window;
+        std::vector<double> running;  // point 1's running means at 0.1 to 1 s
+        double end1, end2;
+    };
+    const std::vector<Case> cases = {
+        {"0.3_s", {1, 1.5, 2, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5}, 8.5, 8.5},
+        {"0.5_s", {1, 1.5, 2, 2.5, 3, 3.5, 4.5, 5.5, 6.5, 7.5}, 7.5, 7.5},
+        // Longer than half of each point: the newest half of its time so far, never its start.
+        {"0.8_s", {1, 1.5, 2.5, 3, 4, 4.5, 5.5, 6, 7, 7.5}, 7.5, 7.5},
+        // A revolution at the speedline's 100 rad/s (0.0628 s) is shorter than a step: each row alone.
+        {"1_revolutions", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReportCase r(testsupport::with(transientPoints, {{"transientWindow", c.window}}));
+        r.write(transientMerged + "/1/efficiency.csv", timedRows(steps(0, 1, 10) + steps(1, 1, 10)));
+        r.write(transientMerged + "/1/efficiency-final.csv", timedRows({{1, 0}, {2, 1}}));
+        report::reaverageTransientSeries(*r.setup, r.dir + "/" + transientMerged, "efficiency", ".csv");
+        const std::string series = r.read(transientMerged + "/1/efficiency.csv");
+        const auto averages = column(series, 2), doubled = column(series, 4);
+        ASSERT_EQ(averages.size(), 20u);
+        for (size_t k = 0; k < 10; ++k) {
+            EXPECT_NEAR(averages[k], c.running[k], 1e-9) << k + 1;
+            EXPECT_NEAR(averages[k + 10], c.running[k], 1e-9) << "point 2, " << k + 1;
+            EXPECT_NEAR(doubled[k], 2 * c.running[k], 1e-9) << k + 1;
+        }
+        const auto ends = column(r.read(transientMerged + "/1/efficiency-final.csv"), 2);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[0], c.end1, 1e-9);
+        EXPECT_NEAR(ends[1], c.end2, 1e-9);
+        EXPECT_EQ(column(series, 1).back(), 10) << "the values stay";
+    }
+}
+
+// A point ended early ("next") at 0.5 s, one that ran past its time to 1.05 s, and a first step of a
+// millionth of the point followed by steady steps: each point's rows end with its own final row and
+// never reach into the next point's; the early point's end averages the newest half of the time it
+// reached, and says where it ended; the short first step weighs no more than its row.
+TEST(ReportAverages, TransientPointsEndedEarlyOrLateKeepTheirOwnRows)
+{
+    ReportCase r(testsupport::with(transientPoints, {{"transientWindow", "0.3_s"}}));
+    std::vector<std::pair<double, double>> second = {{1 + 1e-6, 1}};
+    second = second + steps(1, 1, 10);
+    r.write(transientMerged + "/1/efficiency.csv", timedRows(steps(0, 1, 5) + second));
+    r.write(transientMerged + "/1/efficiency-final.csv", timedRows({{0.5, 0}, {2, 1}}));
+    r.write(transientMerged + "/2/efficiency.csv", timedRows(steps(0, 1, 10) + steps(0, 21, 21, 0.05) + steps(1, 2, 10)));
+    r.write(transientMerged + "/2/efficiency-final.csv", timedRows({{1.05, 0}, {2, 1}}));
+    report::reaverageTransientSeries(*r.setup, r.dir + "/" + transientMerged, "efficiency", ".csv");
+
+    // Speedline 1: point 1 ends at 0.5 s with the rows of 0.3 to 0.5 s (the newest half: 0.25 to
+    // 0.5 s); point 2 as an uninterrupted point, its first row of 1e-5 counted as one row.
+    const auto ends = column(r.read(transientMerged + "/1/efficiency-final.csv"), 2);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0], 4, 1e-9);
+    EXPECT_NEAR(ends[1], 8.5, 1e-9);
+    const auto running = column(r.read(transientMerged + "/1/efficiency.csv"), 2);
+    ASSERT_EQ(running.size(), 16u);
+    EXPECT_NEAR(running[5], 1e-5, 1e-12) << "point 2 starts its own means";
+    EXPECT_NEAR(running[6], (1e-5 + 1) / 2, 1e-9);
+    const auto spans = report::transientPointRows(*r.setup, r.dir + "/" + transientMerged, "efficiency", ".csv", 1);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_TRUE(spans[0].endedEarly);
+    EXPECT_EQ(spans[0].rows, 5);
+    EXPECT_NEAR(spans[0].reached, 0.5, 1e-12);
+    EXPECT_NEAR(spans[0].averagedFrom, 0.3, 1e-12);
+    EXPECT_FALSE(spans[1].endedEarly);
+    EXPECT_EQ(spans[1].rows, 11);
+    EXPECT_NEAR(spans[1].start, 1, 1e-12);
+    EXPECT_NEAR(spans[1].averagedFrom, 1.7, 1e-12);
+
+    // Speedline 2: point 1 ran past its time to 1.05 s: that row is its own (10.5), not point 2's.
+    const auto late = column(r.read(transientMerged + "/2/efficiency-final.csv"), 2);
+    ASSERT_EQ(late.size(), 2u);
+    EXPECT_NEAR(late[0], (8 + 9 + 10 + 10.5) / 4, 1e-9);
+    const auto lateRunning = column(r.read(transientMerged + "/2/efficiency.csv"), 2);
+    ASSERT_EQ(lateRunning.size(), 20u);
+    EXPECT_NEAR(lateRunning[11], 2, 1e-9) << "point 2 starts at its own first row";
+    const auto lateSpans = report::transientPointRows(*r.setup, r.dir + "/" + transientMerged, "efficiency", ".csv", 2);
+    ASSERT_EQ(lateSpans.size(), 2u);
+    EXPECT_EQ(lateSpans[0].rows, 11);
+    EXPECT_EQ(lateSpans[1].rows, 9);
+    EXPECT_FALSE(lateSpans[0].endedEarly);
 }

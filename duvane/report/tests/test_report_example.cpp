@@ -899,7 +899,7 @@ TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
     EXPECT_EQ(count(out, "Report DONE!"), 2u) << out;
     // One revolution at 1500 RPM.
     EXPECT_TRUE(has(out, "Warning: The transient window of 0.04 s (keyword \"transientWindow\") is longer than "
-                         "transient points #1 (0.0003 s) and #2 (0.0003 s) of speedline 1"))
+                         "half of transient points #1 (0.0003 s) and #2 (0.0003 s) of speedline 1"))
         << out;
     EXPECT_FALSE(has(out, "/logs/2_")) << out;
     EXPECT_FALSE(has(out, "Failed to open file")) << out;
@@ -926,7 +926,30 @@ TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
         EXPECT_NEAR(times.back(), 0.0006, 1e-12);
     }
 
-    // The charts average over the function objects' window of 0.04 s, once per point.
+    // The report's averages of a point cover the newest half of its time (0.00015 to 0.0003 s: its
+    // last two rows), whatever its function objects' window: each final row's average columns are
+    // the means of those rows' values in the point's own table.
+    for (const char* table : {"efficiency-0/1/efficiency", "forces-0/1/NYRAForceCoeffs", "rotor-out/1/interfaces"}) {
+        SCOPED_TRACE(table);
+        const auto finals = numberRows(dir + "/postProcessing/merged-transient/" + table + "-final.csv");
+        ASSERT_EQ(finals.size(), 2u);
+        const std::string own = std::string(table).substr(0, std::string(table).find('/')) + "/0/" +
+                                std::string(table).substr(std::string(table).rfind('/') + 1) + ".csv";
+        for (int p = 1; p <= 2; ++p) {
+            const auto rows = numberRows(dir + "/transient/1_" + std::to_string(p) + "/postProcessing/" + own);
+            ASSERT_EQ(rows.size(), 3u);
+            int compared = 0;
+            for (size_t c = 2; c < finals[p - 1].size() && c < rows[1].size(); c += 2) {
+                const double mean = 0.5 * (rows[1][c - 1] + rows[2][c - 1]);
+                EXPECT_NEAR(finals[p - 1][c], mean, 1e-6 * std::max(1.0, std::fabs(mean))) << "point " << p << " column " << c;
+                ++compared;
+            }
+            EXPECT_GT(compared, 2);
+        }
+    }
+
+    // The function objects average over their window of 0.04 s; the charts, as the report's
+    // averages, over the newest half of each point, which is shorter.
     const std::string window = [&] {
         std::smatch m;
         const std::string fun = read_file(dir + "/transient/1_1/system/efficiency-0.fun");
@@ -935,7 +958,7 @@ TEST(ReportExample, TransientTablesChartsAndASpeedlineWithoutPoints)
     EXPECT_EQ(window, "0.04");
     for (const char* chart : {"efficiencyT", "plotFlowRateT", "torqueT", "totalPressureDifferenceT"}) {
         const std::string script = read_file(dir + "/figures/" + chart + ".gp");
-        EXPECT_EQ(count(script, "\n    window = " + window + "\n"), 2u) << chart;
+        EXPECT_EQ(count(script, "\n    window = 0.5*(xmax - xmin)\n"), 2u) << chart;
         EXPECT_EQ(count(script, "\n    window = "), 2u) << chart;
         EXPECT_EQ(pngSize(dir + "/figures/" + chart + "-1.png"), std::make_pair(640u, 480u)) << chart;
         EXPECT_EQ(pngSize(dir + "/figures/" + chart + "-1-large.png"), std::make_pair(1280u, 960u)) << chart;

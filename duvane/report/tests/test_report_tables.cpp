@@ -1,6 +1,7 @@
 // The merged result tables (stationary restarts, transient time axis, y+ per point) and the
 // report's table readers, on fixture trees in temporary directories.
 #include <cmath>
+#include <sstream>
 
 #include "ReportFixture.hpp"
 #include "report/MergedTables.hpp"
@@ -111,6 +112,23 @@ TEST(TransientMerge, TimesRunOnOverThePointsAndFilesStopAtTheNextDirectory)
                   row("0.202", {"1.5e+03,", "7"}));
     EXPECT_EQ(c.read("postProcessing/merged-transient/efficiency-0/2/efficiency.csv"), "");
     EXPECT_TRUE(c.texts(2).empty());
+}
+
+// A point resumed from its step at 0.010444434 s, whose folder (and so its second table) is named
+// 0.0104444: that step's row stays, the resumed table's rows follow it, each time once.
+TEST(TransientMerge, AResumeFromAStepBetweenRoundedNamesKeepsThatStepsRow)
+{
+    ReportCase c({{"transient", "yes"}, {"1_transientTimes", "0.04 0.04"}, {"2_transientTimes", "0.1 0.1"}});
+    c.write("transient/1_1/postProcessing/efficiency-0/0/efficiency.csv",
+            "0.010222212, 1\n0.010444434, 2\n0.010666656, 9\n");
+    c.write("transient/1_1/postProcessing/efficiency-0/0.0104444/efficiency.csv", "0.010666656, 3\n0.010888878, 4\n");
+    merge_transient_postprocessing_files(*c.setup, c.dir, "efficiency-0", "efficiency", ".csv",
+                                         c.dir + "/postProcessing/merged-transient/");
+    std::vector<std::string> times, values;
+    std::istringstream merged(c.read("postProcessing/merged-transient/efficiency-0/1/efficiency.csv"));
+    for (std::string time, value; merged >> time >> value;) times.push_back(time), values.push_back(value);
+    EXPECT_EQ(times, (std::vector<std::string>{"0.010222212,", "0.010444434,", "0.010666656,", "0.010888878,"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST(TransientMerge, ABadTimeIsSkippedWithOneWarning)

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -331,6 +332,33 @@ TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
             largest = std::max(largest, std::fabs(b[i])), difference = std::max(difference, std::fabs(a[i] - b[i]));
         EXPECT_LT(difference, tolerance * largest);
     }
+    // A point resumed from a whole step starts at that step's exact time: every row after it has the
+    // time and, within the solvers' tolerance, the values of the uninterrupted run's row, none
+    // missing or repeated.
+    if (*how.command) {
+        const std::vector<Row> again = pointRows(TC), reference = pointRows(RC);
+        ASSERT_EQ(again.size(), reference.size());
+        std::vector<double> low(reference[0].values), high(reference[0].values);
+        for (const Row& row : reference)
+            for (size_t c = 0; c < row.values.size() && c < low.size(); ++c)
+                low[c] = std::min(low[c], row.values[c]), high[c] = std::max(high[c], row.values[c]);
+        // Beyond the tables' six significant digits.
+        double worst = 0;
+        for (size_t r = 0; r < again.size(); ++r) {
+            EXPECT_NEAR(again[r].time, reference[r].time, 1e-12) << "row " << r;
+            ASSERT_EQ(again[r].values.size(), reference[r].values.size());
+            for (size_t c = 0; c < again[r].values.size(); c += 2) {
+                const double span = std::max(high[c] - low[c], 1e-12 * std::fabs(high[c]));
+                const double larger = std::max(std::fabs(again[r].values[c]), std::fabs(reference[r].values[c]));
+                const double printed = larger > 0 ? std::pow(10.0, std::floor(std::log10(larger)) - 5) : 0.0;
+                const double difference = std::fabs(again[r].values[c] - reference[r].values[c]) - printed;
+                worst = std::max(worst, difference / span);
+            }
+        }
+        std::cout << "largest difference of a resumed row from the uninterrupted run, beyond the printed digits: "
+                  << worst << " of its span\n";
+        EXPECT_LT(worst, 1e-4);
+    }
     const std::vector<double> resumed = finalRow(TC), uninterrupted = finalRow(RC);
     ASSERT_EQ(resumed.size(), uninterrupted.size());
     for (size_t c = 0; c < resumed.size(); ++c)
@@ -343,3 +371,131 @@ INSTANTIATE_TEST_SUITE_P(
                     Interrupted{"Quitwrite1", "quitwrite", true, 1}, Interrupted{"Quitwrite2", "quitwrite", true, 2},
                     Interrupted{"SigintNoSnapshots1", "", false, 1}, Interrupted{"SigintNoSnapshots2", "", false, 2}),
     [](const testing::TestParamInfo<Interrupted>& info) { return std::string(info.param.name); });
+
+// "next" during the first transient point: the point ends at the step it reached and stays done
+// (a second calculation runs no solver), its final rows keep the time it reached, and the report
+// says on the page that it ended early, where, and which of its times its averages cover: the
+// newest half of the time it reached, as the merged final row's averages are the plain means of
+// the point's own rows of that half. A changed schedule that the results no longer fit is then
+// refused by the calculation and the report, naming the keyword, and nothing is removed.
+TEST(TransientNext, AnEndedPointStaysDoneIsMarkedOnThePageAndAChangedScheduleIsRefused)
+{
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient-next");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    const std::string setup = resumeSetup(true);
+    write_file(scratch / "fan.nyra", setup);
+    const std::string dir = scratch / "case";
+    const std::string TC = dir + "/transient/1_1/";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/duva-command.txt", "next\n");
+
+    const pid_t pid =
+        startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec", "-report"}, scratch / "first.log");
+    const auto steps = [&] {
+        const std::string text = solverLog(dir, 1);
+        int count = 0;
+        for (size_t at = text.find("\nTime = "); at != std::string::npos; at = text.find("\nTime = ", at + 1)) ++count;
+        return count;
+    };
+    // Past half the point (15 of 30 steps), so that its window of 15 steps is longer than half of it.
+    const bool reached = waitUntil([&] { return steps() >= 17; }, 1200);
+    if (!reached) kill(pid, SIGKILL);
+    ASSERT_TRUE(reached) << read_file(scratch / "first.log");
+    kill(pid, SIGINT);
+    ASSERT_EQ(waitExit(pid), 0) << read_file(scratch / "first.log");
+    const std::string out = read_file(scratch / "first.log");
+    EXPECT_NE(out.find("Skipping rest of transient calculation of point 1"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(TC + pointEnd + "/U")) << "filed under its time";
+
+    // The point's final row holds the time it reached, its rows end there.
+    const std::vector<double> final = finalRow(TC);
+    std::vector<Row> rows = pointRows(TC);
+    ASSERT_GE(rows.size(), 17u);
+    ASSERT_LT(rows.size(), 29u) << "the point ran to its end";
+    const double end = rows.back().time;
+    EXPECT_LT(end, 0.04 / 6 - step);
+    ASSERT_FALSE(final.empty());
+
+    // The report's averages of the point: the plain means of its rows of the newest half of its time.
+    std::vector<Row> merged;
+    for (const Row& row : rowsOf(read_file(dir + "/postProcessing/merged-transient/efficiency-0/1/efficiency-final.csv")))
+        merged.push_back(row);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_NEAR(merged[0].time, end, 1e-9);
+    int compared = 0;
+    for (size_t c = 1; c < merged[0].values.size() && c - 1 < rows.back().values.size(); c += 2) {
+        double sum = 0;
+        int count = 0;
+        for (const Row& row : rows)
+            if (row.time >= 0.5 * end - step / 100) sum += row.values[c - 1], ++count;
+        ASSERT_GE(count, 8);
+        ASSERT_LE(count, 10);
+        const double mean = sum / count;
+        EXPECT_NEAR(merged[0].values[c], mean, 1e-5 * std::max(1.0, std::fabs(mean))) << "column " << c;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    double from = 0;
+    for (const Row& row : rows)
+        if (row.time >= 0.5 * end - step / 100) {
+            from = row.time;
+            break;
+        }
+
+    // The page says so once, with the time reached and the times averaged.
+    const std::string page = read_file(dir + "/report-transient-case-efficiency1/case.html");
+    ASSERT_FALSE(page.empty()) << out;
+    char said[200];
+    std::snprintf(said, sizeof said, "Point #1 ended early, at %.6g s of its %s s", end, pointEnd.c_str());
+    EXPECT_NE(page.find(said), std::string::npos) << said;
+    std::snprintf(said, sizeof said, "its averages cover its times %.6g to %.6g s.", from, end);
+    EXPECT_NE(page.find(said), std::string::npos) << said;
+    size_t marks = 0;
+    for (size_t at = page.find("class=\"point-ended-early\""); at != std::string::npos;
+         at = page.find("class=\"point-ended-early\"", at + 1))
+        ++marks;
+    EXPECT_EQ(marks, 1u) << "point 2 ran to its end";
+
+    // Done: a second calculation runs no solver and leaves the point as it is.
+    std::filesystem::remove(dir + "/duva-command.txt");
+    const std::set<std::string> done = filesBelow(dir + "/transient");
+    ASSERT_EQ(waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log")), 0)
+        << read_file(scratch / "again.log");
+    const std::string again = read_file(scratch / "again.log");
+    EXPECT_EQ(again.find(" * run incTransientSolver"), std::string::npos) << again;
+    EXPECT_EQ(again.find(" * run incSteadySolver"), std::string::npos) << again;
+    EXPECT_EQ(finalRow(TC), final);
+
+    // A changed schedule: a shorter second point, the second steady point longer.
+    struct Change
+    {
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Change changes[] = {
+        {"1_transientTimes 60_degrees 60_degrees", "1_transientTimes 60_degrees 40_degrees",
+         "The transient time of point #2 of speedline 1 (keyword \"1_transientTimes\") changed from 0.00666667 s to "
+         "0.0044444"},
+        {"1_iterations 3 3", "1_iterations 3 4",
+         "Transient point #2 of speedline 1 started from its steady point as the iterations of speedline 1 (keyword "
+         "\"1_iterations\") were before they changed from \"3 3\" to \"3 4\""},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.to);
+        std::string changed = setup;
+        ASSERT_NE(changed.find(change.from), std::string::npos);
+        changed.replace(changed.find(change.from), std::string(change.from).size(), change.to);
+        write_file(scratch / "changed.nyra", changed);
+        for (const char* step : {"-calc", "-report"}) {
+            EXPECT_NE(waitExit(startDuvane({"-setup", scratch / "changed.nyra", "-dir", dir, step}, scratch / "no.log")), 0);
+            const std::string refused = read_file(scratch / "no.log");
+            EXPECT_NE(refused.find(change.said), std::string::npos) << refused;
+            EXPECT_NE(refused.find("remove the results with \"-clean\""), std::string::npos) << refused;
+            EXPECT_EQ(refused.find(" * run "), std::string::npos) << refused;
+        }
+        EXPECT_EQ(filesBelow(dir + "/transient"), done) << "nothing removed";
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "CalcFixture.hpp"
 #include "NumericLocale.hpp"
+#include "runs/ResumeTimes.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runs/TransientRun.hpp"
 #include "runtime/Duvane.h"
@@ -339,9 +340,17 @@ TEST(TransientFinishing, FinalRows)
          "# h\n0.00198835,7,8\n", 0.00198835},
         {"0.0499,1\n0.0499999999,2\n", "", "0.0499,1\n0.0499999999,2\n", "0.05,2\n", 0.05},
         {"0.0499,1\n0.0500000001,2\n", "", "0.0499,1\n0.0500000001,2\n", "0.05,2\n", 0.05},
-        // Stopped early ("next"): the row at the point's time follows.
-        {"0.0004,1\n0.0005,2\n", "", "0.0004,1\n0.0005,2\n0.1,2\n", "0.1,2\n", 0.1},
-        {"0.01,1\n0.02,2", "", "0.01,1\n0.02,2\n0.05,2\n", "0.05,2\n", 0.05},
+        // Ended before its time ("next", convergence): the final row keeps the time it reached,
+        // the table stays as the solver wrote it; half a step short or less is the point's time,
+        // which the final row then says without the table repeating the row.
+        {"0.0004,1\n0.0005,2\n", "", "0.0004,1\n0.0005,2\n", "0.0005,2\n", 0.1},
+        {"# h\n0.01,1\n0.02,2", "", "# h\n0.01,1\n0.02,2", "0.02,2\n", 0.05},
+        {"0.02,1\n", "", "0.02,1\n", "0.02,1\n", 0.05},
+        {"0.01,1\n0.02,2\n", "", "0.01,1\n0.02,2\n", "0.02,2\n", 0.0251},
+        {"0.01,1\n0.02,2\n", "", "0.01,1\n0.02,2\n", "0.024,2\n", 0.024},
+        // The last step ends a few digits off the point's time: its row stands for that time, once.
+        {"0.006697,1\n0.006999992,2\n", "# h\n", "0.006697,1\n0.006999992,2\n", "# h\n0.007,2\n", 0.007},
+        {"0.00222222,1\n0.00244444,2\n", "", "0.00222222,1\n0.00244444,2\n", "0.00244444,2\n", 0.0024444444444},
         {"0.01 1\n", "# h\n", "0.01 1\n", "# h\n", 0.05},
         {"", "# h\nx\n", "", "# h\n", 0.05},
     };
@@ -425,4 +434,31 @@ TEST(TransientRun, UserScriptHooksAroundThePoints)
     ASSERT_EQ(cc.run(), 0);
     EXPECT_EQ(cc.fileText("hooks.log"), "16 256 512 1024 256 512 256 512 32 ");
     EXPECT_TRUE(std::filesystem::exists(cc.dir + "transient/1_2/0.02"));
+}
+
+// A resumed point starts at the exact time of its step as uniform/time holds it, where that is the
+// time its folder's name rounds; otherwise (no time state, another name, a bad value) at the name.
+TEST(TransientResumeTime, ExactStartTimeFromTheTimeState)
+{
+    testsupport::ScratchDir scratch("duvane-exact-start");
+    const std::string tc = scratch / "tc";
+    const auto state = [&](const std::string& where, const std::string& value) {
+        write_file(tc + "/" + where + "/uniform/time",
+                   "FoamFile\n{\n    class       dictionary;\n}\n\nvalue           " + value +
+                       ";\n\nname            \"x\";\n\nindex           47;\n\ndeltaT          0.000222222;\n");
+    };
+    state("0.0104444", "0.010444434000000001");
+    state("processor0/0.0204444", "0.020444424");
+    state("0.03", "0.0300001");
+    state("0.04", "oops");
+    struct Case
+    {
+        const char* name;
+        const char* expected;
+    } cases[] = {{"0.0104444", "0.010444434000000001"}, {"0.0204444", "0.020444423999999999"}, {"0.03", "0.03"},
+                 {"0.04", "0.04"}, {"0.05", "0.05"}, {"0", "0"}};
+    for (const Case& c : cases) EXPECT_EQ(exactStartTime(tc, c.name, 6), c.expected) << c.name;
+    testsupport::DecimalCommaLocale comma;
+    ASSERT_DECIMAL_COMMA(comma);
+    EXPECT_EQ(exactStartTime(tc, "0.0104444", 6), "0.010444434000000001");
 }

@@ -324,21 +324,22 @@ TEST(FinalChecks, BindingToCoresIsSaidToBeUnused)
     }
 }
 
-TEST(FinalChecks, TransientWindowLongerThanAPoint)
+TEST(FinalChecks, TransientWindowLongerThanHalfAPoint)
 {
     const std::string location = "TransientWindow";
     // One revolution at 1000 RPM lasts 0.06 s, at 2000 RPM 0.03 s.
-    const auto warning = [](const std::string& window, int point, int speedline, const std::string& duration) {
+    const auto warning = [](const std::string& window, int point, int speedline, const std::string& duration,
+                            const std::string& half) {
         return Log{{'W', "The transient window of " + window + " s (keyword \"transientWindow\") is longer than "
-                             "transient point #" + std::to_string(point) + " of speedline " +
-                             std::to_string(speedline) + " (" + duration +
-                             " s): the reported averages of that point cover its whole run, its start included."
+                             "half of transient point #" + std::to_string(point) + " of speedline " +
+                             std::to_string(speedline) + " (" + duration + " s): the reported averages of that point "
+                             "cover its times " + half + " to " + duration + " s, its last half, never its start."
                              "|TransientWindow"}};
     };
     const auto several = [](const std::string& window, const std::string& points) {
         return Log{{'W', "The transient window of " + window + " s (keyword \"transientWindow\") is longer than "
-                             "transient " + points +
-                             ": the reported averages of those points cover their whole runs, their starts included."
+                             "half of transient " + points +
+                             ": the reported averages of each cover the last half of its time, never its start."
                              "|TransientWindow"}};
     };
     const Changes twoSpeedlines = {{"numberOfSpeedlines", "2"},
@@ -357,14 +358,16 @@ TEST(FinalChecks, TransientWindowLongerThanAPoint)
         // A steady study has no transient point.
         {{{"1_transientRevolutions", "0.1"}}, {}},
         // The default window of one revolution.
-        {{{"transient", "yes"}, {"1_transientRevolutions", "0.1"}}, warning("0.06", 1, 1, "0.006")},
-        {{{"transient", "yes"}, {"1_transientRevolutions", "1"}}, {}},
+        {{{"transient", "yes"}, {"1_transientRevolutions", "0.1"}}, warning("0.06", 1, 1, "0.006", "0.003")},
+        {{{"transient", "yes"}, {"1_transientRevolutions", "1"}}, warning("0.06", 1, 1, "0.06", "0.03")},
         {{{"transient", "yes"}, {"1_transientRevolutions", "2"}}, {}},
         {{{"transient", "yes"}, {"transientWindow", "0.01_s"}, {"1_transientTimes", "0.02_s"}}, {}},
+        {{{"transient", "yes"}, {"transientWindow", "0.01_s"}, {"1_transientTimes", "0.015_s"}},
+         warning("0.01", 1, 1, "0.015", "0.0075")},
         {{{"transient", "yes"}, {"transientWindow", "0.01_s"}, {"1_transientTimes", "0.005_s"}},
-         warning("0.01", 1, 1, "0.005")},
+         warning("0.01", 1, 1, "0.005", "0.0025")},
         {{{"transient", "yes"}, {"transientWindow", "0.5_revolutions"}, {"1_transientTimes", "0.02_s"}},
-         warning("0.03", 1, 1, "0.02")},
+         warning("0.03", 1, 1, "0.02", "0.01")},
         // Every short point of a speedline in one warning.
         {{{"transient", "yes"}, {"1_numberOfPoints", "3"}, {"1_iterations", "500 500 500"},
           {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s 1_kg/s"},
@@ -378,14 +381,14 @@ TEST(FinalChecks, TransientWindowLongerThanAPoint)
           {"1_inletBoundaryCondition-1_massFlowRate", "1_kg/s 1_kg/s"},
           {"1_outletBoundaryCondition-1_fixedPressure", "0_Pa 0_Pa"}, {"1_transientRevolutions", "0.1 0.1"}},
          several("0.06", "points #1 (0.006 s) and #2 (0.006 s) of speedline 1")},
-        // Each speedline's window at its own speed: 0.05 s of 0.06 s, and 0.02 s of 0.03 s.
+        // Each speedline's window at its own speed: 0.06 s against 0.05 s, 0.03 s against 0.02 s.
         {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.05_s"}, {"2_transientTimes", "0.02_s"}}),
          [&] {
-             Log both = warning("0.06", 1, 1, "0.05");
-             for (const auto& entry : warning("0.03", 1, 2, "0.02")) both.push_back(entry);
+             Log both = warning("0.06", 1, 1, "0.05", "0.025");
+             for (const auto& entry : warning("0.03", 1, 2, "0.02", "0.01")) both.push_back(entry);
              return both;
          }()},
-        {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.07_s"}, {"2_transientTimes", "0.04_s"}}), {}},
+        {testsupport::with(twoSpeedlines, Changes{{"1_transientTimes", "0.12_s"}, {"2_transientTimes", "0.06_s"}}), {}},
     };
     for (const auto& c : cases) {
         Read r(c.changes);

@@ -105,8 +105,8 @@ TEST(NYRAInputfile, UnusedTimeStepEntriesNameTheSettingThatLeavesThemUnused)
         {{{"transient", "yes"}, {"timeStep", "constant"}, {"deltaT", "1_degrees"}}, {}},
     };
     for (const Case& test : cases) {
-        // A statistics window within the point: the setup's only warnings are those of the time step.
-        CaseSetup c(test.changes + Changes{{"1_transientTimes", "0.01_s"}, {"transientWindow", "0.01_s"}});
+        // A statistics window within half the point: the setup's only warnings are those of the time step.
+        CaseSetup c(test.changes + Changes{{"1_transientTimes", "0.01_s"}, {"transientWindow", "0.005_s"}});
         EXPECT_TRUE(c.setup->valid);
         EXPECT_EQ(c.messages, test.expected) << testing::PrintToString(test.changes);
     }

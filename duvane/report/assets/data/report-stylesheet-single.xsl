@@ -450,7 +450,8 @@
   <xsl:variable name="efficiencySubtitle">
     <subtitle><xsl:value-of select="concat($case/efficiency/inlets, ' &mdash; ', $case/efficiency/outlets)"/></subtitle>
     <xsl:if test="$case/efficiency/averagingWindow">
-      <subtitle><xsl:value-of select="concat('Averages over the last ', $case/efficiency/averagingWindow, ' of each point (the whole point when it is shorter)')"/></subtitle>
+      <subtitle><xsl:value-of select="concat('Averages over the last ', $case/efficiency/averagingWindow, ' of each point (its newest half when the window is longer than half of it)')"/></subtitle>
+      <subtitle>The value axes of the charts over time span the rows the averages cover: the start of a point beyond them is clipped.</subtitle>
     </xsl:if>
   </xsl:variable>
 
@@ -726,6 +727,10 @@
             <!-- The points of the speedline whose physics does not hold, as the case log warns of them. -->
             <xsl:for-each select="$case/efficiency/speedline[$s]/point/pointWarning">
               <p class="point-warning" style="color:#c0392b">Warning: <xsl:value-of select="."/></p>
+            </xsl:for-each>
+            <!-- A transient point ended before its time: where, and the times its averages cover. -->
+            <xsl:for-each select="$case/efficiency/speedline[$s]/point[endedEarly]">
+              <p class="point-ended-early" style="color:#c0392b">Point #<xsl:value-of select="count(preceding-sibling::point) + 1"/> ended early, at <xsl:value-of select="endedEarly"/> (command "next" or the convergence check): its averages cover its times <xsl:value-of select="averagedTimes"/>.</p>
             </xsl:for-each>
           </div>
           <div class="6u$ 12u$(medium) important(medium)">
