@@ -189,6 +189,19 @@ bool setupFvSolution(DuvaneCase& session, NYRAInputfile& setup)
         // compressor 7-14%).
         if (energy)
             set(t, "relaxationFactors/equations/UFinal", tostring(setup.USolver.relax));
+        // A transonic gas's steady defaults (momentum and energy 0.2) hold a step's outer
+        // correctors back so far that their residuals fall below the controls before the step
+        // has converged, and the last one moves the momentum a fifth of the way: on the example
+        // as a compressor at 1500 RPM and 4 degrees a step the torque alternated by 2%, a cell
+        // reached 345 K in a 293 K flow and the rise of total temperature was 0.78 of the shaft
+        // work. Its transient points take the perfect gas's defaults where the setup sets none.
+        if (setup.physicalModel == 2 && setup.transonic) {
+            if (!setup.find("U_relax")) {
+                set(t, "relaxationFactors/equations/U", "0.7");
+                set(t, "relaxationFactors/equations/UFinal", "0.7");
+            }
+            if (!setup.find("T_relax")) set(t, "relaxationFactors/equations/\"(e|h)\"", "0.7");
+        }
 
         if (setup.multiphaseCavitation && P == "p") {
             rename(&t, "solvers/p", "p_rgh");

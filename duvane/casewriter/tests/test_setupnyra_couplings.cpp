@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "MeshSetup.hpp"
 #include "casewriter/CaseWriter.hpp"
@@ -424,6 +425,45 @@ TEST(FvSolution, EnergyTransientRelaxesItsLastMomentumIteration)
         EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), model == 1 ? "<missing>" : "0.6");
         EXPECT_EQ(entry(b.file("system/fvSolution"), "relaxationFactors/equations/UFinal"), "<missing>");
     }
+}
+
+TEST(FvSolution, TransonicTransientStepsWithThePerfectGasFactorsUnlessSet)
+{
+    struct Case
+    {
+        Changes given;  // what the setup sets
+        std::string U, e;  // U and UFinal, "(e|h)" of the transient points
+    };
+    const std::vector<Case> cases = {
+        {{}, "0.7", "0.7"},
+        {{{"U_relax", "0.2"}}, "0.2", "0.7"},
+        {{{"T_relax", "0.2"}}, "0.7", "0.2"},
+    };
+    for (const auto& [given, U, e] : cases) {
+        Changes changes{{"transient", "yes"}, {"1_transientTimes", "0.1_s 0.2_s"}};
+        changes.insert(changes.end(), given.begin(), given.end());
+        Built b(changes);
+        b.setup->physicalModel = 2;
+        b.setup->transonic = true;
+        b.setup->USolver.relax = 0.2;
+        b.setup->TSolver.relax = 0.2;
+        ASSERT_TRUE(setupFvSolution(b.session, *b.setup));
+        DUVA::File* t = b.file("transient/1_2/system/fvSolution");
+        ASSERT_TRUE(t);
+        SCOPED_TRACE(given.empty() ? "defaults" : given.front().first);
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/U"), U);
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/UFinal"), U);
+        EXPECT_EQ(entry(t, "relaxationFactors/equations/\"(e|h)\""), e);
+        DUVA::File* steady = b.file("system/fvSolution");
+        EXPECT_EQ(entry(steady, "relaxationFactors/equations/U"), "0.2");
+        EXPECT_EQ(entry(steady, "relaxationFactors/equations/\"(e|h)\""), "0.2");
+    }
+    // A subsonic gas keeps its factors
+    Built b(Changes{{"transient", "yes"}, {"1_transientTimes", "0.1_s 0.2_s"}});
+    b.setup->physicalModel = 2;
+    b.setup->USolver.relax = 0.2;
+    ASSERT_TRUE(setupFvSolution(b.session, *b.setup));
+    EXPECT_EQ(entry(b.file("transient/1_2/system/fvSolution"), "relaxationFactors/equations/UFinal"), "0.2");
 }
 
 TEST(FvSolution, TwoPhaseTransientBoundsAreAbsolutePascal)

@@ -4,8 +4,9 @@
 
     const volScalarField rAU(1.0/UEqn.A());
     const surfaceScalarField rhorAUf("rhorAUf", fvc::interpolate(rho*rAU));
-    volVectorField HbyA("HbyA", U);
-    HbyA = rAU*UEqn.H();
+    // Patches that fix U pass it to HbyA; the others (inletOutlet on backflow faces
+    // among them) take rAU*H, as the face flux must
+    volVectorField HbyA(constrainHbyA(rAU*UEqn.H(), U, p));
 
     surfaceScalarField phid
     (

@@ -1,6 +1,7 @@
 volScalarField rAU(1.0/UEqn.A());
-volVectorField HbyA("HbyA", U);
-HbyA = rAU*UEqn.H();
+// Patches that fix U pass it to HbyA; the others (inletOutlet on backflow faces
+// among them) take rAU*H, as the face flux must
+volVectorField HbyA(constrainHbyA(rAU*UEqn.H(), U, p));
 
 surfaceScalarField phiHbyA
 (

@@ -57,26 +57,31 @@ SPEEDS = ("1500_RPM", "2500_RPM")
 
 
 class PropellerStart(FoamTestCase):
-    def test_rows_against_the_steady_point_and_pimpleFoam(self):
-        # The thrust and torque of every row lie within 0.5% of the steady point's of
-        # pimpleFoam's row from the same start; the total-pressure rise of a few pascals, the
-        # small difference of large totals, from row 15 on within 5% of the steady point's (the
-        # two programs' first-step spikes differ in it up to 80% at 2500 RPM).
+    # The thrust and torque of every row lie within 0.5% of the steady point's of pimpleFoam's
+    # row from the same start; the total-pressure rise of a few pascals, the small difference of
+    # large totals, from row 15 on within 5% of the steady point's (the two programs' first-step
+    # spikes differ in it up to 80% at 2500 RPM).
+    def test_slow_rotor(self):
+        case = self.study(SPEEDS[0])
+        self.check_rows(case)
+        self.check_continuation(case)
+
+    def test_fast_rotor(self):
+        self.check_rows(self.study(SPEEDS[1]))
+
+    def study(self, speed):
+        """Duvane's study of the fixture at the rotation speed; its root."""
         require_built(self, "Duvane")
         propeller_geometry(self.tmp)
         with open(os.path.join(HERE, "fixtures", "propeller.nyra")) as f:
             fixture = f.read()
-        for speed in SPEEDS:
-            with self.subTest(speed=speed):
-                tag = speed.replace("_", "")
-                setup = os.path.join(self.tmp, "propeller-%s.nyra" % tag)
-                with open(setup, "w") as f:
-                    f.write(fixture.replace("1500_RPM", speed))
-                case = os.path.join(self.tmp, "propeller-" + tag)
-                run_study(self, setup, case, "incTransientSolver", 2)
-                self.check_rows(case)
-                if speed == SPEEDS[0]:
-                    self.check_continuation(case)
+        tag = speed.replace("_", "")
+        setup = os.path.join(self.tmp, "propeller-%s.nyra" % tag)
+        with open(setup, "w") as f:
+            f.write(fixture.replace("1500_RPM", speed))
+        case = os.path.join(self.tmp, "propeller-" + tag)
+        run_study(self, setup, case, "incTransientSolver", 2)
+        return case
 
     def check_rows(self, case):
         table = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")

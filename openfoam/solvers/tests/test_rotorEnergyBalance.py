@@ -45,6 +45,18 @@ COMPRESSOR = ((r"^type fan$", "type compressor\ntransonic no"),
               (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 1e5_Pa 1e5_Pa"),
               (r"^initialPressure 0_Pa$", "initialPressure 1e5_Pa\ninitialTemperature 293_K"))
 
+# The example as a compressor at its speed and volumetric flows with the transonic defaults, the
+# inflow at a total temperature
+TRANSONIC = ((r"^type fan$", "type compressor"),
+             (r"^physicalModel incompressible$", "physicalModel compressible\n"
+              "equationOfState perfectGas"),
+             (r"^referencePressure .*$", "referencePressure 1e5_Pa"),
+             (r"^(1_inletBoundaryCondition-type .*)$", r"\1\n"
+              "1_inletBoundaryCondition-temperatureBCType totalTemperature\n"
+              "1_inletBoundaryCondition-1_totalTemperature 293_K 293_K"),
+             (r"^(1_outletBoundaryCondition-1_fixedPressure) .*$", r"\1 1e5_Pa 1e5_Pa"),
+             (r"^initialPressure 0_Pa$", "initialPressure 1e5_Pa\ninitialTemperature 293_K"))
+
 # The compressor at the example's speed and volumetric flows (the inlet's mass flow at 1e5 Pa and
 # 293 K)
 RHO_INLET = 1e5 / (8314.46 / 28.96 * 293)
@@ -470,6 +482,63 @@ class SemiTransientEnergyBalance(FoamTestCase):
             (rise1, power1), (rise2, power2) = figures["heat", point], figures["heat-2", point]
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
             self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
+
+    def test_transonic_compressor_semi_transient_settles(self):
+        """The example as a compressor at its 1500 RPM with the transonic defaults, 400 steady
+        iterations a point, each point followed by a revolution of compTransientSolver in the
+        rotating frame at steps of 4 and 2 degrees: at each point's end the rise of total
+        temperature is the shaft work over mass flow and Cp within 5%, no step makes a cell
+        hotter than the inflow's total temperature plus the kinetic temperature of the steady
+        flow's fastest cell, and the torque of the last rows stands still (a frozen rotor's flow
+        is steady)."""
+        self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
+        shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
+                        os.path.join(self.tmp, "geometry"))
+        roots = {}
+
+        def run(degrees):
+            edits = ((r"^transient no$", "transient semi\ntimeStep constant\ndeltaT %d_degrees"
+                      % degrees), SEMI_TRANSIENT[1])
+            roots[degrees] = self.run_semi("transonic-%d" % degrees,
+                                           setup_text(TRANSONIC + edits, SETTLED_COMMON), 1,
+                                           "compTransientSolver")
+
+        in_waves(self, ((4, 2),), run)
+        omega = 1500 * 2 * 3.141592653589793 / 60
+        for degrees, root in roots.items():
+            logs = os.path.join(root, "logRun")
+            steady, = [f for f in os.listdir(logs)
+                       if f.startswith("solve-out-") and f.endswith("-compSteadySolver-1.log")]
+            with open(os.path.join(logs, steady)) as f:
+                fastest = float(re.findall(r"UMax \(cell\) = ([^,\s]+)", f.read())[-1])
+            # No cell hotter than the inflow's total temperature with all the kinetic energy of
+            # the steady flow's fastest cell turned to heat
+            hottest = 293 + fastest ** 2 / (2 * CP)
+            for point in (1, 2):
+                with self.subTest(degrees=degrees, point=point):
+                    case = os.path.join(root, "transient", "1_%d" % point)
+                    m_in, m_out, rise, power, _ = self.settled_point(case, omega)
+                    due = power / (m_in * CP)
+                    log, = [f for f in os.listdir(logs) if f.startswith("solve-out-") and
+                            f.endswith("-compTransientSolver-transient-1-%d.log" % point)]
+                    with open(os.path.join(logs, log)) as f:
+                        TMax = max(float(v) for v in re.findall(r"TMax \(cell\) = ([^,\s]+)",
+                                                                 f.read()))
+                    with open(os.path.join(case, "postProcessing", "efficiency-0", "0",
+                                           "efficiency.csv")) as f:
+                        rows = [l.split(",") for l in f if l.strip()]
+                    k = [h.strip().lstrip("#").strip() for h in rows[0]].index("torque[N.m]")
+                    torque = [float(r[k]) for r in rows[1:]][-20:]
+                    mean = sum(torque) / len(torque)
+                    change = max(abs(a - b) for a, b in zip(torque, torque[1:])) / abs(mean)
+                    print("%d degrees, point %d: mdot %.4f / %.4f kg/s, rise %.4f K, due %.4f K "
+                          "(%.3f), hottest cell %.3f K (bound %.3f K), torque %.5f N.m, largest "
+                          "change between the last rows %.2e" % (
+                              degrees, point, m_in, m_out, rise, due, rise / due, TMax, hottest,
+                              mean, change))
+                    self.assertLessEqual(abs(rise - due), 0.05 * due)
+                    self.assertLess(TMax, hottest)
+                    self.assertLess(change, 1e-3)
 
 
 if __name__ == "__main__":

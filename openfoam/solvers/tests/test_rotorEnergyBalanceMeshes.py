@@ -80,6 +80,7 @@ class OtherMachineSemiTransient(balance.SemiTransientEnergyBalance):
     passages): at the end of each the balance of its steady point, and the steady point's
     torque."""
     test_heat_transfer_semi_transient_rise_is_the_shaft_work = None
+    test_transonic_compressor_semi_transient_settles = None
 
     def test_semi_transient_rise_is_the_shaft_work(self):
         self.assertTrue(os.path.exists(balance.DUVANE), "Duvane is not built: " + balance.DUVANE)

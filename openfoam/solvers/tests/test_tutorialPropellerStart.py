@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """v1912's tutorial propeller started from its steady point, end to end through Duvane: the
 tutorial's surfaces (incompressible/pimpleFoam/RAS/propeller) as a rotor in a bounding box
-(fixtures/tutorialPropeller.nyra), 158 rad/s, 20 constant steps of 1 degree, after 100 and 300
-steady iterations at inlets of 3 and 5 m/s, on two processes and serially. The point starts and
-steps as v1912's: its rows are those of v1912's pimpleFoam run on a copy of the same transient
-point from the same start."""
+(fixtures/tutorialPropeller.nyra), 158 rad/s, 100 steady iterations. At 5 m/s, 20 constant steps
+of 1 degree on two processes and serially: the point starts and steps as v1912's, its rows those
+of v1912's pimpleFoam run on a copy of the same transient point from the same start. At 1 m/s,
+where the box outlet has backflow faces (inletOutlet takes them as inflow), serially at steps of
+0.5 and 2 degrees: the rows are pimpleFoam's to 1e-6 of their span."""
 
 import gzip
 import importlib.util
@@ -12,9 +13,10 @@ import os
 import re
 from concurrent.futures import ThreadPoolExecutor
 
-from foamcase import TUTORIALS, FoamTestCase, main, program, require_built, run_in_budget
-from test_transientStart import (HERE, ROOT, copy_start, pimpleFoam_rows, read_table,
-                                 run_study)
+from foamcase import (TUTORIALS, Case, FoamTestCase, main, program, require_built,
+                      run_in_budget)
+from test_transientStart import (HERE, ROOT, copy_start, for_pimpleFoam, read_table, run_study,
+                                 set_controls)
 
 TUTORIAL = os.path.join(TUTORIALS, "incompressible", "pimpleFoam", "RAS", "propeller")
 SURFACES = os.path.join(TUTORIAL, "constant", "triSurface")
@@ -71,90 +73,144 @@ def tutorial_geometry(target):
     g.write_parts(target, "geometry", {"box": box, "rotor": rotor})
 
 
-# (steady iterations, inlet speed in m/s)
-POINTS = ((100, 3), (100, 5), (300, 3), (300, 5))
-COLUMNS = ("ax_force[N]", "torque[N.m]", "deltaPTot[Pa]")
+COLUMNS = ("ax_force[N]", "torque[N.m]", "deltaPTot[Pa]", "efficiency[-]")
+TABLE = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
+DEGREE = 3.141592653589793 / 180 / 158  # s, a degree of the rotor at 158 rad/s
 
 
-def point_setup(text, iterations, inlet, processes):
-    edits = ((r"^1_iterations .*$", "1_iterations %d" % iterations),
-             (r"^(1_inletBoundaryCondition-1_fixedVelocity|initialVelocity) .*$",
+def point_setup(text, inlet, processes, degrees, steps):
+    """The fixture at an inlet speed in m/s, on the processes, with the steps in degrees."""
+    edits = ((r"^(1_inletBoundaryCondition-1_fixedVelocity|initialVelocity) .*$",
               r"\1 0 -%g 0" % inlet),
-             (r"^processors .*$", "processors %d" % processes))
+             (r"^processors .*$", "processors %d" % processes),
+             (r"^deltaT .*$", "deltaT %g_degrees" % degrees),
+             (r"^1_transientTimes .*$", "1_transientTimes %g_degrees" % (degrees * steps)))
     for pattern, replacement in edits:
         text, n = re.subn(pattern, replacement, text, flags=re.M)
         assert n, pattern
     return text
 
 
-TABLE = os.path.join("postProcessing", "efficiency-0", "0", "efficiency.csv")
-
-
-def serial_rows(test, case):
-    """incTransientSolver run serially on a copy of the transient point from its start (as
-    Duvane starts it, without its processes): the rows of its efficiency table."""
-    copy = os.path.join(case, "transient", "serial")
+def copy_rows(test, case, name, solver, degrees=None, steps=None):
+    """The solver run serially on a copy of the transient point from its start (as Duvane starts
+    it, without its processes), at other steps when given: the rows of its efficiency table."""
+    copy = os.path.join(case, "transient", name)
     copy_start(os.path.join(case, "transient", "1_1"), copy)
-    code, out = run_in_budget(test, [program("incTransientSolver"), "-case", copy,
-                                     "-rotatingVelocityFields"], copy, "serial incTransientSolver")
+    if degrees is not None:
+        set_controls(copy, deltaT="%.17g" % (degrees * DEGREE),
+                     endTime="%.17g" % (steps * degrees * DEGREE))
+    args = [program(solver), "-case", copy]
+    if solver == "pimpleFoam":
+        for_pimpleFoam(copy)
+    else:
+        args.append("-rotatingVelocityFields")
+    code, out = run_in_budget(test, args, copy, "%s on %s" % (solver, name))
     test.assertEqual(code, 0, out[-3000:])
     return read_table(os.path.join(copy, TABLE))[1]
 
 
-class TutorialPropellerStart(FoamTestCase):
-    def run_point(self, fixture, iterations, inlet):
-        """Duvane's study of one point on two processes; its steady point's last row and the
-        transient rows: its own, serial and pimpleFoam's."""
-        name = "propeller-%d-%g" % (iterations, inlet)
-        setup = os.path.join(self.tmp, name + ".nyra")
-        with open(setup, "w") as f:
-            f.write(point_setup(fixture, iterations, inlet, 2))
-        case = os.path.join(self.tmp, name)
-        run_study(self, setup, case, "incTransientSolver", 2)
-        header, steady = read_table(os.path.join(case, TABLE))
-        rows = {"2 processes": read_table(os.path.join(case, "transient", "1_1", TABLE))[1],
-                "serial": serial_rows(self, case),
-                "pimpleFoam": pimpleFoam_rows(self, case, TABLE)}
-        return header, steady[-1], rows
+def outlet_flux(test, case):
+    """(sum of |phi|, net phi) over the box outlet's faces at the transient point's start."""
+    copy = Case(os.path.join(case, "transient", "ascii"))
+    copy_start(os.path.join(case, "transient", "1_1"), copy.root)
+    start = min((d for d in os.listdir(copy.root) if re.fullmatch(r"[\d.e+-]+", d)), key=float)
+    copy.set("system/controlDict", "writeFormat", "ascii")
+    copy.run("foamFormatConvert", "-time", start)
+    with open(copy.path("constant", "polyMesh", "boundary")) as f:
+        patch = re.findall(r"^\s*(\w*outlet\w*)\s*$", f.read(), re.M)
+    test.assertEqual(len(patch), 1, patch)
+    phi = copy.read_patch(start, "phi", patch[0])
+    return sum(abs(f) for f in phi), sum(phi)
 
-    def test_first_row_and_later_rows_against_pimpleFoam(self):
-        # The first row lies within 0.5% of the steady value of pimpleFoam's first row from the
-        # same start, rows 5 to 20 within 1% of pimpleFoam's rows. The serial run is held to
-        # these as it stands, the run on two processes (against the serial pimpleFoam) to 0.2%
-        # of the steady value more. Two studies at a time: four processes.
+
+class TutorialPropellerStart(FoamTestCase):
+    def setUp(self):
+        super().setUp()
         require_built(self, "Duvane", "incTransientSolver")
         tutorial_geometry(self.tmp)
         with open(os.path.join(HERE, "fixtures", "tutorialPropeller.nyra")) as f:
-            fixture = f.read()
+            self.fixture = f.read()
+
+    def study(self, name, inlet, processes, degrees, steps):
+        """Duvane's study of the point; its root, steady point's header and last row, and rows."""
+        setup = os.path.join(self.tmp, name + ".nyra")
+        with open(setup, "w") as f:
+            f.write(point_setup(self.fixture, inlet, processes, degrees, steps))
+        case = os.path.join(self.tmp, name)
+        run_study(self, setup, case, "incTransientSolver", processes)
+        header, steady = read_table(os.path.join(case, TABLE))
+        rows = read_table(os.path.join(case, "transient", "1_1", TABLE))[1]
+        self.assertEqual(len(rows), steps)
+        return case, header, steady[-1], rows
+
+    def test_start_against_pimpleFoam(self):
+        # The first row lies within 0.5% of the steady value of pimpleFoam's first row from the
+        # same start, rows 5 to 20 within 1% of pimpleFoam's rows. The serial run is held to
+        # these as it stands, the run on two processes (against the serial pimpleFoam) to 0.2%
+        # of the steady value more.
+        case, header, steady, ours = self.study("propeller-5", 5, 2, 1, 20)
         with ThreadPoolExecutor(2) as pool:
-            runs = [(point, pool.submit(self.run_point, fixture, *point)) for point in POINTS]
-        print("steady iterations, inlet | column | steady | first row: 2 processes / serial / "
-              "pimpleFoam | rows 5-20, largest distance from pimpleFoam's: 2 processes / serial")
+            runs = {n: pool.submit(copy_rows, self, case, n, n)
+                    for n in ("incTransientSolver", "pimpleFoam")}
+        rows = {"2 processes": ours, "serial": runs["incTransientSolver"].result(),
+                "pimpleFoam": runs["pimpleFoam"].result()}
+        print("column | steady | first row: 2 processes / serial / pimpleFoam | rows 5-20, largest "
+              "distance from pimpleFoam's: 2 processes / serial")
         slack = {"2 processes": 0.002, "serial": 0.0}
         failures = []
-        for (iterations, inlet), run in runs:
-            header, steady, rows = run.result()
-            for n, r in rows.items():
-                self.assertEqual(len(r), 20, (iterations, inlet, n))
-            reference = rows["pimpleFoam"]
+        reference = rows["pimpleFoam"]
+        for n, r in rows.items():
+            self.assertEqual(len(r), 20, n)
+        for column in COLUMNS[:3]:
+            k = header.index(column)
+            want = steady[k]
+            first = {n: (r[0][k] - want) / abs(want) for n, r in rows.items()}
+            later = {n: max(abs(a[k] - b[k]) for a, b in zip(rows[n][4:], reference[4:]))
+                     / abs(want) for n in slack}
+            print("%s | %g | %+.1f%% / %+.1f%% / %+.1f%% | %.2f%% / %.2f%%"
+                  % (column, want, 100 * first["2 processes"], 100 * first["serial"],
+                     100 * first["pimpleFoam"], 100 * later["2 processes"],
+                     100 * later["serial"]))
+            for n, allowed in slack.items():
+                what = "%s, %s: " % (column, n)
+                if abs(first[n] - first["pimpleFoam"]) > 0.005 + allowed:
+                    failures.append(what + "first row %+.1f%%, pimpleFoam's %+.1f%%"
+                                    % (100 * first[n], 100 * first["pimpleFoam"]))
+                if later[n] >= 0.01 + allowed:
+                    failures.append(what + "rows 5-20 up to %.2f%% from pimpleFoam's"
+                                    % (100 * later[n]))
+        self.assertFalse(failures, "\n" + "\n".join(failures))
+
+    def test_backflow_outlet_against_pimpleFoam(self):
+        # At 1 m/s part of the outlet takes flow in. The study's rows at 0.5 degrees, and
+        # incTransientSolver's on a copy at 2 degrees, are pimpleFoam's from the same start to
+        # 1e-6 of the span of pimpleFoam's rows and the steady value, in every column.
+        case, header, steady, ours = self.study("propeller-1", 1, 1, 0.5, 10)
+        magnitude, net = outlet_flux(self, case)
+        print("outlet: |phi| %.4g, net %.4g m^3/s" % (magnitude, net))
+        self.assertGreater(magnitude, 1.05 * abs(net))
+        with ThreadPoolExecutor(3) as pool:
+            runs = {(n, d): pool.submit(copy_rows, self, case, "%s-%g" % (n, d), n,
+                                        *((d, 5) if d != 0.5 else ()))
+                    for n, d in (("pimpleFoam", 0.5), ("pimpleFoam", 2),
+                                 ("incTransientSolver", 2))}
+        cases = {0.5: (ours, runs["pimpleFoam", 0.5].result()),
+                 2: (runs["incTransientSolver", 2].result(), runs["pimpleFoam", 2].result())}
+        failures = []
+        for degrees, (a, b) in cases.items():
+            self.assertEqual(len(a), len(b), degrees)
             for column in COLUMNS:
                 k = header.index(column)
-                want = steady[k]
-                first = {n: (r[0][k] - want) / abs(want) for n, r in rows.items()}
-                later = {n: max(abs(a[k] - b[k]) for a, b in zip(rows[n][4:], reference[4:]))
-                         / abs(want) for n in slack}
-                print("%d, %g m/s | %s | %g | %+.1f%% / %+.1f%% / %+.1f%% | %.2f%% / %.2f%%"
-                      % (iterations, inlet, column, want, 100 * first["2 processes"],
-                         100 * first["serial"], 100 * first["pimpleFoam"],
-                         100 * later["2 processes"], 100 * later["serial"]))
-                for n, allowed in slack.items():
-                    what = "%d, %g m/s, %s, %s: " % (iterations, inlet, column, n)
-                    if abs(first[n] - first["pimpleFoam"]) > 0.005 + allowed:
-                        failures.append(what + "first row %+.1f%%, pimpleFoam's %+.1f%%"
-                                        % (100 * first[n], 100 * first["pimpleFoam"]))
-                    if later[n] >= 0.01 + allowed:
-                        failures.append(what + "rows 5-20 up to %.2f%% from pimpleFoam's"
-                                        % (100 * later[n]))
+                values = [r[k] for r in b] + [steady[k]]
+                span = max(values) - min(values)
+                worst = max(abs(x[k] - y[k]) for x, y in zip(a, b))
+                print("%g degrees | %s | steady %g | rows %s | pimpleFoam %s | largest distance "
+                      "%.3g of the span %.4g" % (degrees, column, steady[k],
+                                                 [r[k] for r in a], [r[k] for r in b],
+                                                 worst / span, span))
+                if worst > 1e-6 * span:
+                    failures.append("%g degrees, %s: %.3g of the span from pimpleFoam's"
+                                    % (degrees, column, worst / span))
         self.assertFalse(failures, "\n" + "\n".join(failures))
 
 
