@@ -140,6 +140,12 @@ public:
     void validatePMax(Log& log);
     // Constants and conditions that no physical case can have: refused naming their keywords.
     void checkPhysicalValues(Log& log);
+    // Refuses a "nan" given for key, whose NaN default would otherwise take the fluid's value;
+    // true when it was refused.
+    bool refuseNotANumber(const std::string& key, const std::string& location, Log& log);
+    // Refuses value at or below 0 (below 0 when zero is allowed) naming its keyword; true when refused.
+    static bool refuseNotPositive(double value, const std::string& what, const std::string& keyword,
+                                  const std::string& location, Log& log, bool zeroAllowed = false);
 
     // Speedlines (0-based) with operating points; one without writes, runs and reports nothing.
     bool hasPoints(int speedline) const;

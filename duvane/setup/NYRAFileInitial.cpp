@@ -85,6 +85,11 @@ void NYRAFile::readInitialConditions(Log& log)
 {
     initialConditions.resize(numberOfSpeedlines);
     optional("initialTurbConditionsFromInlet", initialTurbConditionsFromInlet, log, false);
+    // The common values stand for every speedline's own; a "nan" given for one would fall back to
+    // the speedline's value or its default.
+    for (const char* key : {"initialPressure", "initialVelocity", "initialTemperature", "initialTurbulentEnergy",
+                            "initialTurbulentDissipation"})
+        refuseNotANumber(key, "InitialConditions", log);
 
     for (int i = 1; i <= numberOfSpeedlines; ++i) {
         InitialCondition& ic = initialConditions[i - 1];
@@ -147,6 +152,24 @@ void NYRAFile::readInitialConditions(Log& log)
                 if (std::isnan(ic.epsilon)) optional(format("%d_initialTurbulentDissipation", i), ic.epsilon, log, 100.0);
                 // The rate follows the dissipation unless the speedline gives its own.
                 optional(format("%d_initialTurbulentDissipationRate", i), ic.omega, log, ic.epsilon);
+                // The models divide by epsilon and omega and take roots of k.
+                const auto keyword = [&](const char* common, const char* own) {
+                    Values given;
+                    return resolve(common, given) ? std::string(common) : format(own, i);
+                };
+                const std::string what = " of speedline " + std::to_string(i);
+                const std::string location = format("InitialConditions[%d]/InitialTurbulence", i);
+                refuseNotPositive(ic.k, "initial turbulent kinetic energy" + what,
+                                  keyword("initialTurbulentEnergy", "%d_initialTurbulentEnergy"), location, log);
+                const std::string epsilonKey =
+                    keyword("initialTurbulentDissipation", "%d_initialTurbulentDissipation");
+                Values given;
+                const bool ownRate = resolve(format("%d_initialTurbulentDissipationRate", i), given);
+                if (!refuseNotPositive(ic.epsilon, "initial turbulent dissipation" + what, epsilonKey, location, log) ||
+                    ownRate)
+                    refuseNotPositive(ic.omega, "initial turbulent dissipation rate" + what,
+                                      ownRate ? format("%d_initialTurbulentDissipationRate", i) : epsilonKey, location,
+                                      log);
             } else if (turbulenceModel == "SpalartAllmaras" || turbulenceModel == "SpalartAllmarasDDES") {
                 optional(format("%d_initialTurbulentEddyViscosity", i), ic.nuTilda, log, 0.001);
             }

@@ -65,7 +65,15 @@ void NYRAFile::readAllInletBoundaryConditions(Log& log)
     assignPatchesToConditions(log, inletBoundaryConditions, isInletPatch, "InletBC");
 
     optional("heatCapacityRatio", heatCapacityRatio, log, notANumber);
-    if (!std::isnan(heatCapacityRatio)) return;
+    refuseNotANumber("heatCapacityRatio", "HeatCapacityRatio", log);
+    if (!std::isnan(heatCapacityRatio)) {
+        // The isentropic relations take gamma / (gamma - 1) and its inverse.
+        if (heatCapacityRatio <= 1)
+            NYRAInputLog(log, 'E', "HeatCapacityRatio")
+                << "The heat capacity ratio (keyword \"heatCapacityRatio\") must be above 1, found " << heatCapacityRatio
+                << ".";
+        return;
+    }
     if (SubstanceProperties::Gamma(fluidName, heatCapacityRatio, log) && !std::isnan(heatCapacityRatio)) return;
     if (solveEnergy)
         NYRAInputLog(log, 'E', "HeatCapacityRatio")
@@ -336,8 +344,16 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
     const int n = index + 1;
     const std::string head = format("%d_inletBoundaryCondition-", n);
 
+    // What the inlet's turbulence is made of is a root or a divisor of the turbulence models
+    // (k = 3/2 (I U)^2, omega = sqrt(k) / (Cmu^1/4 L), nut = Cmu k^2 / epsilon): none may be 0 or less.
+    const std::string of = " of inlet boundary condition #" + std::to_string(n);
+    const auto refused = [&](double value, const char* what, const char* keyword, const char* location) {
+        refuseNotPositive(value, what + of, head + keyword, location, log);
+    };
     auto intensity = [&](double defaultValue) {
         optional(head + "turbulentEnergyIntensity", bc.turbulentEnergyIntensity, log, defaultValue);
+        refused(bc.turbulentEnergyIntensity, "turbulence intensity", "turbulentEnergyIntensity",
+                "TurbulentEnergyIntensity");
     };
     auto referenceVelocity = [&]() {
         optional(head + "referenceVelocity", bc.referenceVelocity, log, DimensionedVelocity(notANumber));
@@ -345,6 +361,7 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
             NYRAInputLog(log, 'E', "ReferenceVelocity")
                 << "Reference velocity not specified for " << n << ". inlet boundary condition. (keyword \"" << head
                 << "referenceVelocity\")";
+        refused(bc.referenceVelocity.valueSI(), "reference velocity", "referenceVelocity", "ReferenceVelocity");
     };
     auto viscosityRatio = [&]() {
         optional(head + "turbulentViscosityRatio", bc.turbulentViscosityRatio, log, notANumber);
@@ -352,6 +369,8 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
             NYRAInputLog(log, 'E', "TurbulentViscosityRatio")
                 << "Turbulent viscosity ratio not specified for " << n << ". inlet boundary condition. (keyword \""
                 << head << "turbulentViscosityRatio\")";
+        refused(bc.turbulentViscosityRatio, "turbulent viscosity ratio", "turbulentViscosityRatio",
+                "TurbulentViscosityRatio");
     };
 
     switch (turbulenceInletQuantities) {
@@ -362,6 +381,7 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
             NYRAInputLog(log, 'E', "HydraulicDiameter")
                 << "Hydraulic diameter not specified for " << n << ". inlet boundary condition. (keyword \"" << head
                 << "hydraulicDiameter\")";
+        refused(bc.hydraulicDiameter.valueSI(), "hydraulic diameter", "hydraulicDiameter", "HydraulicDiameter");
         referenceVelocity();
         break;
     case 1:
@@ -371,6 +391,8 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
             NYRAInputLog(log, 'E', "TurbulentLengthScale")
                 << "Turbulent length scale not specified for " << n << ". inlet boundary condition. (keyword \""
                 << head << "turbulentLengthScale\")";
+        refused(bc.turbulentLengthScale.valueSI(), "turbulent length scale", "turbulentLengthScale",
+                "TurbulentLengthScale");
         referenceVelocity();
         break;
     case 2:
@@ -395,7 +417,8 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         break;
     case 4:
         optional("inletTurbulentEnergyIntensity", bc.turbulentEnergyIntensity, log, notANumber);
-        intensity(bc.turbulentEnergyIntensity);
+        optional(head + "turbulentEnergyIntensity", bc.turbulentEnergyIntensity, log,
+                 double(bc.turbulentEnergyIntensity));
         optional("inletTurbulentDissipation", bc.turbulentDissipation, log, 100.0);
         if (!std::isnan(bc.turbulentEnergyIntensity) && !spalartAllmaras(turbulenceModel)
             && turbulenceModel != "laminar") {
@@ -411,6 +434,22 @@ void NYRAFile::readSingleInletTurbulentBC(int index, Log& log)
         optional(head + "turbulentDissipation", bc.turbulentDissipation, log, bc.turbulentDissipation);
         optional(head + "turbulentDissipationRate", bc.turbulentDissipationRate, log, bc.turbulentDissipation);
         optional(head + "turbulentEddyViscosity", bc.turbulentEddyViscosity, log, 0.001);
+        if (turbulenceModel != "laminar" && !spalartAllmaras(turbulenceModel)) {
+            // Each value is named by the keyword it came from: the inlet's own, else the common one.
+            Values given;
+            const std::string epsilonKey = resolve(head + "turbulentDissipation", given)
+                                               ? head + "turbulentDissipation"
+                                               : std::string("inletTurbulentDissipation");
+            const std::string omegaKey =
+                resolve(head + "turbulentDissipationRate", given) ? head + "turbulentDissipationRate" : epsilonKey;
+            refused(bc.turbulentKineticEnergy, "turbulent kinetic energy", "turbulentKineticEnergy",
+                    "TurbulentKineticEnergy");
+            if (!refuseNotPositive(bc.turbulentDissipation, "turbulent dissipation" + of, epsilonKey,
+                                   "TurbulentDissipation", log) ||
+                omegaKey != epsilonKey)
+                refuseNotPositive(bc.turbulentDissipationRate, "turbulent dissipation rate" + of, omegaKey,
+                                  "TurbulentDissipationRate", log);
+        }
         break;
     default:
         break;

@@ -137,6 +137,15 @@ void NYRAFile::readSingleOutletBoundaryCondition(Log& log, int index)
         optional(head + "turbulentDissipation", bc.turbulentDissipation, log, 100.0);
         optional(head + "turbulentDissipationRate", bc.turbulentDissipationRate, log, 100.0);
         optional(head + "turbulentEddyViscosity", bc.turbulentEddyViscosity, log, 0.001);
+        // What flows back in: the turbulence models divide by epsilon and omega and take roots of k.
+        const std::string of = " of outlet boundary condition #" + std::to_string(n);
+        const std::string location = format("OutletBC[%d]/Turbulence", n);
+        refuseNotPositive(bc.turbulentKineticEnergy, "turbulent kinetic energy" + of, head + "turbulentKineticEnergy",
+                          location, log);
+        refuseNotPositive(bc.turbulentDissipation, "turbulent dissipation" + of, head + "turbulentDissipation",
+                          location, log);
+        refuseNotPositive(bc.turbulentDissipationRate, "turbulent dissipation rate" + of,
+                          head + "turbulentDissipationRate", location, log);
     }
 
     const bool fixedPressureType = bc.type == setup::fixedPressureBC || bc.type == setup::fixedMeanPressureBC;

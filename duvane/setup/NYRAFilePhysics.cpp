@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "setup/NYRAFile.hpp"
+#include "setup/SubstanceProperties.hpp"
 #include "util/Text.hpp"
 
 namespace DUVA {
@@ -307,12 +308,23 @@ void NYRAFile::readRelaxationFactors(Log& log)
         TSolver.relax = 0.2;
         turbulenceSolver.relax = 0.3;
     }
-    optional("tt_relax", turbulenceSolver.relax, log, double(turbulenceSolver.relax));
-    optional("p_relax", pSolver.relax, log, double(pSolver.relax));
-    optional("U_relax", USolver.relax, log, double(USolver.relax));
-    optional("rho_relax", rhoSolver.relax, log, double(rhoSolver.relax));
-    optional("T_relax", TSolver.relax, log, double(TSolver.relax));
-    optional("t_relax", turbulenceSolver.relax, log, double(turbulenceSolver.relax));
+    // An implicitly relaxed equation divides its diagonal by the factor, an explicitly relaxed field
+    // moves by that fraction towards its new value: only (0, 1] converges. Outside, the default stays.
+    const auto relax = [&](const char* keyword, const char* location, double& factor) {
+        const double fallback = factor;
+        optional(keyword, factor, log, fallback);
+        Values given;
+        if (!resolve(keyword, given) || (factor > 0 && factor <= 1)) return;
+        NYRAInputLog(log, 'E', location) << "The relaxation factor (keyword \"" << keyword
+                                         << "\") must lie in (0, 1], found " << factor << ".";
+        factor = fallback;
+    };
+    relax("tt_relax", "TurbRelaxation", turbulenceSolver.relax);
+    relax("p_relax", "PressureRelaxation", pSolver.relax);
+    relax("U_relax", "VelocityRelaxation", USolver.relax);
+    relax("rho_relax", "RhoRelaxation", rhoSolver.relax);
+    relax("T_relax", "TempRelaxation", TSolver.relax);
+    relax("t_relax", "TurbRelaxation", turbulenceSolver.relax);
 }
 
 void NYRAFile::readSolverTolerances(Log& log)
@@ -463,8 +475,22 @@ void NYRAFile::checkPhysicalValues(Log& log)
         positive(schnerrSauerCv, "multiphaseCavitation-SchnerrSauer-Cv", "vaporisation rate coefficient",
                  text(schnerrSauerCv), model);
 
+        // The vapour is the lighter phase, and the mixture's density lies between the two.
+        if (vapourRho.valueSI() >= referenceDensity.valueSI())
+            NYRAInputLog(log, 'E', "CavitationVapourRho")
+                << "The vapour density " << vapourRho << " (keyword \"multiphaseCavitation-vapourRho\") must lie below "
+                << "the liquid's density " << referenceDensity.valueSI() << " kg/m^3 (keyword \"referenceDensity\").";
+
         // The inlet pressures are gauge to the reference pressure in these (incompressible) cases.
         const double pRef = incompressible ? referencePressure.valueSI() : 0.0;
+        // Above the upper pressure bound every cell would stay below the vapour pressure.
+        const double pHighest = incompressible ? pRef + pSolver.max * referenceDensity.valueSI() : double(pSolver.max);
+        if (pSat.valueSI() >= pHighest)
+            NYRAInputLog(log, 'E', "CavitationPSat")
+                << "The vapour pressure " << pSat << " (keyword \"multiphaseCavitation-pSat\") lies above the "
+                << "highest absolute pressure the solver lets the flow take, " << pHighest << " Pa (keyword \"pMax\""
+                << (incompressible ? " times \"referenceDensity\" plus \"referencePressure\"" : "")
+                << "): the whole flow would be vapour.";
         // The first point of an inlet below the vapour pressure, once per inlet.
         const auto belowVapour = [&](size_t i) {
             const InletBoundaryCondition& bc = inletBoundaryConditions[i];
@@ -506,6 +532,29 @@ void NYRAFile::checkPhysicalValues(Log& log)
     }
 
     if (!solveEnergy) return;
+
+    // A perfect gas: Cv = Cp - R/M must be positive, and the heat capacity ratio the inlets take
+    // should be the gas's own Cp / Cv.
+    if (perfectGas && Cp.valueSI() > 0 && molarWeight > 0 && std::isfinite(heatCapacityRatio)) {
+        const double gasConstant = 1000 * SubstanceProperties::R / molarWeight;
+        std::ostringstream shown;
+        shown << Cp;
+        if (Cp.valueSI() <= gasConstant) {
+            NYRAInputLog(log, 'E', "HeatCapacity")
+                << "The heat capacity " << shown.str() << " (keyword \"Cp\") must exceed the gas constant R/M = "
+                << gasConstant << " J/(kg K) of the molar weight " << molarWeight
+                << " (keyword \"molarWeight\"): Cv = Cp - R/M would not be positive.";
+        } else {
+            const double implied = Cp.valueSI() / (Cp.valueSI() - gasConstant);
+            if (std::fabs(heatCapacityRatio - implied) > 0.01 * implied)
+                NYRAInputLog(log, 'W', "HeatCapacityRatio")
+                    << "The heat capacity ratio " << heatCapacityRatio << " (keyword \"heatCapacityRatio\") differs by "
+                    << "more than 1% from Cp / (Cp - R/M) = " << implied << " of the heat capacity " << shown.str()
+                    << " (keyword \"Cp\") and the molar weight " << molarWeight
+                    << " (keyword \"molarWeight\"): the total-pressure inlets take the former, the energy equation "
+                       "the latter.";
+        }
+    }
 
     // Absolute temperatures of the walls (those of the inlets, outlets and the initial state are
     // checked where they are read).
@@ -605,6 +654,14 @@ void NYRAFile::checkPhysicalValues(Log& log)
                       format("InitialConditions[%d]/InitialPressure", int(s + 1)));
         }
     }
+
+    // No fluid expands more than an ideal gas, whose beta is 1/T, at the lowest temperature the
+    // solver lets the flow take.
+    if (boussinesq && TSolver.min > 0 && std::fabs(boussinesqBeta) > 1 / TSolver.min)
+        NYRAInputLog(log, 'E', "BoussinesqBeta")
+            << "The Boussinesq coefficient " << boussinesqBeta << " 1/K (keyword \"Boussinesq-beta\") is larger in "
+            << "magnitude than the 1/T = " << 1 / TSolver.min << " 1/K of an ideal gas at the lowest temperature bound "
+            << TSolver.min << " K (keyword \"TMin\"): no fluid expands so much.";
 
     // The Boussinesq density rho (1 - beta (T - Tref)) must stay positive over the temperatures
     // the setup gives.

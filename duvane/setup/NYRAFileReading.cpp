@@ -279,6 +279,10 @@ void NYRAFile::readFluidProperties(Log& log)
     optional("referenceTemperature", referenceTemperature, log, DimensionedTemperature(notANumber));
     optional("dynamicViscosity", dynamicViscosity, log, DimensionedDynamicViscosity(notANumber));
     optional("referenceDensity", referenceDensity, log, DimensionedDensity(notANumber));
+    // An unset constant takes the fluid's value; a "nan" written for it is refused, not replaced.
+    // (An unset reference temperature is written as "nan" and reads back as unset.)
+    refuseNotANumber("dynamicViscosity", "DynamicViscosity", log);
+    refuseNotANumber("referenceDensity", "ReferenceDensity", log);
 
     const bool temperatureNeeded =
         (physicalModel == 1 && (cavitationRisk || multiphaseCavitation)) || equationOfState == "Boussinesq";
@@ -337,6 +341,8 @@ void NYRAFile::readFluidProperties(Log& log)
     optional("molarWeight", molarWeight, log, notANumber);
     optional("Cp", Cp, log, DimensionedHeatCapacity(notANumber));
     optional("transport", transport, log, std::string("sutherland"));
+    refuseNotANumber("molarWeight", "MolarWeight", log);
+    refuseNotANumber("Cp", "HeatCapacity", log);
     if (Cp.fractional()) {
         NYRAInputLog(log, 'E', "HeatCapacity") << "Heat capacity must be absolute.";
         Cp.unit() = 0;
@@ -354,11 +360,17 @@ void NYRAFile::readFluidProperties(Log& log)
             << "Invalid transport model \"" << transport << "\", expected \"constant\" or \"sutherland\".";
 
     optional("Pr", Pr, log, notANumber);
+    refuseNotANumber("Pr", "Pr", log);
     if (std::isnan(Pr) && !SubstanceProperties::Pr(fluidName, Pr, log) && solveEnergy && transport == "constant")
         NYRAInputLog(log, 'E', "Pr") << "Prandtl number not specified for unknown fluid.";
 
     optional("As", As, log, notANumber);
     optional("Ts", Ts, log, notANumber);
+    refuseNotANumber("As", "As", log);
+    refuseNotANumber("Ts", "Ts", log);
+    // mu = As sqrt(T) / (1 + Ts / T): As gives the viscosity its size, Ts may be 0.
+    refuseNotPositive(As, "Sutherland coefficient", "As", "As", log);
+    refuseNotPositive(Ts, "Sutherland temperature", "Ts", "Ts", log, true);
     const bool sutherlandNeeded = solveEnergy && transport == "sutherland";
     if (std::isnan(As) && !SubstanceProperties::As(fluidName, As, log) && sutherlandNeeded)
         NYRAInputLog(log, 'E', "As") << "Sutherland model parameter not specified for unknown fluid.";
@@ -383,6 +395,12 @@ void NYRAFile::readSpeedlines(Log& log)
         std::vector<DimensionedAngularVelocity> speeds;
         optional("revolutions", speeds, log, std::vector<DimensionedAngularVelocity>());
         optional(format("%d_revolutions", k), speeds, log, speeds);
+        Values given;
+        std::string keyword = resolve(format("%d_revolutions", k), given) ? format("%d_revolutions", k) : "revolutions";
+        if (speeds.empty())
+            keyword = resolve(format("%d_referenceFrame-angularVelocity", k), given)
+                          ? format("%d_referenceFrame-angularVelocity", k)
+                          : "angularVelocity";
         if (static_cast<int>(speeds.size()) == S) {
             // Revolutions are counted per minute, whatever unit they were written with.
             const int rpm = DimensionedAngularVelocity(0.0).lookupUnit("RPM");
@@ -399,6 +417,17 @@ void NYRAFile::readSpeedlines(Log& log)
                                                       << "_revolutions\", found " << speeds.size() << ".";
         }
         speeds.resize(S, DimensionedAngularVelocity(0.0));
+        // The frame's centrifugal and kinetic terms take the square of the speed in rad/s.
+        for (int s = 0; s < S; ++s) {
+            const double omega = speeds[s].valueSI();
+            if (std::isfinite(omega * omega)) continue;
+            NYRAInputLog(log, 'E', "AngularVelocity")
+                << "The angular velocity " << speeds[s] << " of rotating frame #" << k << " at speedline " << s + 1
+                << " (keyword \"" << keyword << "\") is " << omega
+                << " rad/s, whose square (the frame's centrifugal acceleration) lies beyond the range of a double.";
+            speeds[s] = DimensionedAngularVelocity(0.0);
+            break;
+        }
         for (int s = 0; s < S; ++s)
             if (speeds[s].value() != 0)
                 minimumAngularSpeed[s] = std::min(minimumAngularSpeed[s], std::fabs(speeds[s].valueSI()));

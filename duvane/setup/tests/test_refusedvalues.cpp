@@ -208,11 +208,12 @@ TEST(RefusedValues, TheProgramRefusesEachAtSetupNamingItsKeyword)
 
 TEST(RefusedValues, TheExampleStudyAndUnsetValuesWrite)
 {
-    // "nan" is how the setup writer writes a value left to the fluid: it reads as not given.
+    // "nan" is how the setup writer writes an unset reference temperature: it reads as not given
+    // (a "nan" for a constant the fluid would fill is refused).
     // A heat-transfer transient that keeps the rotor in its frame writes, and so do radii taken
     // from the geometry (not above 0), ignored gaps and the gap refinement "none" (-1).
     for (const SetupChanges& changes :
-         {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}, {"dynamicViscosity", "nan"}},
+         {SetupChanges{}, SetupChanges{{"referenceTemperature", "nan_K"}},
           heatTransfer("semi"),
           SetupChanges{{"2_cylindricalBackgroundMesh", "yes"},
                        {"2_cylindricalBackgroundMeshWarp", "0"},

@@ -575,7 +575,8 @@ TEST(SetupFormatDocument, DefaultsAreTheReaders)
 TEST(SetupFormatDocument, ReaderLimitsAreTheDocuments)
 {
     NoDefaults none;
-    const std::regex claim(R"(the reader takes (any )?(whole )?numbers?(?: above (\S+)| from (\S+?)(?: to (\S+))?)?$)");
+    const std::regex claim(
+        R"(the reader takes (any )?(whole )?numbers?(?: above (\S+?)(?: up to (\S+))?| from (\S+?)(?: to (\S+))?)?$)");
     size_t checked = 0;
     for (const Row& row : documentRows()) {
         std::smatch m;
@@ -594,9 +595,12 @@ TEST(SetupFormatDocument, ReaderLimitsAreTheDocuments)
         };
         if (m[1].matched) probes.push_back({"-1", false});
         if (m[3].matched) probes.push_back({m[3], true});
-        if (m[4].matched) probes.push_back({number(std::stod(m[4]) - 1), true});
-        if (m[5].matched) probes.push_back({number(std::stod(m[5]) + 1), true});
-        if (whole) probes.push_back({m[4].matched ? number(std::stod(m[4]) + 0.5) : "1.5", true});
+        // "above X up to Y": Y itself is taken, beyond it not.
+        if (m[4].matched) probes.push_back({m[4], false});
+        if (m[4].matched) probes.push_back({number(std::stod(m[4]) + 1), true});
+        if (m[5].matched) probes.push_back({number(std::stod(m[5]) - 1), true});
+        if (m[6].matched) probes.push_back({number(std::stod(m[6]) + 1), true});
+        if (whole) probes.push_back({m[5].matched ? number(std::stod(m[5]) + 0.5) : "1.5", true});
 
         const std::string key = instanceOf(row.keyword);
         bool tried = false;

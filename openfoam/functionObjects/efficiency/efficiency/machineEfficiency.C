@@ -105,11 +105,23 @@ void Foam::functionObjects::efficiency::machineEfficiency
 
     if (gasMachine)
     {
+        // The total temperature of the solver, else (a Boussinesq fluid, which the heat-transfer
+        // solver gives none) T + |U|^2/(2 Cp)
+        const auto totalTemperature = [&](const fvMesh& mesh, const patchesZones& set)
+        {
+            if (mesh.foundObject<volScalarField>(TTotName_))
+            {
+                return average(mesh.lookupObject<volScalarField>(TTotName_), set).value();
+            }
+            const volScalarField& T = mesh.lookupObject<volScalarField>(TName_);
+            const volVectorField& U = mesh.lookupObject<volVectorField>(UName_);
+            return average((T + 0.5*magSqr(U)/Cp_)(), set).value();
+        };
         in.hasT = in.hasTTot = true;
         in.TIn = average(meshIn.lookupObject<volScalarField>(TName_), inletSet_).value();
         in.TOut = average(meshOut.lookupObject<volScalarField>(TName_), outletSet_).value();
-        in.TTotIn = average(meshIn.lookupObject<volScalarField>(TTotName_), inletSet_).value();
-        in.TTotOut = average(meshOut.lookupObject<volScalarField>(TTotName_), outletSet_).value();
+        in.TTotIn = totalTemperature(meshIn, inletSet_);
+        in.TTotOut = totalTemperature(meshOut, outletSet_);
     }
     else if (t == "fan" || rotorless)
     {

@@ -207,8 +207,8 @@ DEFAULT_TEXT = {
 }
 
 # What the reader itself checks of a number, beside the panel's range: the Values column says
-# "reader:" and one of "any", "above X", "at least X", "X to Y", each with "whole" for counts
-# that must be whole numbers.
+# "reader:" and one of "any", "above X", "at least X", "X to Y", "above X to Y" (X itself
+# refused), each with "whole" for counts that must be whole numbers.
 READER_LIMITS = {
     "numberOfSpeedlines": "whole, 1 to 10000",
     "i_numberOfPoints": "whole, 0 to 10000",
@@ -219,9 +219,9 @@ READER_LIMITS = {
     "referencePressure": "above 0",
     "molarWeight": "above 0",
     "Cp": "above 0",
-    "heatCapacityRatio": "any",
-    "As": "any",
-    "Ts": "any",
+    "heatCapacityRatio": "above 1",
+    "As": "above 0",
+    "Ts": "at least 0",
     "Pr": "above 0",
     "multiphaseCavitation-pSat": "above 0",
     "multiphaseCavitation-vapourRho": "above 0",
@@ -242,7 +242,8 @@ READER_LIMITS = {
     "convergenceCheck-tolerance": "any",
     "averagingWindow": "whole, at least 1",
     "transientWindow": "any",
-    "p_relax": "any", "U_relax": "any", "t_relax": "any", "rho_relax": "any", "T_relax": "any",
+    "p_relax": "above 0 to 1", "U_relax": "above 0 to 1", "t_relax": "above 0 to 1", "rho_relax": "above 0 to 1",
+    "T_relax": "above 0 to 1",
     "nonOrthoCorrectors": "whole, any",
     "PIMPLE-nCorrectors": "whole, any",
     "PIMPLE-nOuterCorrectors": "whole, any",

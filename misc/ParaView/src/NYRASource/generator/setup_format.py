@@ -186,6 +186,9 @@ def reader_limit(keyword):
     kind = "whole numbers" if whole else "numbers"
     if bound == "any":
         return "the reader takes any %s" % ("whole number" if whole else "number")
+    if bound.startswith("above ") and " to " in bound:
+        low, high = bound[6:].split(" to ")
+        return "the reader takes %s above %s up to %s" % (kind, low, high)
     if bound.startswith("above "):
         return "the reader takes %s above %s" % (kind, bound[6:])
     if bound.startswith("at least "):
