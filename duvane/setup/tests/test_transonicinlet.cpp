@@ -1,7 +1,7 @@
-// The transonic pressure equation with a total-pressure inlet, given to the Duvane program as a user
-// does: without an outlet that sets the flow, refused at "-write" naming "transonic" and the inlet's
-// type keyword, whether transonic is a compressor's or turbine's default or set; the consistent form
-// and a flow rate set at the inlet or the outlet write.
+// The transonic pressure equation with a total-pressure inlet or an opening, given to the Duvane
+// program as a user does: without an outlet that sets the flow, refused at "-write" naming
+// "transonic" and the inlet's type keyword, whether transonic is a compressor's or turbine's default
+// or set; the consistent form and a flow rate set at the inlet or the outlet write.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,24 +50,35 @@ const SetupChanges turbine = with(compressor, {{"type", "turbine"},
                                                {"1_inletBoundaryCondition-1_totalPressure", "1.04e5_Pa 1.08e5_Pa"},
                                                {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"}});
 
-const std::string refusal =
-    "Error: The transonic pressure equation (keyword \"transonic\", yes by default for a compressor or a turbine) "
-    "does not converge with the total-pressure inlet of inlet boundary condition #1 (keyword "
-    "\"1_inletBoundaryCondition-type\" is \"totalPressure\") and no outlet that sets the flow: the flow diverges "
-    "from the first iteration. Set \"transonic no\", or give the inlet or an outlet a mass flow rate "
-    "(\"massFlowRate\").\n";
+std::string refusal(const std::string& type)
+{
+    return "Error: The transonic pressure equation (keyword \"transonic\", yes by default for a compressor or a "
+           "turbine) does not converge with the total-pressure inlet of inlet boundary condition #1 (keyword "
+           "\"1_inletBoundaryCondition-type\" is \"" +
+           type +
+           "\") and no outlet that sets the flow: the flow diverges from the first iteration. Set \"transonic no\", "
+           "or give the inlet or an outlet a mass flow rate (\"massFlowRate\").\n";
+}
 
 }  // namespace
 
-TEST(TransonicInlet, TransonicWithATotalPressureInletIsRefusedAtWrite)
+TEST(TransonicInlet, TransonicWithATotalPressureInletOrAnOpeningIsRefusedAtWrite)
 {
-    for (const SetupChanges& changes :
-         {compressor, turbine, with(compressor, {{"transonic", "yes"}}), with(turbine, {{"transonic", "yes"}}),
-          with(compressor, {{"type", "fan"}, {"transonic", "yes"}})}) {
+    struct Row
+    {
+        SetupChanges changes;
+        std::string type;
+    };
+    const SetupChanges opening = {{"1_inletBoundaryCondition-type", "opening"}};
+    for (const Row& row : {Row{compressor, "totalPressure"}, Row{turbine, "totalPressure"},
+                           Row{with(compressor, {{"transonic", "yes"}}), "totalPressure"},
+                           Row{with(turbine, {{"transonic", "yes"}}), "totalPressure"},
+                           Row{with(compressor, {{"type", "fan"}, {"transonic", "yes"}}), "totalPressure"},
+                           Row{with(compressor, opening), "opening"}}) {
         ScratchDir dir("transonic");
         std::string output;
-        EXPECT_EQ(writeCase(dir, writeSetup(dir, changes), output), 1) << output;
-        EXPECT_TRUE(contains(output, refusal)) << output;
+        EXPECT_EQ(writeCase(dir, writeSetup(dir, row.changes), output), 1) << output;
+        EXPECT_TRUE(contains(output, refusal(row.type))) << output;
         EXPECT_TRUE(contains(output, "\nSetup FAILED!\n")) << output;
         EXPECT_FALSE(std::filesystem::exists(dir / "case"));
     }
