@@ -138,6 +138,8 @@ public:
     // "component #c turns with rotating frame #f", or "rotating frame #f would turn it".
     static std::string whatTurns(int frame, int component);
     void validatePMax(Log& log);
+    // The transonic pressure equation with a total-pressure inlet: refused, naming both keywords.
+    void checkTransonicInlets(Log& log);
     // Constants and conditions that no physical case can have: refused naming their keywords.
     void checkPhysicalValues(Log& log);
     // Refuses a "nan" given for key, whose NaN default would otherwise take the fluid's value;

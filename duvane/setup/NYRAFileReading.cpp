@@ -70,6 +70,7 @@ Inputfile::Log NYRAFile::readFromTokens()
     readInterfaceConditions(log);
     // Only now do the boundary pressures belong to this setup.
     validatePMax(log);
+    checkTransonicInlets(log);
     checkPhysicalValues(log);
     readReportSettings(log);
     return log;

@@ -166,8 +166,8 @@ TEST(DataFileGolden, IncompressibleFanWithAnEfficiencyProbe)
 
 TEST(DataFileGolden, CompressibleWithTwoForceProbes)
 {
-    ReportCase c({{"physicalModel", "compressible"}, {"equationOfState", "perfectGas"}, {"fluidName", "air"},
-                  {"1_inletBoundaryCondition-1_totalPressure", "1_bar 1_bar"},
+    ReportCase c({{"physicalModel", "compressible"}, {"transonic", "no"}, {"equationOfState", "perfectGas"},
+                  {"fluidName", "air"}, {"1_inletBoundaryCondition-1_totalPressure", "1_bar 1_bar"},
                   {"1_inletBoundaryCondition-2_totalPressure", "1_bar 1_bar"},
                   {"1_inletBoundaryCondition-1_totalTemperature", "300_K 300_K"},
                   {"1_inletBoundaryCondition-2_totalTemperature", "300_K 300_K"},

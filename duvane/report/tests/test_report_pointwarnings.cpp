@@ -24,11 +24,13 @@ RealTable table(const std::map<unsigned, std::vector<double>>& columns)
 
 const unsigned efficiency = 2, massFlowIn = 4, massFlowOut = 6, power = 14, deltaTTot = 50;
 
-// The fixture at absolute pressures, as a perfect gas.
+// The fixture at absolute pressures, as a perfect gas (consistent pressure form: the transonic one
+// is refused with a total-pressure inlet and no outlet that sets the flow).
 testsupport::SetupChanges gas(const std::string& type)
 {
     return {{"type", type},
             {"physicalModel", "compressible"},
+            {"transonic", "no"},
             {"equationOfState", "perfectGas"},
             {"fluidName", "air"},
             {"Cp", "1005_J/(kg.K)"},
