@@ -22,6 +22,7 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
+    balanceWallCrossing(phid, p);
 
     while (pimple.correctNonOrthogonal())
     {
@@ -40,6 +41,7 @@
         if (pimple.finalNonOrthogonalIter())
         {
             phi == pEqn.flux();
+            balanceWallCrossing(phi);
         }
     }
 
