@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End to end through Duvane -write -exec on the axial fan example: the rotor's shroud, a wall at
 rest inside the rotating zone, heated by 5000 W/m2, in the heat-transfer fan (perfect gas,
-heatSteadySolver, 1500 RPM) and in the compressor (compSteadySolver, 4500 RPM), two points each.
-The shroud's faces are crossed in the rotating frame by -rho_f (Omega x r).S_f; at the end of each
+heatSteadySolver, 1500 RPM; serial and on two processes) and in the compressor (compSteadySolver,
+4500 RPM), two points each. The shroud's faces are crossed in the rotating frame by -rho_f (Omega x r).S_f; at the end of each
 point the written relative flux through every wall patch nets to less than 1e-6 of the
 through-flow, the mass through the rotor is kept within 0.5%, and the rise of the mass-flow-averaged
 total temperature through the rotor is the shaft power of v1912's forces function object and the
@@ -78,6 +78,7 @@ class WallFrameFlux(FoamTestCase):
         self.assertIn(SHROUD, walls)
         heat = HEAT_FLUX * sum(face_areas(case.root, SHROUD))
         moments = self.shaft_moments(case)
+        figures = []
         for time in (ITERATIONS, 2 * ITERATIONS):
             with self.subTest(case=os.path.basename(case.root), time=time):
                 m_in, m_out, T0_in, T0_out = self.through_rotor(case, time)
@@ -100,19 +101,22 @@ class WallFrameFlux(FoamTestCase):
                                               power, heat, due))
                 self.assertLessEqual(abs(rise - due), 0.1 * due, "rise %.4f K, due %.4f K"
                                      % (rise, due))
+                figures.append((rise, power))
+        return figures
 
     def test_heated_shroud_in_the_rotating_zone_passes_no_mass(self):
         self.assertTrue(os.path.exists(DUVANE), "Duvane is not built: " + DUVANE)
         shutil.copytree(os.path.join(ROOT, "examples", "axialFan", "geometry"),
                         os.path.join(self.tmp, "geometry"))
-        studies = {"heat": (setup_text(HEAT) + HEATED_SHROUD, "101325", "heatSteadySolver", 1500),
+        studies = {"heat": (setup_text(HEAT) + HEATED_SHROUD, "101325", "heatSteadySolver", 1500, 1),
+                   "heat-2": (setup_text(HEAT) + HEATED_SHROUD, "101325", "heatSteadySolver", 1500, 2),
                    "compressor": (setup_text(COMPRESSOR) + HEATED_SHROUD, "1e5",
-                                  "compSteadySolver", 4500)}
+                                  "compSteadySolver", 4500, 1)}
         cases = {}
 
         def run(name):
-            text, pRef, solver, _ = studies[name]
-            root, _ = run_duvane(self, name, text, 1)
+            text, pRef, solver, _, processors = studies[name]
+            root, _ = run_duvane(self, name, text, processors)
             case = Case(root)
             times = "%d,%d" % (ITERATIONS, 2 * ITERATIONS)
             case.set("system/controlDict", "writeFormat", "ascii")
@@ -121,9 +125,14 @@ class WallFrameFlux(FoamTestCase):
             case.run(solver, "-postProcess", "-dict", "system/energyCheckDict", "-time", times)
             cases[name] = case
 
-        in_waves(self, (("heat", "compressor"),), run)
-        for name, (_, _, _, rpm) in studies.items():
-            self.check_points(cases[name], rpm * 2 * math.pi / 60)
+        # Four processes at once
+        in_waves(self, (("heat", "heat-2", "compressor"),), run)
+        figures = {name: self.check_points(cases[name], rpm * 2 * math.pi / 60)
+                   for name, (_, _, _, rpm, _) in studies.items()}
+        # the patch's sums span the processors: serial and on two processes alike
+        for (rise1, power1), (rise2, power2) in zip(figures["heat"], figures["heat-2"]):
+            self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
+            self.assertAlmostEqual(power2 / power1, 1.0, delta=0.02)
 
 
 if __name__ == "__main__":
