@@ -2,11 +2,12 @@
 """End to end through Duvane -write -exec on the axial fan example: the rotor's shroud, a wall at
 rest inside the rotating zone, heated by 5000 W/m2, in the heat-transfer fan (perfect gas,
 heatSteadySolver, 1500 RPM; serial and on two processes) and in the compressor (compSteadySolver,
-4500 RPM), two points each. The shroud's faces are crossed in the rotating frame by -rho_f (Omega x r).S_f; at the end of each
-point the written relative flux through every wall patch nets to less than 1e-6 of the
-through-flow, the mass through the rotor is kept within 0.5%, and the rise of the mass-flow-averaged
-total temperature through the rotor is the shaft power of v1912's forces function object and the
-wall's heat (the flux times the shroud's area from the mesh) over mass flow and Cp."""
+4500 RPM), and unheated in the incompressible example, two points each. The shroud's faces are
+crossed in the rotating frame by -rho_f (Omega x r).S_f; at the end of each point the written
+relative flux through every wall patch nets to less than 1e-6 of the through-flow and the mass
+through the rotor is kept within 0.5%; for the gases the rise of the mass-flow-averaged total
+temperature through the rotor is the shaft power of v1912's forces function object and the wall's
+heat (the flux times the shroud's area from the mesh) over mass flow and Cp."""
 
 import math
 import os
@@ -15,8 +16,9 @@ import shutil
 
 import test_rotorEnergyBalance as balance
 from foamcase import Case, FoamTestCase, main
-from test_rotorEnergyBalance import (BOUSSINESQ, COMPRESSOR, CP, FORCES, ITERATIONS, boundary,
-                                     in_waves, read_list, run_duvane, setup_text)
+from test_rotorEnergyBalance import (BOUSSINESQ, COMPRESSOR, CP, FORCES, ITERATIONS, ROTOR_IN,
+                                     ROTOR_OUT, boundary, in_waves, read_list, run_duvane,
+                                     setup_text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -70,28 +72,40 @@ class WallFrameFlux(FoamTestCase):
     through_rotor = balance.RotorEnergyBalance.through_rotor
     shaft_moments = balance.RotorEnergyBalance.shaft_moments
 
-    def check_points(self, case, omega):
+    def check_walls(self, case):
+        """At the end of each point, the net flux through every wall patch against the flow
+        into the rotor; returns the flows (in, out) of each point."""
         owner = read_list(case.path("constant", "polyMesh", "owner"))
         patches = boundary(case.path("constant", "polyMesh", "boundary"))
         with open(case.path("constant", "polyMesh", "boundary")) as f:
             walls = re.findall(r"(\w+)\s*\{\s*type\s+wall;", f.read())
         self.assertIn(SHROUD, walls)
+        flows = []
+        for time in (ITERATIONS, 2 * ITERATIONS):
+            with self.subTest(case=os.path.basename(case.root), time=time):
+                m_in = abs(sum(self.face_values(case, time, "phi", ROTOR_IN, owner, patches)))
+                m_out = abs(sum(self.face_values(case, time, "phi", ROTOR_OUT, owner, patches)))
+                for wall in walls:
+                    phi = self.face_values(case, time, "phi", wall, owner, patches)
+                    gross = sum(abs(f) for f in phi)
+                    print("%s t=%d %s: net %.3e, gross %.3e, through-flow %.4f (out %.4f)"
+                          % (os.path.basename(case.root), time, wall, sum(phi), gross, m_in, m_out))
+                    self.assertLess(abs(sum(phi)), 1e-6 * m_in, wall)
+                    if wall == SHROUD:
+                        # the shroud is crossed: the balance is not that of a wall without flux
+                        self.assertGreater(gross, 1e-4 * m_in)
+                self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
+                flows.append((m_in, m_out))
+        return flows
+
+    def check_points(self, case, omega):
+        self.check_walls(case)
         heat = HEAT_FLUX * sum(face_areas(case.root, SHROUD))
         moments = self.shaft_moments(case)
         figures = []
         for time in (ITERATIONS, 2 * ITERATIONS):
             with self.subTest(case=os.path.basename(case.root), time=time):
                 m_in, m_out, T0_in, T0_out = self.through_rotor(case, time)
-                for wall in walls:
-                    phi = self.face_values(case, time, "phi", wall, owner, patches)
-                    gross = sum(abs(f) for f in phi)
-                    print("%s t=%d %s: net %.3e kg/s, gross %.3e kg/s, through-flow %.4f kg/s"
-                          % (os.path.basename(case.root), time, wall, sum(phi), gross, m_in))
-                    self.assertLess(abs(sum(phi)), 1e-6 * m_in, wall)
-                    if wall == SHROUD:
-                        # the shroud is crossed: the balance is not that of a wall without flux
-                        self.assertGreater(gross, 1e-4 * m_in)
-                self.assertAlmostEqual(m_out / m_in, 1.0, delta=0.005)
                 power = -omega * moments[time][3]
                 self.assertGreater(power, 0)
                 due = (power + heat) / (m_in * CP)
@@ -125,10 +139,22 @@ class WallFrameFlux(FoamTestCase):
             case.run(solver, "-postProcess", "-dict", "system/energyCheckDict", "-time", times)
             cases[name] = case
 
-        # Four processes at once
+        def run_incompressible(name):
+            root, _ = run_duvane(self, name, setup_text((), balance.COMMON[1:]), 1)
+            case = Case(root)
+            case.set("system/controlDict", "writeFormat", "ascii")
+            case.run("foamFormatConvert", "-constant", "-time",
+                     "%d,%d" % (ITERATIONS, 2 * ITERATIONS))
+            cases[name] = case
+
+        # Four processes at once, then the example itself
         in_waves(self, (("heat", "heat-2", "compressor"),), run)
+        in_waves(self, (("incompressible",),), run_incompressible)
         figures = {name: self.check_points(cases[name], rpm * 2 * math.pi / 60)
                    for name, (_, _, _, rpm, _) in studies.items()}
+        # The incompressible example's shroud: its frame flux -(Omega x r).S_f nets, over the
+        # snapped faces, to 0.1% of the flow, unless balanced
+        self.check_walls(cases["incompressible"])
         # the patch's sums span the processors: serial and on two processes alike
         for (rise1, power1), (rise2, power2) in zip(figures["heat"], figures["heat-2"]):
             self.assertAlmostEqual(rise2 / rise1, 1.0, delta=0.02)
