@@ -209,6 +209,31 @@ double areaError(const PatchFaces& from, const PatchFaces& to, const vec& axis, 
     return error;
 }
 
+AreaTolerance areaTolerance(const PatchFaces& from, const PatchFaces& to, const vec& axis, const vec& centre,
+                            double matchTolerance)
+{
+    const vec k = unit(axis);
+    AreaTolerance out;
+    double largest = 0;
+    for (const PatchFaces* side : {&from, &to}) {
+        double total = 0;
+        for (double area : side->areas) {
+            total += area;
+            largest = std::max(largest, area);
+        }
+        if (!side->areas.empty()) out.faceSize = std::max(out.faceSize, std::sqrt(total / side->areas.size()));
+        for (const std::vector<vec>& face : side->vertices)
+            for (const vec& p : face) {
+                const vec r = sub(p, centre);
+                out.radius = std::max(out.radius, norm(sub(r, mul(k, dot(r, k)))));
+            }
+    }
+    const double magnitude = norm(from.areaSum) + 1e-300;
+    out.tolerance = std::max(matchTolerance, largest / magnitude);
+    if (out.radius > 0) out.tolerance = std::max(out.tolerance, 0.5 * out.faceSize / out.radius);
+    return out;
+}
+
 Span spanOf(const PatchFaces& patch, const vec& axis, const vec& origin)
 {
     const vec k = unit(axis);
@@ -298,20 +323,23 @@ bool checkCoupledPatches(void* session, const NYRAInputfile& setup, const std::s
             const int reversed =
                 off == 0 ? 0 : facesOffPartner(own, other, entry->axis, entry->centre, -entry->angle, reverse);
             if (off == 0 || reversed == 0) {
-                // Sides snapped apart differ by parts of their edge faces: up to one face's area is
-                // the mesh's, not the rotation's.
-                double largest = 0;
-                for (const PatchFaces* side : {&own, &other})
-                    for (double area : side->areas) largest = std::max(largest, area);
-                const double tolerance = std::max(entry->matchTolerance, largest / (norm(own.areaSum) + 1e-300));
+                // Sides snapped apart differ by parts of their edge faces: what the sides' resolution
+                // cannot tell from a turn is the mesh's, not the rotation's.
+                const AreaTolerance allowed =
+                    areaTolerance(own, other, entry->axis, entry->centre, entry->matchTolerance);
                 const double error = areaError(own, other, entry->axis, entry->angle);
-                if (error <= tolerance) continue;
+                if (error <= allowed.tolerance) continue;
                 ok = false;
                 Error(session) << "The periodic pair \"" << pair.own << "\" - \"" << pair.other
                                << "\" does not fit: turned by " << entry->angle << " degrees about the axis "
                                << text(entry->axis) << ", the sides' areas differ by " << 100 * error
-                               << " % (area error), more than the " << 100 * tolerance
-                               << " % of the largest face of the two sides.";
+                               << " % (area error), as by a turn of " << error * 180 / M_PI
+                               << " degrees, which moves their outermost points (" << allowed.radius
+                               << " m from the axis) by " << allowed.radius * error
+                               << " m, more than half their mean face size of " << allowed.faceSize << " m (limit "
+                               << 100 * allowed.tolerance
+                               << " %). Check the number of periodic segments (the angle) and the frame's axis and "
+                                  "origin; if they are right, mesh the sides finer.";
                 continue;
             }
             if (reversed < off) {

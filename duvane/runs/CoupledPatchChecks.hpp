@@ -42,6 +42,21 @@ int facesOffPartner(const PatchFaces& from, const PatchFaces& to, const vec& axi
 // error.
 double areaError(const PatchFaces& from, const PatchFaces& to, const vec& axis, double angle);
 
+// How far a rotational pair's area vectors may differ, by the sides' own resolution: a difference
+// e is what a turn of e radians makes, which moves the sides' outermost points (radius `radius` from
+// the axis) by radius * e. It passes while that stays within half the sides' mean face size
+// (`faceSize`, the coarser side's square root of area per face); never below the solver's match
+// tolerance nor below the largest face's share of the side's area (what snapping may take off one
+// edge face).
+struct AreaTolerance
+{
+    double tolerance = 0;
+    double radius = 0;
+    double faceSize = 0;
+};
+AreaTolerance areaTolerance(const PatchFaces& from, const PatchFaces& to, const vec& axis, const vec& centre,
+                            double matchTolerance);
+
 // Radial and axial range of a patch about an axis, and the size (square root of the area) of the
 // faces holding each end: [0] lowest radius, [1] highest radius, [2] lowest, [3] highest axial position.
 struct Span

@@ -145,3 +145,55 @@ TEST(CoupledPatchChecks, AreaErrorOfARotationalPair)
     double distance = 0;
     EXPECT_EQ(facesOffPartner(shortSide, a, {0, 0, 1}, {0, 0, 0}, -90, distance), 0);
 }
+
+TEST(CoupledPatchChecks, AreaToleranceFollowsTheSidesResolution)
+{
+    // The 45 degree sector's flat sides (radii 0.05 .. 0.15 m, z 0 .. 0.1 m), the second side's
+    // faces 9/10 the size of the first's, as a coarser mesh and one twice as fine.
+    const auto sector = [](double angle, double tip) {
+        const double a = angle * M_PI / 180;
+        return [a, tip](double u, double v) {
+            const double r = 0.05 + (tip - 0.05) * u;
+            return vec{r * std::cos(a), r * std::sin(a), 0.1 * v};
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        int n;            // faces along each edge of the first side (the second: 9/10 of them)
+        double tip;       // the second side's outer radius: 0.15 m, or snapped short
+        double declared;  // the angle of the pair
+        bool fits;
+    };
+    const Case cases[] = {
+        {"the right sector", 10, 0.15, 45, true},
+        {"the right sector twice as fine", 20, 0.15, 45, true},
+        {"an edge snapped short by 2% of the side", 10, 0.148, 45, true},
+        {"the same defect on faces a fifth the size", 50, 0.148, 45, false},
+        {"9 segments declared for 8 (40 degrees)", 10, 0.15, 40, false},
+        {"7 segments declared for 8", 10, 0.15, 360.0 / 7, false},
+    };
+    for (const Case& c : cases) {
+        DUVA::OpenFOAMMesh mesh("sector");
+        addPatch(mesh, "periodic1", c.n, c.n, sector(0, 0.15));
+        addPatch(mesh, "periodic2", c.n * 9 / 10, c.n * 9 / 10, sector(45, c.tip));
+        const PatchFaces a = patchFaces(mesh, "periodic1");
+        PatchFaces b = patchFaces(mesh, "periodic2");
+        for (double& v : b.areaSum) v = -v;  // the halves of a cyclic pair face opposite ways
+        const AreaTolerance allowed = areaTolerance(a, b, {0, 0, 1}, {0, 0, 0}, 1e-4);
+        // half the coarser side's mean face size over the outermost radius
+        EXPECT_NEAR(allowed.radius, 0.15, 1e-12) << c.what;
+        EXPECT_NEAR(allowed.faceSize, std::sqrt(0.1 * (c.tip - 0.05) / std::pow(c.n * 9 / 10, 2)), 1e-12) << c.what;
+        EXPECT_NEAR(allowed.tolerance, 0.5 * allowed.faceSize / 0.15, 1e-12) << c.what;
+        const double error = areaError(a, b, {0, 0, 1}, c.declared);
+        EXPECT_EQ(error <= allowed.tolerance, c.fits)
+            << c.what << ": error " << error << ", tolerance " << allowed.tolerance;
+    }
+    // Never below the largest face's share of the side, nor the solver's match tolerance.
+    DUVA::OpenFOAMMesh coarse("coarse");
+    addPatch(coarse, "periodic1", 1, 1, sector(0, 0.15));
+    addPatch(coarse, "periodic2", 1, 1, sector(45, 0.15));
+    const PatchFaces a = patchFaces(coarse, "periodic1"), b = patchFaces(coarse, "periodic2");
+    EXPECT_NEAR(areaTolerance(a, b, {0, 0, 1}, {0, 0, 0}, 1e-4).tolerance, 1.0, 1e-12);
+    EXPECT_NEAR(areaTolerance(a, b, {0, 0, 1}, {0, 0, 0}, 2.0).tolerance, 2.0, 1e-12);
+}

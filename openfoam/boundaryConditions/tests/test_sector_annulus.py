@@ -74,6 +74,8 @@ def boundary(case):
 
 
 class SectorAnnulus(FoamTestCase):
+    SEGMENTS = SEGMENTS
+
     def setUp(self):
         super().setUp()
         require_built(self, "Duvane", "incSteadySolver", "gridUnion", "meshStage")
@@ -84,15 +86,17 @@ class SectorAnnulus(FoamTestCase):
         work = os.path.join(self.tmp, "sector")
         shutil.copytree(EXAMPLE, work)
         geometry = geometry_module(work)
-        # the duct as a 90 degree sector too: the example's 60 degree duct sector cannot carry the
-        # rotor's 90 degree pattern, which the full annulus has all round
-        quarter = geometry.set_sector
-        geometry.set_sector = lambda segments: quarter(SEGMENTS)
+        # the duct as a sector of the rotor's pitch too: the example's 60 degree duct sector cannot
+        # carry the rotor's pattern, which the full annulus has all round
+        segments = self.SEGMENTS
+        pitch = geometry.set_sector
+        geometry.set_sector = lambda _: pitch(segments)
         geometry.write_parts(work, "geometrySector", geometry.sector_parts())
         path = os.path.join(work, "axialFan.nyra")
         with open(path) as f:
             text = sector_setup(f.read(), False, False, 1)
-        for old, new in [("\n1_numberOfPeriodicSegments 6\n", "\n1_numberOfPeriodicSegments 4\n"),
+        for old, new in [("\n1_numberOfPeriodicSegments 6\n", "\n1_numberOfPeriodicSegments %d\n" % segments),
+                         ("\n2_numberOfPeriodicSegments 4\n", "\n2_numberOfPeriodicSegments %d\n" % segments),
                          # off the faces of the duct's background mesh
                          ("\n1_internalPoint 0.0866 0.05 -0.075\n",
                           "\n1_internalPoint 0.0871 0.0512 -0.0762\n"),
@@ -115,11 +119,13 @@ class SectorAnnulus(FoamTestCase):
         self.assertEqual(zones["referenceFrame1"], zones["duct_zone"])
         self.assertEqual(zones["referenceFrame2"], zones["rotor_zone"])
         full, seams = annuluscase.build_mesh(
-            sector, os.path.join(self.tmp, "annulus"), [("duct", SEGMENTS), ("rotor", SEGMENTS)],
+            sector, os.path.join(self.tmp, "annulus"),
+            [("duct", self.SEGMENTS), ("rotor", self.SEGMENTS)],
             {"referenceFrame1": "duct_zone", "referenceFrame2": "rotor_zone"})
         annuluscase.couple(full.path("constant", "polyMesh", "boundary"), seams,
                            ("interface_duct_rotor_outlet_per", "interface_rotor_duct_inlet_per"))
-        annuluscase.adapt_files(written, full.root, "duct_inlet", SEGMENTS, seams)
+        annuluscase.adapt_files(written, full.root, "duct_inlet", self.SEGMENTS, seams)
+        self.seams = seams
         with open(os.path.join(sector, "logRun", "solve-out-02-incSteadySolver-1.log")) as f:
             command = re.search(r"\nExec\s*:\s*(\S+)([^\n]*)", f.read())
         self.assertTrue(command.group(1).endswith("/incSteadySolver"), command.group(0))
@@ -131,14 +137,15 @@ class SectorAnnulus(FoamTestCase):
         return full.root
 
     def test_sector_matches_full_annulus(self):
+        SEGMENTS = self.SEGMENTS
         sector, written = self.sector()
         full = self.annulus(sector, written)
 
-        # The full annulus is the whole machine, coupled without transforms: 4 times the cells and
-        # blade faces, no rotational side, the interface all round.
+        # The full annulus is the whole machine, coupled without transforms: SEGMENTS times the cells
+        # and blade faces, no rotational side, the interface all round.
         text, patches = boundary(sector)
         self.assertEqual(text.count("transform       rotational;"), 4)
-        self.assertEqual(patches["interface_rotor_duct_inlet_per"]["segments"], "4")
+        self.assertEqual(patches["interface_rotor_duct_inlet_per"]["segments"], str(SEGMENTS))
         full_text, full_patches = boundary(full)
         self.assertNotIn("rotational", full_text)
         self.assertNotIn("periodicAMI", full_text)
@@ -170,7 +177,8 @@ class SectorAnnulus(FoamTestCase):
                  "rotor_periodic1_ami", "rotor_periodic2_ami"]
         ends = ["duct_inlet", "rotor_outlet"]
         own = evaluate(self, sector, "incSteadySolver", interfaces + sides + ends)
-        other = evaluate(self, full, "incSteadySolver", interfaces + ends)
+        other = evaluate(self, full, "incSteadySolver",
+                         interfaces + ends + [p for seam in self.seams for p in seam])
         print("sector (report):", figures["sector"], "\nfull (report):", figures["full"])
         print("sector (v1912):", own, "\nfull (v1912):", other)
 
@@ -178,7 +186,7 @@ class SectorAnnulus(FoamTestCase):
             self.assertAlmostEqual(a, b, delta=0.01 * abs(b),
                                    msg="%s: %r against %r" % (what, a, b))
 
-        # the report's figures: the sector's torque is already that of its 4 segments
+        # the report's figures: the sector's torque is already that of its segments
         for column in ("efficiency", "torque", "deltaPTot", "volFlowIn", "volFlowOut"):
             close(figures["sector"][column], figures["full"][column], column)
         close(figures["full"]["volFlowIn"], INLET, "the inflow")
@@ -197,11 +205,18 @@ class SectorAnnulus(FoamTestCase):
             close(SEGMENTS * abs(own["flows"][patch]), abs(other["flows"][patch]), patch)
         close(abs(other["flows"]["duct_inlet"]), INLET, "the inflow")
         # The periodic sides: most of the sector's flow crosses the rotor's, the duct's carry a
-        # little swirl; what leaves through one side enters through the other.
+        # little swirl; what leaves through one side enters through the other, as closely as
+        # across the full annulus's seams, which join the same faces without a turn (sides meshed
+        # unlike, as those of a 45 degree sector, lose a few tenths of a percent of what crosses
+        # them in v1912's cyclicAMI, seams and sides alike).
         through = INLET / SEGMENTS
-        for one, two in (sides[:2], sides[2:]):
+        for component, (one, two) in (("duct", sides[:2]), ("rotor", sides[2:])):
             a, b = own["flows"][one], own["flows"][two]
-            self.assertLess(abs(a + b), 1e-5 * through, (one, a, two, b))
+            seams = [abs(other["flows"][p] + other["flows"][q]) for p, q in self.seams
+                     if p.startswith(component + "_")]
+            print("%s sides: %.4g against %.4g, the seams' largest imbalance %.4g (mean %.4g)"
+                  % (component, a, b, max(seams), sum(seams) / len(seams)))
+            self.assertLess(abs(a + b), 1e-5 * through + 1.05 * max(seams), (one, a, two, b))
         self.assertGreater(abs(own["flows"]["rotor_periodic1_ami"]), 0.5 * through)
 
 

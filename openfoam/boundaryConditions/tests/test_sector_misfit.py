@@ -5,7 +5,8 @@ The sector study (make-geometry.py --sector) with 72 degrees declared for the 90
 stationary frame's origin moved by 0.02 m and its axis set to 1 0 0; the full example with the
 duct's hub at 0.06 m against the rotor's 0.05 m, coupled by AMI and by a mixing plane; and a mixing
 plane toward a component the setup does not have, refused when the case is written. The right
-sector, meshed the same way, passes the checks."""
+sector, meshed the same way, passes the checks, as does a 45 degree sector of both at the example's
+cell size, whose sides declared as 9 segments are refused."""
 
 import glob
 import importlib.util
@@ -31,12 +32,18 @@ class SectorMisfit(FoamTestCase):
         super().setUp()
         require_built(self, "Duvane", "gridUnion", "meshStage")
 
-    def mesh(self, name, edit, sector=True, hub=None, step="-mesh"):
+    def mesh(self, name, edit, sector=True, hub=None, step="-mesh", segments=None):
         """Writes the study with edit applied to its setup text and runs step on it; returns the
-        exit code, the output and the case directory."""
+        exit code, the output and the case directory. With segments, duct and rotor are both
+        sectors of that many segments, the rotor's with one blade."""
         work = os.path.join(self.tmp, name)
         shutil.copytree(EXAMPLE, work)
-        if sector:
+        if segments:
+            geometry = geometry_module(work)
+            pitch = geometry.set_sector
+            geometry.set_sector = lambda _: pitch(segments)
+            geometry.write_parts(work, "geometrySector", geometry.sector_parts())
+        elif sector:
             subprocess.run(["python3", "make-geometry.py", "--sector"], cwd=work, check=True,
                            stdout=subprocess.DEVNULL)
         if hub is not None:
@@ -53,6 +60,13 @@ class SectorMisfit(FoamTestCase):
             text = f.read()
         if sector:
             text = sector_setup(text, False, False, 1)
+        if segments:
+            for component, example in ((1, 6), (2, 4)):
+                text = text.replace("\n%d_numberOfPeriodicSegments %d\n" % (component, example),
+                                    "\n%d_numberOfPeriodicSegments %d\n" % (component, segments))
+            # off the faces of the duct's background mesh
+            text = text.replace("\n1_internalPoint 0.0866 0.05 -0.075\n",
+                                "\n1_internalPoint 0.0871 0.0512 -0.0762\n")
         text = edit(text)
         with open(path, "w") as f:
             f.write(text)
@@ -94,6 +108,23 @@ class SectorMisfit(FoamTestCase):
                 if what != "72 degrees":
                     # the rotor's sides turn about the rotor's own frame, untouched
                     self.assertNotIn('"rotor_periodic1_ami" - "rotor_periodic2_ami" does not fit', out)
+
+    def test_eighth_sector(self):
+        # 45 degree sectors at the example's cell size: their snapped sides' areas differ by about
+        # 1.9%, a turn of 1.1 degrees, which moves the rotor's outermost points by less than half
+        # a face; declared as 9 segments (40 degrees), the same sides are refused with the remedy.
+        code, out, case = self.mesh("eighth", lambda text: text, segments=8)
+        self.assertEqual(code, 0, out[-3000:])
+        self.assertIn("check coupled patches", out)
+        self.assertNotIn("does not fit", out)
+        nine = lambda t: t.replace("\n2_numberOfPeriodicSegments 8\n", "\n2_numberOfPeriodicSegments 9\n")
+        code, out, case = self.mesh("ninth", nine, segments=8, step="-exec")
+        self.assertNotEqual(code, 0, out[-3000:])
+        self.assertRegex(out, r'The periodic pair "rotor_periodic1_ami" - "rotor_periodic2_ami" does not '
+                              r'fit: .*Check the number of periodic segments', out[-3000:])
+        self.assertNotIn('"duct_periodic1_ami" - "duct_periodic2_ami" does not fit', out)
+        self.assertIn("Mesh creation FAILED!", out)
+        self.assertEqual(glob.glob(os.path.join(case, "logRun", "solve-*")), [])
 
     def test_unequal_hub_radii_refused(self):
         mixing = lambda t: t.replace(

@@ -25,6 +25,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 #include "rotatingFrameEnergy.H"
+#include "wallCrossing.H"
 
 int main(int argc, char *argv[])
 {

@@ -26,6 +26,7 @@
             fvc::interpolate(psi)*(fvc::interpolate(U) & mesh.Sf())
         );
         MRF.makeRelative(fvc::interpolate(psi), phid);
+        balanceWallCrossing(phid, p);
 
         while (simple.correctNonOrthogonal())
         {
@@ -45,6 +46,7 @@
             if (simple.finalNonOrthogonalIter())
             {
                 phi == pEqn.flux();
+                balanceWallCrossing(phi);
             }
         }
     }
@@ -52,6 +54,7 @@
     {
         phi = fvc::interpolate(rho*U) & mesh.Sf();
         MRF.makeRelative(fvc::interpolate(rho), phi);
+        balanceWallCrossing(phi);
         closedVolume = adjustPhi(phi, U, p);
 
         phi += fvc::interpolate(rho/AtU - rho/AU)*fvc::snGrad(p)*mesh.magSf();

@@ -24,6 +24,7 @@ Description
 #include "totalFields.H"
 #include "faceField.H"
 #include "rotatingFrameEnergy.H"
+#include "wallCrossing.H"
 
 int main(int argc, char *argv[])
 {

@@ -23,6 +23,7 @@
 
     fvc::makeRelative(phid, psi, U);
     MRF.makeRelative(fvc::interpolate(psi), phid);
+    balanceWallCrossing(phid, p);
 
     while (pimple.correctNonOrthogonal())
     {
@@ -41,6 +42,7 @@
         if (pimple.finalNonOrthogonalIter())
         {
             phi == pEqn.flux();
+            balanceWallCrossing(phi);
         }
     }
 

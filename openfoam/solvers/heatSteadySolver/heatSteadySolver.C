@@ -26,6 +26,7 @@ Description
 #include "rotatingVelocityFields.H"
 #include "totalFields.H"
 #include "rotatingFrameEnergy.H"
+#include "wallCrossing.H"
 #include "totalPressure.H"
 #include "listOptions.H"
 

@@ -18,6 +18,7 @@
     phiHbyA += phig;
 
     constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
+    balanceWallCrossing(p_rgh, phiHbyA, rhorAUf);
 
     while (simple.correctNonOrthogonal())
     {

@@ -20,6 +20,7 @@
     MRF.makeRelative(fvc::interpolate(rho), phiHbyA);
 
     constrainPressure(p_rgh, rho, U, phiHbyA, rhorAUf, MRF);
+    balanceWallCrossing(p_rgh, phiHbyA, rhorAUf);
 
     fvScalarMatrix p_rghDDtEqn
     (

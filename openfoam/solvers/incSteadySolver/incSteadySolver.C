@@ -21,6 +21,7 @@ Description
 #include "boundingTools.H"
 #include "earlyTermination.H"
 #include "rotatingVelocityFields.H"
+#include "wallCrossing.H"
 #include "totalPressure.H"
 
 int main(int argc, char *argv[])

@@ -19,6 +19,8 @@
 
     // Update the pressure BCs to ensure flux consistency
     constrainPressure(p, U, phiHbyA, rAtU(), MRF);
+    // What walls at rest in a rotating zone pass nets to zero
+    balanceWallCrossing(p, phiHbyA, fvc::interpolate(rAtU()));
 
     while (simple.correctNonOrthogonal())
     {

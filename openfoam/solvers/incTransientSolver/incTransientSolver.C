@@ -21,6 +21,7 @@ Description
 
 #include "boundingTools.H"
 #include "rotatingVelocityFields.H"
+#include "wallCrossing.H"
 #include "totalPressure.H"
 #include "faceField.H"
 

@@ -39,6 +39,12 @@ surfaceScalarField rAUf("rAUf", fvc::interpolate(rAtU()));
 // Flux-consistent gradient on fixed-flux pressure patches, from the face coefficient rAUf
 constrainPressure(p, U, phiHbyA, rAUf, MRF);
 
+// What walls at rest in a rotating zone pass nets to zero; a moving mesh's walls keep their flux
+if (!mesh.moving())
+{
+    balanceWallCrossing(p, phiHbyA, rAUf);
+}
+
 while (pimple.correctNonOrthogonal())
 {
     fvScalarMatrix pEqn
