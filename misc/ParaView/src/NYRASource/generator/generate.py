@@ -8,6 +8,7 @@ NYRASource plug-in from tables.py. Run after changing the tables; the output is 
 import os
 import re
 import sys
+import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -734,6 +735,61 @@ def xml():
     return out
 
 
+# ---------------------------------------------------------------- help pages
+HELP_PROPERTIES = ("DoubleVectorProperty", "IntVectorProperty", "StringVectorProperty", "ProxyProperty",
+                   "InputProperty", "IdTypeVectorProperty")
+CHOICES = ("EnumerationDomain", "ConditionalEnumerationDomain")
+
+
+def help_words(text):
+    """A help text as the help pages show it: the bold marks of the tooltips dropped and the <name>
+    of a keyword as text."""
+    return re.sub(r"</?b>", "", text).replace("&lt;", "<").replace("&gt;", ">")
+
+
+def help_property(element):
+    """A copy of a property as its help page row shows it, or None for a placeholder."""
+    hints = element.find("Hints")
+    if hints is not None and hints.find("Placeholder") is not None:
+        return None
+    copy = ET.fromstring(ET.tostring(element))
+    for doc in copy.iter("Documentation"):
+        if doc.text:
+            doc.text = help_words(doc.text)
+    for tag in CHOICES:
+        for choices in copy.findall(tag):
+            # The page lists a choice's entries only under the plain domain name.
+            choices.tag = "EnumerationDomain"
+            words = {e.get("value"): e.get("text") for e in choices.findall("Entry")}
+            if copy.get("default_values") in words:
+                copy.set("default_values", words[copy.get("default_values")])
+    return copy
+
+
+def help_xml(document):
+    """The proxy document the help pages are built from: every proxy with the properties it has in
+    the panel (a source also those of the proxy it is built on), help texts without markup,
+    no placeholder rows and each choice's default by its words."""
+    root = ET.fromstring(document)
+    proxies = {(g.get("name"), p.get("name")): p for g in root for p in g}
+    for group in root:
+        for proxy in group:
+            own = [c for c in proxy]
+            for child in own:
+                proxy.remove(child)
+            base = proxies.get((proxy.get("base_proxygroup"), proxy.get("base_proxyname")))
+            inherited = [c for c in base if c.tag in HELP_PROPERTIES] if base is not None else []
+            for child in inherited + own:
+                if child.tag in HELP_PROPERTIES:
+                    child = help_property(child)
+                    if child is None:
+                        continue
+                proxy.append(child)
+    ET.indent(root, space="  ")
+    return "<!-- Written by generator/generate.py: the proxy document as its help pages read. -->\n" \
+        + ET.tostring(root, encoding="unicode") + "\n"
+
+
 def main():
     classes = [record_class(*r) for r in tables.RECORDS]
     emit(os.path.join(VTK, "vtkNYRASourceRecords.h"),
@@ -742,7 +798,9 @@ def main():
     decls, defs = setters("vtkNYRASource", tables.SOURCE)
     replace_block(os.path.join(VTK, "vtkNYRASource.h"), "setters", decls)
     replace_block(os.path.join(VTK, "vtkNYRASource.cxx"), "setters", defs)
-    emit(os.path.join(HERE, "..", "NYRASource.xml"), xml())
+    document = xml()
+    emit(os.path.join(HERE, "..", "NYRASource.xml"), document)
+    emit(os.path.join(HERE, "..", "help", "NYRASourceHelp.xml"), help_xml(document))
     emit(os.path.join(PQ, "NYRASourceSetupFields.cxx"), bridge_fields())
     emit(os.path.join(HERE, "..", "vtk", "classes.cmake"),
          "# Written by generator/generate.py: the wrapped record classes.\nset(nyra_record_classes\n"

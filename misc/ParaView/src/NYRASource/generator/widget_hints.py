@@ -56,6 +56,17 @@ REPORT_UNITS = {
     "ReportVolumetricFlowRate": "m^3/s m^3/min m^3/h l/s l/min l/h USgal/s USgal/min USgal/h",
 }
 RECORD_WIDGET_HINTS["NYRASourceBase"] = {p: '<Units units="%s" />' % u for p, u in SOURCE_UNITS.items()}
+# The solution limits' units beside their numbers; an incompressible case solves for the pressure
+# divided by the density.
+KINEMATIC = "m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;-2&lt;/sup&gt; (p/&#961;)"
+PRESSURE_BOUND = '<Unit unit="Pa"><When condition="PhysicalModel=1" unit="%s" /></Unit>' % KINEMATIC
+DENSITY_BOUND = '<Unit unit="kgm&lt;sup&gt;-3&lt;/sup&gt;" />'
+RECORD_WIDGET_HINTS["NYRASourceBase"].update({
+    "MinimalPressure": PRESSURE_BOUND, "MaximalPressure": PRESSURE_BOUND,
+    "MaximalVelocity": '<Unit unit="m/s" />',
+    "MinimalDensity": DENSITY_BOUND, "MaximalDensity": DENSITY_BOUND,
+    "MinimalTemperature": '<Unit unit="K" />', "MaximalTemperature": '<Unit unit="K" />',
+})
 RECORD_WIDGET_HINTS["NYRASourceBase"]["NumberOfPassiveScalars"] = (
     '<Labels checkBoxLabel="Add passive scalars" rangeLabel="Number of passive scalars" />')
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLocale>
 
 pqLineEditStrictCLocale::pqLineEditStrictCLocale(const QString& text, QWidget* parent)
   : pqLineEdit(text, parent)
@@ -14,6 +15,14 @@ pqLineEditStrictCLocale::pqLineEditStrictCLocale(const QString& text, QWidget* p
 pqNYRANumberGuard* pqLineEditStrictCLocale::guard() const
 {
   return pqNYRANumberGuard::of(const_cast<pqLineEditStrictCLocale*>(this));
+}
+
+bool pqLineEditStrictCLocale::sameNumber(const QString& a, const QString& b)
+{
+  bool okA = false, okB = false;
+  const double x = QLocale::c().toDouble(a.isEmpty() ? QString("0") : a.trimmed(), &okA);
+  const double y = QLocale::c().toDouble(b.isEmpty() ? QString("0") : b.trimmed(), &okB);
+  return okA && okB && x == y;
 }
 
 pqLineEditWithUnit::pqLineEditWithUnit(QWidget* parent, int n)
@@ -28,7 +37,14 @@ pqLineEditWithUnit::pqLineEditWithUnit(QWidget* parent, int n)
     auto* field = new pqLineEditStrictCLocale("0", this);
     this->Layout->addWidget(field);
     this->Fields.append(field);
-    connect(field, &pqLineEdit::textChangedAndEditingFinished, this, &pqLineEditWithUnit::dataChanged);
+    this->Taken.append(field->text());
+    connect(field, &pqLineEdit::textChangedAndEditingFinished, this, [this, i] {
+      const QString text = this->Fields[i]->text();
+      if (pqLineEditStrictCLocale::sameNumber(text, this->Taken[i]))
+        return;
+      this->Taken[i] = text;
+      Q_EMIT this->dataChanged();
+    });
   }
   this->Layout->addWidget(this->Units);
   this->Units->hide();
@@ -65,6 +81,7 @@ void pqLineEditWithUnit::setData(const QString& text)
   {
     const QStringList pieces = parts[i].split("_");
     this->Fields[i]->setText(pieces.isEmpty() ? QString("0") : pieces[0]);
+    this->Taken[i] = this->Fields[i]->text();
     if (i == 0 && pieces.size() >= 2)
     {
       const int index = this->Units->findText(pieces[1]);

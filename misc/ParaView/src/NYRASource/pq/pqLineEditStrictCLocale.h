@@ -23,6 +23,12 @@ class NYRASOURCECLIENT_EXPORT pqLineEditStrictCLocale : public pqLineEdit
 public:
   pqLineEditStrictCLocale(const QString& text, QWidget* parent);
   pqNYRANumberGuard* guard() const;
+  // Both texts read as the same number (an empty text counts as 0).
+  static bool sameNumber(const QString& a, const QString& b);
+
+Q_SIGNALS:
+  // An edit that ended with another number than the field's value had (see the widgets).
+  void numberEdited();
 };
 
 class NYRASOURCECLIENT_EXPORT pqLineEditWithUnit : public QWidget
@@ -35,6 +41,8 @@ public:
   void setUnits(const QStringList& units);
   // Fields joined by ",", each "<number>_<unit>" when a unit is selected ("0" for an empty field).
   QString getData() const;
+  // Also what the fields hold as taken: the same number typed back in another form ("0.50" for
+  // "0.5") is no change.
   void setData(const QString& text);
 
   const QList<pqLineEditStrictCLocale*>& fields() const { return this->Fields; }
@@ -47,6 +55,7 @@ private:
   QHBoxLayout* Layout;
   QList<pqLineEditStrictCLocale*> Fields;
   QComboBox* Units;
+  QStringList Taken; // each field's text as last set or changed
 };
 
 #endif

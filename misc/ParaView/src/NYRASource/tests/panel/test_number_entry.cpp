@@ -8,6 +8,7 @@
 #include "NYRASourceSpinBox.h"
 #include "pqLineEditStrictCLocale.h"
 #include "pqNYRASourceDelegates.h"
+#include "pqNYRASourceAngularVelocityPropertyWidget.h"
 #include "pqNYRASourceBladeToBladeViewPropertyWidget.h"
 #include "pqNYRASourceDoubleVectorStrictCLocale.h"
 #include "pqNYRASourceForcesTablePropertyWidget.h"
@@ -609,4 +610,116 @@ TEST(NumberEntry, ACountThatFallsBackToItsOwnValueIsNoChange)
   typeInto(field, "3", true);
   EXPECT_EQ(uncheckedInt(proxy, "NumberOfSpeedlines"), 3);
   EXPECT_TRUE(changed);
+}
+
+// The same number typed back in another form ("0.50" for "0.5", "1.20" for "1.2", "1.2e0") is no
+// change in any kind of number field: Apply stays grey and the stored text keeps its form; another
+// number is a change that reaches the property.
+TEST(NumberEntry, TheSameNumberInAnotherFormIsNoChange)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  setUnchecked(proxy, "UseFluidDefaults", 0);
+  setUnchecked(proxy, "NumberOfReferenceFrames", 1);
+  settle(50);
+  vtkSMProxy* frame = listProxy(proxy, "ReferenceFrames", 0);
+  ASSERT_TRUE(frame);
+  setUnchecked(frame, "Rotating", 1);
+  settle(20);
+  auto* density = findWidget<pqNYRASourceScalarWithUnitsPropertyWidget>(panel.get(), "ReferenceDensity");
+  auto* iterations = findWidget<pqNYRASourceSpeedlinePointDataPropertyWidget>(panel.get(), "Iterations");
+  auto* relaxation = findWidget<pqNYRASourceDoubleVectorStrictCLocale>(panel.get(), "PressureRelaxation");
+  pqNYRASourceAngularVelocityPropertyWidget* speed = findWidgetOf<pqNYRASourceAngularVelocityPropertyWidget>(panel.get(), frame);
+  ASSERT_TRUE(density && iterations && iterations->editor(0, 0) && relaxation && speed && !speed->editors().isEmpty());
+  panel->apply();
+  settle(20);
+
+  struct Field
+  {
+    const char* name;
+    QLineEdit* edit;
+    vtkSMProxy* owner;
+    const char* property;
+    const char* start;   // typed and applied first
+    const char* forms[2];
+    const char* other;
+  };
+  const Field fields[] = {
+    { "Reference Density", density->editor()->fields().first(), proxy, "ReferenceDensity", "1.2", { "1.20", "12e-1" }, "1.25" },
+    { "Point iterations", iterations->editor(0, 0)->fields().first(), proxy, "Iterations", "500", { "0500", "00500" }, "600" },
+    { "Angular velocity", speed->editors().first()->fields().first(), frame, "AngularVelocity", "0.5", { "0.50", ".5" }, "0.75" },
+    { "Pressure Relaxation", relaxation->fields().first(), proxy, "PressureRelaxation", "0.3", { "0.30", "3e-1" }, "0.4" },
+  };
+  auto value = [](const Field& f) {
+    return vtkSMStringVectorProperty::SafeDownCast(f.owner->GetProperty(f.property))
+      ? uncheckedString(f.owner, f.property)
+      : std::to_string(uncheckedDouble(f.owner, f.property));
+  };
+  for (const Field& f : fields)
+  {
+    SCOPED_TRACE(f.name);
+    f.edit->setEnabled(true);
+    typeInto(f.edit, f.start, true);
+    panel->apply();
+    settle(20);
+    const std::string stored = value(f);
+    bool changed = false;
+    auto connection = QObject::connect(panel.get(), &pqProxyWidget::changeAvailable, [&changed] { changed = true; });
+    for (const char* form : f.forms)
+    {
+      SCOPED_TRACE(form);
+      for (bool byReturn : { true, false })
+      {
+        typeInto(f.edit, form, byReturn);
+        EXPECT_EQ(f.edit->text(), form);
+        EXPECT_FALSE(changed) << "Apply lit for the number the field had";
+        EXPECT_EQ(value(f), stored);
+      }
+    }
+    typeInto(f.edit, f.start, true);
+    EXPECT_FALSE(changed);
+    typeInto(f.edit, f.other, true);
+    EXPECT_TRUE(changed) << "another number is a change";
+    EXPECT_NE(value(f), stored);
+    QObject::disconnect(connection);
+    panel->apply();
+    settle(20);
+  }
+}
+
+// Every solution limit shows its unit; the pressure limits read p/rho where the case is
+// incompressible and Pa where it is not, following the physical model as it is edited.
+TEST(NumberEntry, SolutionLimitsShowTheirUnits)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  auto unit = [&panel](const char* name) {
+    auto* w = findWidget<pqNYRASourceDoubleVectorStrictCLocale>(panel.get(), name);
+    return w ? w->unitText().toStdString() : std::string("(no widget)");
+  };
+  const std::string kinematic = "m<sup>2</sup>s<sup>-2</sup> (p/\u03c1)";
+  struct Case
+  {
+    int model;
+    const char* name;
+    std::string unit;
+  };
+  for (const Case& c : { Case{ 1, "MinimalPressure", kinematic }, Case{ 1, "MaximalPressure", kinematic },
+         Case{ 1, "MaximalVelocity", "m/s" }, Case{ 2, "MinimalPressure", "Pa" }, Case{ 2, "MaximalPressure", "Pa" },
+         Case{ 2, "MaximalVelocity", "m/s" }, Case{ 2, "MinimalDensity", "kgm<sup>-3</sup>" },
+         Case{ 2, "MaximalDensity", "kgm<sup>-3</sup>" }, Case{ 3, "MinimalTemperature", "K" },
+         Case{ 3, "MaximalTemperature", "K" }, Case{ 3, "MaximalPressure", "Pa" }, Case{ 1, "MaximalPressure", kinematic } })
+  {
+    SCOPED_TRACE(std::string(c.name) + " in model " + std::to_string(c.model));
+    setUnchecked(proxy, "PhysicalModel", c.model);
+    settle(20);
+    EXPECT_EQ(unit(c.name), c.unit);
+  }
+  // An applied model (a setup loaded, Reset) counts as well as an edited one.
+  setUnchecked(proxy, "PhysicalModel", 2);
+  panel->apply();
+  settle(20);
+  EXPECT_EQ(unit("MaximalPressure"), "Pa");
 }
