@@ -1,6 +1,9 @@
 #pragma once
 // The warnings of a point's averaged efficiency row that say its physics does not hold: an
-// efficiency outside 0 to 1, and a total-temperature rise that disagrees with the shaft work.
+// efficiency outside 0 to 1 (flow and shaft power of opposite signs), an inlet flow of the setup
+// that runs out of the machine, mass out and in more than 0.5% of the flow apart, a vapour
+// pressure above the pressure of a flow-rate inlet, and a total-temperature rise that disagrees
+// with the shaft work.
 #include <string>
 #include <vector>
 
