@@ -13,7 +13,7 @@ namespace records = DUVA::setup;
 
 // Columns of the averaged efficiency table.
 constexpr unsigned efficiencyColumn = 2, massFlowInColumn = 4, massFlowOutColumn = 6, powerColumn = 14,
-                   pInColumn = 16, deltaTTotColumn = 50;
+                   pInColumn = 16, pOutColumn = 18, deltaTTotColumn = 50;
 
 // Mass out and in further apart than this share of the flow: no steady flow of the point.
 constexpr double massTolerance = 0.005;
@@ -97,7 +97,8 @@ bool hasFlowRateInlet(const NYRAInputfile& setup)
 
 }  // namespace
 
-std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTable& efficiency, int s, int p)
+std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTable& efficiency, int s, int p,
+                                       bool transient)
 {
     std::vector<std::string> warnings;
     const int row = p - 1;
@@ -141,15 +142,18 @@ std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTab
         warnings.push_back(text.str());
     }
 
-    // A flow-rate inlet takes the pressure the flow gives it: below the vapour pressure the
-    // inlet itself turns to vapour, and the inlet's flow no longer holds the outlet's.
-    const double pIn = value(efficiency, pInColumn, row);
-    if (setup.multiphaseCavitation && hasFlowRateInlet(setup) && std::isfinite(pIn) && setup.pSat.valueSI() > pIn) {
+    // A flow-rate inlet fixes the inflow whatever the pressure: a boundary whose mean pressure lies
+    // below the vapour pressure lets vapour out, and the mass that leaves no longer holds to it.
+    const double pIn = value(efficiency, pInColumn, row), pOut = value(efficiency, pOutColumn, row);
+    const double pSat = setup.pSat.valueSI();
+    if (transient && setup.multiphaseCavitation && hasFlowRateInlet(setup) && std::isfinite(pIn) &&
+        std::isfinite(pOut) && pSat > std::min(pIn, pOut)) {
         std::ostringstream text;
-        text << point << " cavitates with a vapour pressure of " << setup.pSat.valueSI()
-             << " Pa (keyword \"multiphaseCavitation-pSat\") above its mean inlet pressure of " << pIn
-             << " Pa at a flow-rate inlet: the inlet flow turns to vapour and mass is not conserved. Lower the vapour "
-                "pressure or raise the outlet pressure.";
+        text << point << " cavitates with a vapour pressure of " << pSat
+             << " Pa (keyword \"multiphaseCavitation-pSat\") above the mean pressure of its "
+             << (pIn <= pOut ? "inlet" : "outlet") << ", " << std::min(pIn, pOut)
+             << " Pa, while a flow-rate inlet fixes its inflow: vapour fills the machine and mass is not conserved. "
+                "Lower the vapour pressure or raise the outlet pressure.";
         warnings.push_back(text.str());
     }
 

@@ -139,6 +139,18 @@ std::string withoutComma(const std::string& word)
     return !word.empty() && word.back() == ',' ? word.substr(0, word.size() - 1) : word;
 }
 
+// The efficiency function object's quantities measured on the flow itself, not ratios of them.
+bool measured(const std::string& quantity)
+{
+    static const char* const names[] = {"massFlowIn", "massFlowOut", "volFlowIn", "volFlowOut", "torque", "power",
+                                        "pIn",        "pOut",        "pTotIn",    "pTotOut",    "TIn",    "TOut",
+                                        "TTotIn",     "TTotOut",     "deltaPTot", "magUOut",    "magUIn", "DeltaTTot",
+                                        "ax_force"};
+    for (const char* name : names)
+        if (quantity == name) return true;
+    return false;
+}
+
 }  // namespace
 
 double setupSpeedLimit(const NYRAInputfile& setup, int s, int p)
@@ -299,7 +311,8 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
         const std::string& w = words[0];
         const bool in = w == "volumetricFlowIn" || w == "massFlowIn";
         const bool out = w == "volumetricFlowOut" || w == "massFlowOut";
-        if ((in || out || w == "efficiency") && wordNumber(words[3], value)) {
+        // A ratio such as the efficiency may lack a value where the flow has one: the flows tell.
+        if ((in || out) && wordNumber(words[3], value)) {
             if (!std::isfinite(value)) return fail(point, "the efficiency probe's " + w + " is " + words[3]);
             if (in) step.inflow.push_back(value);
             if (in || out) step.unit = words[1].size() > 2 ? " " + words[1].substr(1, words[1].size() - 2) : "";
@@ -307,7 +320,8 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
             return false;
         }
         // The efficiency function object gives no row for a quantity that is not finite.
-        if (n > 8 && w == "Atempt" && words[6] == "is" && words[7] == "not" && words[8].rfind("finite", 0) == 0)
+        if (n > 8 && w == "Atempt" && words[6] == "is" && words[7] == "not" && words[8].rfind("finite", 0) == 0 &&
+            measured(words[5]))
             return fail(point, "the efficiency probe's " + words[5] + " is not finite");
     }
     if (n >= 8 && words[1] == "UMax" && words[2] == "bounded" && words[3] == "in") {

@@ -156,8 +156,9 @@ TEST(PointWarnings, BackwardMachinesLostMassAndVapourAtTheInletAreWarned)
         testsupport::SetupChanges setup;
         RealTable values;
         std::vector<std::string> point1, point2;
+        bool transient = false;
     };
-    const unsigned pIn = 16;
+    const unsigned pIn = 16, pOut = 18;
     const testsupport::SetupChanges flowInlet = {
         {"1_inletBoundaryCondition-type", "volumetricFlowRate"},
         {"1_inletBoundaryCondition-1_volumetricFlowRate", "-0.5_m^3/s 0.5_m^3/s"},
@@ -210,18 +211,21 @@ TEST(PointWarnings, BackwardMachinesLostMassAndVapourAtTheInletAreWarned)
                {"1_inletBoundaryCondition-1_volumetricFlowRate", "0.05_m^3/s 0.05_m^3/s"},
                {"1_inletBoundaryCondition-2_volumetricFlowRate", "0.05_m^3/s 0.05_m^3/s"}},
               {flowInlet[0], flowInlet[3], flowInlet[4]}),
-         table({{efficiency, {0.5, 0.5}}, {pIn, {120000, 180000}}}),
+         table({{efficiency, {0.5, 0.5}}, {pIn, {120000, 180000}}, {pOut, {200000, 160000}}}),
          {"Point #1 of speedline 1 cavitates with a vapour pressure of 150000 Pa (keyword "
-          "\"multiphaseCavitation-pSat\") above its mean inlet pressure of 120000 Pa at a flow-rate inlet: the "
-          "inlet flow turns to vapour and mass is not conserved. Lower the vapour pressure or raise the outlet "
-          "pressure."},
-         {}},
+          "\"multiphaseCavitation-pSat\") above the mean pressure of its inlet, 120000 Pa, while a flow-rate inlet "
+          "fixes its inflow: vapour fills the machine and mass is not conserved. Lower the vapour pressure or raise "
+          "the outlet pressure."},
+         {},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ReportCase c(row.setup);
         ASSERT_EQ(c.setupErrors(), std::vector<std::string>{});
-        EXPECT_EQ(report::pointWarnings(*c.setup, row.values, 1, 1), row.point1);
-        EXPECT_EQ(report::pointWarnings(*c.setup, row.values, 1, 2), row.point2);
+        EXPECT_EQ(report::pointWarnings(*c.setup, row.values, 1, 1, row.transient), row.point1);
+        EXPECT_EQ(report::pointWarnings(*c.setup, row.values, 1, 2, row.transient), row.point2);
+        // A steady point of a cavitating setup does not cavitate.
+        if (row.transient) EXPECT_EQ(report::pointWarnings(*c.setup, row.values, 1, 1, false), row.point2);
     }
 }

@@ -97,6 +97,13 @@ TEST(Divergence, WhatEndsAPointAsFailed)
                        "timestep will be skiped.";
          })),
          true, 50, 1, 8, "the efficiency probe's massFlowOut is not finite"},
+        {"an efficiency without a value",
+         run(1, 10, [](Step& s) {
+             s.extra = s.time == 4 ? " efficiency [-] = nan"
+                                   : "Atempt to divide by zero: efficiency is not finite. Function object efficiency-0 "
+                                     "for this timestep will be skiped.";
+         }),
+         true, 50, -1, 0, ""},
         {"a residual grown by orders",
          run(1, 10, [](Step& s) {
              if (s.time == 7) s.residual = 1e-6;
