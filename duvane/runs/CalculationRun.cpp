@@ -1,6 +1,8 @@
 #include "runs/CalculationRun.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <sstream>
 
@@ -311,9 +313,11 @@ int CalculationRun::runSpeedline(int s)
             std::vector<std::string> args;
             if (P > 1) args.push_back("-parallel");
             args.push_back("-rotatingVelocityFields");
+            // The standard error log is appended to: this run's part starts at its present end.
+            const size_t errorsBefore = read_whole(L + "solve-err-" + logName).size();
             const bool solved = parallel(program, args, dir, logName, true, true);
             observer.finish();
-            const PointFailure failure = solved ? watch.failure() : solverFailure(watch, logName);
+            const PointFailure failure = solved ? watch.failure() : solverFailure(watch, logName, errorsBefore);
             if (failure.failed()) {
                 // Ended by the watch or by the diverged flow itself, not by a command.
                 stopped = false;
@@ -420,15 +424,22 @@ int CalculationRun::run()
     return 3;
 }
 
-PointFailure CalculationRun::solverFailure(const DivergenceWatch& watch, const std::string& logName) const
+PointFailure CalculationRun::solverFailure(const DivergenceWatch& watch, const std::string& logName,
+                                           size_t errorsBefore) const
 {
     if (watch.failure().failed()) return watch.failure();
     // OpenFOAM's trap of floating-point exceptions (FOAM_SIGFPE) prints its handler in the trace.
-    const std::string err = read_whole(L + "solve-err-" + logName);
+    const std::string all = read_whole(L + "solve-err-" + logName);
+    const std::string err = errorsBefore < all.size() ? all.substr(errorsBefore) : "";
     if (err.find("sigFpe") == std::string::npos && err.find("Floating point exception") == std::string::npos)
         return {};
+    // The iteration it stopped in: the log's last time line, should the watch have missed it.
     PointFailure failure;
     failure.iteration = watch.iteration();
+    const std::string out = read_whole(L + "solve-out-" + logName);
+    const size_t line = out.rfind("\nTime = ");
+    if (line != std::string::npos)
+        failure.iteration = std::max(failure.iteration, std::atoi(out.c_str() + line + 8));
     failure.point = watch.pointOf(failure.iteration);
     failure.reason = "the solver stopped on a floating-point exception (a value beyond the range of a double or a "
                      "division by zero: the flow diverged)";

@@ -107,7 +107,7 @@ void StationaryObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::s
 
 // The wake loop shared by both observers: up to wakesPerCycle wakes while the job runs and stop is
 // clear, each reading and processing the new lines, then the cycle's work; stop is seen after a wake,
-// and setting it ends the wake's sleep at once.
+// and setting it ends the wake's sleep at once. Lines left at the end are processed last.
 template <class State>
 void runObserverLoop(DuvaneJob& job, State& state, StopSignal& stop, const ObserverPacing& pacing)
 {
@@ -126,5 +126,11 @@ void runObserverLoop(DuvaneJob& job, State& state, StopSignal& stop, const Obser
             state.processBatch(lines, elapsed.count());
         }
         state.endOfCycle();
+    }
+    // What the solver wrote after the last wake (it may have ended between two).
+    const std::vector<std::string> rest = reader.take(job);
+    if (!rest.empty()) {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        state.processBatch(rest, elapsed.count());
     }
 }

@@ -207,3 +207,29 @@ TEST(Divergence, TheSetupsSpeedLimitFromItsMeasuredExtents)
         EXPECT_EQ(setupSpeedLimit(setup, 1, 1), 0);
     }
 }
+
+// The solver of the first speedline ends on a floating-point exception in its second point: that
+// point fails by name, the first keeps its result, the second speedline runs, and the run fails.
+TEST(Divergence, AFloatingPointExceptionFailsItsPointAndTheStudyGoesOn)
+{
+    for (const char* processors : {"1", "2"}) {
+    SCOPED_TRACE(processors);
+    calctest::CalcCase cc(calctest::Changes{{"processors", processors}});
+    testsupport::write_file(cc.dir + "system/decomposeParDict", "numberOfSubdomains 2;\n");
+    cc.control("incSteadySolver.fpe", "130");
+    EXPECT_EQ(cc.run(), 1);
+    const auto messages = cc.texts();
+    EXPECT_TRUE(calctest::containsPart(messages, "Working point #2 of speedline #1 FAILED: the solver stopped on a "
+                                                 "floating-point exception"));
+    EXPECT_TRUE(calctest::containsPart(messages, ", at iteration 130."));
+    EXPECT_TRUE(calctest::containsPart(messages, "The calculation FAILED at the operating points (speedline.point) "
+                                                 "#1.2:"));
+    EXPECT_FALSE(calctest::containsPart(messages, "Calculation DONE!"));
+    EXPECT_FALSE(calctest::containsPart(messages, "stopped on request"));
+    // The first point's result (reconstructed from two processes); the second speedline (from
+    // 250) ran to its end.
+    EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "100"));
+    EXPECT_FALSE(std::filesystem::exists(cc.dir + "200"));
+    EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "350"));
+    }
+}
