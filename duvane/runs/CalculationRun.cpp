@@ -452,20 +452,26 @@ void CalculationRun::failPoint(int s, const PointFailure& failure)
     std::ostringstream text;
     text << "Working point #" << p << " of speedline #" << s << " FAILED: " << failure.reason << ", at iteration "
          << failure.iteration << ".";
-    // The result written at its end is no answer: resumed from, it would count as finished.
-    const std::string end = std::to_string(pointEnd(s, p)), aside = "diverged-" + end;
+    // What it and the points after it (started from its flow) wrote at their ends is no answer:
+    // resumed from, it would count as finished.
     std::vector<std::string> folders = {dir};
     for (int k = 0; k < P && P > 1; ++k) folders.push_back(dir + "processor" + std::to_string(k) + os::pathsep);
-    bool kept = false;
-    for (const std::string& folder : folders) {
-        if (!os::is_directory(folder + end)) continue;
-        if (os::is_directory(folder + aside)) {
-            os::clean_path(&session, folder + aside, {});
-            os::remove_directory(&session, folder + aside);
+    std::string kept;
+    for (int q = p; q <= pointsOf(s); ++q) {
+        const std::string end = std::to_string(pointEnd(s, q)), aside = "diverged-" + end;
+        bool moved = false;
+        for (const std::string& folder : folders) {
+            if (!os::is_directory(folder + end)) continue;
+            if (os::is_directory(folder + aside)) {
+                os::clean_path(&session, folder + aside, {});
+                os::remove_directory(&session, folder + aside);
+            }
+            moved = os::rename_file(&session, folder + end, folder + aside) || moved;
         }
-        kept = os::rename_file(&session, folder + end, folder + aside) || kept;
+        if (moved) kept += (kept.empty() ? "\"" : ", \"") + aside + "\"";
     }
-    if (kept) text << " What it wrote at its end is kept as \"" << aside << "\".";
+    if (!kept.empty())
+        text << " What was written at the ends of it and of the points after it is kept as " << kept << ".";
     Error(session) << text.str();
     failedPoints.push_back(format("#%d.%d", s, p));
 }

@@ -478,7 +478,8 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
     const std::string out = read_file(scratch / "exec.log");
     const std::regex failed("Working point #2 of speedline #1 FAILED: the inflow of efficiency probe #1 is ([0-9.e+]+) "
                             "m3/s at its end, against the 500 m3/s that the setup's inlets prescribe, at iteration 40\\. "
-                            "What it wrote at its end is kept as \"diverged-40\"\\.");
+                            "What was written at the ends of it and of the points after it is kept as "
+                            "\"diverged-40\"\\.");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(out, found, failed)) << out;
     // The bound holds the inlet's faces at UMax = 1000 m/s: that over the inlet's annulus between
