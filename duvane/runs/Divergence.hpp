@@ -1,8 +1,9 @@
 #pragma once
 // The signs that an operating point of a steady run has diverged, read from the solver's output
-// as it comes: a residual, flow or efficiency that is not a number, an initial residual grown by
-// orders within the point, and at the end of each point mass out and in far apart or a velocity
-// held at the solver's bound far above what the setup's speeds, flows and pressures allow.
+// as it comes: a residual or flow that is not a number, an initial residual grown by orders within
+// the point, and at the end of each point mass out and in far apart, an inflow far from the one
+// its inlets prescribe, or a velocity held at the solver's bound far above what the setup's
+// speeds, flows and pressures allow.
 #include <map>
 #include <string>
 #include <vector>
