@@ -80,7 +80,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
         reportDataText(setup, caseDir, transient, efficiencyIndex, reportKind, sections, timestamp, data, meshStats);
     for (int s = 1; s <= static_cast<int>(data.size()); ++s)
         for (int p = 1; p <= points(setup, s); ++p)
-            for (const std::string& warning : report::pointWarnings(setup, data[s - 1].efficiency, s, p))
+            for (const std::string& warning : report::pointWarnings(setup, data[s - 1].efficiency, s, p, transient))
                 Warning(session) << warning;
 
     const std::string logDir = caseDir + sep + "logRun" + sep;

@@ -413,7 +413,7 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
             if (!transient && p - 1 < static_cast<int>(rows.size()) && rows[p - 1] > 0 && rows[p - 1] < n)
                 n = rows[p - 1];
             if (!transient && setup.averagesUnconvergedStart(n)) line(out, 16, "unconvergedStart", setup.averagedSpan(n));
-            for (const std::string& warning : pointWarnings(setup, data[s - 1].efficiency, s, p))
+            for (const std::string& warning : pointWarnings(setup, data[s - 1].efficiency, s, p, transient))
                 line(out, 16, "pointWarning", xmlEscape(warning));
             close(out, 12, "point");
         }

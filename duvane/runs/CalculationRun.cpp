@@ -1,6 +1,8 @@
 #include "runs/CalculationRun.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "os/Process.hpp"
 #include "runs/CalculationSchedule.hpp"
 #include "runs/CaseFolders.hpp"
+#include "runs/Divergence.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
@@ -292,18 +295,38 @@ int CalculationRun::runSpeedline(int s)
             job.progress.totalIteration = T;
 
             clearOutput();
+            // A point too short to leave its start behind ends unsettled: its end is not judged.
+            std::vector<PointLimits> limits;
+            for (int q = 1; q <= pointsOf(s); ++q) {
+                PointLimits limit;
+                limit.speed = setupSpeedLimit(setup, s, q);
+                limit.inflow = setupInflow(setup, s, q);
+                limit.settles = !setup.averagesUnconvergedStart(at(at(setup.iterations, s - 1), q - 1));
+                limits.push_back(limit);
+            }
+            DivergenceWatch watch(at(setup.pointEndIterations, s - 1), limits, probesAtTheInlets(setup),
+                                  setup.USolver.max);
             ObserverThread observer;
-            observer.startStationary(session, setup, dir, jobIndex, s - 1, options.pacing);
+            observer.startStationary(session, setup, dir, jobIndex, s - 1, options.pacing, &watch);
             const std::string logName = format("%02d-%s-%d.log", N, program, s);
             cutSolverLog(L + "solve-out-" + logName, T == start ? "" : std::to_string(T + 1));
             Info(session) << " * run " << program << " (" << P << " processes)";
             std::vector<std::string> args;
             if (P > 1) args.push_back("-parallel");
             args.push_back("-rotatingVelocityFields");
-            bool good = parallel(program, args, dir, logName, true, true);
-            good = good && foamLog(&session, dir, L + "solve-out-" + logName, format("%d_", s));
-            ++N;
+            // The standard error log is appended to: this run's part starts at its present end.
+            const size_t errorsBefore = read_whole(L + "solve-err-" + logName).size();
+            const bool solved = parallel(program, args, dir, logName, true, true);
             observer.finish();
+            const PointFailure failure = solved ? watch.failure() : solverFailure(watch, logName, errorsBefore);
+            if (failure.failed()) {
+                // Ended by the watch or by the diverged flow itself, not by a command.
+                stopped = false;
+                failPoint(s, failure);
+            }
+            const bool good = (solved || failure.failed()) &&
+                              foamLog(&session, dir, L + "solve-out-" + logName, format("%d_", s));
+            ++N;
             if (!good) return 1;
         }
         request = stopAt("system/controlDict") == "writeNow" && !running();
@@ -385,6 +408,18 @@ int CalculationRun::run()
         if (result >= 0) return stopReported(result);
     }
 
+    if (!failedPoints.empty()) {
+        std::string points;
+        for (const std::string& point : failedPoints) points += (points.empty() ? "" : ", ") + point;
+        if (setup.transientMode != 0)
+            Info(session) << "The transient points are not calculated: they start from the steady points, and one "
+                             "of those failed.";
+        Error(session) << "The calculation FAILED at the operating points (speedline.point) " << points
+                       << ": their flow diverged, and the points after them in their speedline (if any) were not "
+                          "calculated. The results of the other points are kept.";
+        return 1;
+    }
+
     if (setup.transientMode != 0) {
         const int result = runTransientPoints();
         if (result >= 0) return stopReported(result);
@@ -397,6 +432,58 @@ int CalculationRun::run()
     }
     Info(session) << "\nCalculation ABORTED!";
     return 3;
+}
+
+PointFailure CalculationRun::solverFailure(const DivergenceWatch& watch, const std::string& logName,
+                                           size_t errorsBefore) const
+{
+    if (watch.failure().failed()) return watch.failure();
+    // OpenFOAM's trap of floating-point exceptions (FOAM_SIGFPE) prints its handler in the trace.
+    const std::string all = read_whole(L + "solve-err-" + logName);
+    const std::string err = errorsBefore < all.size() ? all.substr(errorsBefore) : "";
+    if (err.find("sigFpe") == std::string::npos && err.find("Floating point exception") == std::string::npos)
+        return {};
+    // The iteration it stopped in: the log's last time line, should the watch have missed it.
+    PointFailure failure;
+    failure.iteration = watch.iteration();
+    const std::string out = read_whole(L + "solve-out-" + logName);
+    const size_t line = out.rfind("\nTime = ");
+    if (line != std::string::npos)
+        failure.iteration = std::max(failure.iteration, std::atoi(out.c_str() + line + 8));
+    failure.point = watch.pointOf(failure.iteration);
+    failure.reason = "the solver stopped on a floating-point exception (a value beyond the range of a double or a "
+                     "division by zero: the flow diverged)";
+    return failure;
+}
+
+void CalculationRun::failPoint(int s, const PointFailure& failure)
+{
+    const int p = failure.point + 1;
+    std::ostringstream text;
+    text << "Working point #" << p << " of speedline #" << s << " FAILED: " << failure.reason << ", at iteration "
+         << failure.iteration << ".";
+    // What it and the points after it (started from its flow) wrote at their ends is no answer:
+    // resumed from, it would count as finished.
+    std::vector<std::string> folders = {dir};
+    for (int k = 0; k < P && P > 1; ++k) folders.push_back(dir + "processor" + std::to_string(k) + os::pathsep);
+    std::string kept;
+    for (int q = p; q <= pointsOf(s); ++q) {
+        const std::string end = std::to_string(pointEnd(s, q)), aside = "diverged-" + end;
+        bool moved = false;
+        for (const std::string& folder : folders) {
+            if (!os::is_directory(folder + end)) continue;
+            if (os::is_directory(folder + aside)) {
+                os::clean_path(&session, folder + aside, {});
+                os::remove_directory(&session, folder + aside);
+            }
+            moved = os::rename_file(&session, folder + end, folder + aside) || moved;
+        }
+        if (moved) kept += (kept.empty() ? "\"" : ", \"") + aside + "\"";
+    }
+    if (!kept.empty())
+        text << " What was written at the ends of it and of the points after it is kept as " << kept << ".";
+    Error(session) << text.str();
+    failedPoints.push_back(format("#%d.%d", s, p));
 }
 
 int CalculationRun::stopReported(int result)

@@ -77,6 +77,11 @@ private:
     // One transient point (s, p from 1): -1 to go on, else the result of the call.
     int runTransientPoint(int s, int p);
     void packTransient();
+    // The failure of a solver run: the point the watch found diverged, or the point a floating-point
+    // exception ended (in the standard error written after errorsBefore); none for any other failure.
+    PointFailure solverFailure(const DivergenceWatch& watch, const std::string& logName, size_t errorsBefore) const;
+    // Reports the failed point (s from 1) and keeps a result it wrote aside, out of the resumption.
+    void failPoint(int s, const PointFailure& failure);
 
     DuvaneCase& session;
     DuvaneJob& job;
@@ -91,4 +96,5 @@ private:
     int N = 1;
     std::set<int> A, B;
     bool stopped = false;  // a program was ended by a stop command
+    std::vector<std::string> failedPoints;  // "#<s>.<p>" of the points that diverged
 };

@@ -5,13 +5,13 @@
 ObserverThread::~ObserverThread() { finish(); }
 
 void ObserverThread::startStationary(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir,
-                                     int job, int speedline, const ObserverPacing& pacing)
+                                     int job, int speedline, const ObserverPacing& pacing, DivergenceWatch* watch)
 {
     finish();
     stop.reset();
     const std::string dir = withSeparator(caseDir);
-    thread = std::thread([&session, &setup, dir, job, speedline, pacing, this] {
-        StationaryObserver(session, setup, dir, dir + "logRun/", job, speedline, stop, pacing);
+    thread = std::thread([&session, &setup, dir, job, speedline, pacing, watch, this] {
+        StationaryObserver(session, setup, dir, dir + "logRun/", job, speedline, stop, pacing, watch);
     });
 }
 

@@ -17,9 +17,9 @@ public:
     ~ObserverThread();
 
     // The observer of speedline s (from 0) of the stationary case in caseDir; the log directory is
-    // caseDir + "logRun/". The setup must outlive the thread.
+    // caseDir + "logRun/". The setup, and the watch when given, must outlive the thread.
     void startStationary(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir, int job,
-                         int speedline, const ObserverPacing& pacing = {});
+                         int speedline, const ObserverPacing& pacing = {}, DivergenceWatch* watch = nullptr);
     // The observer of transient point p of speedline s (both from 0), below caseDir + "transient/<s+1>_<p+1>".
     void startTransient(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir, int job,
                         int speedline, int point, const ObserverPacing& pacing = {});

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "os/Platform.hpp"
+#include "os/Process.hpp"
 #include "runs/Convergence.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/SolverOutput.hpp"
@@ -95,7 +96,8 @@ std::vector<bool> convergenceMask(const DUVA::NYRAFile& setup)
 
 StationaryObserverState::StationaryObserverState(DuvaneCase& session, const DUVA::NYRAFile& setup,
                                                  std::string caseDir, std::string logDir, DuvaneJob& job,
-                                                 int jobIndex, int speedline, ObserverPacing::Command command)
+                                                 int jobIndex, int speedline, ObserverPacing::Command command,
+                                                 DivergenceWatch* watch)
     : mask(convergenceMask(setup)),
       session(session),
       setup(setup),
@@ -105,7 +107,8 @@ StationaryObserverState::StationaryObserverState(DuvaneCase& session, const DUVA
       jobIndex(jobIndex),
       speedline(speedline),
       command(std::move(command)),
-      sources(setup)
+      sources(setup),
+      watch(watch)
 {
     const int last = setup.lastSpeedlineWithPoints();
     job.progress.totalEndIteration = last < 0 ? 0 : at(setup.speedlineEndIterations, static_cast<size_t>(last));
@@ -114,6 +117,10 @@ StationaryObserverState::StationaryObserverState(DuvaneCase& session, const DUVA
 void StationaryObserverState::processBatch(const std::vector<std::string>& lines, double elapsedSeconds)
 {
     parseStationarySolverOutput(job, lines, times, efficiency, inflow, outflow, &session, setup.nonOrthoCorrectors);
+    // A diverged point ends the solver: its later iterations and points would start from its flow.
+    // The calculation run names the point once the solver has ended.
+    if (watch && watch->lines(lines))
+        if (const long long child = os::load_handle(job.child)) os::kill_child(child);
 
     const size_t N = times.size(), P = mask.size();
     int Z = 0;
@@ -215,11 +222,12 @@ void StationaryObserverState::convergenceStep()
 }
 
 void StationaryObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing)
+                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing,
+                        DivergenceWatch* watch)
 {
     DuvaneJob* found = session.job(job);
     if (!found) return;
     StationaryObserverState state(session, setup, std::move(caseDir), std::move(logDir), *found, job, speedline,
-                                  pacing.command);
+                                  pacing.command, watch);
     runObserverLoop(*found, state, stop, pacing);
 }

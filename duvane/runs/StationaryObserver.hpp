@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "runs/Divergence.hpp"
 #include "runs/StopSignal.hpp"
 #include "runtime/DuvaneJob.hpp"
 
@@ -62,8 +63,10 @@ class StationaryObserverState
 {
 public:
     // Sets totalEndIteration of the job's record.
+    // With a watch, a batch that shows a diverged point ends the solver (the watch keeps the point).
     StationaryObserverState(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                            DuvaneJob& job, int jobIndex, int speedline, ObserverPacing::Command command = {});
+                            DuvaneJob& job, int jobIndex, int speedline, ObserverPacing::Command command = {},
+                            DivergenceWatch* watch = nullptr);
 
     // Parses a batch and updates residuals, progress, monitored quantities and the estimates.
     void processBatch(const std::vector<std::string>& lines, double elapsedSeconds);
@@ -93,16 +96,18 @@ private:
     int jobIndex, speedline;
     ObserverPacing::Command command;
     MonitoredSources sources;
+    DivergenceWatch* watch;
 };
 
 // Thread body: follows the job's output while it runs until stop is set. The job is looked up by
 // its index once; without it, or when the job is not running, the observer ends at once.
 void StationaryObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
-                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing = {});
+                        int job, int speedline, StopSignal& stop, const ObserverPacing& pacing = {},
+                        DivergenceWatch* watch = nullptr);
 
 // The wake loop shared by both observers: up to wakesPerCycle wakes while the job runs and stop is
 // clear, each reading and processing the new lines, then the cycle's work; stop is seen after a wake,
-// and setting it ends the wake's sleep at once.
+// and setting it ends the wake's sleep at once. Lines left at the end are processed last.
 template <class State>
 void runObserverLoop(DuvaneJob& job, State& state, StopSignal& stop, const ObserverPacing& pacing)
 {
@@ -121,5 +126,11 @@ void runObserverLoop(DuvaneJob& job, State& state, StopSignal& stop, const Obser
             state.processBatch(lines, elapsed.count());
         }
         state.endOfCycle();
+    }
+    // What the solver wrote after the last wake (it may have ended between two).
+    const std::vector<std::string> rest = reader.take(job);
+    if (!rest.empty()) {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        state.processBatch(rest, elapsed.count());
     }
 }

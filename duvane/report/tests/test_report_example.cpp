@@ -1067,7 +1067,8 @@ TEST(ReportExample, AWindowLongerThanThePointsReportsTheirConvergedEnd)
             low = std::min(low, rows[i][1]);
             high = std::max(high, rows[i][1]);
         }
-        EXPECT_GT(rows[80 * p][1], 1.0) << "the point's first iteration is far off";
+        // Far off either way: from rest the flow's and the shaft's power need not share their sign.
+        EXPECT_GT(std::fabs(rows[80 * p][1]), 1.0) << "the point's first iteration is far off";
         EXPECT_NEAR(byDefault[p], sum / 40, 1e-4 * sum / 40);
         EXPECT_GE(byDefault[p], low);
         EXPECT_LE(byDefault[p], high);

@@ -450,3 +450,59 @@ TEST(CalculationExample, StopRequestIsReportedAsAStopNotAsConvergence)
         EXPECT_EQ(caseLog.find("converged after"), std::string::npos) << caseLog;
     }
 }
+
+// A second point whose flow no inlet of the fan can take (500 m^3/s: the solver's velocity bound
+// holds its inlet far below): the point ends FAILED with what diverged, its written end is kept
+// aside, the first point keeps its result, the second speedline still runs to its results, and the
+// program fails instead of ending "successfully done".
+TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResults)
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
+        if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    testsupport::ScratchDir scratch("duvane-example-diverged");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string text = exampleSetup("20 20");
+    const std::pair<const char*, const char*> edits[] = {
+        {"\nnumberOfSpeedlines [^\n]*", "\nnumberOfSpeedlines 2\n2_numberOfPoints 1\n2_iterations 20"},
+        {"\n(2_referenceFrame-angularVelocity) [^\n]*", "\n$1 1500_RPM 1500_RPM"},
+        {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*",
+         "\n$1 0.5_m^3/s 500_m^3/s\n1_inletBoundaryCondition-2_volumetricFlowRate 0.5_m^3/s"},
+        {"\n(1_outletBoundaryCondition-1_fixedPressure [^\n]*)", "\n$1\n1_outletBoundaryCondition-2_fixedPressure 0_Pa"},
+    };
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / "fan.nyra", text);
+    const std::string dir = scratch / "case";
+
+    EXPECT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-exec"}, scratch / "exec.log"), 1);
+    const std::string out = read_file(scratch / "exec.log");
+    const std::regex failed("Working point #2 of speedline #1 FAILED: the inflow of efficiency probe #1 is ([0-9.e+]+) "
+                            "m3/s at its end, against the 500 m3/s that the setup's inlets prescribe, at iteration 40\\. "
+                            "What was written at the ends of it and of the points after it is kept as "
+                            "\"diverged-40\"\\.");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(out, found, failed)) << out;
+    // The bound holds the inlet's faces at UMax = 1000 m/s: that over the inlet's annulus between
+    // the hub (0.05 m) and the shroud (0.15 m), whose facets lie just inside the circles.
+    const double annulus = 3.141592653589793 * (0.15 * 0.15 - 0.05 * 0.05);
+    EXPECT_NEAR(std::stod(found[1]), 1000 * annulus, 0.01 * 1000 * annulus);
+    EXPECT_NE(out.find("The calculation FAILED at the operating points (speedline.point) #1.2:"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Calculation FAILED!"), std::string::npos);
+    EXPECT_EQ(out.find("successfully done"), std::string::npos);
+    EXPECT_EQ(out.find("Calculation DONE!"), std::string::npos);
+    // The first point's result, the failed point's aside, the second speedline's (it starts at 60).
+    EXPECT_TRUE(std::filesystem::exists(dir + "/20/U"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/40"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/diverged-40/U"));
+    EXPECT_NE(out.find("Run the stationary calculation for speedline #2"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/80/U"));
+    EXPECT_FALSE(programRunning("incSteadySolver", dir));
+
+    // A second calculation resumes from the first point and fails the same way.
+    EXPECT_EQ(duvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "again.log"), 1);
+    const std::string again = read_file(scratch / "again.log");
+    EXPECT_NE(again.find("Working point #2 of speedline #1 FAILED"), std::string::npos) << again;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/20/U"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/diverged-40/U"));
+}

@@ -58,6 +58,14 @@ void Foam::functionObjects::efficiency::machineEfficiency
     in.magSqrUOut = average(magSqr(UOut)(), outletSet_).value();
     in.magSqrUIn = average(magSqr(UIn)(), inletSet_).value();
 
+    if (machineType == "propeller")
+    {
+        const dimensionedVector a("axis", dimless, axis_);
+        in.axialVelocity =
+            average((UIn & a)(), inletSet_).value()
+          + average((UOut & a)(), outletSet_).value();
+    }
+
     if (circAng_ && registry_.foundObject<volScalarField>("circAng"))
     {
         in.circAng = average

@@ -236,7 +236,10 @@ std::string fan(const inputs& in, scalar* v, printer& log)
         return "power = 0";
     }
 
-    v[EFFICIENCY] = mag(Pt/Ps);
+    // The shaft's power into the flow is -Ps (the flow's moment opposes a
+    // working rotor): a fan whose flow loses what its shaft puts in, or the
+    // reverse, has a negative efficiency, as a pump has
+    v[EFFICIENCY] = -Pt/Ps;
     log.quantity(" efficiency ", "[-]", v[EFFICIENCY]);
     return "";
 }
@@ -329,8 +332,12 @@ std::string propeller(const inputs& in, scalar* v, printer& log)
         return "rho = 0";
     }
 
+    // The thrust pushes the propeller against the flow through it, whichever
+    // way the axis is written; with no known flow direction, along the axis
+    const scalar thrust =
+        in.axialVelocity > 0 ? -v[AX_FORCE] : v[AX_FORCE];
     v[ADV_RATIO] = v[MAG_U_IN]/(n*D);
-    v[THRUST_CO] = v[AX_FORCE]/(rhoP*n*n*pow4(D));
+    v[THRUST_CO] = thrust/(rhoP*n*n*pow4(D));
     v[TORQUE_CO] = v[TORQUE]/(rhoP*n*n*pow5(D));
 
     log.quantity(" power ", "[W]", v[POWER]);
@@ -415,7 +422,8 @@ std::string windTurbine(const inputs& in, scalar* v, printer& log)
     const scalar Pref = 0.2965*in.rhoMean*A*pow3(v[MAG_U_IN]);
 
     log.quantity(" power ", "[W]", v[POWER]);
-    v[EFFICIENCY] = v[POWER]/max(Pref, eps);
+    // Signed: a rotor that drives the air instead (Ps < 0) has a negative one
+    v[EFFICIENCY] = in.MdotOmega/max(Pref, eps);
     log.fixed(" efficiency [-] = ", v[EFFICIENCY]);
     return "";
 }

@@ -75,6 +75,9 @@ struct inputs
     scalar MdotAxis = 0;
     //- Total force along the unit axis
     scalar axialForce = 0;
+    //- Mean velocity along the unit axis over the inlet and the outlet: its
+    //  sign is the direction in which the flow crosses the rotor (0 unknown)
+    scalar axialVelocity = 0;
 
     //- Area- or flux-weighted means of U.U over the inlet and the outlet
     scalar magSqrUIn = 0, magSqrUOut = 0;

@@ -657,6 +657,17 @@ static void testFormulas()
         in = baseInputs("fan");
         in.pOut = 0;
         check(evaluate(in).thrown == "result[P_OUT] = 0", "fan zero outlet pressure");
+        // Turned backwards: the shaft still works on the flow, whose total pressure falls. The
+        // flow and shaft powers have opposite signs and so has the efficiency; driven by the
+        // flow (both signs turned) it is positive again
+        in = baseInputs("fan");
+        in.rhoMean = 1;
+        in.pOut = 10;
+        in.pIn = 20;
+        const scalar back = (1 - 0.36*(-10)/10.0)*(-10)*0.1*1000;
+        near(evaluate(in).values[EFFICIENCY], back/2000, tol, "backward fan efficiency negative");
+        in.MdotOmega = 2000;
+        near(evaluate(in).values[EFFICIENCY], -back/2000, tol, "windmilling fan efficiency positive");
     }
     // pump: head 1 m from 9810 Pa; sign kept
     {
@@ -734,6 +745,24 @@ static void testFormulas()
         in.omegaMag = 6.283185307179586;
         in.MdotOmega = 0;
         check(evaluate(in).thrown == "torque_co = 0", "propeller without torque");
+        // The same motion with the axis written the other way: the axial force and the flow's
+        // axial velocity turn their signs, the thrust and the efficiency keep theirs
+        for (const scalar flowAlongAxis : {-3.0, 3.0})
+        {
+            in = baseInputs("propeller");
+            in.omegaMag = 6.283185307179586;
+            in.MdotOmega = -20*in.omegaMag;
+            in.refDimension = 1;
+            in.axialVelocity = flowAlongAxis;
+            in.axialForce = flowAlongAxis > 0 ? -50 : 50;
+            out = evaluate(in);
+            near(out.values[THRUST_CO], 50/1000.0, tol, "propeller thrust against the flow");
+            near(out.values[EFFICIENCY], 2*0.05/(6.283185307179586*0.02), tol, "propeller efficiency either axis");
+            near(out.values[AX_FORCE], in.axialForce, tol, "axial force along the written axis");
+            // Pushed along the flow (a propeller turned backwards): negative
+            in.axialForce = -in.axialForce;
+            check(evaluate(in).values[EFFICIENCY] < 0, "propeller pushed along the flow");
+        }
     }
     // hydroTurbine: head 10 m, efficiency 0.9, zero flow
     {
@@ -781,6 +810,11 @@ static void testFormulas()
         near(Pref, 27944.5, 1e-5, "wind turbine reference power");
         in.MdotOmega = Pref;
         near(evaluate(in).values[EFFICIENCY], 1, tol, "wind turbine efficiency");
+        // A rotor that drives the air takes shaft power: negative, while power stays its size
+        in.MdotOmega = -Pref;
+        outputs out = evaluate(in);
+        near(out.values[EFFICIENCY], -1, tol, "wind turbine driving the air");
+        near(out.values[POWER], Pref, tol, "its power is the magnitude");
     }
     // stator and virtualTunnel: efficiency is the pressure ratio; no torque
     for (const word& type : {word("stator"), word("virtualTunnel")})
