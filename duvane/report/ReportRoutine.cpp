@@ -120,7 +120,7 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     }
     // Paths below the case are joined with a separator of their own.
     while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
-    if (refuse_linked_case_folder(session, dir, *setup, "report")) return 1;
+    if (refuse_linked_case_folder(session, dir, *setup, "report") || refuse_deep_link(session, dir, "report")) return 1;
     // A stage without any result is said once. The steady-state page of a case not yet
     // calculated still shows its geometry; transient points without results have no report.
     const bool steadyResults = stageHasResults(*setup, dir, false);
