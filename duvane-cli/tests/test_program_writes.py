@@ -5,18 +5,16 @@ case's own tables, and the case lock holds while its files are renamed or remove
 """
 import ctypes
 import os
-import random
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 from test_duvane import DUVANE, SLEEPER, TempDir, eventually, main, read, run
-from test_case_folder import contents, fan_setup, fill
+from test_case_folder import contents, fan_setup
 
 HAS_FOAM = shutil.which("blockMesh") is not None
 
