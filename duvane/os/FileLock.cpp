@@ -35,6 +35,39 @@ file_lock::Result file_lock::acquire(const std::string& path, long& holder, std:
 {
     holder = 0;
     if (fd >= 0) return Taken;
+    // The folder's lock first: no remove or rename of a name below it undoes it.
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        reason = std::strerror(errno);
+        return Failed;
+    }
+    if (::flock(dirFd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(dirFd);
+        if (error != EWOULDBLOCK) {
+            reason = std::strerror(error);
+            return Failed;
+        }
+        const int named = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        if (named >= 0 && ::fstat(named, &info) == 0 && S_ISREG(info.st_mode))
+            for (int i = 0; i < 20 && (holder = read_holder(named)) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (named >= 0) ::close(named);
+        return Busy;
+    }
+    const Result result = acquireFile(path, holder, reason);
+    if (result == Taken)
+        folderFd = dirFd;
+    else
+        ::close(dirFd);
+    return result;
+}
+
+file_lock::Result file_lock::acquireFile(const std::string& path, long& holder, std::string& reason)
+{
     // The lock is on the file the name holds when it is taken: a file replaced meanwhile, or one
     // with other names (a hard link into another case), is taken again.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -103,6 +136,11 @@ void file_lock::release()
     ::flock(fd, LOCK_UN);
     ::close(fd);
     fd = -1;
+    if (folderFd >= 0) {
+        ::flock(folderFd, LOCK_UN);
+        ::close(folderFd);
+        folderFd = -1;
+    }
     release_folder(folder);
     folder.clear();
 }

@@ -15,7 +15,7 @@ public:
     file_lock(const file_lock&) = delete;
     file_lock& operator=(const file_lock&) = delete;
 
-    // Takes the lock on path without waiting, creating the file when missing. Taken: the file then
+    // Takes the lock on path and on its folder without waiting, creating the file when missing. Taken: the file then
     // holds this process's id, and its folder is guarded (guard_folder) while the lock is held. Busy: another holder has it; holder is its process id (0 when it
     // has not written it yet). Failed: reason is the system's text.
     Result acquire(const std::string& path, long& holder, std::string& reason);
@@ -23,7 +23,11 @@ public:
     bool held() const { return fd >= 0; }
 
 private:
+    Result acquireFile(const std::string& path, long& holder, std::string& reason);
+
     int fd = -1;
+    int folderFd = -1;   // the lock folder itself, locked as well: a lock file removed or renamed
+                         // while held leaves the folder locked
     std::string folder;  // guarded while held
 };
 

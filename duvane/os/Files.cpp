@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -972,6 +973,167 @@ std::string find_link(const std::string& root, const std::string& relative, bool
         current = target;
     }
     return "";
+}
+
+}  // namespace os
+
+namespace os {
+
+namespace {
+
+struct OwnWalk
+{
+    std::string root;  // as given, for the names shown
+    std::string real;  // resolved, for the test of where a link leads
+    bool unshare;
+    TreeWalk& walk;
+    const std::vector<std::string>& strict;
+
+    bool strict_at(const std::string& relative) const
+    {
+        return std::any_of(strict.begin(), strict.end(), [&](const std::string& folder) {
+            return relative == folder || (relative.size() > folder.size() &&
+                                          relative.compare(0, folder.size(), folder) == 0 && relative[folder.size()] == '/');
+        });
+    }
+
+    // A link at relative: refused when strict or when it leads out of root.
+    bool link_at(const std::string& relative, bool strict)
+    {
+        std::string target;
+        const bool out = leads_out(relative, target);
+        if (!strict && !out) return true;
+        walk.link = root + "/" + relative;
+        walk.target = target;
+        return false;
+    }
+
+    bool inside(const std::string& full) const
+    {
+        return full == real || (full.size() > real.size() && full.compare(0, real.size(), real) == 0 &&
+                                (real == "/" || full[real.size()] == '/'));
+    }
+
+    // Whether the link at relative leads out of root (or nowhere), with where it leads in target.
+    bool leads_out(const std::string& relative, std::string& target) const
+    {
+        const std::string full = root + "/" + relative;
+        char resolved[PATH_MAX];
+        if (!::realpath(full.c_str(), resolved)) {
+            char text[4096];
+            const ssize_t length = ::readlink(full.c_str(), text, sizeof text - 1);
+            target = length > 0 ? std::string(text, static_cast<std::size_t>(length)) : "";
+            return true;
+        }
+        target = resolved;
+        return !inside(target);
+    }
+
+    // A copy of the file name of folder fd put over its name; false with walk.failed set.
+    bool own_copy(int fd, const std::string& name, const struct stat& info, const std::string& shown)
+    {
+        const int in = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened;
+        if (in < 0 || ::fstat(in, &opened) != 0 || opened.st_ino != info.st_ino || opened.st_dev != info.st_dev) {
+            // Gone or replaced since it was looked at: nothing of it is shared any more by this name.
+            if (in >= 0) ::close(in);
+            return in >= 0 || errno == ENOENT || errno == ELOOP;
+        }
+        std::string temporary;
+        const int out = create_in(fd, temporary);
+        bool copied = out >= 0;
+        int error = copied ? 0 : errno;
+        char buffer[65536];
+        while (copied) {
+            const ssize_t count = ::read(in, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                if (count < 0) copied = false, error = errno;
+                break;
+            }
+            if (!write_all(out, buffer, static_cast<std::size_t>(count))) copied = false, error = errno;
+        }
+        ::close(in);
+        if (copied) {
+            const struct timespec times[2] = {info.st_atim, info.st_mtim};
+            ::fchmod(out, info.st_mode & 07777);
+            ::futimens(out, times);
+        }
+        if (out >= 0 && ::close(out) != 0 && copied) copied = false, error = errno;
+        if (copied && ::renameat(fd, temporary.c_str(), fd, name.c_str()) != 0) copied = false, error = errno;
+        if (!copied) {
+            if (!temporary.empty()) ::unlinkat(fd, temporary.c_str(), 0);
+            walk.failed = in_quotes(shown) + ": " + std::strerror(error);
+            return false;
+        }
+        walk.unshared.push_back(shown);
+        return true;
+    }
+
+    // The entry name of folder fd, at relative below root; strict when any link there is refused.
+    bool visit(int fd, const std::string& name, const std::string& relative, bool strict)
+    {
+        strict = strict || strict_at(relative);
+        struct stat info;
+        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return true;
+        const std::string shown = root + "/" + relative;
+        if (S_ISLNK(info.st_mode)) return link_at(relative, strict);
+        if (S_ISREG(info.st_mode)) return !unshare || info.st_nlink <= 1 || own_copy(fd, name, info, shown);
+        if (!S_ISDIR(info.st_mode)) return true;
+        const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0) {
+            // Swapped for a link meanwhile: taken as that link; gone or unreadable: nothing to walk.
+            const bool swapped = (errno == ELOOP || errno == ENOTDIR) &&
+                                 ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+            return !swapped || link_at(relative, strict);
+        }
+        std::vector<std::string> names;
+        const int listed = ::dup(sub);
+        DIR* stream = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!stream && listed >= 0) ::close(listed);
+        while (const dirent* entry = stream ? ::readdir(stream) : nullptr) {
+            const std::string each = entry->d_name;
+            if (each != "." && each != "..") names.push_back(each);
+        }
+        if (stream) ::closedir(stream);
+        bool whole = true;
+        for (const auto& each : names)
+            if (!(whole = visit(sub, each, relative + "/" + each, strict))) break;
+        ::close(sub);
+        return whole;
+    }
+};
+
+}  // namespace
+
+bool own_tree(const std::string& root, const std::vector<std::string>& entries,
+              const std::vector<std::string>& strict, bool unshare, TreeWalk& walk)
+{
+    walk = TreeWalk();
+    std::string bare = root.empty() ? "." : root;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    char resolved[PATH_MAX];
+    if (!::realpath(bare.c_str(), resolved)) return true;
+    OwnWalk own{bare, resolved, unshare, walk, strict};
+    const int fd = ::open(bare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    bool whole = true;
+    for (const auto& entry : entries) {
+        std::string relative = fs::path(entry).lexically_normal().string();
+        while (!relative.empty() && relative.back() == '/') relative.pop_back();
+        if (relative.empty() || relative == "." || relative.rfind("..", 0) == 0) continue;
+        // Its folders on the way down from root are walked by the callers' own rules.
+        const std::size_t slash = relative.rfind('/');
+        std::string leaf;
+        const int parent = slash == std::string::npos ? ::dup(fd) : open_folder(bare + "/" + relative, leaf);
+        if (parent < 0) continue;
+        const std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+        whole = own.visit(parent, name, relative, false);
+        ::close(parent);
+        if (!whole) break;
+    }
+    ::close(fd);
+    return whole;
 }
 
 }  // namespace os

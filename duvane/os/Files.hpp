@@ -105,4 +105,20 @@ bool clean_path(void* session, std::string dir, const std::vector<std::string>& 
 // dangling link or a loop counts as leading outside); a ".." part leaving root counts as a link.
 std::string find_link(const std::string& root, const std::string& relative, bool outsideOnly);
 
+// What own_tree found below a folder.
+struct TreeWalk
+{
+    std::string link;                   // the symbolic link refused, as root joined with its parts
+    std::string target;                 // where it leads ("" when it leads nowhere)
+    std::vector<std::string> unshared;  // the files given a copy of their own, as root joined with their parts
+    std::string failed;                 // a file that could not be given its own copy, with the reason
+};
+// Walks entries (relative to root) at every depth through folder descriptors, never following a
+// link. A symbolic link that leads out of root (one leading nowhere too), and any link at or below
+// one of strict, ends the walk in walk.link. With unshare, a regular file with other names (hard
+// links) is replaced by a copy of its own, of the same bytes, mode and times, so that a program
+// writing it in place reaches no other name. False when a link was refused or a copy failed.
+bool own_tree(const std::string& root, const std::vector<std::string>& entries,
+              const std::vector<std::string>& strict, bool unshare, TreeWalk& walk);
+
 }  // namespace os

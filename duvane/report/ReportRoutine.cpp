@@ -122,7 +122,7 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     }
     // Paths below the case are joined with a separator of their own.
     while (dir.size() > 1 && dir.back() == os::pathsep) dir.pop_back();
-    if (refuse_linked_case_folder(session, dir, *setup, "report")) return 1;
+    if (refuse_linked_case_folder(session, dir, *setup, "report") || refuse_deep_link(session, dir, "report")) return 1;
     // Rows calculated for another schedule of the points would be averaged as other points' rows.
     if (const std::vector<std::string> conflicts = scheduleConflicts(*setup, dir); !conflicts.empty()) {
         Error(session) << scheduleConflictMessage(conflicts, "report");

@@ -77,3 +77,86 @@ bool refuse_linked_case_folder(DuvaneCase& session, const std::string& dir, cons
                    << " step writes and deletes nothing through it, and nothing is done. Replace it by a folder.";
     return true;
 }
+
+std::vector<std::string> program_folders(const std::string& dir, bool whole)
+{
+    std::vector<std::string> names, folders;
+    os::list_names(dir, names);
+    if (whole) return names;
+    folders = {"0", "constant", "system", "postProcessing", "figures", "logRun", "logs", "meshFactory", "transient"};
+    for (const auto& name : names)
+        if (time_or_processor(name) || name.rfind("report-", 0) == 0) folders.push_back(name);
+    return folders;
+}
+
+namespace {
+
+// The "postProcessing" folders of the case and of its meshing and transient cases.
+std::vector<std::string> table_folders(const std::string& dir)
+{
+    std::vector<std::string> folders = {"postProcessing"}, names;
+    for (const char* group : {"meshFactory", "transient"}) {
+        os::list_names(joined(dir, group), names);
+        for (const auto& name : names) folders.push_back(std::string(group) + "/" + name + "/postProcessing");
+    }
+    return folders;
+}
+
+std::string program_name(const std::string& program)
+{
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? program : program.substr(slash + 1);
+}
+
+}  // namespace
+
+bool ready_for_program(DuvaneCase& session, const std::string& dir, bool whole, const char* step,
+                       const std::string& program)
+{
+    os::TreeWalk walk;
+    const std::vector<std::string> strict = whole ? std::vector<std::string>() : table_folders(dir);
+    const bool owned = os::own_tree(dir, program_folders(dir, whole), strict, true, walk);
+    if (!walk.unshared.empty())
+        Info(session) << walk.unshared.size() << (walk.unshared.size() == 1 ? " file" : " files")
+                      << " of the case had other names (hard links), \"" << walk.unshared.front()
+                      << (walk.unshared.size() == 1 ? "\"" : "\" first") << ": each is now the case's own copy, so that "
+                      << program_name(program) << " writes none of the others.";
+    if (owned) return true;
+    if (!walk.link.empty()) {
+        Error(session) << "The entry \"" << walk.link << "\" of the case is a symbolic link"
+                       << (walk.target.empty() ? " leading nowhere" : " to \"" + walk.target + "\"") << ": the " << step
+                       << " step starts no program that may write or read through it (" << program_name(program)
+                       << "), and it fails. Replace it by a folder or file of the case.";
+    } else {
+        Error(session) << "The file " << walk.failed << " has other names (hard links) and could not be given a copy "
+                       << "of its own: the " << step << " step starts no program that may write it ("
+                       << program_name(program) << "), and it fails.";
+    }
+    return false;
+}
+
+bool checked_after_program(DuvaneCase& session, const std::string& dir, bool whole, const char* step,
+                           const std::string& program)
+{
+    os::TreeWalk walk;
+    const std::vector<std::string> strict = whole ? std::vector<std::string>() : table_folders(dir);
+    if (os::own_tree(dir, program_folders(dir, whole), strict, false, walk)) return true;
+    Error(session) << "While " << program_name(program) << " ran, \"" << walk.link
+                   << "\" of the case became a symbolic link"
+                   << (walk.target.empty() ? " leading nowhere" : " to \"" + walk.target + "\"")
+                   << ": what it wrote there may lie " << (walk.target.empty() ? "outside the case" : "in \"" + walk.target + "\"")
+                   << ". The " << step << " step fails.";
+    return false;
+}
+
+bool refuse_deep_link(DuvaneCase& session, const std::string& dir, const char* step, bool whole)
+{
+    os::TreeWalk walk;
+    const std::vector<std::string> strict = whole ? std::vector<std::string>() : table_folders(dir);
+    if (os::own_tree(dir, program_folders(dir, whole), strict, false, walk)) return false;
+    Error(session) << "The entry \"" << walk.link << "\" of the case is a symbolic link"
+                   << (walk.target.empty() ? " leading nowhere" : " to \"" + walk.target + "\"") << ": the " << step
+                   << " step reads and writes nothing through it, and nothing is done. Replace it by a folder or file "
+                      "of the case.";
+    return true;
+}

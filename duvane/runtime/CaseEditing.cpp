@@ -456,7 +456,71 @@ int job_values(DuvaneCase* session, const char* function, int job, std::map<std:
     });
 }
 
+// The folder that the mesh step empties or replaces and that holds entry (case-relative, "/"
+// separated), or entry itself: "constant/polyMesh", and that of each meshing and transient case,
+// and the meshing cases' processor folders; "" when there is none.
+std::string mesh_replaced_folder(const std::string& entry)
+{
+    std::vector<std::string> parts;
+    for (const auto& part : fs::path(entry).lexically_normal()) parts.push_back(part.string());
+    const auto joined = [&](std::size_t count) {
+        std::string text;
+        for (std::size_t k = 0; k < count; ++k) text += (k ? "/" : "") + parts[k];
+        return text;
+    };
+    if (parts.size() >= 2 && parts[0] == "constant" && parts[1] == "polyMesh") return joined(2);
+    if (parts.size() < 3 || (parts[0] != "meshFactory" && parts[0] != "transient")) return "";
+    if (parts.size() >= 4 && parts[2] == "constant" && parts[3] == "polyMesh") return joined(4);
+    const std::string& name = parts[2];
+    const bool processor = parts[0] == "meshFactory" && name.size() > 9 && name.rfind("processor", 0) == 0 &&
+                           name.find_first_not_of("0123456789", 9) == std::string::npos;
+    return processor ? joined(3) : "";
+}
+
+// The user's entries and the setup's inputs in caseDir that lie where the mesh step replaces the
+// files: an error naming the first, "" when there is none. listed: the case-file list's lines, or
+// the entries a write is about to record as the user's.
+std::string unkeepable_mesh_entry(DuvaneCase& session, const std::string& caseDir, std::vector<std::string> listed,
+                                  const std::vector<std::string>& caseFiles)
+{
+    const std::vector<std::string> inputs = setup_inputs_below(session, canonical_dir(caseDir), caseFiles);
+    listed.insert(listed.end(), inputs.begin(), inputs.end());
+    for (const auto& entry : listed) {
+        if (std::find(caseFiles.begin(), caseFiles.end(), entry) != caseFiles.end()) continue;
+        const std::string folder = mesh_replaced_folder(entry);
+        // A link there is the mesh step's to refuse: it deletes nothing through one.
+        if (folder.empty() || !os::find_link(caseDir, entry, false).empty()) continue;
+        // A folder kept whole is named by a file of it.
+        std::string named = entry;
+        std::vector<std::string> names;
+        if (os::list_names(join(caseDir, entry), names) && !names.empty())
+            named += "/" + *std::min_element(names.begin(), names.end());
+        return "The entry \"" + named + "\" of the case folder \"" + caseDir + "\" is kept as the user's, but a file in " +
+               folder + " cannot be kept: the mesh step replaces that folder. Move it out of " + folder + ".";
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string mesh_step_refusal(DuvaneCase& session, const std::string& caseDir)
+{
+    const std::string listPath = join(caseDir, "case-files.txt");
+    if (!os::path_exists(listPath)) return "";
+    std::string text, reason;
+    if (!os::read_regular_file(listPath, listLimit, text, reason)) return "";
+    std::istringstream in(text);
+    const CaseList list = read_case_list(nullptr, in, listPath, canonical_dir(caseDir));
+    if (!list.ours) return "";
+    std::vector<std::string> keys, listed = list.userLines;
+    {
+        std::lock_guard<std::recursive_mutex> guard(session.filesLock);
+        for (const auto& entry : session.files) keys.push_back(entry.first);
+    }
+    // The case's own lines are its files and the setup's inputs; the inputs are found again.
+    const std::string refusal = unkeepable_mesh_entry(session, caseDir, listed, keys);
+    return refusal.empty() ? "" : refusal + " Nothing is meshed.";
+}
 
 extern "C" {
 
@@ -646,6 +710,11 @@ int duva_write_case(DuvaneCase* session, const char* baseDir, char** dirName)
         // Taken before the lock file and the log are made in the directory.
         const std::vector<std::string> users =
             existed ? users_entries(*session, caseDir, keys) : std::vector<std::string>();
+        const std::string unkeepable = unkeepable_mesh_entry(*session, shownDir, users, keys);
+        if (!unkeepable.empty()) {
+            Error(session) << unkeepable << " Nothing is written.";
+            return 1;
+        }
 
         const auto lock = session->lock_case(caseDir, *dirName);
         if (!lock) return 1;

@@ -54,11 +54,13 @@ bool DuvaneJob::executeSerial(std::string program, std::vector<std::string> args
                               std::string stdinFile, std::string stdoutFile, std::string stderrFile, Log log,
                               Out out)
 {
+    if (programCheck && !programCheck(program, false)) return false;
     void* target = outputAttached ? session : nullptr;
-    const bool ok = os::execute(target, child, group, program, args, env, workDir, logFile, stdinFile, stdoutFile,
+    bool ok = os::execute(target, child, group, program, args, env, workDir, logFile, stdinFile, stdoutFile,
                                 stderrFile, log == LogOverwrite, out == OutCapture ? &output : nullptr,
                                 out == OutCapture ? &outputLock : nullptr);
     os::store_handle(child, 0);
+    if (programCheck && !programCheck(program, true)) ok = false;
     return ok;
 }
 
@@ -67,12 +69,14 @@ bool DuvaneJob::executeParallel(int nprocs, bool hostsFlag, std::vector<std::str
                                 std::string workDir, std::string logFile, std::string stdoutFile,
                                 std::string stderrFile, Log log, Out out)
 {
+    if (programCheck && !programCheck(program, false)) return false;
     void* target = outputAttached ? session : nullptr;
-    const bool ok = os::execute_parallel(target, child, group, program, nprocs, hostsFlag, hosts, args, env,
+    bool ok = os::execute_parallel(target, child, group, program, nprocs, hostsFlag, hosts, args, env,
                                          workDir, logFile, stdoutFile, stderrFile, log == LogOverwrite,
                                          out == OutCapture ? &output : nullptr,
                                          out == OutCapture ? &outputLock : nullptr);
     os::store_handle(child, 0);
+    if (programCheck && !programCheck(program, true)) ok = false;
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     void copy_progress(void* out) const;
 
     std::atomic<bool> running{true};
+    // Looked at before each program starts (after false) and after it ends (after true): false
+    // before keeps the program from starting, false after fails it. Set before the routine runs.
+    std::function<bool(const std::string& program, bool after)> programCheck;
     std::unique_ptr<std::future<int>> task;
     // The child now running; written by the process runner on the routine's thread.
     long long child = 0;

@@ -10,11 +10,13 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runtime/Duvane.h"
+#include "runtime/CaseEditing.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/FoamLookup.hpp"
 #include "runtime/Interface.hpp"
 #include "runtime/NyraRoutines.hpp"
 #include "runtime/Registry.hpp"
+#include "runs/CaseFolders.hpp"
 
 namespace interface {
 
@@ -213,6 +215,15 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
             if (!lock) return 1;
             session->reset_log(absolute);
         }
+        // A merge writes its own files into the folder before its programs start.
+        if (merge && !refusedMerge && refuse_deep_link(*session, absolute, "report merge", true)) return 1;
+        if (flags & ExecMesh) {
+            const std::string refusal = mesh_step_refusal(*session, absolute);
+            if (!refusal.empty()) {
+                Error(session) << refusal;
+                return 1;
+            }
+        }
         FoamDirectories foam;
         if (!find_foam_directories(*session, foamRoot, flags, foam)) return 1;
 
@@ -220,10 +231,25 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
         DuvaneJob* created = session->createJob(index);
         if (job) *job = index;
         ExecRoutine routine = found->second;
+        // Every program of the step finds the case's own files and folders and leaves no link behind.
+        const char* step = merge ? "report merge" : (flags & ExecMesh) ? "mesh" : (flags & ExecCalc) ? "calculation" : "report";
+        if (!refusedMerge)
+            created->programCheck = [session = session, absolute, merge, step](const std::string& program, bool after) {
+                return after ? checked_after_program(*session, absolute, merge, step, program)
+                             : ready_for_program(*session, absolute, merge, step, program);
+            };
+        // A step that sent an error (from its own thread) has not done what was asked.
+        const auto judged = [session = session, step](int result, long errorsBefore) {
+            if (result != 0 || errors_sent_on_thread() == errorsBefore) return result;
+            Info(session) << "The " << step << " step sent errors: it is not done.";
+            return 1;
+        };
         if (flags & ExecSync) {
             int result = 1;
             try {
-                result = routine(*session, index, absolute, foam.root, foam.bin, foam.lib, flags & ~ExecSync, extra);
+                const long errorsBefore = errors_sent_on_thread();
+                result = judged(routine(*session, index, absolute, foam.root, foam.bin, foam.lib, flags & ~ExecSync, extra),
+                                errorsBefore);
             } catch (...) {
                 session->deleteJob(index);
                 throw;
@@ -233,7 +259,9 @@ int duva_exec_case(DuvaneCase* session, int* job, const char* dir, const char* f
         }
         created->task = std::make_unique<std::future<int>>(
             std::async(std::launch::async, [=, session = session, lock = std::move(lock)]() mutable {
-                const int result = routine(*session, index, absolute, foam.root, foam.bin, foam.lib, flags, extra);
+                const long errorsBefore = errors_sent_on_thread();
+                const int result =
+                    judged(routine(*session, index, absolute, foam.root, foam.bin, foam.lib, flags, extra), errorsBefore);
                 lock.reset();
                 return result;
             }));

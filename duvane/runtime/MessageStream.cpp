@@ -12,6 +12,12 @@ const bool verboseSwitch = std::getenv("DUVA_VERBOSE") != nullptr;
 
 bool duva_verbose() { return verboseSwitch; }
 
+namespace {
+thread_local long errorsOnThread = 0;
+}
+
+long errors_sent_on_thread() { return errorsOnThread; }
+
 size_t location_separator(const std::string& text)
 {
     // The first "|" after the last double quote or line end.
@@ -31,6 +37,7 @@ DUVAMessageStream::~DUVAMessageStream()
     // The text is never searched for a location: a "|" of the user's own (a keyword, a value, a
     // path) stays on the console.
     const std::string shown = text.str();
+    if (level == LevelError) ++errorsOnThread;
     if (session && (level != LevelDebug || verboseSwitch)) {
         try {
             session->append_message(level, location.empty() ? shown : shown + "|" + location);

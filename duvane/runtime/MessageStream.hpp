@@ -57,6 +57,9 @@ private:
     std::string location;
 };
 
+// How many errors were sent from the calling thread so far (to a session or the console alone).
+long errors_sent_on_thread();
+
 DUVAMessageStream Info(void* session);
 DUVAMessageStream Info(DuvaneCase& session);
 DUVAMessageStream Warning(void* session);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
@@ -852,4 +855,64 @@ TEST(Files, WritesBelowAGuardedFolderNeverLeaveIt)
     // Released, names are the system's again.
     EXPECT_TRUE(os::init_file(nullptr, c + "/away/free.txt", "free"));
     EXPECT_EQ(read_file(outside + "/free.txt"), "free");
+}
+
+TEST(Files, OwnTreeGivesSharedFilesCopiesOfTheirOwnAndRefusesLinksLeadingOut)
+{
+    ScratchDir dir;
+    const std::string root = dir / "case", outside = dir / "outside";
+    write_file(root + "/0/U", "field U\n");
+    write_file(root + "/constant/polyMesh/owner", "owner\n");
+    write_file(root + "/postProcessing/efficiency-0/0/efficiency.csv", "table\n");
+    write_file(outside + "/theirs.csv", "an outside file\n");
+    write_file(root + "/geometry/user.stl", "not walked\n");
+    ::chmod((root + "/0/U").c_str(), 0750);
+    struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ::utimensat(AT_FDCWD, (root + "/0/U").c_str(), old, 0);
+    // Other names: a copy of the case's file outside, the outside file at a table's name, and a
+    // name below a folder the walk leaves alone.
+    ASSERT_EQ(::link((root + "/0/U").c_str(), (outside + "/U").c_str()), 0);
+    fs::remove(root + "/postProcessing/efficiency-0/0/efficiency.csv");
+    ASSERT_EQ(::link((outside + "/theirs.csv").c_str(), (root + "/postProcessing/efficiency-0/0/efficiency.csv").c_str()), 0);
+    ASSERT_EQ(::link((root + "/geometry/user.stl").c_str(), (outside + "/user.stl").c_str()), 0);
+    // A link inside the case, to a place inside it, is no fault.
+    fs::create_directory_symlink("polyMesh", root + "/constant/mesh");
+
+    os::TreeWalk walk;
+    ASSERT_TRUE(os::own_tree(root, {"0", "constant", "postProcessing"}, {"postProcessing"}, true, walk)) << walk.failed;
+    EXPECT_EQ(sorted(walk.unshared), sorted({root + "/0/U", root + "/postProcessing/efficiency-0/0/efficiency.csv"}));
+    struct stat info;
+    ASSERT_EQ(::stat((root + "/0/U").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1000000000);
+    // Written in place as a program does: the other names keep their bytes.
+    for (const char* name : {"/0/U", "/postProcessing/efficiency-0/0/efficiency.csv"}) {
+        FILE* file = std::fopen((root + name).c_str(), "r+");
+        ASSERT_NE(file, nullptr);
+        std::fputs("rewritten", file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(read_file(outside + "/U"), "field U\n");
+    EXPECT_EQ(read_file(outside + "/theirs.csv"), "an outside file\n");
+    ASSERT_EQ(::stat((root + "/geometry/user.stl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+
+    // Links that lead out, at any depth, and any link among the tables are refused, named.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"0/uniform", outside},
+        {"constant/polyMesh/sets", outside + "/nowhere"},
+        {"constant/extendedFeatureEdgeMesh/deep/deeper", outside},
+        {"postProcessing/efficiency-0/1", root + "/postProcessing/efficiency-0/0"},
+    };
+    for (const auto& [name, target] : rows) {
+        SCOPED_TRACE(name);
+        fs::create_directories(fs::path(root + "/" + name).parent_path());
+        fs::create_directory_symlink(target, root + "/" + name);
+        EXPECT_FALSE(os::own_tree(root, {"0", "constant", "postProcessing"}, {"postProcessing"}, false, walk));
+        EXPECT_EQ(walk.link, root + "/" + name);
+        EXPECT_EQ(walk.target, fs::exists(target) ? fs::canonical(target).string() : target);
+        fs::remove(root + "/" + name);
+    }
+    EXPECT_TRUE(os::own_tree(root, {"0", "constant", "postProcessing"}, {"postProcessing"}, false, walk));
 }

@@ -156,6 +156,55 @@ std::string joined(const testsupport::Messages& messages)
     return text;
 }
 
+TEST(ReportMerge, AMergeAgainWritesNoOtherNameOfItsFilesAndNothingThroughALinkLeadingOut)
+{
+    if (!tools()) GTEST_SKIP() << "xsltproc or gnuplot is not installed";
+    namespace fs = std::filesystem;
+    Merge m;
+    const std::string one = makeReport(m.page("cases/fan/report-steadystate-fan-efficiency1"), "fan-report-data.xml");
+    const std::string two = makeReport(m.page("cases/c/report-steadystate-c-efficiency1"), "fan-report-data.xml",
+                                       {{"<caseName>fan</caseName>", "<caseName>c</caseName>"}});
+    ASSERT_EQ(m.run(one + ";" + two), 0);
+    // Files that xsltproc and gnuplot write in place, each with another name outside.
+    const std::string outside = m.page("outside");
+    fs::create_directories(outside);
+    const std::vector<std::string> written = {"merged-report.html", "data/merged-data.xml", "data/report-gnuplot.gp",
+                                              "images/flowRateVsEfficiency-1.png"};
+    std::vector<std::string> before;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const std::string theirs = outside + "/file" + std::to_string(k);
+        fs::copy_file(m.merged + "/" + written[k], theirs);
+        fs::remove(m.merged + "/" + written[k]);
+        fs::create_hard_link(theirs, m.merged + "/" + written[k]);
+        before.push_back(read_file(theirs));
+    }
+    ASSERT_EQ(m.run(one + ";" + two), 0) << joined(m.messages);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        EXPECT_EQ(read_file(outside + "/file" + std::to_string(k)), before[k]) << written[k];
+        EXPECT_EQ(fs::hard_link_count(m.merged + "/" + written[k]), 1u) << written[k];
+    }
+
+    // The charts' folder as a link leading out: no program starts, the merge fails naming it.
+    fs::rename(m.merged + "/images", m.page("images-kept"));
+    fs::create_directory_symlink(outside, m.merged + "/images");
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(outside)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> names = listed();
+    EXPECT_NE(m.run(one + ";" + two), 0);
+    EXPECT_NE(joined(m.messages).find("The entry \"" + m.merged + "/images\" of the case is a symbolic link to \"" +
+                                      fs::canonical(outside).string() + "\": the report merge step reads and writes "
+                                      "nothing through it, and nothing is done."),
+              std::string::npos)
+        << joined(m.messages);
+    EXPECT_EQ(listed(), names);
+    for (std::size_t k = 0; k < written.size(); ++k)
+        EXPECT_EQ(read_file(outside + "/file" + std::to_string(k)), before[k]) << written[k];
+}
+
 // The comparative charts drawn into images/.
 std::vector<std::string> charts(const Merge& m)
 {

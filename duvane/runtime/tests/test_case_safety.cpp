@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "InterfaceSupport.hpp"
@@ -384,4 +385,31 @@ TEST(CaseLogSafety, ATemporaryLogGoesWithItsSessionAndACaseLogStays)
     }
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_TRUE(fs::exists(placed));
+}
+
+TEST(FileLock, HeldWhileItsFileIsRemovedRenamedOrReplaced)
+{
+    ScratchDir dir;
+    const std::string path = dir / "duva.lock";
+    const std::vector<std::function<void()>> changes = {
+        [&] { fs::remove(path); },
+        [&] { fs::rename(path, path + ".moved"); },
+        [&] {
+            fs::remove(path);
+            write_file(path, "");
+        },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        SCOPED_TRACE(k);
+        long holder = -1;
+        std::string reason;
+        os::file_lock first, second;
+        ASSERT_EQ(first.acquire(path, holder, reason), os::file_lock::Taken);
+        changes[k]();
+        EXPECT_EQ(second.acquire(path, holder, reason), os::file_lock::Busy);
+        first.release();
+        EXPECT_EQ(second.acquire(path, holder, reason), os::file_lock::Taken);
+        second.release();
+        fs::remove(path + ".moved");
+    }
 }
