@@ -31,4 +31,38 @@ inline int writeCase(const testsupport::ScratchDir& dir, const std::string& setu
                                     &output);
 }
 
+// The example as a perfect-gas study at absolute pressures.
+inline const testsupport::SetupChanges compressibleExample = {
+    {"physicalModel", "compressible"},
+    {"molarWeight", "28.96"},
+    {"Cp", "1005_J/(kg.K)"},
+    {"referencePressure", "1e5_Pa"},
+    {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
+    {"initialPressure", "1e5_Pa"},
+    {"initialTemperature", "293_K"},
+    {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"}};
+
+// The example heated by nothing: Boussinesq at absolute pressures, every temperature at the reference.
+inline const testsupport::SetupChanges boussinesqExample = {
+    {"physicalModel", "heatTransfer"},
+    {"equationOfState", "Boussinesq"},
+    {"Boussinesq-beta", "0.0034"},
+    {"referenceTemperature", "293_K"},
+    {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
+    {"initialPressure", "1e5_Pa"},
+    {"initialTemperature", "293_K"},
+    {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"}};
+
+// The same with the duct's hub a wall at the given temperature and the other walls adiabatic.
+inline testsupport::SetupChanges heatedExample(const std::string& temperature)
+{
+    return testsupport::with(boussinesqExample,
+                             {{"numberOfWallBoundaryConditions", "2"},
+                              {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"},
+                              {"1_wallBoundaryCondition-patches", "1:hub"},
+                              {"1_wallBoundaryCondition-1_fixedTemperature", temperature + " " + temperature},
+                              {"2_wallBoundaryCondition-temperatureBCType", "adiabaticWall"},
+                              {"2_wallBoundaryCondition-patches", "1:shroud 2:hub 2:shroud 2:blade"}});
+}
+
 }  // namespace exampletest

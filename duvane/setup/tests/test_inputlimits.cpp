@@ -22,36 +22,9 @@ using testsupport::with;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The example as a perfect-gas study at absolute pressures.
-const SetupChanges compressible = {{"physicalModel", "compressible"},
-                                   {"molarWeight", "28.96"},
-                                   {"Cp", "1005_J/(kg.K)"},
-                                   {"referencePressure", "1e5_Pa"},
-                                   {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
-                                   {"initialPressure", "1e5_Pa"},
-                                   {"initialTemperature", "293_K"},
-                                   {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"}};
-
-// The example heated by nothing: Boussinesq with every temperature at the reference.
-const SetupChanges boussinesq = {{"physicalModel", "heatTransfer"},
-                                 {"equationOfState", "Boussinesq"},
-                                 {"Boussinesq-beta", "0.0034"},
-                                 {"referenceTemperature", "293_K"},
-                                 {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
-                                 {"initialPressure", "1e5_Pa"},
-                                 {"initialTemperature", "293_K"},
-                                 {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"}};
-
-// The same with the duct's hub a wall of fixed temperature.
-SetupChanges heatedWall(const std::string& temperature)
-{
-    return with(boussinesq, {{"numberOfWallBoundaryConditions", "2"},
-                             {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"},
-                             {"1_wallBoundaryCondition-patches", "1:hub"},
-                             {"1_wallBoundaryCondition-1_fixedTemperature", temperature + " " + temperature},
-                             {"2_wallBoundaryCondition-temperatureBCType", "adiabaticWall"},
-                             {"2_wallBoundaryCondition-patches", "1:shroud 2:hub 2:shroud 2:blade"}});
-}
+const SetupChanges& compressible = exampletest::compressibleExample;
+const SetupChanges& boussinesq = exampletest::boussinesqExample;
+using exampletest::heatedExample;
 
 // Water cavitating on the turning mesh.
 const SetupChanges cavitating = {{"multiphaseCavitation", "SchnerrSauer"},
@@ -221,7 +194,7 @@ TEST(InputLimits, ThePossibleExtremesWriteWithoutAWord)
         // Air's own constants, within 1% of each other: 1004/(1004 - 287.70) = 1.4017.
         with(compressible, {{"Cp", ""}, {"molarWeight", ""}}),
         // A wall at 500 K in a Boussinesq fluid: beta 207 K = 0.70, and 1/T at the bound is 1/200.
-        heatedWall("500_K"),
+        heatedExample("500_K"),
         with(boussinesq, {{"Boussinesq-beta", "0.005"}}),
         // Nothing flows in.
         {{"1_inletBoundaryCondition-type", "massFlowRate"}, {"1_inletBoundaryCondition-1_massFlowRate", "0_kg/s 0_kg/s"}},

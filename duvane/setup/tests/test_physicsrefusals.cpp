@@ -21,37 +21,11 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 using exampletest::writeCase;
 using exampletest::writeSetup;
 
-SetupChanges with(SetupChanges base, const SetupChanges& more)
-{
-    for (const auto& change : more) base.push_back(change);
-    return base;
-}
+using testsupport::with;
 
-// The example as a perfect-gas study at absolute pressures.
-const SetupChanges compressible = {{"physicalModel", "compressible"},
-                                   {"molarWeight", "28.96"},
-                                   {"Cp", "1005_J/(kg.K)"},
-                                   {"referencePressure", "1e5_Pa"},
-                                   {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
-                                   {"initialPressure", "1e5_Pa"},
-                                   {"initialTemperature", "293_K"},
-                                   {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"}};
-
-// The example heated: Boussinesq at absolute pressures, the duct's hub a wall of fixed temperature.
-const SetupChanges boussinesq = {{"physicalModel", "heatTransfer"},
-                                 {"equationOfState", "Boussinesq"},
-                                 {"Boussinesq-beta", "0.0034"},
-                                 {"referenceTemperature", "293_K"},
-                                 {"1_outletBoundaryCondition-1_fixedPressure", "1e5_Pa 1e5_Pa"},
-                                 {"initialPressure", "1e5_Pa"},
-                                 {"initialTemperature", "293_K"},
-                                 {"1_inletBoundaryCondition-1_totalTemperature", "293_K 293_K"},
-                                 {"numberOfWallBoundaryConditions", "2"},
-                                 {"1_wallBoundaryCondition-temperatureBCType", "fixedTemperature"},
-                                 {"1_wallBoundaryCondition-patches", "1:hub"},
-                                 {"1_wallBoundaryCondition-1_fixedTemperature", "353_K 353_K"},
-                                 {"2_wallBoundaryCondition-temperatureBCType", "adiabaticWall"},
-                                 {"2_wallBoundaryCondition-patches", "1:shroud 2:hub 2:shroud 2:blade"}};
+const SetupChanges& compressible = exampletest::compressibleExample;
+// The example heated: the duct's hub a wall of fixed temperature.
+const SetupChanges boussinesq = exampletest::heatedExample("353_K");
 
 // The example with two-phase cavitation on the turning mesh.
 const SetupChanges cavitating = {{"multiphaseCavitation", "SchnerrSauer"},
