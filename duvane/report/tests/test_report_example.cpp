@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "ReportFixture.hpp"
+#include "RunDuvane.hpp"
 #include "runs/LogNumbers.hpp"
 #include "runtime/Duvane.h"
 #include "util/Text.hpp"
@@ -31,32 +32,7 @@ namespace {
 const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
 
 // Runs the program with arguments; output into log; env entries replace the process's.
-int duvane(const std::vector<std::string>& args, const std::string& log,
-           const std::vector<std::pair<std::string, std::string>>& env = {})
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        std::vector<char*> argv;
-        std::string program = binDir + "Duvane";
-        argv.push_back(program.data());
-        std::vector<std::string> copies = args;
-        for (auto& arg : copies) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
-        // An empty value removes the variable.
-        for (const auto& entry : env)
-            if (entry.second.empty()) unsetenv(entry.first.c_str());
-            else setenv(entry.first.c_str(), entry.second.c_str(), 1);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using reporttest::duvane;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "RunDuvane.hpp"
 #include "TestSupport.hpp"
 
 using testsupport::read_file;
@@ -24,27 +25,10 @@ namespace {
 
 const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
 
+// Without a display, as the command line on a server.
 int duvane(const std::vector<std::string>& args, const std::string& log)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        std::vector<char*> argv;
-        std::string program = binDir + "Duvane";
-        argv.push_back(program.data());
-        std::vector<std::string> copies = args;
-        for (auto& arg : copies) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 1);
-        unsetenv("DISPLAY");
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return reporttest::duvane(args, log, {{"DISPLAY", ""}});
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
