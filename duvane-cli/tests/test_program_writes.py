@@ -90,9 +90,9 @@ class ProgramWrites(TempDir):
             os.remove(os.path.join(case, name))
             os.link(theirs, os.path.join(case, name))
         before, outside_before = contents(original), contents(outside)
-        # More iterations: the calculation goes on from the copy's last time step.
+        # A longer last point: the calculation goes on from the copy's last time step.
         self.write("more.nyra", read(os.path.join(self.dir, "fan.nyra")).replace("1_iterations 3 3",
-                                                                                 "1_iterations 5 5"))
+                                                                                 "1_iterations 3 5"))
         outputs = []
         for steps in (["-setup", "more.nyra", "-write", "-calc"], ["-setup", "more.nyra", "-lightReport"],
                       ["-setup", "fan.nyra", "-write", "-mesh"]):
@@ -111,9 +111,9 @@ class ProgramWrites(TempDir):
         case = os.path.join(self.dir, "case")
         copy_case(os.path.join(self.base, "case"), case)
         outside = os.path.join(self.dir, "outside")
-        # More iterations, so that the calculation starts its programs.
+        # A longer last point, so that the calculation starts its programs.
         self.write("more.nyra", read(os.path.join(self.dir, "fan.nyra")).replace("1_iterations 3 3",
-                                                                                 "1_iterations 5 5"))
+                                                                                 "1_iterations 3 5"))
         rows = [
             # (step, folder of the case made a link to a copy of it outside, failure line)
             ("-calc", "postProcessing/efficiency-0/0", "Calculation FAILED!"),
@@ -240,9 +240,9 @@ class SwappedWhileRunning(TempDir):
 
     def test_tables_of_a_calculation_whose_post_processing_folder_is_swapped(self):
         def steps(trial):
-            # One iteration more a point at each trial, so that each runs the solver.
+            # One iteration more in the last point at each trial, so that each runs the solver.
             self.write("more.nyra", read(os.path.join(self.dir, "fan.nyra")).replace(
-                "1_iterations 3 3", "1_iterations %d %d" % (4 + trial, 4 + trial)))
+                "1_iterations 3 3", "1_iterations 3 %d" % (4 + trial)))
             return ["-setup", "more.nyra", "-write", "-calc"]
         swaps = self.trials(steps, "postProcessing", "incSteadySolver")
         self.assertGreaterEqual(swaps, 15)

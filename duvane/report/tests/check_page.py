@@ -171,10 +171,14 @@ def one_speedline(source, scratch):
     stats = page.one("speedline1")
     equal(heading(stats), "Simulation Stats", "section speedline1")
     check("SPEEDLINE #1" in open(page.path).read(), "speedline comment")
-    # The golden points have efficiencies of 10 and 20: each point's warning, once, in its speedline.
+    # The golden points have efficiencies of 10 and 20 and more mass out than in: each point's
+    # warnings, once, in its speedline.
     warnings = [norm(text(e)) for e in stats.iter() if e.get("class") == "point-warning"]
-    equal([w.split(",")[0] for w in warnings], ["Warning: Point #1 of speedline 1 has an efficiency of 10",
-                                                "Warning: Point #2 of speedline 1 has an efficiency of 20"],
+    equal([w.split(",")[0] for w in warnings],
+          ["Warning: Point #1 of speedline 1 has an efficiency of 10",
+           "Warning: Point #1 of speedline 1 has a mass flow of 30 kg/s out against 20 kg/s in at its end",
+           "Warning: Point #2 of speedline 1 has an efficiency of 20",
+           "Warning: Point #2 of speedline 1 has a mass flow of 60 kg/s out against 40 kg/s in at its end"],
           "point warnings")
 
 
