@@ -213,8 +213,12 @@ int main(int argc, char** argv)
     }
     if (report) {
         void* extra = reinterpret_cast<void*>(static_cast<std::intptr_t>(report == 2 ? 1 : 0));
-        if (duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x30, extra) != 0)
-            fail("Report creation FAILED!\n");
+        // The new report is put in place only once it is whole: an interrupt leaves the earlier one.
+        cli::set_end_notice("Report INTERRUPTED: no new report was written; the earlier report and its figures are "
+                            "left as they were.");
+        const int reported = duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x30, extra);
+        cli::set_end_notice(nullptr);
+        if (reported != 0) fail("Report creation FAILED!\n");
         say("Report successfully done.\n");
     }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include <dlfcn.h>
@@ -79,8 +80,31 @@ void start_python()
     PyEval_SaveThread();
 }
 
+namespace {
+
+std::mutex commitLock;
+bool commitsRefused = false;  // guarded by commitLock
+
+}  // namespace
+
+CommitHold::CommitHold()
+{
+    commitLock.lock();
+    granted_ = !commitsRefused;
+    if (!granted_) commitLock.unlock();
+}
+
+CommitHold::~CommitHold()
+{
+    if (granted_) commitLock.unlock();
+}
+
 int init()
 {
+    {
+        std::lock_guard<std::mutex> guard(commitLock);
+        commitsRefused = false;
+    }
     if (initialized) return 1;
     initialized = true;
     // Creates the registry of live children, with its kill at exit.
@@ -96,6 +120,10 @@ int init()
 
 int close()
 {
+    {
+        std::lock_guard<std::mutex> guard(commitLock);
+        commitsRefused = true;
+    }
     kill_all_children();
     initialized = false;
     return 1;

@@ -19,8 +19,23 @@ int init();
 // lets go of its lock (scripts take it on whatever thread runs them). Library initialisation
 // calls it; a host with an interpreter of its own (ParaView) starts that one first, in its way.
 void start_python();
-// Ends every child still running and clears the start-up state. Always 1.
+// Ends every child still running and clears the start-up state. Always 1. A commit under way
+// (CommitHold) is waited for first, and none is granted after it until the next init().
 int close();
+// Held while the files of a finished result are moved into place: granted unless the process is
+// ending (close() has begun), and close() waits until it is released.
+class CommitHold
+{
+public:
+    CommitHold();
+    ~CommitHold();
+    CommitHold(const CommitHold&) = delete;
+    CommitHold& operator=(const CommitHold&) = delete;
+    bool granted() const { return granted_; }
+
+private:
+    bool granted_ = false;
+};
 bool is_initialized();
 
 // 1 and out = the full file name of the running program, or 0 (out unchanged).

@@ -2,6 +2,7 @@
 // assembly of the report folder with its page made by xsltproc.
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
 
 #include "os/Numbers.hpp"
@@ -13,6 +14,7 @@
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
 #include "report/ReportSetup.hpp"
+#include "report/ReportStaging.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
@@ -44,12 +46,13 @@ std::string timestampNow()
     return text;
 }
 
-// Copies figures/<name> of the case into images/, or the placeholder when it is missing or empty.
-void copyOrPlaceholder(void* session, const std::string& caseDir, const std::string& folder,
+// Copies the picture figures/<name> of this run into images/, or the placeholder when it is missing
+// or empty.
+void copyOrPlaceholder(void* session, const ReportStaging& staging, const std::string& folder,
                        const std::string& name, const std::string& placeholder)
 {
     const char sep = os::pathsep;
-    const std::string source = caseDir + sep + "figures" + sep + name;
+    const std::string source = staging.figureSource(name);
     const std::string target = folder + sep + "images" + sep + name;
     if (os::path_exists(source) && os::file_size(source) != 0 && os::copy_file(session, source, target)) return;
     os::copy_file(session, folder + sep + "images" + sep + placeholder, target);
@@ -58,7 +61,7 @@ void copyOrPlaceholder(void* session, const std::string& caseDir, const std::str
 }  // namespace
 
 int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bool transient, int efficiencyIndex,
-                   unsigned reportKind)
+                   unsigned reportKind, ReportStaging* staging)
 {
     void* session = setup.session();
     auto* owner = static_cast<DuvaneCase*>(session);
@@ -89,6 +92,18 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     ReportRun run{setup,    job,        caseDir, logDir, transient, efficiencyIndex, reportKind,
                   sections, files,      env,     firstLogNumber(setup, transient), true, {}};
     run.results = stageHasResults(setup, caseDir, transient);
+    // Without a run that stages every pass, this pass stages its own and puts it in place at its end.
+    std::unique_ptr<ReportStaging> own;
+    if (!staging) {
+        own = std::make_unique<ReportStaging>(caseDir);
+        if (!own->open(session)) return 1;
+        staging = own.get();
+    }
+    run.staging = staging;
+    const auto placed = [&](int result) {
+        if (own && !own->commit(session)) return result == 3 ? 3 : 1;
+        return result;
+    };
 
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {
@@ -105,17 +120,18 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     Info(session) << "";
     Info(session) << "Assembling results";
     const std::string caseName = os::basename(session, caseDir);
-    const std::string folder = caseDir + sep + report_folder_name(caseName, transient, efficiencyIndex + 1);
-    // Made here so that a folder the system refuses is named with its reason (a name too long).
-    std::string refused;
-    if (!os::is_directory(folder) && os::claim_directory(folder, refused) < 0) {
-        Error(session) << "Failed to create the report folder \"" << folder << "\": " << refused << ".";
+    const std::string folderName = report_folder_name(caseName, transient, efficiencyIndex + 1);
+    // Made in the staging folder, so that a folder the system refuses is named with its reason (a
+    // name too long); the messages name the files where the report puts them.
+    const std::string shown = caseDir + sep + folderName;
+    const std::string folder = staging->folder(session, folderName);
+    if (folder.empty()) {
         Error(session) << "Report generation FAILED!";
-        return 1;
+        return placed(1);
     }
-    if (!writeReportAssets(session, folder)) {
+    if (!writeReportAssets(session, folder, shown)) {
         Error(session) << "Report generation FAILED!";
-        return 1;
+        return placed(1);
     }
 
     const std::string suffix = transient ? "T" : "";
@@ -127,7 +143,7 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             const std::string base = path.substr(8, path.size() - 8 - 3);
             for (int s = 1; s <= setup.numberOfSpeedlines; ++s)
                 for (const char* size : {"", "-large"})
-                    copyOrPlaceholder(session, caseDir, folder, base + "-" + std::to_string(s) + size + ".png",
+                    copyOrPlaceholder(session, *staging, folder, base + "-" + std::to_string(s) + size + ".png",
                                       chartPlaceholder);
         }
     }
@@ -136,20 +152,20 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             for (size_t v = 0; v < setup.bladeToBladeViews.size(); ++v)
                 for (size_t k = 0; k < setup.bladeToBladeViews[v].spans.size(); ++k)
                     for (const char* size : {"", "-large"})
-                        copyOrPlaceholder(session, caseDir, folder,
+                        copyOrPlaceholder(session, *staging, folder,
                                           format("bladeToBladeView%s-%d-%d-%d-%d", suffix, s, p, int(v + 1), int(k + 1)) +
                                               size + ".png",
                                           "placeholder-wide.png");
             for (size_t v = 0; v < setup.circMeans.size(); ++v)
                 for (const char* size : {"", "-large"})
-                    copyOrPlaceholder(session, caseDir, folder,
+                    copyOrPlaceholder(session, *staging, folder,
                                       format("circMean%s-%d-%d-%d", suffix, s, p, int(v + 1)) + size + ".png",
                                       "placeholder-wide.png");
         }
     }
     // No picture of the case yet: the page shows the placeholder in their place.
     for (const char* picture : {"screenshot.png", "componentGraph.png"})
-        copyOrPlaceholder(session, caseDir, folder, picture, "placeholder.png");
+        copyOrPlaceholder(session, *staging, folder, picture, "placeholder.png");
 
     os::copy_files(session, M, folder + sep + "data", true);
     const std::string efficiencyCopy = folder + sep + "data" + sep + "efficiency";
@@ -157,18 +173,19 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     os::copy_files(session, M + sep + "efficiency-" + std::to_string(efficiencyIndex), efficiencyCopy, true);
 
     std::string dataFile = folder + sep + "data" + sep + "report-data.xml";
-    Info(session) << "Write file \"" << dataFile << "\"";
+    Info(session) << "Write file \"" << shown + sep + "data" + sep + "report-data.xml" << "\"";
     std::string page = folder + sep + caseName + ".html";
+    const std::string shownPage = shown + sep + caseName + ".html";
     // A data file or page of an earlier report never stands for this one.
     for (const std::string& old : {dataFile, page})
         if (!os::is_directory(old)) os::remove_file(nullptr, old);
     if (!writeReportFile(session, dataFile, text.data(), text.size())) {
         Error(session) << "Report generation FAILED!";
-        return 1;
+        return placed(1);
     }
 
     std::string stylesheet = folder + sep + "data" + sep + "report-stylesheet-single.xsl";
-    Info(session) << "Generate HTML report \"" << page << "\"";
+    Info(session) << "Generate HTML report \"" << shownPage << "\"";
     os::fix_path(page, '\\', '/');
     os::fix_path(stylesheet, '\\', '/');
     os::fix_path(dataFile, '\\', '/');
@@ -182,17 +199,18 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
     }
     if (!made) {
         Error(session) << "Report generation FAILED!";
-        return 1;
+        return placed(1);
     }
     // The page is made, with placeholders for the charts that gnuplot failed to draw from their
     // data: the report is incomplete.
     if (!run.failedCharts.empty()) {
         std::string names;
         for (const std::string& chart : run.failedCharts) names += (names.empty() ? "\"" : ", \"") + chart + "\"";
-        Error(session) << "The report \"" << page << "\" lacks " << run.failedCharts.size() << " chart"
+        Error(session) << "The report \"" << shownPage << "\" lacks " << run.failedCharts.size() << " chart"
                        << (run.failedCharts.size() > 1 ? "s" : "") << " that could not be drawn: " << names << ".";
-        return 2;
+        return placed(2);
     }
-    Info(session) << "\nReport DONE!";
-    return 0;
+    const int result = placed(0);
+    if (result == 0) Info(session) << "\nReport DONE!";
+    return result;
 }

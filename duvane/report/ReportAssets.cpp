@@ -10,12 +10,14 @@ bool writeReportFile(void* session, const std::string& path, const char* bytes, 
     return os::init_file(session, path, std::string(bytes, length));
 }
 
-bool writeReportAssets(void* session, const std::string& folder)
+bool writeReportAssets(void* session, const std::string& folder, const std::string& shown)
 {
     for (const ReportResource& row : report_resources) {
         std::string path = folder + os::pathsep + row.path;
         os::fix_path(path, '/', os::pathsep);
-        Info(session) << "Write file \"" << path << "\"";
+        std::string named = (shown.empty() ? folder : shown) + os::pathsep + row.path;
+        os::fix_path(named, '/', os::pathsep);
+        Info(session) << "Write file \"" << named << "\"";
         if (!writeReportFile(session, path, reinterpret_cast<const char*>(row.bytes), row.length)) return false;
     }
     return true;

@@ -14,10 +14,11 @@ struct ReportResource
 // The 51 assets in table order; filled by static initialisation and never changed.
 extern const std::vector<ReportResource> report_resources;
 
-// Writes every asset below folder in table order, each announced with "Write file "<path>"".
-// False at the first file that cannot be created ("Failed to create file ...") or written
-// ("Failed to write file "<path>": <reason>."); the rows after it are not written.
-bool writeReportAssets(void* session, const std::string& folder);
+// Writes every asset below folder in table order, each announced with "Write file "<path>"" (below
+// shown when given: the folder the report is put in later). False at the first file that cannot be
+// created ("Failed to create file ...") or written ("Failed to write file "<path>": <reason>."); the
+// rows after it are not written.
+bool writeReportAssets(void* session, const std::string& folder, const std::string& shown = "");
 
 // Writes bytes into path (binary, replacing it, its folders made); false with "Failed to write
 // file "<path>": <the system's reason>." when a write or the close fails, the file then removed.

@@ -13,6 +13,7 @@
 
 class DuvaneJob;
 class NYRAInputfile;
+class ReportStaging;
 
 // The report data of one speedline.
 struct PostProcessing
@@ -91,9 +92,10 @@ std::string reportDataText(const NYRAInputfile& setup, const std::string& caseDi
                            const std::vector<PostProcessing::MeshStats>& meshStats);
 
 // 0 page made, 1 xsltproc or a file of the folder failed, 2 page made without some charts that
-// gnuplot failed to draw, 3 stopped before the assembly.
+// gnuplot failed to draw, 3 stopped before the assembly. Pictures and the report folder are made in
+// staging, which the caller puts in place; without one the body stages and places its own.
 int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bool transient, int efficiencyIndex,
-                   unsigned reportKind);
+                   unsigned reportKind, ReportStaging* staging = nullptr);
 
 // The environment of the report's programs: PATH, HOME, LANG and LC_ALL, DISPLAY and XAUTHORITY
 // as this process has them.

@@ -18,6 +18,7 @@
 #include "os/Process.hpp"
 #include "report/ReportBody.hpp"
 #include "report/ReportSetup.hpp"
+#include "report/ReportStaging.hpp"
 #include "runs/ResultTables.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -49,6 +50,19 @@ std::string transientSolver(const NYRAInputfile& setup)
 
 bool running(const ReportRun& run) { return !run.job || run.job->running.load(); }
 
+// The case's picture figures/<picture>, which a render may leave as it is while it is newer than
+// what it shows.
+std::string casePicture(const ReportRun& run, const std::string& picture)
+{
+    return run.caseDir + os::pathsep + "figures" + os::pathsep + picture;
+}
+
+// Where this run makes the picture figures/<picture> anew.
+std::string newPicture(const ReportRun& run, const std::string& picture)
+{
+    return run.staging ? run.staging->figure(picture) : casePicture(run, picture);
+}
+
 void advance(const ReportRun& run)
 {
     if (run.job) run.job->progress.reportItemsDone += 1;
@@ -60,8 +74,8 @@ bool plot(ReportRun& run, const std::string& script, int s, int size)
 {
     const std::string base = script.substr(8, script.size() - 8 - 3);
     const std::string format = "png";
-    const std::string output =
-        script.substr(0, script.size() - 3) + "-" + std::to_string(s) + (size == 1 ? "." : "-large.") + format;
+    const std::string picture = base + "-" + std::to_string(s) + (size == 1 ? "." : "-large.") + format;
+    const std::string output = run.staging ? newPicture(run, picture) : "figures/" + picture;
     const std::string arg3 = run.transient ? tostring(s) : tostring(speedlineStart(run.setup, s));
     if (!run.job) return false;
     // In verbose mode the runner's messages about a failed plot reach the session too.
@@ -203,10 +217,11 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
                 continue;
             // A picture of an earlier report never stands for this one: a failed plot leaves a
             // stale file, and a failed normal size makes no large one.
-            const std::string stem = run.caseDir + sep + path.substr(0, path.size() - 3) + "-" + std::to_string(s);
-            for (const char* old : {".png", "-large.png"}) os::remove_file(nullptr, stem + old);
-            if (!plotting) continue;
             const std::string chart = path.substr(8, path.size() - 8 - 3);
+            const std::string pictureStem = chart + "-" + std::to_string(s);
+            for (const char* old : {".png", "-large.png"}) os::remove_file(nullptr, newPicture(run, pictureStem + old));
+            const std::string stem = newPicture(run, pictureStem + ".png");
+            if (!plotting) continue;
 
             // Without a row of data gnuplot cannot draw: a chart whose tables were written
             // empty is skipped, one whose tables do not exist yet is not tried.
@@ -232,7 +247,7 @@ void plotCharts(ReportRun& run, int s, const std::string& solverLog)
             }
             for (int size = 1; size <= 2; ++size) {
                 if (plot(run, path, s, size)) continue;
-                os::remove_file(nullptr, stem + (size == 1 ? ".png" : "-large.png"));
+                os::remove_file(nullptr, newPicture(run, pictureStem + (size == 1 ? ".png" : "-large.png")));
                 if (std::find(run.failedCharts.begin(), run.failedCharts.end(), chart) == run.failedCharts.end())
                     run.failedCharts.push_back(chart);
                 const std::string errorLog = run.logDir + "gnuplot-err-" + chart + "-png.log";
@@ -400,17 +415,16 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
 void screenshotAndGraph(ReportRun& run)
 {
     void* session = run.setup.session();
-    const char sep = os::pathsep;
-    const std::string picture = run.caseDir + sep + "figures" + sep + "screenshot.png";
+    const std::string picture = casePicture(run, "screenshot.png");
     const long long scriptTime = os::modification_time(run.caseDir + "/figures/screenshot.py");
     if (!(os::path_exists(picture) && scriptTime < os::modification_time(picture))) {
         Info(session) << " * render screenshot";
-        pvbatch(run, {"figures/screenshot.py", "--case", run.caseDir, "--output", picture}, "pvbatch-out-screenshot.log",
-                "pvbatch-err-screenshot.log");
+        pvbatch(run, {"figures/screenshot.py", "--case", run.caseDir, "--output", newPicture(run, "screenshot.png")},
+                "pvbatch-out-screenshot.log", "pvbatch-err-screenshot.log");
     }
 
     Info(session) << " * render component graph";
-    const std::string dot = run.caseDir + "/figures/componentGraph.dot";
+    const std::string dot = newPicture(run, "componentGraph.dot");
     {
         os::file out(dot, std::ios::out | std::ios::trunc);
         out << constructComponentGraph(run.setup) << '\n';
@@ -422,7 +436,7 @@ void screenshotAndGraph(ReportRun& run)
     }
     if (run.job)
         run.job->executeSerial(os::find_executable("dot", ""), {"-Tpng"}, run.env, run.caseDir, "", dot,
-                               run.caseDir + "/figures/componentGraph.png", run.logDir + "dot-err.log",
+                               newPicture(run, "componentGraph.png"), run.logDir + "dot-err.log",
                                DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard);
 }
 
@@ -465,15 +479,14 @@ void views(ReportRun& run, int s, int p)
         }
         for (size_t k = 0; k < view.spans.size() && running(run); ++k) {
             for (int size = 1; size <= 2; ++size) {
-                const std::string picture =
-                    run.caseDir + sep +
-                    format("figures%cbladeToBladeView%s-%d-%d-%d-%d%s.png", sep, stage.c_str(), s, p, int(v + 1),
-                           int(k + 1), size == 1 ? "" : "-large");
-                if (os::path_exists(picture) && std::max(resultTime, scriptTime) < os::modification_time(picture))
-                    continue;
+                const std::string name = format("bladeToBladeView%s-%d-%d-%d-%d%s.png", stage.c_str(), s, p,
+                                                int(v + 1), int(k + 1), size == 1 ? "" : "-large");
+                const std::string kept = casePicture(run, name);
+                if (os::path_exists(kept) && std::max(resultTime, scriptTime) < os::modification_time(kept)) continue;
                 if (size == 1)
                     Info(session) << " * render blade-to-blade view #" << v + 1 << " at span z = "
                                   << tostring(view.spans[k]);
+                const std::string picture = newPicture(run, name);
                 os::remove_file(nullptr, picture);
                 std::vector<std::string> args = {"figures/blade-to-blade.py", "--case", caseFile, "--time", timeName,
                                                  "--height", tostring(view.spans[k]), "--segments",
@@ -510,13 +523,13 @@ void views(ReportRun& run, int s, int p)
             continue;
         }
         for (int size = 1; size <= 2; ++size) {
-            const std::string picture = run.caseDir + sep +
-                                        format("figures%ccircMean%s-%d-%d-%d%s.png", sep, stage.c_str(), s, p,
-                                               int(v + 1), size == 1 ? "" : "-large");
+            const std::string name =
+                format("circMean%s-%d-%d-%d%s.png", stage.c_str(), s, p, int(v + 1), size == 1 ? "" : "-large");
+            const std::string kept = casePicture(run, name);
             const long long scriptTime = os::modification_time(run.caseDir + "/figures/circ-mean.py");
-            if (os::path_exists(picture) && std::max(scriptTime, resultTime) < os::modification_time(picture))
-                continue;
+            if (os::path_exists(kept) && std::max(scriptTime, resultTime) < os::modification_time(kept)) continue;
             if (size == 1) Info(session) << " * render circ mean view #" << v + 1;
+            const std::string picture = newPicture(run, name);
             os::remove_file(nullptr, picture);
             std::vector<std::string> args = {"figures/circ-mean.py", "--case", caseFile, "--time", timeName};
             const auto frame = axisAndOrigin(setup, view.frame);

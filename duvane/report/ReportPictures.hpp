@@ -10,6 +10,7 @@
 
 class DuvaneJob;
 class NYRAInputfile;
+class ReportStaging;
 
 // What the point walk of one report body hands to its chart and image steps.
 struct ReportRun
@@ -27,6 +28,7 @@ struct ReportRun
     int logCounter;
     bool results = true;  // some point of the stage has its result folder
     std::vector<std::string> failedCharts;  // charts with data that gnuplot failed to draw
+    ReportStaging* staging = nullptr;  // where new pictures are made; none: in the case's figures
 };
 
 // The first solver-log number of the stage: 1, or the number after the last stationary log.

@@ -13,6 +13,7 @@
 #include "report/ReportBody.hpp"
 #include "report/ReportPictures.hpp"
 #include "report/ReportSetup.hpp"
+#include "report/ReportStaging.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
@@ -77,24 +78,24 @@ int reportTotal(const NYRAInputfile& setup, bool transientPass)
 }
 
 int rprt_nyra_stationary(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, int efficiencyIndex,
-                         unsigned reportKind)
+                         unsigned reportKind, ReportStaging* staging)
 {
     const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-stationary" + os::pathsep;
     mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_stationary_postprocessing_files, false);
     copy_stationary_yplus(setup, caseDir, merged);
     // Said once, from the first probe's rows: every probe's point ends where the run's did.
     if (efficiencyIndex == 0) warnOfShortenedPoints(setup, merged + "efficiency-0");
-    return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind);
+    return rprt_nyra_body(setup, job, caseDir, false, efficiencyIndex, reportKind, staging);
 }
 
 int rprt_nyra_transient(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, int efficiencyIndex,
-                        unsigned reportKind)
+                        unsigned reportKind, ReportStaging* staging)
 {
     if (!hasTransientRuns(setup)) return 0;
     const std::string merged = caseDir + os::pathsep + "postProcessing" + os::pathsep + "merged-transient" + os::pathsep;
     mergeCommonSeries(setup, caseDir, merged, efficiencyIndex, merge_transient_postprocessing_files, true);
     copy_transient_yplus(setup, caseDir, merged);
-    return rprt_nyra_body(setup, job, caseDir, true, efficiencyIndex, reportKind);
+    return rprt_nyra_body(setup, job, caseDir, true, efficiencyIndex, reportKind, staging);
 }
 
 int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
@@ -150,25 +151,39 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
                 entry.second->write(&session, dir, DUVA::DEFAULT_FORMAT);
     }
     session.execure_udfs(dir, DUVA::beforeReport);
+    // Every pass makes its pictures and folder in the staging folder; the earlier report and
+    // figures stay as they are until all of them are put in place together at the end. A run that
+    // is stopped or ends with the program puts nothing in place.
+    ReportStaging staging(dir);
+    if (!staging.open(&session)) return 1;
+    const auto placed = [&](int result) {
+        if (result == 3) {
+            Info(session) << "The report was stopped: no new report was written, the earlier report and its figures "
+                             "are left as they were.";
+            return result;
+        }
+        return staging.commit(&session) || result != 0 ? result : 1;
+    };
     const int probes = std::max<int>(1, static_cast<int>(setup->efficiencyProbes.size()));
     const unsigned reportKind = static_cast<unsigned>(kind);
     // A report made without some of its charts (2): the other passes are still made, and the
     // report step fails at its end.
     bool incomplete = false;
     for (int i = 0; i < probes; ++i) {
-        int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind);
+        int result = rprt_nyra_stationary(*setup, found, dir, i, reportKind, &staging);
         incomplete = incomplete || result == 2;
-        if (result != 0 && result != 2) return result;
+        if (result != 0 && result != 2) return placed(result);
         if (!transientPass) continue;
-        result = rprt_nyra_transient(*setup, found, dir, i, reportKind);
+        result = rprt_nyra_transient(*setup, found, dir, i, reportKind, &staging);
         incomplete = incomplete || result == 2;
-        if (result != 0 && result != 2) return result;
+        if (result != 0 && result != 2) return placed(result);
     }
     if (transientMissing) {
         Error(session) << "No transient point of the case \"" << dir
                        << "\" has results (keyword \"transient\"): no transient report was made.";
-        return 1;
+        return placed(1);
     }
+    if (placed(0) != 0) return 1;
     session.execure_udfs(dir, DUVA::afterReport);
     return incomplete ? 1 : 0;
 }
