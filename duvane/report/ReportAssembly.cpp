@@ -115,7 +115,10 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
             reportChartStep(run, s, p);
         }
     }
-    if (!running()) return 3;
+    if (!running()) {
+        if (own) own->discard();
+        return 3;
+    }
 
     Info(session) << "";
     Info(session) << "Assembling results";

@@ -158,6 +158,7 @@ int rprt_nyra(DuvaneCase& session, int job, std::string dir, void* extra)
     if (!staging.open(&session)) return 1;
     const auto placed = [&](int result) {
         if (result == 3) {
+            staging.discard();
             Info(session) << "The report was stopped: no new report was written, the earlier report and its figures "
                              "are left as they were.";
             return result;

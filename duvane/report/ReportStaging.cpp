@@ -108,6 +108,12 @@ std::string ReportStaging::folder(void* session, const std::string& folderName)
     return target;
 }
 
+void ReportStaging::discard()
+{
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
 bool ReportStaging::commit(void* session)
 {
     const os::CommitHold hold;

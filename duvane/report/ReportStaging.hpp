@@ -28,6 +28,9 @@ public:
     // files the run does not write stay), empty after an error naming it.
     std::string folder(void* session, const std::string& folderName);
 
+    // Removes the staging folder and all it holds: the run was stopped.
+    void discard();
+
     // Puts every renewed picture and every report folder in place and removes the staging folder.
     // Refused (false, nothing moved) when the process is ending.
     bool commit(void* session);

@@ -2,6 +2,7 @@
 // folders of every efficiency probe and stage, the progress record, a stopped job, refusals, and
 // the stream path datasets.
 #include <filesystem>
+#include <map>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -191,6 +192,37 @@ TEST(ReportPasses, AStoppedJobAssemblesNothing)
     EXPECT_EQ(report(c), 3);
     EXPECT_FALSE(c.exists("report-steadystate-case-efficiency1"));
     for (const std::string& text : c.texts()) EXPECT_EQ(text.find("Postprocessing speedline"), std::string::npos);
+}
+
+// A stopped report writes none of its files: the earlier report and figures stay byte for byte,
+// no staging folder is left, and the stop is said.
+TEST(ReportPasses, AStoppedReportLeavesTheEarlierOne)
+{
+    ReportCase c;
+    c.session.files["figures/efficiency.gp"] = std::make_unique<DUVA::RawFile>("figures/efficiency.gp");
+    c.write("figures/efficiency-1.png", "a chart");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const char* folder : {"report-steadystate-case-efficiency1", "figures"})
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(c.dir + "/" + folder))
+                if (entry.is_regular_file()) found[entry.path().string()] = testsupport::read_file(entry.path());
+        return found;
+    };
+    const auto earlier = files();
+    ASSERT_TRUE(earlier.count(c.dir + "/report-steadystate-case-efficiency1/case.html"));
+    ASSERT_TRUE(earlier.count(c.dir + "/figures/componentGraph.png"));
+    c.texts();
+    c.job->running = false;
+    EXPECT_EQ(report(c), 3);
+    EXPECT_EQ(files(), earlier);
+    EXPECT_FALSE(c.exists(".report-staging"));
+    const auto texts = c.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "The report was stopped: no new report was written, the earlier report and its figures are "
+                        "left as they were."),
+              texts.end())
+        << testing::PrintToString(texts);
 }
 
 TEST(ReportPasses, RefusalsLeaveTheProgressRecordAlone)
