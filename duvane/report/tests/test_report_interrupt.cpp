@@ -15,6 +15,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.hpp"
@@ -109,26 +110,90 @@ std::string timestamp(const std::string& dataFile)
     return std::regex_search(text, found, std::regex("<timestamp>([^<]*)</timestamp>")) ? found[1].str() : "";
 }
 
+const char* const programs[3] = {"gnuplot", "dot", "xsltproc"};
+
+// The programs held, where they are installed; false when one is missing.
+bool realPrograms(std::string (&real)[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        testsupport::run_command(std::string("command -v ") + programs[k], &real[k]);
+        while (!real[k].empty() && real[k].back() == '\n') real[k].pop_back();
+        if (real[k].empty()) return false;
+    }
+    return true;
+}
+
+bool programsBuilt()
+{
+    for (const char* program : {"Duvane", "incSteadySolver", "incTransientSolver", "meshStage", "gridUnion"})
+        if (!fs::exists(binDir + program)) return false;
+    return true;
+}
+
+// The example beside its geometry in scratch, its setup edited; the setup file.
+std::string exampleSetup(const testsupport::ScratchDir& scratch,
+                         const std::vector<std::pair<const char*, const char*>>& edits)
+{
+    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan";
+    fs::copy(example + "/geometry", scratch / "geometry", fs::copy_options::recursive);
+    std::string text = read_file(example + "/axialFan.nyra");
+    for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    write_file(scratch / "fan.nyra", text);
+    return scratch / "fan.nyra";
+}
+
+// The moment of the signal: a program held (a wrapper first on PATH that waits when its arguments
+// hold the text, else runs the real one), or the real renderer's run after its log line.
+struct Moment
+{
+    const char* what;
+    int program;        // into programs; -1: none held, the log line is waited for
+    const char* match;  // in the held program's arguments, or the log line
+    int signal;
+};
+
+// Runs -report on the case and sends the signal at the moment; its output. The run must end by the
+// signal, say so unless killed, and not report success.
+std::string interruptAt(const testsupport::ScratchDir& scratch, const std::string& setup, const std::string& dir,
+                        const Moment& m, int run, const std::string (&real)[3])
+{
+    const std::string wrappers = scratch / ("wrappers-" + std::to_string(run));
+    const std::string marker = scratch / ("held-" + std::to_string(run));
+    const std::string log = scratch / ("interrupted-" + std::to_string(run) + ".log");
+    fs::create_directories(wrappers);
+    if (m.program >= 0) {
+        const std::string wrapper = wrappers + "/" + programs[m.program];
+        write_file(wrapper, "#!/bin/sh\ncase \"$*\" in *'" + std::string(m.match) + "'*) echo $$ > " +
+                                testsupport::shell_quote(marker) + "; sleep 120; exit 1;; esac\nexec " +
+                                testsupport::shell_quote(real[m.program]) + " \"$@\"\n");
+        fs::permissions(wrapper, fs::perms::owner_all);
+    }
+    const pid_t pid = startDuvane({"-setup", setup, "-dir", dir, "-report"}, log, wrappers);
+    const bool ready = waitFor([&] {
+        return m.program >= 0 ? fs::exists(marker) && !read_file(marker).empty() : has(read_file(log), m.match);
+    });
+    EXPECT_TRUE(ready) << read_file(log);
+    if (m.program < 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, m.signal);
+    EXPECT_EQ(finished(pid), 128 + m.signal) << read_file(log);
+    // Nobody ends the held program of a killed run.
+    if (m.signal == SIGKILL && ready && m.program >= 0) ::kill(-std::stoi(read_file(marker)), SIGKILL);
+    const std::string out = read_file(log);
+    EXPECT_EQ(has(out, interrupted), m.signal != SIGKILL) << out;
+    EXPECT_FALSE(has(out, "Report successfully done.")) << out;
+    return out;
+}
+
 }  // namespace
 
 TEST(ReportInterrupt, AnInterruptedReportLeavesTheEarlierReportWholeUntilTheNextReplacesIt)
 {
-    for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
-        if (!fs::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
     std::string real[3];
-    const char* const programs[3] = {"gnuplot", "dot", "xsltproc"};
-    for (int k = 0; k < 3; ++k) {
-        testsupport::run_command(std::string("command -v ") + programs[k], &real[k]);
-        while (!real[k].empty() && real[k].back() == '\n') real[k].pop_back();
-        if (real[k].empty()) GTEST_SKIP() << programs[k] << " is not installed";
-    }
+    if (!realPrograms(real)) GTEST_SKIP() << "gnuplot, dot or xsltproc is not installed";
     testsupport::ScratchDir scratch("duvane-report-interrupt");
-    const std::string example = std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan";
-    fs::copy(example + "/geometry", scratch / "geometry", fs::copy_options::recursive);
-    write_file(scratch / "fan.nyra", std::regex_replace(read_file(example + "/axialFan.nyra"),
-                                                        std::regex("\n1_iterations [^\n]*"), "\n1_iterations 5 5"));
+    const std::string setup = exampleSetup(scratch, {{"\n1_iterations [^\n]*", "\n1_iterations 5 5"}});
     const std::string dir = scratch / "c";
-    const std::string setup = scratch / "fan.nyra";
     ASSERT_EQ(finished(startDuvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "first.log", "")),
               0)
         << read_file(scratch / "first.log");
@@ -144,15 +209,6 @@ TEST(ReportInterrupt, AnInterruptedReportLeavesTheEarlierReportWholeUntilTheNext
                              "report-steadystate-c-efficiency1/images/velocityMagnitudeProfile-1-large.png"})
         ASSERT_TRUE(earlier.count(file)) << file;
 
-    // The program that is held at the moment of the signal (a wrapper first on PATH that waits
-    // when its arguments hold the text, else runs the real one), or the real renderer's run.
-    struct Moment
-    {
-        const char* what;
-        int program;        // into programs; -1: none held, the log line is waited for
-        const char* match;  // in the held program's arguments, or the log line
-        int signal;
-    };
     const std::vector<Moment> moments = {
         {"the component graph drawn", 1, "-Tpng", SIGINT},
         {"the large profile chart plotted", 0, "velocityMagnitudeProfile-1-large.png", SIGINT},
@@ -165,33 +221,11 @@ TEST(ReportInterrupt, AnInterruptedReportLeavesTheEarlierReportWholeUntilTheNext
     int run = 0;
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.what);
-        const std::string wrappers = scratch / ("wrappers-" + std::to_string(run));
-        const std::string marker = scratch / ("held-" + std::to_string(run));
-        const std::string log = scratch / ("interrupted-" + std::to_string(run++) + ".log");
-        fs::create_directories(wrappers);
-        if (m.program >= 0) {
-            const std::string wrapper = wrappers + "/" + programs[m.program];
-            write_file(wrapper, "#!/bin/sh\ncase \"$*\" in *'" + std::string(m.match) + "'*) echo $$ > " +
-                                    testsupport::shell_quote(marker) + "; sleep 120; exit 1;; esac\nexec " +
-                                    testsupport::shell_quote(real[m.program]) + " \"$@\"\n");
-            fs::permissions(wrapper, fs::perms::owner_all);
-        } else {
-            // The renderer runs again once its script is newer than the picture.
-            const std::string script = dir + "/figures/screenshot.py";
-            fs::last_write_time(script, fs::last_write_time(dir + "/figures/screenshot.png") + std::chrono::seconds(1));
-        }
-        const pid_t pid = startDuvane({"-setup", setup, "-dir", dir, "-report"}, log, wrappers);
-        const bool ready = waitFor([&] {
-            return m.program >= 0 ? fs::exists(marker) && !read_file(marker).empty() : has(read_file(log), m.match);
-        });
-        EXPECT_TRUE(ready) << read_file(log);
-        if (m.program < 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::kill(pid, m.signal);
-        EXPECT_EQ(finished(pid), 128 + m.signal) << read_file(log);
-        if (m.signal == SIGKILL && ready && m.program >= 0) ::kill(-std::stoi(read_file(marker)), SIGKILL);
-        const std::string out = read_file(log);
-        EXPECT_EQ(has(out, interrupted), m.signal != SIGKILL) << out;
-        EXPECT_FALSE(has(out, "Report successfully done.")) << out;
+        // The renderer runs again once its script is newer than the picture.
+        if (m.program < 0)
+            fs::last_write_time(dir + "/figures/screenshot.py",
+                                fs::last_write_time(dir + "/figures/screenshot.png") + std::chrono::seconds(1));
+        interruptAt(scratch, setup, dir, m, run++, real);
         for (const std::string& path : changed(earlier, reportFiles(dir))) ADD_FAILURE() << path;
         EXPECT_EQ(timestamp(dataFile), earlierTime);
         // A killed run leaves its staging folder behind, with the pictures it made (and the report
@@ -224,4 +258,58 @@ TEST(ReportInterrupt, AnInterruptedReportLeavesTheEarlierReportWholeUntilTheNext
         EXPECT_FALSE(entry.path().filename().string().rfind("report-", 0) == 0 &&
                      entry.path().filename() != "report-steadystate-c-efficiency1")
             << entry.path();
+}
+
+// A transient study has two passes, each with its report folder: an interrupt in the transient
+// pass leaves the steady-state folder of the earlier report too, though its own pass was done.
+TEST(ReportInterrupt, AnInterruptInTheTransientPassLeavesBothEarlierReportFolders)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    std::string real[3];
+    if (!realPrograms(real)) GTEST_SKIP() << "gnuplot, dot or xsltproc is not installed";
+    testsupport::ScratchDir scratch("duvane-report-interrupt-transient");
+    const std::string setup =
+        exampleSetup(scratch, {{"\n1_iterations [^\n]*", "\n1_iterations 3"},
+                               {"\ntransient [^\n]*", "\ntransient yes\ntimeStep constant\ndeltaT 0.0001_s"},
+                               {"\n1_numberOfPoints [^\n]*", "\n1_numberOfPoints 1\n1_transientTimes 0.0003_s"},
+                               {"\n(1_inletBoundaryCondition-1_volumetricFlowRate) [^\n]*", "\n$1 0.5_m^3/s"},
+                               {"\n(1_outletBoundaryCondition-1_fixedPressure) [^\n]*", "\n$1 0_Pa"}});
+    const std::string dir = scratch / "t";
+    ASSERT_EQ(finished(startDuvane({"-setup", setup, "-dir", dir, "-write", "-exec", "-report"}, scratch / "first.log", "")),
+              0)
+        << read_file(scratch / "first.log");
+    const std::string steadyData = dir + "/report-steadystate-t-efficiency1/data/report-data.xml";
+    const std::string transientData = dir + "/report-transient-t-efficiency1/data/report-data.xml";
+    const std::string steadyTime = timestamp(steadyData), transientTime = timestamp(transientData);
+    ASSERT_FALSE(steadyTime.empty());
+    ASSERT_FALSE(transientTime.empty());
+    const auto earlier = reportFiles(dir);
+    ASSERT_TRUE(earlier.count("report-transient-t-efficiency1/t.html"));
+    ASSERT_TRUE(earlier.count("figures/efficiencyT-1-large.png"));
+
+    const std::vector<Moment> moments = {
+        {"a transient chart plotted", 0, "efficiencyT-1-large.png", SIGINT},
+        {"the transient page made", 2, "report-transient-t-efficiency1/t.html", SIGTERM},
+    };
+    int run = 0;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        const std::string out = interruptAt(scratch, setup, dir, m, run++, real);
+        // The steady-state pass was done before the signal.
+        EXPECT_TRUE(has(out, "Generate HTML report \"" + dir + "/report-steadystate-t-efficiency1/t.html\"")) << out;
+        for (const std::string& path : changed(earlier, reportFiles(dir))) ADD_FAILURE() << path;
+        EXPECT_EQ(timestamp(steadyData), steadyTime);
+        EXPECT_EQ(timestamp(transientData), transientTime);
+    }
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(finished(startDuvane({"-setup", setup, "-dir", dir, "-report"}, scratch / "last.log", "")), 0)
+        << read_file(scratch / "last.log");
+    EXPECT_FALSE(fs::exists(dir + "/.report-staging"));
+    EXPECT_NE(timestamp(steadyData), steadyTime);
+    EXPECT_NE(timestamp(transientData), transientTime);
+    const auto replaced = reportFiles(dir);
+    for (const auto& entry : earlier) EXPECT_TRUE(replaced.count(entry.first)) << entry.first;
+    EXPECT_EQ(replaced.at("report-transient-t-efficiency1/images/efficiencyT-1-large.png"),
+              replaced.at("figures/efficiencyT-1-large.png"));
 }
