@@ -225,6 +225,32 @@ TEST(ReportPasses, AStoppedReportLeavesTheEarlierOne)
         << testing::PrintToString(texts);
 }
 
+// What a killed report run left in its staging folder never enters the next report; a report
+// folder that a cut-short swap had moved aside comes back first, with the files the user put in it.
+TEST(ReportPasses, AKilledRunsStagingFolderIsCleanedAndWhatItMovedAsideComesBack)
+{
+    ReportCase c;
+    const std::string folder = "report-steadystate-case-efficiency1";
+    c.write(".report-staging/" + folder + "/case.html", "half a page");
+    c.write(".report-staging/" + folder + "/images/left.png", "a picture of the killed run");
+    c.write(".report-staging/figures/componentGraph.png", "a graph of the killed run");
+    c.write(".report-staging/previous/" + folder + "/notes.txt", "the user's notes");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    EXPECT_FALSE(c.exists(".report-staging"));
+    EXPECT_EQ(c.read(folder + "/notes.txt"), "the user's notes");
+    EXPECT_NE(c.read(folder + "/case.html").find("<!DOCTYPE html"), std::string::npos);
+    EXPECT_FALSE(c.exists(folder + "/images/left.png"));
+    EXPECT_NE(c.read("figures/componentGraph.png"), "a graph of the killed run");
+    EXPECT_NE(c.read(folder + "/images/componentGraph.png"), "a graph of the killed run");
+
+    // An earlier folder in place is not replaced by the one moved aside.
+    c.write(folder + "/notes.txt", "newer notes");
+    c.write(".report-staging/previous/" + folder + "/notes.txt", "older notes");
+    ASSERT_EQ(report(c), 0) << testing::PrintToString(c.texts(3));
+    EXPECT_EQ(c.read(folder + "/notes.txt"), "newer notes");
+    EXPECT_FALSE(c.exists(".report-staging"));
+}
+
 TEST(ReportPasses, RefusalsLeaveTheProgressRecordAlone)
 {
     ReportCase c;
