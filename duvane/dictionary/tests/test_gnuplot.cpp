@@ -479,6 +479,17 @@ TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
         EXPECT_EQ(status == 0, row.drawn) << output;
         EXPECT_EQ(isPng(png), row.drawn);
     }
+
+    // Over time (a transient point's chart): rows without values draw the frame of the point's time.
+    AutoGnuplotFile file("figures/partialT.gnuplot");
+    file.add_data_source("'" + dir.path() + "/data/blank.csv'", "1", "2", 2, "blank", false, -1);
+    file.set_iterations({{1}}, std::vector<std::vector<double>>{{0}}, std::vector<std::vector<double>>{{149}}, 10.0);
+    written(file, dir.path());
+    const std::string png = dir / "partialT.png";
+    std::string output;
+    EXPECT_EQ(render(dir / file.name, png, "1", output), 0) << output;
+    EXPECT_TRUE(isPng(png));
+    EXPECT_EQ(output.find("rror"), std::string::npos) << output;
 }
 
 // A chart of final values whose rows hold no value to draw (the coefficients of a machine at rest)
