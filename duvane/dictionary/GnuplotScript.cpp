@@ -37,6 +37,29 @@ const char* const timeTicks =
     "        set format x sprintf(\"%%.%df\", tdec)\n"
     "    }\n";
 
+// A chart whose sources hold rows but no point to draw (columns without values: the coefficients
+// of a machine at rest) makes gnuplot fail on its autoscaled ranges: its frame is drawn with fixed
+// ranges and this note instead. Sources without rows still fail: the report skips them.
+const char* const noValuesLabel = "    set label 1 'No values to draw' at graph 0.5, graph 0.5 center\n";
+
+// ROWS and VALID: the rows the sources hold (by their first column) and their points with values.
+// stats only warns of a table without them, or of one that is missing, and leaves STATS_records
+// undefined; this line adds what the last stats counted.
+std::string counted(const std::string& total, const std::string& indent)
+{
+    return indent + total + " = " + total + " + (exists(\"STATS_records\") ? STATS_records : 0)\n";
+}
+
+// One number from the x and y of a source, defined where both are: stats of one column, since
+// stats of two prints its regression's warnings for two rows. A plain number is a column.
+std::string bothDefined(const std::string& x, const std::string& y)
+{
+    const auto column = [](const std::string& e) {
+        return !e.empty() && e.find_first_not_of("0123456789") == std::string::npos ? "$" + e : e;
+    };
+    return "((" + column(x) + ")*0+(" + column(y) + ")*0)";
+}
+
 // Line numbers count from 1; a source with its own line type starts at 3 at the least.
 std::vector<int> lineNumbers(const std::vector<SimpleGnuplotFile::DataFile>& sources)
 {
@@ -165,16 +188,26 @@ bool SimpleGnuplotFile::write(void* session, const std::string& directory, Forma
                 Error(session) << "Invalid replacement pattern \"" << pattern << "\" in " << name;
             }
         }
-        // stats on a table without records in range undefines its variables: they are tested first.
-    const std::string defined = "exists(\"STATS_min_x\") && exists(\"STATS_max_x\") && ";
-    const std::vector<int> numbers = lineNumbers(sources);
+        const std::vector<int> numbers = lineNumbers(sources);
+        std::vector<std::string> expressions;
+        for (const DataFile& source : sources) {
+            std::string data = source.data;
+            for (const auto& [pattern, replacement] : patterns) data = std::regex_replace(data, pattern, replacement);
+            if (source.every) data += " every :::(SPEEDLINE-1)::(SPEEDLINE-1)";
+            expressions.push_back(data);
+        }
+        out << "ROWS = 0\nVALID = 0\n";
+        for (size_t j = 0; j < sources.size(); ++j)
+            out << "stats " << expressions[j] << " using 1 nooutput\n"
+                << counted("ROWS", "") << "stats " << expressions[j] << " using "
+                << bothDefined(sources[j].x, sources[j].y) << " nooutput\n"
+                << counted("VALID", "");
+        out << "if (ROWS > 0 && VALID == 0) {\n    set xrange [0:1]\n    set yrange [0:1]\n" << noValuesLabel
+            << "}\n";
         out << "plot \\\n";
         for (size_t j = 0; j < sources.size(); ++j) {
             const DataFile& source = sources[j];
-            std::string data = source.data;
-            for (const auto& [pattern, replacement] : patterns) data = std::regex_replace(data, pattern, replacement);
-            out << "  " << data;
-            if (source.every) out << " every :::(SPEEDLINE-1)::(SPEEDLINE-1)";
+            out << "  " << expressions[j];
             out << " using " << source.x << ':' << source.y << " axes " << source.axes << " with " << style
                 << " linewidth " << static_cast<double>(source.lineWidth) << " linetype " << numbers[j];
             if (source.title.empty()) out << " notitle";
@@ -296,7 +329,7 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "DATA_" << i + 1 << '_' << j + 1 << " = " << sources[j].data << '\n';
     out << '\n';
 
-    out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\n";
+    out << "# Global stats\nSTATS_min_x = NaN\nSTATS_max_x = NaN\ngxmax = 0\nROWS = 0\nVALID = 0\n";
     if (timeMode) out << "gxmin = NaN\n";
     for (size_t i = 0; i < points.size(); ++i)
         for (size_t j = 0; j < sources.size() && !points[i].empty(); ++j) {
@@ -307,7 +340,8 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
                 << "    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n";
             if (timeMode)
                 out << "    gxmin = (exists(\"STATS_min_x\") && !(STATS_min_x >= gxmin) ? STATS_min_x : gxmin)\n";
-            out << "}\n";
+            out << counted("VALID", "    ") << "    stats DATA_" << i + 1 << '_' << j + 1 << " using 1 nooutput\n"
+                << counted("ROWS", "    ") << "}\n";
         }
     out << "ymin = NaN\nymax = NaN\n";
 
@@ -387,6 +421,12 @@ bool AutoGnuplotFile::write(void* session, const std::string& directory, Format 
             << "        # this means that ymin == ymax == 0 and that all data are 0\n"
             << "        ymin = -1\n"
             << "        ymax =  1\n"
+            << "    }\n"
+            << "    if (ROWS > 0 && VALID == 0) {\n"
+            << "        set xrange [" << start(i, 0) << ":" << end(i, points[i].size() - 1) << "]\n"
+            << "        ymin = -1\n"
+            << "        ymax = 1\n"
+            << "    " << noValuesLabel
             << "    }\n"
             << "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
             << (timeMode ? timeTicks : "")

@@ -12,8 +12,8 @@ namespace {
 namespace records = DUVA::setup;
 
 // Columns of the averaged efficiency table.
-constexpr unsigned efficiencyColumn = 2, massFlowInColumn = 4, massFlowOutColumn = 6, powerColumn = 14,
-                   pInColumn = 16, pOutColumn = 18, deltaTTotColumn = 50;
+constexpr unsigned efficiencyColumn = 2, massFlowInColumn = 4, massFlowOutColumn = 6, torqueColumn = 12,
+                   powerColumn = 14, pInColumn = 16, pOutColumn = 18, deltaTTotColumn = 50, advRatioColumn = 56;
 
 // Mass out and in further apart than this share of the flow: no steady flow of the point.
 constexpr double massTolerance = 0.005;
@@ -95,7 +95,49 @@ bool hasFlowRateInlet(const NYRAInputfile& setup)
     return false;
 }
 
+// "#1", "#1 and #2", "#1, #2 and #3".
+std::string listed(const std::vector<int>& points)
+{
+    std::string text;
+    for (size_t k = 0; k < points.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == points.size() ? " and " : ", ") + ("#" + std::to_string(points[k]));
+    return text;
+}
+
 }  // namespace
+
+std::string restWarning(const NYRAInputfile& setup, const RealTable& efficiency, int s, int efficiencyIndex,
+                        bool transient)
+{
+    if (setup.machineType != "propeller") return "";
+    std::vector<int> resting;
+    const int rows = efficiency.empty() ? 0 : static_cast<int>(efficiency[0].size());
+    for (int p = 1; p <= rows; ++p)
+        if (std::isnan(value(efficiency, advRatioColumn, p - 1)) && std::isfinite(value(efficiency, massFlowInColumn, p - 1)) &&
+            std::isfinite(value(efficiency, torqueColumn, p - 1)))
+            resting.push_back(p);
+    if (resting.empty()) return "";
+    std::ostringstream text;
+    text << "The propeller of speedline " << s;
+    const bool probe = efficiencyIndex >= 0 && efficiencyIndex < static_cast<int>(setup.efficiencyProbes.size());
+    const int frame = probe ? setup.efficiencyProbes[efficiencyIndex].torqueFrame : -1;
+    if (frame >= 0 && frame < static_cast<int>(setup.referenceFrames.size()) &&
+        static_cast<int>(setup.referenceFrames[frame].angularVelocity.size()) >= s) {
+        const auto& speed = setup.referenceFrames[frame].angularVelocity[s - 1];
+        const std::string keyword = "(keyword \"" + std::to_string(frame + 1) + "_referenceFrame-angularVelocity\")";
+        if (speed.value() == 0)
+            text << " is at rest (0 " << speed.strUnit() << ", " << keyword.substr(1) << ":";
+        else
+            text << " turns at " << speed.value() << " " << speed.strUnit() << " " << keyword << ", as at rest:";
+    } else {
+        text << " is at rest:";
+    }
+    text << " its efficiency, advance ratio and thrust and torque coefficients divide by its speed and are N/A at "
+         << (transient ? "transient " : "") << (resting.size() > 1 ? "points " : "point ") << listed(resting)
+         << "; its flows, torque, axial force and pressures are reported.";
+    if (setup.efficiencyProbes.size() > 1) text << " (Efficiency probe #" << efficiencyIndex + 1 << ".)";
+    return text.str();
+}
 
 std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTable& efficiency, int s, int p,
                                        bool transient)

@@ -19,4 +19,11 @@ namespace report {
 std::vector<std::string> pointWarnings(const NYRAInputfile& setup, const RealTable& efficiency, int s, int p,
                                        bool transient = false);
 
+// The warning of a propeller at rest in speedline s (from 1): the points whose rows have no
+// advance ratio, coefficients or efficiency (they divide by its speed) while their flows and torque
+// are numbers, with the speed and its keyword; empty when there are none. The efficiency probe
+// (from 0) gives the frame of the speed.
+std::string restWarning(const NYRAInputfile& setup, const RealTable& efficiency, int s, int efficiencyIndex,
+                        bool transient = false);
+
 }  // namespace report

@@ -81,10 +81,13 @@ int rprt_nyra_body(NYRAInputfile& setup, DuvaneJob* job, std::string caseDir, bo
         collectPostProcessing(setup, caseDir, M, transient, efficiencyIndex, sections, meshStats);
     const std::string text =
         reportDataText(setup, caseDir, transient, efficiencyIndex, reportKind, sections, timestamp, data, meshStats);
-    for (int s = 1; s <= static_cast<int>(data.size()); ++s)
+    for (int s = 1; s <= static_cast<int>(data.size()); ++s) {
         for (int p = 1; p <= points(setup, s); ++p)
             for (const std::string& warning : report::pointWarnings(setup, data[s - 1].efficiency, s, p, transient))
                 Warning(session) << warning;
+        const std::string rest = report::restWarning(setup, data[s - 1].efficiency, s, efficiencyIndex, transient);
+        if (!rest.empty()) Warning(session) << rest;
+    }
 
     const std::string logDir = caseDir + sep + "logRun" + sep;
     const std::map<std::string, std::string> env = reportEnvironment();

@@ -91,33 +91,46 @@ std::string table(const std::string& dir, int s, const std::string& name)
 }
 
 // Running sums of the raw columns (every second one after the iteration) of a point's rows: the
-// mean of rows [first, last) of column c is (sums[last][c] - sums[first][c]) / (last - first).
+// mean of rows [first, last) of column c is (sums[last][c] - sums[first][c]) over the rows between
+// that hold a number there (a blank field, a quantity without a value, is left out).
 struct ColumnSums
 {
     std::vector<std::vector<double>> sums;
+    std::vector<std::vector<size_t>> counts;
 
     explicit ColumnSums(const std::vector<Row*>& rows)
     {
         size_t columns = 0;
         for (const Row* row : rows) columns = std::max(columns, row->fields.size());
         sums.assign(rows.size() + 1, std::vector<double>(columns, 0.0));
+        counts.assign(rows.size() + 1, std::vector<size_t>(columns, 0));
         for (size_t k = 0; k < rows.size(); ++k)
-            for (size_t c = 1; c < columns; c += 2)
-                sums[k + 1][c] = sums[k][c] + (c < rows[k]->fields.size() ? value(rows[k]->fields[c]) : 0.0);
+            for (size_t c = 1; c < columns; c += 2) {
+                const double v = c < rows[k]->fields.size() ? value(rows[k]->fields[c]) : std::nan("");
+                const bool number = std::isfinite(v);
+                sums[k + 1][c] = sums[k][c] + (number ? v : 0.0);
+                counts[k + 1][c] = counts[k][c] + (number ? 1 : 0);
+            }
     }
 
+    // NaN when none of the rows holds a number in the column.
     double mean(size_t first, size_t last, size_t column) const
     {
         if (column >= sums[last].size()) return std::nan("");
-        return (sums[last][column] - sums[first][column]) / static_cast<double>(last - first);
+        const size_t n = counts[last][column] - counts[first][column];
+        if (n == 0) return std::nan("");
+        return (sums[last][column] - sums[first][column]) / static_cast<double>(n);
     }
 };
 
+// A mean of no numbers leaves the field blank, as the function objects write it.
 void replaceAverages(Row& target, const ColumnSums& sums, size_t first, size_t last)
 {
     for (size_t column = 2; column < target.fields.size(); column += 2) {
-        if (target.fields[column].find_first_not_of(" \t") == std::string::npos) continue;
-        target.fields[column] = formatted(sums.mean(first, last, column - 1), target.fields[column]);
+        std::string& field = target.fields[column];
+        if (field.find_first_not_of(" \t") == std::string::npos) continue;
+        const double mean = sums.mean(first, last, column - 1);
+        field = std::isfinite(mean) ? formatted(mean, field) : std::string(field.size(), ' ');
     }
 }
 

@@ -149,12 +149,17 @@ std::vector<double> readLastLineFromProbeFile(const std::string& path)
 void parseCSV(const std::string& path, DuvaneJob& job, const std::string& prefix)
 {
     const std::vector<std::string> names = readColumnNamesFromCSV(path);
-    const std::vector<double> values = readLastLineFromRealCSV(path);
-    if (values.empty()) return;
+    const std::vector<std::string> words = lastLineWords(path, false);
+    if (words.empty()) return;
     std::lock_guard<std::mutex> guard(job.monitoredLock);
-    for (size_t k = 0; k < values.size() && k < names.size(); ++k) {
-        if (values[k] == 0 || names[k] == "time") continue;
-        job.monitored[prefix + names[k]] = static_cast<float>(values[k]);
+    for (size_t k = 0; k < words.size() && k < names.size(); ++k) {
+        std::string word = words[k];
+        dropTrailingComma(word);
+        // A blank field is a quantity without a value (a propeller's coefficients at rest).
+        if (word.empty()) continue;
+        const double value = wholeNumber(word);
+        if (value == 0 || names[k] == "time") continue;
+        job.monitored[prefix + names[k]] = static_cast<float>(value);
     }
 }
 

@@ -18,8 +18,8 @@ std::vector<double> readLastLineFromRealCSV(const std::string& path);
 // The values of a point-probe file's last line without the time; vectors lose their parentheses.
 std::vector<double> readLastLineFromProbeFile(const std::string& path);
 
-// Publishes the last row of a table under prefix + column name; 0 and the "time" column are skipped,
-// values beyond the named columns are dropped.
+// Publishes the last row of a table under prefix + column name; 0, blank fields and the "time"
+// column are skipped, values beyond the named columns are dropped.
 void parseCSV(const std::string& path, DuvaneJob& job, const std::string& prefix);
 // Publishes a probe's last value: a scalar under prefix + field, a vector as _x, _y and _z.
 void parseProbe(const std::string& path, const std::string& field, DuvaneJob& job, const std::string& prefix);

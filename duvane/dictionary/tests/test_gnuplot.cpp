@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -107,7 +108,8 @@ TEST_F(Gnuplot, SimpleScriptWritesItsSources)
     const std::string text = written(file, dir.path());
     EXPECT_NE(text.find("\nset title 'Flow rate'\n"), std::string::npos);
     EXPECT_NE(text.find("\nset y2label 'Head'\nset ytics nomirror\nset y2tics\n"), std::string::npos);
-    EXPECT_NE(text.find("\nSPEEDLINE = 0+ARG2\nSPEEDLINESTARTTIME = 0+ARG3\n\nplot \\\n"), std::string::npos);
+    EXPECT_NE(text.find("\nSPEEDLINE = 0+ARG2\nSPEEDLINESTARTTIME = 0+ARG3\n\nROWS = 0\nVALID = 0\n"), std::string::npos);
+    EXPECT_NE(text.find("\n}\nplot \\\n"), std::string::npos);
     const std::string plot =
         "  sprintf('data/flow_%d.csv', 1) every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1:2 axes x1y1 with lines"
         " linewidth 2 linetype 1 title 'rate',\\\n"
@@ -254,6 +256,22 @@ TEST_F(Gnuplot, SimpleScriptTextLineByLine)
                                  "SPEEDLINE = 0+ARG2\n"
                                  "SPEEDLINESTARTTIME = 0+ARG3\n"
                                  "set key left\n"
+                                 "ROWS = 0\n"
+                                 "VALID = 0\n"
+                                 "stats 'C-1.csv' every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1 nooutput\n"
+                                 "ROWS = ROWS + (exists(\"STATS_records\") ? STATS_records : 0)\n"
+                                 "stats 'C-1.csv' every :::(SPEEDLINE-1)::(SPEEDLINE-1) using (($1)*0+(($2\\3))*0) "
+                                 "nooutput\n"
+                                 "VALID = VALID + (exists(\"STATS_records\") ? STATS_records : 0)\n"
+                                 "stats 'b.csv' using 1 nooutput\n"
+                                 "ROWS = ROWS + (exists(\"STATS_records\") ? STATS_records : 0)\n"
+                                 "stats 'b.csv' using (($1)*0+($3)*0) nooutput\n"
+                                 "VALID = VALID + (exists(\"STATS_records\") ? STATS_records : 0)\n"
+                                 "if (ROWS > 0 && VALID == 0) {\n"
+                                 "    set xrange [0:1]\n"
+                                 "    set yrange [0:1]\n"
+                                 "    set label 1 'No values to draw' at graph 0.5, graph 0.5 center\n"
+                                 "}\n"
                                  "plot \\\n"
                                  "  'C-1.csv' every :::(SPEEDLINE-1)::(SPEEDLINE-1) using 1:($2\\3) axes x1y1 with points"
                                  " linewidth 1.5 linetype 1 title 'a\\b',\\\n"
@@ -278,7 +296,9 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
     for (const std::string id : {"1_1", "1_2", "2_1", "2_2"}) {
         const std::string y = id.back() == '1' ? "2" : "3";
         globals += "SPEEDLINE = " + id.substr(0, 1) + "\nif (SPEEDLINE == ARG2) {\n    stats DATA_" + id + " using 1:" +
-                   y + " nooutput\n    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n}\n";
+                   y + " nooutput\n    gxmax = (exists(\"STATS_max_x\") && STATS_max_x > gxmax ? STATS_max_x : gxmax)\n"
+                   "    VALID = VALID + (exists(\"STATS_records\") ? STATS_records : 0)\n    stats DATA_" + id +
+                   " using 1 nooutput\n    ROWS = ROWS + (exists(\"STATS_records\") ? STATS_records : 0)\n}\n";
     }
     auto point = [](int p, const std::string& i, const std::string& xmin, const std::string& xmax) {
         std::string text = "\n    POINT = " + std::to_string(p) +
@@ -303,7 +323,7 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
         }
         return text;
     };
-    auto finalPlot = [](const std::string& i) {
+    auto finalPlot = [](const std::string& i, const std::string& range) {
         return "\n    # Final plot\n"
                "    set terminal ARG5 size WIDTH,HEIGHT font \"Arial\"\n"
                "    set output ARG4\n"
@@ -318,6 +338,12 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
                "        # this means that ymin == ymax == 0 and that all data are 0\n"
                "        ymin = -1\n"
                "        ymax =  1\n"
+               "    }\n"
+               "    if (ROWS > 0 && VALID == 0) {\n"
+               "        set xrange [" + range + "]\n"
+               "        ymin = -1\n"
+               "        ymax = 1\n"
+               "        set label 1 'No values to draw' at graph 0.5, graph 0.5 center\n"
                "    }\n"
                "    set yrange [ymin-0.2*(ymax-ymin) : ymax+0.2*(ymax-ymin)]\n"
                "    plot \\\n"
@@ -343,14 +369,16 @@ TEST_F(Gnuplot, AutoScriptTextLineByLine)
                                  "# Global stats\n"
                                  "STATS_min_x = NaN\n"
                                  "STATS_max_x = NaN\n"
-                                 "gxmax = 0\n" +
+                                 "gxmax = 0\n"
+                                 "ROWS = 0\n"
+                                 "VALID = 0\n" +
                                  globals +
                                  "ymin = NaN\n"
                                  "ymax = NaN\n"
                                  "\nSPEEDLINE = 1\nif (SPEEDLINE == ARG2) {\n" +
-                                 point(1, "1", "10", "15") + finalPlot("1") +
+                                 point(1, "1", "10", "15") + finalPlot("1", "10:15") +
                                  "\nSPEEDLINE = 2\nif (SPEEDLINE == ARG2) {\n" + point(1, "2", "20", "25") +
-                                 point(2, "2", "30", "35") + finalPlot("2");
+                                 point(2, "2", "30", "35") + finalPlot("2", "20:35");
     EXPECT_EQ(body(written(file, dir.path())), expected);
 }
 
@@ -418,6 +446,10 @@ TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
     write_file(dir / "data/values.csv", csv.str());
     write_file(dir / "data/empty.csv", "");
     write_file(dir / "data/header.csv", "# iteration value\n");
+    // Rows whose value fields are blank, as a quantity without a value is written.
+    std::ostringstream blank;
+    for (int k = 0; k < 150; ++k) blank << std::setw(12) << k << "," << std::setw(30) << "" << ",\n";
+    write_file(dir / "data/blank.csv", blank.str());
 
     struct Row
     {
@@ -429,6 +461,8 @@ TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
     for (const Row& row : {Row{"empty table", {"values", "empty"}, 149, true},
                            Row{"header only", {"header", "values"}, 149, true},
                            Row{"second point not started", {"values", "values"}, 299, true},
+                           Row{"rows without values beside values", {"blank", "values"}, 149, true},
+                           Row{"rows without values only", {"blank", "blank"}, 149, true},
                            Row{"no records at all", {"empty", "header"}, 299, false}}) {
         SCOPED_TRACE(row.name);
         AutoGnuplotFile file("figures/partial.gnuplot");
@@ -444,6 +478,51 @@ TEST_F(Gnuplot, AutoScriptDrawsWhatThereIsWhenATableHasNoRecords)
         EXPECT_EQ(output.find("undefined"), std::string::npos) << output;
         EXPECT_EQ(status == 0, row.drawn) << output;
         EXPECT_EQ(isPng(png), row.drawn);
+    }
+
+    // Over time (a transient point's chart): rows without values draw the frame of the point's time.
+    AutoGnuplotFile file("figures/partialT.gnuplot");
+    file.add_data_source("'" + dir.path() + "/data/blank.csv'", "1", "2", 2, "blank", false, -1);
+    file.set_iterations({{1}}, std::vector<std::vector<double>>{{0}}, std::vector<std::vector<double>>{{149}}, 10.0);
+    written(file, dir.path());
+    const std::string png = dir / "partialT.png";
+    std::string output;
+    EXPECT_EQ(render(dir / file.name, png, "1", output), 0) << output;
+    EXPECT_TRUE(isPng(png));
+    EXPECT_EQ(output.find("rror"), std::string::npos) << output;
+}
+
+// A chart of final values whose rows hold no value to draw (the coefficients of a machine at rest)
+// is drawn as an empty frame, one with some values as they are; one without rows still fails.
+TEST_F(Gnuplot, SimpleScriptDrawsAFrameForRowsWithoutValues)
+{
+    write_file(dir / "data/blank.csv", "  1,   0.5,      ,\n  2,   0.7,      ,\n");
+    write_file(dir / "data/empty.csv", "# time, flow, coefficient\n");
+    struct Row
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> sources;  // table, y column
+        bool drawn;
+    };
+    for (const Row& row : {Row{"blank column", {{"blank", "3"}}, true},
+                           Row{"blank column and a column of values", {{"blank", "3"}, {"blank", "2"}}, true},
+                           Row{"a blank x column", {{"blank", "($3*2)"}}, true},
+                           Row{"no rows", {{"empty", "3"}}, false}}) {
+        SCOPED_TRACE(row.name);
+        SimpleGnuplotFile file("figures/final.gnuplot");
+        file.title = "Final";
+        file.style = "linespoints pointtype 7";
+        for (const auto& [table, y] : row.sources)
+            file.add_data_source("sprintf(\"" + dir.path() + "/data/" + table + ".csv\")",
+                                 std::string(row.name) == "a blank x column" ? "3" : "2", y, 2, table, false, -1);
+        written(file, dir.path());
+        const std::string png = dir / "final.png";
+        std::filesystem::remove(png);
+        std::string output;
+        const int status = render(dir / file.name, png, "1", output);
+        EXPECT_EQ(status == 0, row.drawn) << output;
+        EXPECT_EQ(isPng(png), row.drawn);
+        if (row.drawn) EXPECT_EQ(output.find("rror"), std::string::npos) << output;
     }
 }
 

@@ -1,6 +1,7 @@
 // The averages taken again from the merged rows with the setup's window: the running means and
 // point ends as the function objects make them, a window longer than half the point, a point that
 // ended early, and a long table; for steady points over iterations, for transient ones over time.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -83,6 +84,59 @@ TEST(ReportAverages, RunningMeansAndPointEndsOfTheSetupsWindow)
         EXPECT_EQ(column(finals, 2), (std::vector<double>{c.end1, c.end2}));
         EXPECT_EQ(column(finals, 4), (std::vector<double>{2 * c.end1, 2 * c.end2}));
         EXPECT_EQ(finals.substr(0, finals.find('\n')), "# time, efficiency, efficiency-avg, power, power-avg,");
+    }
+}
+
+// Blank fields (a quantity without a value: the coefficients of a propeller at rest) stay blank,
+// value and average, and the means of the other columns and of a column blank in some rows only
+// take the rows that hold a number.
+TEST(ReportAverages, BlankFieldsStayBlankAndOutOfTheMeans)
+{
+    ReportCase r({{"averagingWindow", "3"}, {"1_iterations", "10 10"}});
+    const auto table = [](const std::vector<long long>& iterations) {
+        std::ostringstream out;
+        out << "# time, advRatio, advRatio-avg, torque, torque-avg, thrust, thrust-avg,\n";
+        const std::string blank(12, ' ');
+        for (long long i : iterations)
+            out << "  " << i << "," << blank << "," << blank << ",  " << i << ",  -1,"
+                << (i % 2 ? blank + "," + blank : "  " + std::to_string(3 * i) + ",  -1") << ",\n";
+        return out.str();
+    };
+    r.write(merged + "/1/efficiency.csv", table(range(1, 20)));
+    r.write(merged + "/1/efficiency-final.csv", table({10, 20}));
+    report::reaverageSteadySeries(*r.setup, r.dir + "/" + merged, "efficiency", ".csv");
+    for (const std::string file : {"efficiency.csv", "efficiency-final.csv"}) {
+        SCOPED_TRACE(file);
+        std::istringstream lines(r.read(merged + "/1/" + file));
+        std::vector<std::vector<std::string>> rows;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            rows.emplace_back();
+            std::istringstream fields(line);
+            for (std::string field; std::getline(fields, field, ',');) rows.back().push_back(field);
+        }
+        ASSERT_EQ(rows.size(), file == "efficiency.csv" ? 20u : 2u);
+        for (const auto& row : rows) {
+            ASSERT_EQ(row.size(), 7u);
+            const long long i = std::stoll(row[0]);
+            SCOPED_TRACE(i);
+            const long long k = (i - 1) % 10 + 1, base = i - k;  // row k of its point
+            EXPECT_EQ(row[1], std::string(12, ' '));
+            EXPECT_EQ(row[2], std::string(12, ' '));
+            // The torque's running mean of the newest 3 rows of the point (the point's end: the same).
+            const long long from = std::max(1LL, k - 2);
+            EXPECT_DOUBLE_EQ(std::stod(row[4]), base + (from + k) / 2.0);
+            // The thrust: blank where its value is; else the mean of its numbers among those rows.
+            if (i % 2) {
+                EXPECT_EQ(row[6].find_first_not_of(' '), std::string::npos) << row[6];
+            } else {
+                double sum = 0;
+                int n = 0;
+                for (long long j = from; j <= k; ++j)
+                    if ((base + j) % 2 == 0) sum += 3 * (base + j), ++n;
+                EXPECT_DOUBLE_EQ(std::stod(row[6]), sum / n);
+            }
+        }
     }
 }
 

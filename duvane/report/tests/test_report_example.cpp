@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <chrono>
 #include <map>
@@ -614,6 +615,226 @@ TEST(ReportExample, TransientTwoPhasePumpPointReportsItsNPSH)
     const double rhoMean = rhoWater * logValue(log, "0.0005", "average(region0) of alpha.water") +
                            rhoVapour * logValue(log, "0.0005", "average(region0) of alpha.vapour");
     EXPECT_NEAR(npsh, (pTotal - pVapour) / (rhoMean * 9.81), 0.005 * npsh) << log;
+}
+
+namespace {
+
+// The rows of a comma-separated table with a number per field, NaN for a blank one (the trailing
+// comma's empty field left out).
+std::vector<std::vector<double>> fieldRows(const std::string& path)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(std::filesystem::exists(path) ? read_file(path) : "");
+    for (std::string line; std::getline(in, line);) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            row.push_back(cell.find_first_not_of(" \t") == std::string::npos ? std::nan("") : std::stod(cell));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The z component of the "Total" line after "Sum of <what>" in the block of a v1912 log at the time.
+double totalZ(const std::string& log, const std::string& time, const std::string& what)
+{
+    const size_t block = log.find("\nTime = " + time + "\n");
+    const size_t at = block == std::string::npos ? block : log.find("Sum of " + what, block);
+    std::smatch total;
+    const std::string after = at == std::string::npos ? std::string() : log.substr(at, 300);
+    if (!std::regex_search(after, total, std::regex("Total +: \\(\\S+ \\S+ (\\S+)\\)"))) return std::nan("");
+    return std::stod(total[1]);
+}
+
+// The texts of a tag of the report data, in document order.
+std::vector<std::string> tagTexts(const std::string& data, const std::string& tag)
+{
+    std::vector<std::string> texts;
+    const std::regex pattern("<" + tag + ">([^<]*)</" + tag + ">");
+    for (auto it = std::sregex_iterator(data.begin(), data.end(), pattern); it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1]);
+    return texts;
+}
+
+}  // namespace
+
+// The example's rotor as a propeller at rest (1e-30 RPM, 0 RPM) keeps the flows, torque, axial force
+// and pressures it has, on the page, in the report's tables and in its averages; only what divides
+// by its speed (efficiency, advance ratio, thrust and torque coefficients) is N/A, blank in the
+// tables, said once, and the charts of those draw an empty frame. The values agree with v1912's own
+// forces and surfaceFieldValue objects on the written fields, as at 1500 RPM, whose coefficients and
+// efficiency follow from them by the open-water formulas.
+TEST(ReportExample, APropellerAtRestKeepsItsFlowsAndForces)
+{
+    if (!programsBuilt()) GTEST_SKIP() << "the programs are not built";
+    testsupport::ScratchDir scratch("duvane-propeller-rest");
+    // A window of one row: each reported value is that of the point's end, the written fields'.
+    const std::string base = exampleVariant(
+        scratch, "5 5", {{"\ntype [^\n]*", "\ntype propeller"}, {"\naveragingWindow 20\n", "\naveragingWindow 1\n"}},
+        "base.nyra");
+    ASSERT_EQ(duvane({"-setup", base, "-dir", scratch / "mesh", "-write", "-mesh"}, scratch / "mesh.log", {{"DISPLAY", ""}}),
+              0)
+        << read_file(scratch / "mesh.log");
+    struct Run
+    {
+        std::string name, speed;
+        bool atRest;
+        int code = -1;
+    };
+    std::vector<Run> runs = {{"rest", "1e-30_RPM", true}, {"still", "0_RPM", true}, {"turning", "1500_RPM", false}};
+    std::vector<std::thread> threads;
+    for (Run& run : runs) {
+        write_file(scratch / (run.name + ".nyra"),
+                   std::regex_replace(read_file(base), std::regex("\n2_referenceFrame-angularVelocity [^\n]*"),
+                                      "\n2_referenceFrame-angularVelocity " + run.speed));
+        std::filesystem::copy(scratch / "mesh", scratch / run.name, std::filesystem::copy_options::recursive);
+        threads.emplace_back([&scratch, &run] {
+            run.code = duvane({"-setup", scratch / (run.name + ".nyra"), "-dir", scratch / run.name, "-write", "-calc",
+                               "-report"},
+                              scratch / (run.name + ".log"), {{"DISPLAY", ""}});
+        });
+    }
+    for (auto& thread : threads) thread.join();
+
+    const double rho = 1.2, D = 0.3;
+    // Columns of the efficiency tables: the time, then value and average of each quantity.
+    const auto value = [](int quantity) { return static_cast<size_t>(1 + 2 * quantity); };
+    const std::vector<int> bySpeed = {0, 27, 28, 29};  // efficiency, adv_ratio, thrust_co, torque_co
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string out = read_file(scratch / (run.name + ".log"));
+        ASSERT_EQ(run.code, 0) << out;
+        EXPECT_TRUE(has(out, "Report DONE!")) << out;
+        for (const char* failure : {"could not be drawn", "gnuplot failed", "hold no rows", "Error"})
+            EXPECT_FALSE(has(out, failure)) << failure << "\n" << out;
+        const std::string rest = "Warning: The propeller of speedline 1 " +
+                                 std::string(run.speed == "0_RPM" ? "is at rest (0 RPM, keyword \"2_referenceFrame-angularVelocity\"):"
+                                                                  : "turns at 1e-30 RPM (keyword \"2_referenceFrame-angularVelocity\"), as at rest:") +
+                                 " its efficiency, advance ratio and thrust and torque coefficients divide by its speed "
+                                 "and are N/A at points #1 and #2; its flows, torque, axial force and pressures are "
+                                 "reported.";
+        EXPECT_EQ(count(out, "The propeller of speedline"), run.atRest ? 1u : 0u) << out;
+        if (run.atRest) EXPECT_TRUE(has(out, rest)) << out;
+
+        // The tables: blank where the speed divides, numbers everywhere else.
+        const std::string dir = scratch / run.name;
+        const auto finals = fieldRows(dir + "/postProcessing/merged-stationary/efficiency-0/1/efficiency-final.csv");
+        ASSERT_EQ(finals.size(), 2u);
+        for (const auto& row : finals) {
+            ASSERT_EQ(row.size(), 61u);
+            for (int q = 0; q < 30; ++q) {
+                const bool blank = run.atRest && std::find(bySpeed.begin(), bySpeed.end(), q) != bySpeed.end();
+                EXPECT_EQ(std::isnan(row[value(q)]), blank) << "quantity " << q;
+                EXPECT_EQ(std::isnan(row[value(q) + 1]), blank) << "average of quantity " << q;
+            }
+        }
+        const std::string folder = dir + "/report-steadystate-" + run.name + "-efficiency1";
+        EXPECT_EQ(read_file(folder + "/data/efficiency/1/efficiency-final.csv"),
+                  read_file(dir + "/postProcessing/merged-stationary/efficiency-0/1/efficiency-final.csv"));
+        const std::string data = read_file(folder + "/data/report-data.xml");
+        for (const char* tag : {"efficiencyAvg", "advRatioAvg", "thrustCoeffAvg", "torqueCoeffAvg"}) {
+            const auto values = tagValues(data, tag);
+            ASSERT_EQ(values.size(), 2u) << tag;
+            for (double v : values) EXPECT_EQ(std::isnan(v), run.atRest) << tag;
+        }
+
+        // v1912 on the written ends of both points.
+        const std::string log = foamCheck(
+            dir,
+            "    pTotCheck { type pressure; libs (\"libfieldFunctionObjects.so\"); mode total; rho rhoInf; rhoInf 1.2; "
+            "pRef 101325; result pTotCheck; }\n"
+            "    in { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name duct_inlet; "
+            "operation weightedAverage; weightField phi; fields (pTotCheck); writeFields false; }\n"
+            "    out { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name rotor_outlet; "
+            "operation weightedAverage; weightField phi; fields (pTotCheck); writeFields false; }\n"
+            "    flow { type surfaceFieldValue; libs (\"libfieldFunctionObjects.so\"); regionType patch; name duct_inlet; "
+            "operation sum; fields (phi); writeFields false; }\n"
+            "    blades { type forces; libs (\"libforces.so\"); patches (rotor_blade_wall); rho rhoInf; rhoInf 1.2; "
+            "CofR (0 0 0); }\n",
+            "simpleFoam -postProcess -time 5,10");
+        const auto reported = [&](const char* tag) { return tagValues(data, tag); };
+        const auto flows = reported("volFlowInAvg"), torques = reported("torqueAvg"), forces = reported("axialForceAvg"),
+                   pTotIn = reported("pTotInAvg"), pTotOut = reported("pTotOutAvg"), rises = reported("deltaPTotAvg"),
+                   speeds = reported("magUInAvg");
+        ASSERT_EQ(flows.size(), 2u);
+        ASSERT_EQ(torques.size(), 2u);
+        ASSERT_EQ(forces.size(), 2u);
+        const std::string page = read_file(folder + "/" + run.name + ".html");
+        for (size_t p = 0; p < 2; ++p) {
+            SCOPED_TRACE(p + 1);
+            const std::string time = p == 0 ? "5" : "10";
+            const double flow = -logValue(log, time, "sum(duct_inlet) of phi");
+            const double in = logValue(log, time, "weightedAverage(duct_inlet) of pTotCheck");
+            const double outlet = logValue(log, time, "weightedAverage(rotor_outlet) of pTotCheck");
+            const double moment = totalZ(log, time, "moments"), force = totalZ(log, time, "forces");
+            ASSERT_GT(std::fabs(moment), 0.01) << log;
+            ASSERT_GT(std::fabs(force), 0.1) << log;
+            EXPECT_NEAR(flows[p], flow, 1e-6 * flow);
+            EXPECT_NEAR(torques[p], std::fabs(moment), 1e-4 * std::fabs(moment));
+            EXPECT_NEAR(forces[p], force, 1e-4 * std::fabs(force));
+            // The pressures to the tables' digits (the data file has six).
+            EXPECT_NEAR(finals[p][value(9)], in, 1e-7 * in);
+            EXPECT_NEAR(finals[p][value(10)], outlet, 1e-7 * outlet);
+            EXPECT_NEAR(finals[p][value(16)], outlet - in, 1e-3 * std::fabs(outlet - in) + 0.05);
+            EXPECT_NEAR(pTotIn[p], in, 1e-5 * in);
+            EXPECT_NEAR(pTotOut[p], outlet, 1e-5 * outlet);
+            EXPECT_NEAR(rises[p], outlet - in, 1e-3 * std::fabs(outlet - in) + 0.05);
+            // The page shows the torque and axial force as the data file has them.
+            for (const char* tag : {"torqueAvg", "axialForceAvg"})
+                EXPECT_TRUE(has(page, tagTexts(data, tag).at(p))) << tag;
+            if (run.atRest) continue;
+            // At 1500 RPM: the flow runs along the axis (+z), so the thrust is the force against it;
+            // the open-water coefficients and efficiency of the torque, thrust and inflow speed.
+            const double n = 1500.0 / 60, thrust = -force, U = speeds[p], Q = std::fabs(moment);
+            EXPECT_NEAR(reported("advRatioAvg")[p], U / (n * D), 1e-4 * U / (n * D));
+            EXPECT_NEAR(reported("thrustCoeffAvg")[p], thrust / (rho * n * n * std::pow(D, 4)),
+                        1e-4 * std::fabs(thrust / (rho * n * n * std::pow(D, 4))));
+            EXPECT_NEAR(reported("torqueCoeffAvg")[p], Q / (rho * n * n * std::pow(D, 5)),
+                        1e-4 * Q / (rho * n * n * std::pow(D, 5)));
+            const double efficiency = thrust * U / (2 * M_PI * n * Q);
+            EXPECT_NEAR(reported("efficiencyAvg")[p], efficiency, 1e-4 * std::fabs(efficiency));
+        }
+
+        // Every chart drawn, those of what divides by the speed too (an empty frame at rest).
+        for (const char* chart : {"efficiency", "flowRateVsEfficiency", "flowRateVsEfficiencyAll", "performanceCurve",
+                                  "torque", "flowRateVsTorque", "axialForce", "flowRateVsAxialForce"}) {
+            const std::string png = folder + "/images/" + chart + "-1.png";
+            EXPECT_GT(pngSize(png).first, 0u) << chart;
+            EXPECT_NE(read_file(png), read_file(folder + "/images/placeholder.png")) << chart;
+        }
+    }
+
+    // The case at rest reported again with a window of 3 rows: the torque and the axial force are
+    // the means of the newest 3 rows of each point in the efficiency object's own table, the
+    // coefficients still N/A.
+    {
+        const std::string setup = scratch / "rest3.nyra";
+        write_file(setup, std::regex_replace(read_file(scratch / "rest.nyra"), std::regex("\naveragingWindow 1\n"),
+                                             "\naveragingWindow 3\n"));
+        const std::string log = scratch / "rest3.log";
+        ASSERT_EQ(duvane({"-setup", setup, "-dir", scratch / "rest", "-lightReport"}, log, {{"DISPLAY", ""}}), 0)
+            << read_file(log);
+        EXPECT_EQ(count(read_file(log), "The propeller of speedline"), 1u) << read_file(log);
+        const auto own = fieldRows(scratch / "rest/postProcessing/efficiency-0/0/efficiency.csv");
+        ASSERT_EQ(own.size(), 10u);
+        const std::string data = read_file(scratch / "rest/report-steadystate-rest-efficiency1/data/report-data.xml");
+        for (const auto& [tag, quantity] : {std::make_pair("torqueAvg", 5), std::make_pair("axialForceAvg", 26)}) {
+            const auto values = tagValues(data, tag);
+            ASSERT_EQ(values.size(), 2u) << tag;
+            for (size_t p = 0; p < 2; ++p) {
+                const double mean = (own[5 * p + 2][value(quantity)] + own[5 * p + 3][value(quantity)] +
+                                     own[5 * p + 4][value(quantity)]) /
+                                    3;
+                EXPECT_NEAR(values[p], mean, 1e-5 * std::fabs(mean)) << tag << " " << p + 1;
+            }
+        }
+        for (double v : tagValues(data, "efficiencyAvg")) EXPECT_TRUE(std::isnan(v));
+        const auto merged = fieldRows(scratch / "rest/postProcessing/merged-stationary/efficiency-0/1/efficiency.csv");
+        ASSERT_EQ(merged.size(), 10u);
+        for (const auto& row : merged) EXPECT_TRUE(std::isnan(row[2]) && std::isnan(row[value(27) + 1]));
+    }
 }
 
 // A stator study on the example's geometry: its interfaces objects compute no flow angles, so it
@@ -1427,15 +1648,22 @@ TEST(ReportExample, EveryWindowReportsTheMeanOfTheRowsItsWarningNames)
         EXPECT_TRUE(numberRows(scratch / "still/postProcessing/efficiency-0/0/efficiency.csv").empty());
     }
 
-    // A propeller at 1e-30 RPM: no coefficients and no efficiency, as at rest, said once.
+    // A propeller at 1e-30 RPM: no coefficients and no efficiency, as at rest, said once; its rows
+    // with its flows and forces all the same.
     {
         const std::string out = read_file(scratch / "prop.log");
-        EXPECT_EQ(count(out, "hold no rows"), 1u) << out;
-        EXPECT_TRUE(has(out, "Atempt to divide by zero: RPS = 0.")) << out;
+        EXPECT_EQ(count(out, "hold no rows"), 0u) << out;
+        EXPECT_EQ(count(out, "The propeller of speedline 1 turns at 1e-30 RPM (keyword "
+                             "\"2_referenceFrame-angularVelocity\"), as at rest: its efficiency, advance ratio and "
+                             "thrust and torque coefficients divide by its speed and are N/A at points #1 and #2"),
+                  1u)
+            << out;
         const std::string data = read_file(scratch / "prop/report-steadystate-prop-efficiency1/data/report-data.xml");
         for (const char* tag : {"efficiencyAvg", "advRatioAvg", "thrustCoeffAvg", "torqueCoeffAvg"})
             EXPECT_EQ(count(data, "<" + std::string(tag) + ">N/A</" + tag + ">"), 2u) << tag << "\n" << data;
-        EXPECT_TRUE(numberRows(scratch / "prop/postProcessing/efficiency-0/0/efficiency.csv").empty());
+        for (const char* tag : {"volFlowInAvg", "torqueAvg", "axialForceAvg"})
+            for (double v : tagValues(data, tag)) EXPECT_TRUE(std::isfinite(v) && v != 0) << tag << "\n" << data;
+        EXPECT_EQ(numberRows(scratch / "prop/postProcessing/efficiency-0/0/efficiency.csv").size(), 10u);
     }
 
     // Without gnuplot: one warning naming it, no chart tried, the page made.

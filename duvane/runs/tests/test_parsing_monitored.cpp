@@ -117,6 +117,12 @@ TEST(MonitoredQuantities, TableRowIsPublishedUnderPrefixAndColumn)
     parseCSV(path, *u.job, "1_");
     ASSERT_EQ(u.job->monitored.size(), 1u);
     EXPECT_TRUE(std::isnan(u.job->monitored["1_a"]));
+
+    // A blank field (a quantity without a value) is not published; the columns after it keep theirs.
+    Session v;
+    write_file(path, "# time, efficiency, efficiency-avg, torque,\n   1,           ,           ,   0.29,\n");
+    parseCSV(path, *v.job, "1_");
+    EXPECT_EQ(v.job->monitored, (std::map<std::string, float>{{"1_torque", 0.29f}}));
 }
 
 TEST(MonitoredQuantities, ProbeValues)

@@ -22,7 +22,7 @@ UNITS = ["[-]", "[kg/s]", "[kg/s]", "[m3/s]", "[m3/s]", "[N.m]", "[W]", "[Pa]", 
 def efficiency_files():
     return {
         # A pump on the walls; a fan whose outlet mean pressure is 0 (skipped rows); a propeller
-        # at rest (no row rather than infinite coefficients)
+        # at rest (its rows without the coefficients and efficiency that divide by its speed)
         "system/efficiency-0.fun": EFFICIENCY % dict(i=0, outlet="outlet", omega=100, type="pump", pRef=0,
                                                      extra="circAngPatches ( outlet ); URelName U;"),
         "system/efficiency-1.fun": EFFICIENCY % dict(i=1, outlet="outlet", omega=100, type="fan", pRef=0, extra=""),
@@ -89,13 +89,34 @@ class EfficiencyRunTest(FoamTestCase):
         self.assertIn("efficiency efficiency-0:\n machineType = pump\n omega = (0 0 100)\n"
                       " CofR = (0 0 0)\n averagingWindow = 3\n", log)
 
-        # The fan's outlet mean pressure is 0 and the propeller is at rest: no rows, no NaN
-        for name, word in (("efficiency-1", "result[P_OUT] = 0"), ("efficiency-2", "RPS = 0")):
-            self.assertEqual(log.count("Atempt to divide by zero: %s. Function object %s for this "
-                                       "timestep will be skiped.\n" % (word, name)), 4)
-            h, r = table(case, name)
-            self.assertEqual((h, r), (header, []))
+        # The fan's outlet mean pressure is 0: no rows, no NaN
+        self.assertEqual(log.count("Atempt to divide by zero: result[P_OUT] = 0. Function object efficiency-1 "
+                                   "for this timestep will be skiped.\n"), 4)
+        self.assertEqual(table(case, "efficiency-1"), (header, []))
         self.assertFalse(any("nan" in r or "inf" in r for r in rows))
+
+        # The propeller at rest: a row at every write, its coefficients and efficiency blank (value
+        # and average), every other field a number; said at every write
+        self.assertEqual(log.count("Atempt to divide by zero: RPS = 0. Function object efficiency-2 leaves "
+                                   "efficiency, adv_ratio, thrust_co and torque_co empty for this timestep.\n"), 4)
+        self.assertNotIn("efficiency-2 for this timestep will be skiped", log)
+        h, prop = table(case, "efficiency-2")
+        self.assertEqual(h, header)
+        self.assertEqual(len(prop), 4)
+        blank = {"efficiency", "adv_ratio", "thrust_co", "torque_co"}
+        for t, row in enumerate(prop, 1):
+            cells = row.split(",")
+            self.assertEqual(len(cells), 62)
+            self.assertEqual(cells[0], str(t).rjust(12))
+            for k, name in enumerate(NAMES):
+                for cell in cells[1 + 2 * k:3 + 2 * k]:
+                    self.assertEqual(len(cell), 30, row)
+                    if name in blank:
+                        self.assertEqual(cell.strip(), "", name)
+                    else:
+                        self.assertTrue(math.isfinite(float(cell)), name)
+        _, prop_final = table(case, "efficiency-2", "efficiency-final.csv")
+        self.assertEqual(prop_final, [prop[1], prop[3]])
 
     def test_cross_check_with_surfaceFieldValue_and_forces(self):
         case, _ = self.run_case()
@@ -131,6 +152,19 @@ class EfficiencyRunTest(FoamTestCase):
                                    delta=1e-8 * abs(r[q["head"]]))
             self.assertAlmostEqual(r[q["PTotRatio"]], r[q["pTotOut"]] / r[q["pTotIn"]],
                                    delta=1e-8 * abs(r[q["PTotRatio"]]))
+
+        # The propeller at rest (the same walls): its torque is the moment about the axis z, its
+        # axial force the force along it (about none: the flow runs across the axis), its inflow
+        # the pump's; its power none
+        forces = dat_table(case.path("postProcessing/wallForces/0/force.dat"))
+        self.assertEqual(len(forces), 4)
+        for cells, r, m, f in zip(table(case, "efficiency-2")[1], rows, moments, forces):
+            prop = {n: float(c) for n, c in zip(NAMES, cells.split(",")[1::2]) if c.strip()}
+            self.assertAlmostEqual(prop["torque"], abs(m[3]), delta=1e-8 * abs(m[3]))
+            self.assertAlmostEqual(prop["ax_force"], f[3], delta=1e-8 * abs(f[1]))
+            self.assertAlmostEqual(prop["volFlowIn"], r[q["volFlowIn"]], delta=1e-12)
+            self.assertAlmostEqual(prop["pTotIn"], r[q["pTotIn"]], delta=1e-8 * abs(r[q["pTotIn"]]))
+            self.assertEqual(prop["power"], 0)
 
         # Shaft power from OpenFOAM's moment about the axis z at omega 100; the pump's
         # efficiency keeps the signs of the total-pressure drop and of that power

@@ -99,6 +99,44 @@ class PointAveragesTest(FoamTestCase):
         mpirun(resumed, "simpleFoam")
         self.check_points(resumed, FINAL, "resumed")
 
+    def test_a_propeller_at_rest_resumed_keeps_its_blank_coefficients(self):
+        # Its coefficients and efficiency have no value at rest: blank in every row and left out of
+        # the means, also across the history a resumed run takes back (the state holds no NaN)
+        prop = EFFICIENCY % dict(i=1, outlet="outlet", omega=0, type="propeller", pRef=0, extra="")
+        prop = prop.replace("averagingWindow 3;", "averagingWindow 100;").replace(
+            "finalWriteTimes ( 2 4 );", "finalWriteTimes ( 3 6 10 );")
+        runs = {}
+        for name, stop in (("whole", 10), ("stopped", 5)):
+            case = machine_box(self, name=name, endTime=stop)
+            include_functions(case, {"system/efficiency-1.fun": prop})
+            case.run("simpleFoam")
+            if stop < 10:
+                case.set("system/controlDict", "endTime", "10")
+                case.set("system/controlDict", "startTime", "5")
+                case.run("simpleFoam")
+            rows = {}
+            for d in sorted(glob.glob(case.path("postProcessing", "efficiency-1", "*")),
+                            key=lambda d: float(os.path.basename(d))):
+                with open(os.path.join(d, "efficiency.csv")) as f:
+                    for line in f.read().splitlines()[1:]:
+                        cells = line.split(",")[:-1]
+                        rows[float(cells[0])] = [float(c) if c.strip() else None for c in cells[1:]]
+            runs[name] = rows
+        self.assertEqual(sorted(runs["whole"]), [float(t) for t in range(1, 11)])
+        self.assertEqual(sorted(runs["stopped"]), sorted(runs["whole"]))
+        blank = {0, 1, 54, 55, 56, 57, 58, 59}  # efficiency, adv_ratio, thrust_co, torque_co
+        for t, row in runs["whole"].items():
+            resumed = runs["stopped"][t]
+            self.assertEqual({k for k, v in enumerate(row) if v is None}, blank, t)
+            self.assertEqual({k for k, v in enumerate(resumed) if v is None}, blank, t)
+            for k, (a, b) in enumerate(zip(row, resumed)):
+                if a is not None:
+                    self.assertAlmostEqual(a, b, delta=1e-6 * abs(a) + 1e-9, msg="time %g column %d" % (t, k))
+        # At 10 the torque's mean is that of the point's newest half, rows 8 to 10
+        torque = [runs["whole"][t][10] for t in (8.0, 9.0, 10.0)]
+        self.assertAlmostEqual(runs["stopped"][10.0][11], sum(torque) / 3, delta=1e-6 * abs(sum(torque)))
+        self.assertGreater(abs(torque[0] - torque[2]), 1e-9 * abs(torque[2]))
+
     def test_transient_run_with_a_time_window(self):
         case = machine_box(self, name="transient", endTime=1)
         include_functions(case, files((0.5, 1), window="transientWindow 5;"))

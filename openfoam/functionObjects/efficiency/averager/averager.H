@@ -19,6 +19,9 @@ Description
     newest half (rounded up), at the point's end and, with the point's length
     given, in the running means at every layer (the newest half so far).
 
+    A value without a number (NaN: a quantity that has none at this layer)
+    is left out of its mean; a mean of no numbers stays as it is.
+
 \*---------------------------------------------------------------------------*/
 
 #ifndef functionObjects_averager_H
@@ -30,7 +33,9 @@ Description
 #include "Time.H"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace Foam
@@ -256,7 +261,11 @@ void averager<Type>::restart()
 template<class Type>
 void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
 {
+    // A dictionary holds no NaN: a layer without a number is written as 0
+    // and listed apart
     List<scalarList> values(label(layers_.size()));
+    List<labelList> missing(label(layers_.size()));
+    bool anyMissing = false;
     forAll(values, i)
     {
         const std::size_t n =
@@ -264,8 +273,14 @@ void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
         values[i].setSize(label(n));
         for (std::size_t k = 0; k < n; ++k)
         {
-            values[i][label(k)] =
+            const scalar v =
                 pending_.empty() ? valueOf(layers_[i][k]) : pending_[i][k];
+            values[i][label(k)] = std::isfinite(v) ? v : 0;
+            if (!std::isfinite(v))
+            {
+                missing[i].append(label(k));
+                anyMissing = true;
+            }
         }
     }
     scalarList times(label(times_.size()));
@@ -278,6 +293,10 @@ void averager<Type>::save(stateFunctionObject& owner, const scalar time) const
     owner.setProperty("averagerTimes", times);
     owner.setProperty("averagerValues", values);
     owner.setProperty("averagerPointLayers", pointLayers_);
+    if (anyMissing || owner.foundProperty("averagerMissing"))
+    {
+        owner.setProperty("averagerMissing", missing);
+    }
 }
 
 
@@ -321,6 +340,24 @@ void averager<Type>::restore
     forAll(values, i)
     {
         pending_[i].assign(values[i].begin(), values[i].end());
+    }
+    List<labelList> missing;
+    if
+    (
+        owner.getProperty("averagerMissing", missing)
+     && missing.size() == values.size()
+    )
+    {
+        forAll(missing, i)
+        {
+            for (const label k : missing[i])
+            {
+                if (k >= 0 && k < label(pending_[i].size()))
+                {
+                    pending_[i][k] = std::numeric_limits<scalar>::quiet_NaN();
+                }
+            }
+        }
     }
 }
 
@@ -419,11 +456,19 @@ void averager<Type>::mean
     }
 
     scalar sum = 0;
+    std::size_t counted = 0;
     for (auto v = values.end() - n; v != values.end(); ++v)
     {
-        sum += *v;
+        if (std::isfinite(*v))
+        {
+            sum += *v;
+            ++counted;
+        }
     }
-    result = sum/scalar(n);
+    if (counted > 0)
+    {
+        result = sum/scalar(counted);
+    }
 }
 
 
@@ -443,11 +488,19 @@ void averager<Type>::mean
 
     // The layers' dimensions must be those of the result
     dimensionedScalar sum(result.name(), result.dimensions(), 0);
+    std::size_t counted = 0;
     for (auto v = values.end() - n; v != values.end(); ++v)
     {
-        sum += *v;
+        if (std::isfinite(v->value()))
+        {
+            sum += *v;
+            ++counted;
+        }
     }
-    result.value() = sum.value()/scalar(n);
+    if (counted > 0)
+    {
+        result.value() = sum.value()/scalar(counted);
+    }
 }
 
 

@@ -6,6 +6,7 @@
 #include "Switch.H"
 #include "addToRunTimeSelectionTable.H"
 
+#include <cmath>
 #include <iomanip>
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -482,10 +483,21 @@ void Foam::functionObjects::efficiency::writeRow
 {
     std::ostream& out = os.stdStream();
     out << std::setw(timeWidth_) << time_.value() << ",";
+    const auto field = [&out, this](const scalar v)
+    {
+        if (std::isfinite(v))
+        {
+            out << std::setw(valueWidth_) << v << ",";
+        }
+        else
+        {
+            out << std::setw(valueWidth_) << "" << ",";
+        }
+    };
     for (label q = 0; q < N_OUTPUT_QUANTITIES; ++q)
     {
-        out << std::setw(valueWidth_) << values[q].value() << ","
-            << std::setw(valueWidth_) << averages[q].value() << ",";
+        field(values[q].value());
+        field(averages[q].value());
     }
     out << "\n";
     out.flush();
@@ -532,6 +544,13 @@ bool Foam::functionObjects::efficiency::write()
             << " for this timestep will be skiped." << endl;
         averager_.endStep(*this, time_, finalTime);
         return true;
+    }
+
+    if (!undefinedBy_.empty())
+    {
+        Info<< "Atempt to divide by zero: " << undefinedBy_.c_str()
+            << ". Function object " << name_ << " leaves "
+            << undefinedNames_.c_str() << " empty for this timestep." << endl;
     }
 
     if (finalTime)

@@ -11,7 +11,8 @@ Description
     postProcessing/<name>/<start time>/efficiency.csv (and, at the final write
     times, to efficiency-final.csv). A final write time ends an operating
     point: the averages start afresh after it. The wall forces take the
-    pressure relative to pRef.
+    pressure relative to pRef. A quantity without a value (the coefficients
+    and efficiency of a propeller at rest) leaves its two fields blank.
 
 Usage
     efficiency-0
@@ -144,6 +145,13 @@ private:
 
         bool circAng_;
 
+        //- The guard that left quantities of the last write without a
+        //  value (a propeller at rest), else empty
+        std::string undefinedBy_;
+
+        //- Their names, as a list in words
+        std::string undefinedNames_;
+
         const int valueWidth_;
 
         const int timeWidth_;
@@ -157,6 +165,7 @@ private:
 
         void makeFile(autoPtr<OFstream>& file, const word& fileName);
 
+        //- A quantity without a value (NaN) leaves its field blank
         void writeRow(OFstream& os, const dimensionedScalar* values,
             const dimensionedScalar* averages) const;
 

@@ -2,6 +2,8 @@
 #include "volFields.H"
 #include "surfaceFields.H"
 
+#include <limits>
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::functionObjects::efficiency::machineEfficiency
@@ -206,6 +208,25 @@ void Foam::functionObjects::efficiency::machineEfficiency
         throw word(out.thrown, false);
     }
 
+    // A quantity without a value has no average either: the averager leaves
+    // its NaN where no layer holds a value
+    undefinedBy_ = out.undefinedBy;
+    undefinedNames_.clear();
+    label nUndefined = 0;
+    for (label q = 0; q < N_OUTPUT_QUANTITIES; ++q)
+    {
+        nUndefined += out.undefined[q] ? 1 : 0;
+    }
+    for (label q = 0, k = 0; q < N_OUTPUT_QUANTITIES; ++q)
+    {
+        if (out.undefined[q])
+        {
+            ++k;
+            undefinedNames_ +=
+                (k == 1 ? "" : k == nUndefined ? " and " : ", ")
+              + std::string(machineFormulas::quantityName(q));
+        }
+    }
     for (label q = 0; q < N_OUTPUT_QUANTITIES; ++q)
     {
         const word name(outputQuantityName(q));
@@ -216,7 +237,8 @@ void Foam::functionObjects::efficiency::machineEfficiency
         values[q].value() = out.values[q];
         averages[q].name() = name;
         averages[q].dimensions().reset(dims);
-        averages[q].value() = 0;
+        averages[q].value() =
+            out.undefined[q] ? std::numeric_limits<scalar>::quiet_NaN() : 0;
     }
 
     averager_.addTimeLayer(values, time_.value());

@@ -3,6 +3,7 @@
 #include "mathematicalConstants.H"
 
 #include <cmath>
+#include <limits>
 
 namespace Foam
 {
@@ -306,8 +307,9 @@ std::string compressor(const inputs& in, scalar* v, printer& log)
 }
 
 
-std::string propeller(const inputs& in, scalar* v, printer& log)
+std::string propeller(const inputs& in, outputs& out, printer& log)
 {
+    scalar* v = out.values;
     pressureAverages(in, v);
     v[P_TOT_RATIO] = v[P_TOT_IN]/(v[P_TOT_OUT] + eps);
 
@@ -317,11 +319,19 @@ std::string propeller(const inputs& in, scalar* v, printer& log)
 
     // The coefficients divide by the speed and the diameter. A speed whose
     // shaft power vanishes against the thrust power counts as rest: the
-    // coefficients and the efficiency would only be rounding noise
+    // coefficients and the efficiency would only be rounding noise, and
+    // have no value; the flows, forces and pressures keep theirs
     const scalar Ps = in.MdotOmega;
     if (n == 0 || (Ps != 0 && vanishes(Ps, v[AX_FORCE]*v[MAG_U_IN])))
     {
-        return "RPS = 0";
+        log.quantity(" power ", "[W]", v[POWER]);
+        for (const label q : {EFFICIENCY, ADV_RATIO, THRUST_CO, TORQUE_CO})
+        {
+            v[q] = std::numeric_limits<scalar>::quiet_NaN();
+            out.undefined[q] = true;
+        }
+        out.undefinedBy = "RPS = 0";
+        return "";
     }
     if (D == 0)
     {
@@ -509,7 +519,7 @@ outputs evaluate(const inputs& in)
     else if (t == "pump") out.thrown = pump(in, v, log);
     else if (t == "compressor") out.thrown = compressor(in, v, log);
     else if (t == "turbine") out.thrown = turbine(in, v, log);
-    else if (t == "propeller") out.thrown = propeller(in, v, log);
+    else if (t == "propeller") out.thrown = propeller(in, out, log);
     else if (t == "windTurbine") out.thrown = windTurbine(in, v, log);
     else if (t == "stator" || t == "virtualTunnel") out.thrown = stator(in, v, log);
     else
@@ -540,7 +550,7 @@ outputs evaluate(const inputs& in)
     // A value that would not be finite gives no row
     for (label q = 0; q < N_OUTPUT_QUANTITIES; ++q)
     {
-        if (!std::isfinite(v[q]))
+        if (!out.undefined[q] && !std::isfinite(v[q]))
         {
             out.thrown = std::string(quantityNames[q]) + " is not finite";
             break;

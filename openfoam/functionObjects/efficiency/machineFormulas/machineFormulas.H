@@ -10,6 +10,9 @@ Description
     A zero divisor ends the evaluation with a word (thrown by the caller),
     after the lines printed before the test. A quantity that would not be
     finite is never returned: the evaluation then ends with a word too.
+    A propeller at rest has no advance ratio, coefficients or efficiency
+    (they divide by its speed): those are marked undefined, with the
+    guard's word, and the other quantities keep their values.
 
 \*---------------------------------------------------------------------------*/
 
@@ -107,6 +110,10 @@ struct outputs
     std::vector<logLine> lines;
     //- Non-empty: the division guard that ended the evaluation
     std::string thrown;
+    //- The quantities without a value (their values are NaN)
+    bool undefined[N_OUTPUT_QUANTITIES] = {};
+    //- Non-empty: the division guard that left them undefined
+    std::string undefinedBy;
 };
 
 //- True for the nine machine types

@@ -18,6 +18,9 @@ Description
 #include "machineFormulas.H"
 #include "resultTables.H"
 
+#include <cmath>
+#include <limits>
+
 using namespace Foam;
 using namespace Foam::functionObjects;
 
@@ -214,6 +217,63 @@ static void testAverager()
     single.addTimeLayer(&third, 3);
     single.calcPointEndAverages(&mean);
     check(mean == 4 && single.pointEndLayers() == 1, "the next point's newest half");
+}
+
+
+//- Values without a number (NaN) stay out of their means, also across a
+//  saved and restored history
+static void testAveragerWithoutNumbers(functionObjects::efficiency& owner)
+{
+    const scalar nan = std::numeric_limits<scalar>::quiet_NaN();
+    averager<dimensionedScalar> a;
+    a.reset(3, 2, 0);
+    const scalar second[] = {nan, 4, nan, 8};
+    for (int i = 0; i < 4; ++i)
+    {
+        const dimensionedScalar v[2] =
+            {{"q", dimless, scalar(i + 1)}, {"r", dimless, second[i]}};
+        a.addTimeLayer(v, i + 1);
+    }
+    // The window holds layers 2 to 4: 4, NaN and 8
+    dimensionedScalar means[2] = {{"q", dimless, -1}, {"r", dimless, nan}};
+    a.calcAverages(means);
+    near(means[0].value(), 3, 1e-14, "the mean of the numbers");
+    near(means[1].value(), 6, 1e-14, "the mean leaves out the value without a number");
+    a.save(owner, 4);
+
+    // Resumed from the saved state: the value without a number is still none
+    averager<dimensionedScalar> b;
+    b.reset(3, 2, 0);
+    b.restore(owner, 4);
+    const dimensionedScalar v5[2] = {{"q", dimless, 5}, {"r", dimless, nan}};
+    b.addTimeLayer(v5, 5);
+    b.calcAverages(means);
+    near(means[1].value(), 8, 1e-14, "restored: a saved NaN stays out of the mean");
+
+    // Only values without a number: the mean stays as it was
+    averager<scalar> c;
+    c.reset(2, 1, 0);
+    scalar mean = nan;
+    c.addTimeLayer(&nan, 1);
+    c.addTimeLayer(&nan, 2);
+    c.calcAverages(&mean);
+    check(std::isnan(mean), "no numbers: the mean stays without one");
+    mean = 7;
+    c.calcPointEndAverages(&mean);
+    check(mean == 7, "no numbers at the point's end: the mean stays as it was");
+
+    // A later save without them lists none
+    averager<dimensionedScalar> d;
+    d.reset(3, 2, 0);
+    const dimensionedScalar v[2] = {{"q", dimless, 1}, {"r", dimless, 2}};
+    d.addTimeLayer(v, 1);
+    d.save(owner, 1);
+    averager<dimensionedScalar> e;
+    e.reset(3, 2, 0);
+    e.restore(owner, 1);
+    e.addTimeLayer(v, 2);
+    e.calcAverages(means);
+    near(means[1].value(), 2, 1e-14, "a save without NaN leaves none from an earlier one");
 }
 
 
@@ -470,6 +530,7 @@ static void testFlows(const fvMesh& mesh, const Time& runTime)
     phiRef *= -1;
 
     testAveragerState(eff);
+    testAveragerWithoutNumbers(eff);
 
     // Forces: the pressure force on one flat patch; a kinematic pressure is
     // relative to pRef already, so pRef adds nothing
@@ -707,7 +768,8 @@ static void testFormulas()
         in.TTotOut = 300;
         check(evaluate(in).thrown == "TTotDelta = 0", "compressor zero temperature rise");
     }
-    // propeller: n = 1, J = 2; at rest no row instead of infinities
+    // propeller: n = 1, J = 2; at rest no coefficients or efficiency instead
+    // of infinities, every other quantity as at a speed
     {
         inputs in = baseInputs("propeller");
         in.omegaMag = 6.283185307179586;
@@ -721,9 +783,32 @@ static void testFormulas()
         near(out.values[TORQUE_CO], 20/1000.0, tol, "propeller torque coefficient");
         near(out.values[EFFICIENCY], 2*0.05/(6.283185307179586*0.02), tol, "propeller efficiency");
         check(out.lines.size() > 1 && out.lines[1].label == " UIn ", "propeller prints UIn first");
+        const auto atRest = [&](const inputs& rest, const std::string& what)
+        {
+            const outputs o = evaluate(rest);
+            check(o.thrown.empty() && o.undefinedBy == "RPS = 0", what + ": its guard's word, no skip");
+            for (label q = 0; q < N_OUTPUT_QUANTITIES; ++q)
+            {
+                const bool none =
+                    q == EFFICIENCY || q == ADV_RATIO || q == THRUST_CO || q == TORQUE_CO;
+                check(o.undefined[q] == none, what + ": " + quantityName(q) + (none ? " without" : " with") + " a value");
+                check(none ? std::isnan(o.values[q]) : std::isfinite(o.values[q]), what + ": " + quantityName(q));
+            }
+            // The flows, the torque about the axis, the axial force and the pressures in Pa
+            near(o.values[VOL_FLOW_IN], 0.1, tol, what + ": flow");
+            near(o.values[MASS_FLOW_OUT], 100, tol, what + ": mass flow");
+            near(o.values[TORQUE], 20, tol, what + ": torque");
+            near(o.values[AX_FORCE], 50, tol, what + ": axial force");
+            near(o.values[P_TOT_OUT], 22*1000, tol, what + ": outlet total pressure");
+            near(o.values[DELTA_P_TOT], 10*1000, tol, what + ": total pressure rise");
+            near(o.values[MAG_U_IN], 2, tol, what + ": inflow speed");
+            check(o.values[POWER] < 1e-12, what + ": no power");
+        };
+        in = baseInputs("propeller");
+        in.refDimension = 1;
         in.omegaMag = 0;
         in.MdotOmega = 0;
-        check(evaluate(in).thrown == "RPS = 0", "propeller at rest");
+        atRest(in, "propeller at rest");
         // At 1e-30 RPM (and just below the thrust power's rounding): as at rest; a torque of 0
         // at a real speed is still the torque's own word
         const scalar omega30 = 1e-30*6.283185307179586/60;
@@ -733,7 +818,7 @@ static void testFormulas()
             in.refDimension = 1;
             in.omegaMag = omega;
             in.MdotOmega = -20*omega;
-            check(evaluate(in).thrown == "RPS = 0", "propeller at a vanishing speed");
+            atRest(in, "propeller at a vanishing speed");
         }
         in = baseInputs("propeller");
         in.refDimension = 1;
