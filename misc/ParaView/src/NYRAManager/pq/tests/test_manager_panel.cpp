@@ -526,8 +526,8 @@ TEST(ManagerPanel, OutputPathChooserOpensAtTheFieldsPath)
     button->click();
     waitFor([&]() { return opened; }, 5000);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(QDir::cleanPath(shown), QDir::cleanPath(c.start));
-    EXPECT_EQ(field->text(), c.held) << "cancelled: the field keeps its text";
+    EXPECT_EQ(QDir::cleanPath(shown).toStdString(), QDir::cleanPath(c.start).toStdString());
+    EXPECT_EQ(field->text().toStdString(), c.held.toStdString()) << "cancelled: the field keeps its text";
   }
   // A folder picked in the dialog reaches the field.
   field->setText(dir.filePath("cases"));
