@@ -300,6 +300,15 @@ void HTMLView::pdfFinished()
     this->Busy->stop();
     this->BusyLabel->hide();
   }
+  if (this->LastWritten && this->Printer->openAfter() && !this->Printer->opened())
+  {
+    // Nothing opened on the screen: the user learns where the file lies and why.
+    const QString text = QString("The report was saved as PDF: %1\nNo PDF viewer could be started to open it.")
+                           .arg(this->Printer->pdfPath());
+    vtkOutputWindowDisplayText((text + "\n").toUtf8().constData());
+    QMessageBox::warning(this->Page, this->PrintTitle, text, QMessageBox::Ok);
+    return;
+  }
   if (this->LastWritten)
   {
     vtkOutputWindowDisplayText(

@@ -5,6 +5,8 @@
 
 #include <pqApplicationCore.h>
 #include <pqCoreUtilities.h>
+#include <pqFileChooserWidget.h>
+#include <pqFileDialog.h>
 #include <pqObjectBuilder.h>
 #include <pqPipelineSource.h>
 #include <pqPropertiesPanel.h>
@@ -19,9 +21,11 @@
 #include <QCompleter>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringListModel>
+#include <QToolButton>
 
 
 namespace
@@ -54,6 +58,43 @@ pqNYRAManagerCasePathPropertyWidget::pqNYRAManagerCasePathPropertyWidget(
   {
     connect(panel, SIGNAL(applied()), this, SLOT(updateValues()));
   }
+  // ParaView's own chooser opens its dialog in the working folder, whatever the field holds.
+  auto* chooser = this->findChild<pqFileChooserWidget*>();
+  auto* button = chooser ? chooser->findChild<QToolButton*>() : nullptr;
+  auto* field = chooser ? chooser->findChild<QLineEdit*>() : nullptr;
+  if (button && field)
+  {
+    QObject::disconnect(button, nullptr, chooser, nullptr);
+    connect(button, &QToolButton::clicked, chooser, [chooser, field]() {
+      pqFileDialog dialog(chooser->server(), chooser,
+        chooser->title().isEmpty() ? QString("Select Directory:") : chooser->title(),
+        pqNYRAManagerCasePathPropertyWidget::dialogStart(field->text()), QString());
+      dialog.setObjectName("OutputPathDialog");
+      dialog.setFileMode(pqFileDialog::Directory);
+      if (dialog.exec() != QDialog::Accepted)
+        return;
+      const QStringList chosen = dialog.getSelectedFiles();
+      if (!chosen.isEmpty())
+        field->setText(chosen.first());
+    });
+  }
+}
+
+QString pqNYRAManagerCasePathPropertyWidget::dialogStart(const QString& path)
+{
+  const QString held = path.trimmed();
+  if (held.isEmpty())
+    return QDir::currentPath();
+  // A relative path is the manager's from its working folder, as the manager takes it.
+  QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(held));
+  while (!QFileInfo(folder).isDir())
+  {
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder)
+      return QDir::currentPath();
+    folder = parent;
+  }
+  return folder;
 }
 
 void pqNYRAManagerCasePathPropertyWidget::updateValues()

@@ -8,6 +8,7 @@
 
 #include <pqStringVectorPropertyWidget.h>
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -22,6 +23,9 @@ class NYRAMANAGERCLIENT_EXPORT pqNYRAManagerCasePathPropertyWidget : public pqSt
 
 public:
   pqNYRAManagerCasePathPropertyWidget(vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent = nullptr);
+  // Where the chooser's dialog opens for the field's text: the folder it names, or its nearest
+  // existing parent (a relative path from the working folder); the working folder when empty.
+  static QString dialogStart(const QString& path);
 
 public Q_SLOTS:
   void updateValues();

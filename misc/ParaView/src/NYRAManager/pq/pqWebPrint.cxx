@@ -142,9 +142,10 @@ bool pqWebPrint::finish()
   {
     return false;
   }
+  this->Opened = false;
   if (this->OpenAfter)
   {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(this->PdfPath));
+    this->Opened = QDesktopServices::openUrl(QUrl::fromLocalFile(this->PdfPath));
   }
   return true;
 }

@@ -32,6 +32,8 @@ public:
   // it when asked; false (with error()) when no PDF was written.
   bool finish();
   QString error() const { return this->Error; }
+  // After finish() in the open mode: whether the desktop started a viewer for the PDF.
+  bool opened() const { return this->Opened; }
 
   // Ends a running conversion (its converter is killed); the thread then finishes on its own.
   void cancel() { this->Cancelled = true; }
@@ -55,6 +57,7 @@ private:
   QString PdfPath;
   bool OpenAfter = false;
   QString Error;
+  bool Opened = false;
   std::atomic<bool> Cancelled{ false };
 };
 

@@ -5,6 +5,7 @@
 #include "pqWorkerThread.h"
 #include "vtkNYRAManager.h"
 
+#include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
 
 #include <vtkCallbackCommand.h>
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -1108,6 +1110,210 @@ TEST_F(Manager, ChartsOfTheCaseJustCalculatedComeFromItsFiles)
   this->manager->SetOutputDirectory("fan");
   this->manager->Update();
   EXPECT_EQ(residuals(), files) << "pointed at again";
+}
+
+namespace
+{
+// What a calculation of iterations from..to appends to the solver log and to the efficiency
+// probe's table: residuals and efficiency that differ at every iteration.
+void writeIterations(const fs::path& caseDir, const std::string& tableTime, int from, int to)
+{
+  fs::create_directories(caseDir / "logRun");
+  std::ofstream log(caseDir / "logRun" / "all.log", std::ios::app);
+  const fs::path tableDir = caseDir / "postProcessing" / "efficiency-0" / tableTime;
+  const bool fresh = !fs::exists(tableDir / "efficiency.csv");
+  fs::create_directories(tableDir);
+  std::ofstream table(tableDir / "efficiency.csv", std::ios::app);
+  log << std::setprecision(17);
+  if (fresh)
+    table << "# time, efficiency, head\n";
+  for (int it = from; it <= to; ++it)
+  {
+    log << "Time = " << it << "\n\nsmoothSolver:  Solving for Ux, Initial residual = " << 1.0 / it
+        << ", Final residual = 1e-06, No Iterations 2\nGAMG:  Solving for p, Initial residual = "
+        << 0.5 / it << ", Final residual = 1e-06, No Iterations 4\n\n";
+    table << it << ", " << 0.4 + 0.001 * it << ", " << 10 + it << "\n";
+  }
+}
+
+using Chart = std::map<std::string, std::vector<float>>;
+
+Chart chartOf(vtkNYRAManager* manager, int port)
+{
+  manager->Update(port);
+  Chart out;
+  vtkTable* table = vtkTable::SafeDownCast(manager->GetOutputDataObject(port));
+  for (vtkIdType c = 0; table && c < table->GetNumberOfColumns(); ++c)
+  {
+    auto* column = vtkFloatArray::SafeDownCast(table->GetColumn(c));
+    for (vtkIdType r = 0; column && r < column->GetNumberOfTuples(); ++r)
+      out[table->GetColumnName(c)].push_back(column->GetValue(r));
+  }
+  return out;
+}
+
+// The rows of iterations 2..to as the charts draw them.
+Chart expectedResiduals(int to)
+{
+  Chart c;
+  for (int it = 2; it <= to; ++it)
+  {
+    c["time"].push_back(static_cast<float>(it));
+    c["Ux"].push_back(static_cast<float>(1.0 / it));
+    c["p"].push_back(static_cast<float>(0.5 / it));
+  }
+  return c;
+}
+}
+
+// While the manager's own calculation runs, both charts hold every row the case's files hold,
+// not the job's samples (one per look): the rows of an earlier, stopped run in the case (its
+// table in the time folder it started from) and all that the running one has written so far.
+TEST_F(Manager, ChartsDuringARunHoldEveryRowOfTheCasesFiles)
+{
+  writeCaseInFan();
+  const fs::path caseDir = fs::path(this->dir) / "fan";
+  fs::remove(caseDir / "logRun" / "all.log");
+  writeIterations(caseDir, "0", 1, 20);
+  std::atomic<int> written{ 0 };
+  {
+    std::lock_guard<std::mutex> guard(this->library.lock);
+    this->library.onExec = [caseDir, &written](FakeJob& j) {
+      steadyRun(j);
+      j.length = 1000000;
+      auto inner = j.step;
+      // Resumed at iteration 21: 5 iterations a look for 4 looks, the last one's line unfinished.
+      j.step = [inner, caseDir, &written](FakeJob& job) {
+        inner(job);
+        if (job.polls <= 4)
+        {
+          writeIterations(caseDir, "20", 21 + 5 * (job.polls - 1), 20 + 5 * job.polls);
+          if (job.polls == 4)
+            std::ofstream(caseDir / "logRun" / "all.log", std::ios::app) << "Time = 4";
+          written = job.polls;
+        }
+      };
+    };
+  }
+  this->manager->StartCalculation();
+  ASSERT_TRUE(eventually([&] { return written == 4 && this->progress()[7] == 3; }));
+  ASSERT_TRUE(this->manager->IsWorkerRunning());
+  Chart residuals;
+  EXPECT_TRUE(eventually([&] { return (residuals = chartOf(this->manager, 3)) == expectedResiduals(40); }))
+    << "rows: " << residuals["time"].size();
+  Chart monitored = chartOf(this->manager, 2);
+  ASSERT_EQ(monitored["time"], expectedResiduals(40)["time"]);
+  ASSERT_EQ(monitored["1_efficiency"].size(), 39u);
+  EXPECT_FLOAT_EQ(monitored["1_efficiency"][0], 0.402f);
+  EXPECT_FLOAT_EQ(monitored["1_efficiency"][18], 0.420f) << "the stopped run's last row";
+  EXPECT_FLOAT_EQ(monitored["1_efficiency"][38], 0.440f);
+  EXPECT_FLOAT_EQ(monitored["1_head"][38], 50.0f);
+  // The unfinished line ends; the next look reads on from there.
+  std::ofstream(caseDir / "logRun" / "all.log", std::ios::app)
+    << "1\n\nsmoothSolver:  Solving for Ux, Initial residual = 0.02, Final residual = 1e-06, No Iterations 2\n"
+       "Time = 42\n";
+  Chart more = expectedResiduals(40);
+  more["time"].push_back(41);
+  more["Ux"].push_back(0.02f);
+  more["p"].push_back(more["p"].back());
+  more["time"].push_back(42);
+  more["Ux"].push_back(0.02f);
+  more["p"].push_back(more["p"].back());
+  EXPECT_TRUE(eventually([&] { return (residuals = chartOf(this->manager, 3)) == more; }))
+    << "rows: " << residuals["time"].size();
+  this->manager->AbortCalculation();
+  this->manager->WaitForJobs();
+  EXPECT_EQ(chartOf(this->manager, 3), more) << "after the run, as while it ran";
+}
+
+// Read on as the files grow, in pieces that cut lines anywhere, the series are at every step
+// those of a fresh reading of the same files, and at the end those read after the run: a
+// stationary start, a restart from iteration 3 with its own table folder, transient points.
+TEST(CaseSeries, ReadingOnEqualsReadingAfresh)
+{
+  const fs::path root = fs::path(tempDir()) / "growing";
+  auto setup = std::make_shared<DUVA::NYRAFile>();
+  ASSERT_TRUE(setup->readFromString(example()).size() < 1000);
+  std::string log;
+  for (int it = 1; it <= 4; ++it)
+    log += "Time = " + std::to_string(it) + "\n\nsmoothSolver:  Solving for Ux, Initial residual = " +
+      std::to_string(1.0 / it) + ", Final residual = 1e-06, No Iterations 2\n\n";
+  for (int it = 3; it <= 6; ++it)
+    log += "Time = " + std::to_string(it) + "\n\nGAMG:  Solving for p, Initial residual = " +
+      std::to_string(0.1 * it) + ", Final residual = 1e-06, No Iterations 2\n\n";
+  log += "deltaT = 0.5\nTime = 0.5\n\nsmoothSolver:  Solving for Ux, Initial residual = 0.125, Final "
+         "residual = 1e-09, No Iterations 2\nPIMPLE: Converged in 3 iterations\ndeltaT = 0.5\nTime = 1\n\n"
+         "smoothSolver:  Solving for Ux, Initial residual = 0.0625, Final residual = 1e-09, No Iterations 2\n"
+         "PIMPLE: Not converged within 50 iterations\ndeltaT = 0.25\nTime = 0.25\n\nsmoothSolver:  Solving "
+         "for Ux, Initial residual = 0.03125, Final residual = 1e-09, No Iterations 2\n";
+  const std::vector<std::pair<fs::path, std::string>> files = {
+    { root / "logRun" / "all.log", log },
+    { root / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv", "# time, efficiency, head\n1, 0.5, 10\n2, 0.6, 11\n3, 0.65, 12\n" },
+    { root / "postProcessing" / "efficiency-0" / "3" / "efficiency.csv", "# time, efficiency, head\n3, 0.7, 13\n4, 0.75, 14\n" },
+    { root / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv", "# time efficiency\n0.5 0.8\n1 0.9\n" },
+    { root / "transient" / "1_2" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv", "# time efficiency\n0.25 0.7\n" },
+  };
+  for (size_t piece : { 1, 7, 64, 100000 })
+  {
+    fs::remove_all(root);
+    for (const auto& f : files)
+    {
+      fs::create_directories(f.first.parent_path());
+      std::ofstream(f.first);
+    }
+    pqCaseSeriesReader reader;
+    pqCaseSeriesReader::Series monitored, residuals;
+    std::vector<size_t> at(files.size(), 0);
+    bool more = true;
+    int steps = 0;
+    while (more)
+    {
+      more = false;
+      for (size_t k = 0; k < files.size(); ++k)
+      {
+        // The tables lag the log: each gets its piece after the log's.
+        const std::string& text = files[k].second;
+        const size_t n = std::min(piece, text.size() - at[k]);
+        std::ofstream(files[k].first, std::ios::app) << text.substr(at[k], n);
+        at[k] += n;
+        more |= at[k] < text.size();
+      }
+      reader.update(root.u8string(), *setup, monitored, residuals);
+      pqCaseSeriesReader fresh;
+      pqCaseSeriesReader::Series freshMonitored, freshResiduals;
+      fresh.update(root.u8string(), *setup, freshMonitored, freshResiduals);
+      ASSERT_EQ(residuals, freshResiduals) << "pieces of " << piece << ", step " << steps;
+      ASSERT_EQ(monitored, freshMonitored) << "pieces of " << piece << ", step " << steps;
+      ++steps;
+    }
+    pqWorkerThread::Series afterMonitored, afterResiduals;
+    pqWorkerThread::readCaseSeries(root.u8string(), *setup, afterMonitored, afterResiduals);
+    EXPECT_EQ(residuals, afterResiduals) << piece;
+    EXPECT_EQ(monitored, afterMonitored) << piece;
+    EXPECT_EQ(residuals["time"], (std::vector<float>{ 0.5f, 1, 1.25f })) << piece;
+    EXPECT_EQ(monitored["1_efficiency"], (std::vector<float>{ 0.8f, 0.9f, 0.7f })) << piece;
+  }
+
+  // A stationary case: the restart's table folder and the log's second pass over iterations 3
+  // and 4 give one row per iteration; then a log cut shorter (a new case) is read from its start.
+  fs::remove_all(root);
+  for (size_t k = 0; k < 3; ++k)
+  {
+    fs::create_directories(files[k].first.parent_path());
+    std::ofstream(files[k].first) << (k == 0 ? log.substr(0, log.find("deltaT")) : files[k].second);
+  }
+  pqCaseSeriesReader reader;
+  pqCaseSeriesReader::Series monitored, residuals;
+  reader.update(root.u8string(), *setup, monitored, residuals);
+  EXPECT_EQ(residuals["time"], (std::vector<float>{ 2, 3, 4, 5, 6 }));
+  EXPECT_EQ(residuals["p"].size(), 4u) << "p from the restart's first iteration on";
+  EXPECT_EQ(monitored["time"], (std::vector<float>{ 2, 3, 4 }));
+  EXPECT_EQ(monitored["1_efficiency"], (std::vector<float>{ 0.6f, 0.7f, 0.75f }));
+  std::ofstream(files[0].first) << "Time = 1\n\nsmoothSolver:  Solving for Ux, Initial residual = 0.25, Final "
+                                   "residual = 1e-06, No Iterations 2\nTime = 2\n";
+  reader.update(root.u8string(), *setup, monitored, residuals);
+  EXPECT_EQ(residuals, (pqCaseSeriesReader::Series{ { "time", { 2 } }, { "Ux", { 0.25f } } }));
+  fs::remove_all(root.parent_path());
 }
 
 TEST_F(Manager, PointBoundarySamplesAndChartCaps)

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <limits>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -540,61 +542,6 @@ std::vector<std::string> dataWords(const std::string& line)
   return tokenize(line);
 }
 
-// Every row of a result table: its columns under prefix + name, "time" and 0 left out as the
-// observers leave them out, a word that is not a number as NaN.
-void readTableRows(const fs::path& file, const std::string& prefix, Rows& rows)
-{
-  const auto columns = readColumnNamesFromCSV(file.u8string());
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line))
-  {
-    const auto words = dataWords(line);
-    double time = 0;
-    if (words.empty() || !wholeNumber(words[0], time))
-      continue;
-    auto& row = rows[time];
-    for (size_t k = 0; k < words.size() && k < columns.size(); ++k)
-    {
-      double value = 0;
-      if (columns[k] == "time")
-        continue;
-      if (!wholeNumber(words[k], value))
-        value = std::numeric_limits<double>::quiet_NaN();
-      if (value != 0)
-        row[prefix + columns[k]] = static_cast<float>(value);
-    }
-  }
-}
-
-// Every line of a point-probe file: a scalar under prefix + field, a vector as _x, _y and _z.
-void readProbeRows(const fs::path& file, const std::string& prefix, const std::string& field, Rows& rows)
-{
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line))
-  {
-    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '(' || c == ')'; }), line.end());
-    const auto words = dataWords(line);
-    double time = 0;
-    if (words.empty() || !wholeNumber(words[0], time))
-      continue;
-    std::vector<float> values;
-    for (size_t k = 1; k < words.size(); ++k)
-    {
-      double value = 0;
-      values.push_back(wholeNumber(words[k], value) ? static_cast<float>(value) : std::numeric_limits<float>::quiet_NaN());
-    }
-    auto& row = rows[time];
-    if (values.size() == 1)
-      row[prefix + field] = values[0];
-    else if (values.size() == 3)
-      for (size_t k = 0; k < 3; ++k)
-        row[prefix + field + "_" + "xyz"[k]] = values[k];
-  }
-}
-
 // The whole-number time directories of a probe's result directory, oldest first.
 std::vector<fs::path> timeDirectories(const fs::path& probeDir)
 {
@@ -645,32 +592,6 @@ void sampleRows(const Rows& rows, pqWorkerThread::Series& series, bool transient
   }
 }
 
-// The monitored probes' tables below the postProcessing directory results, in every time
-// directory of each (stationary) or in "0" only (a transient point), their times moved by offset.
-void readMonitoredTables(const DUVA::NYRAFile& setup, const fs::path& results, bool transient, double offset, Rows& rows)
-{
-  auto dirs = [&](const std::string& name) {
-    return transient ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
-  };
-  Rows own;
-  for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
-    if (setup.efficiencyProbes[i].monitored)
-      for (const auto& dir : dirs("efficiency-" + std::to_string(i)))
-        readTableRows(dir / "efficiency.csv", std::to_string(i + 1) + "_", own);
-  for (size_t i = 0; i < setup.forcesProbes.size(); ++i)
-    if (setup.forcesProbes[i].monitored)
-      for (const auto& dir : dirs("forces-" + std::to_string(i)))
-        readTableRows(dir / "NYRAForceCoeffs.csv", std::to_string(i + 1) + "_", own);
-  for (size_t i = 0; i < setup.probes.size(); ++i)
-    if (setup.probes[i].monitored)
-      for (const auto& dir : dirs("probe-" + std::to_string(i)))
-        for (const std::string& field : setup.probes[i].fields)
-          readProbeRows(dir / fs::u8path(field), std::to_string(i + 1) + "_", field, own);
-  for (const auto& row : own)
-    for (const auto& v : row.second)
-      rows[offset + row.first][v.first] = v.second;
-}
-
 // The transient points' directories "<speedline>_<point>" in the order they are calculated.
 std::vector<fs::path> transientPoints(const fs::path& root)
 {
@@ -695,69 +616,248 @@ std::vector<fs::path> transientPoints(const fs::path& root)
 }
 }
 
-void pqWorkerThread::readCaseSeries(
-  const std::string& caseDir, const DUVA::NYRAFile& setup, Series& monitored, Series& residuals)
+bool pqCaseSeriesReader::readLines(const std::string& path, Tail& tail, bool unfinished, std::vector<std::string>& lines)
 {
-  monitored.clear();
-  residuals.clear();
-  const fs::path root = fs::u8path(caseDir);
+  lines.clear();
+  struct stat info = {};
+  if (::stat(path.c_str(), &info) != 0)
+  {
+    const bool had = tail.known;
+    tail = Tail();
+    return had;
+  }
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  bool restarted = false;
+  // Another file at the path, or one cut shorter: its lines from the start again.
+  if (tail.known && (tail.device != info.st_dev || tail.inode != info.st_ino || size < tail.offset))
+  {
+    tail = Tail();
+    restarted = true;
+  }
+  tail.known = true;
+  tail.device = info.st_dev;
+  tail.inode = info.st_ino;
+  if (size == tail.offset)
+    return restarted;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return restarted;
+  in.seekg(static_cast<std::streamoff>(tail.offset));
+  std::string text(static_cast<size_t>(size - tail.offset), '\0');
+  in.read(&text[0], static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  // A line being written is read once it ends.
+  const size_t end = text.rfind('\n');
+  const size_t complete = end == std::string::npos ? 0 : end + 1;
+  tail.offset += complete;
+  size_t from = 0;
+  while (from < complete)
+  {
+    const size_t next = text.find('\n', from);
+    lines.push_back(text.substr(from, next - from));
+    from = next + 1;
+  }
+  if (unfinished && complete < text.size())
+    lines.push_back(text.substr(complete));
+  return restarted;
+}
+
+void pqCaseSeriesReader::reset()
+{
+  *this = pqCaseSeriesReader();
+}
+
+void pqCaseSeriesReader::sample()
+{
+  if (this->last >= 0)
+    this->residualRows[this->offset + this->last] = this->current;
+}
+
+void pqCaseSeriesReader::logLine(const std::string& line)
+{
+  const auto words = tokenize(line);
+  double number = 0;
+  if (words.size() == 3 && words[0] == "Time" && words[1] == "=" && wholeNumber(words[2], number))
+  {
+    this->sample();
+    if (!this->transient && number != std::floor(number))
+    {
+      this->transient = true;
+      this->residualRows.clear();
+      this->pointStarts.push_back(0);
+      this->last = -1;
+    }
+    if (this->transient && this->last >= 0 && number < this->last)
+    {
+      this->offset += this->last;
+      this->pointStarts.push_back(this->offset);
+    }
+    this->last = number;
+  }
+  else if (this->last >= 0 && words.size() >= 12 && words[1] == "Solving")
+  {
+    std::vector<double> times, efficiency, inflow, outflow;
+    parseSolverOutput<double>(words, times, efficiency, inflow, outflow, nullptr, this->nonOrthoCorrectors, this->current);
+  }
+  else if (!this->transient || words.empty())
+    return;
+  else if (words.size() == 3 && words[0] == "deltaT" && words[1] == "=" && wholeNumber(words[2], number))
+    this->logRows[this->offset + std::max(this->last, 0.0)]["deltaT"] = static_cast<float>(number);
+  else if (words[0] == "PIMPLE:" &&
+    ((words.size() == 5 && words[1] == "Converged" && wholeNumber(words[3], number)) ||
+      (words.size() == 6 && words[1] == "Not" && wholeNumber(words[4], number))))
+    this->logRows[this->offset + std::max(this->last, 0.0)]["outer_iter"] = static_cast<float>(number);
+}
+
+const pqCaseSeriesReader::Rows& pqCaseSeriesReader::table(
+  const fs::path& file, const std::string& prefix, const std::string& field, bool unfinished)
+{
+  Table& t = this->tables[file.u8string()];
+  std::vector<std::string> lines;
+  if (readLines(file.u8string(), t.tail, unfinished, lines))
+    t = Table{ t.tail };
+  for (const std::string& line : lines)
+  {
+    // A result table: its first line names the columns, "time" and 0 left out as the observers
+    // leave them out; a point-probe file: a scalar under prefix + field, a vector as _x, _y, _z.
+    if (field.empty() && !t.header)
+    {
+      t.header = true;
+      t.columns.clear();
+      for (std::string word : tokenize(line))
+      {
+        if (word == "#")
+          continue;
+        if (!word.empty() && word.back() == ',')
+          word.pop_back();
+        t.columns.push_back(word);
+      }
+      continue;
+    }
+    std::string text = line;
+    if (!field.empty())
+      text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }), text.end());
+    const auto words = dataWords(text);
+    double time = 0;
+    if (words.empty() || !wholeNumber(words[0], time))
+      continue;
+    auto& row = t.rows[time];
+    if (field.empty())
+    {
+      for (size_t k = 0; k < words.size() && k < t.columns.size(); ++k)
+      {
+        double value = 0;
+        if (t.columns[k] == "time")
+          continue;
+        if (!wholeNumber(words[k], value))
+          value = std::numeric_limits<double>::quiet_NaN();
+        if (value != 0)
+          row[prefix + t.columns[k]] = static_cast<float>(value);
+      }
+      continue;
+    }
+    std::vector<float> values;
+    for (size_t k = 1; k < words.size(); ++k)
+    {
+      double value = 0;
+      values.push_back(wholeNumber(words[k], value) ? static_cast<float>(value) : std::numeric_limits<float>::quiet_NaN());
+    }
+    if (values.size() == 1)
+      row[prefix + field] = values[0];
+    else if (values.size() == 3)
+      for (size_t k = 0; k < 3; ++k)
+        row[prefix + field + "_" + "xyz"[k]] = values[k];
+  }
+  return t.rows;
+}
+
+void pqCaseSeriesReader::monitoredTables(
+  const DUVA::NYRAFile& setup, const fs::path& results, bool transientPoint, double at, bool unfinished, Rows& rows)
+{
+  auto dirs = [&](const std::string& name) {
+    return transientPoint ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
+  };
+  auto merge = [&](const Rows& own) {
+    for (const auto& row : own)
+      for (const auto& v : row.second)
+        rows[at + row.first][v.first] = v.second;
+  };
+  for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
+    if (setup.efficiencyProbes[i].monitored)
+      for (const auto& dir : dirs("efficiency-" + std::to_string(i)))
+        merge(this->table(dir / "efficiency.csv", std::to_string(i + 1) + "_", "", unfinished));
+  for (size_t i = 0; i < setup.forcesProbes.size(); ++i)
+    if (setup.forcesProbes[i].monitored)
+      for (const auto& dir : dirs("forces-" + std::to_string(i)))
+        merge(this->table(dir / "NYRAForceCoeffs.csv", std::to_string(i + 1) + "_", "", unfinished));
+  for (size_t i = 0; i < setup.probes.size(); ++i)
+    if (setup.probes[i].monitored)
+      for (const auto& dir : dirs("probe-" + std::to_string(i)))
+        for (const std::string& field : setup.probes[i].fields)
+          merge(this->table(dir / fs::u8path(field), std::to_string(i + 1) + "_", field, unfinished));
+}
+
+void pqCaseSeriesReader::update(
+  const std::string& dir, const DUVA::NYRAFile& setup, Series& monitored, Series& residuals, bool unfinished)
+{
+  // What the reading depends on: another case or other monitored probes start afresh.
+  std::string key = dir + '\n' + std::to_string(setup.nonOrthoCorrectors);
+  for (const auto& p : setup.efficiencyProbes)
+    key += p.monitored ? " e1" : " e0";
+  for (const auto& p : setup.forcesProbes)
+    key += p.monitored ? " f1" : " f0";
+  for (const auto& p : setup.probes)
+  {
+    key += p.monitored ? " p1" : " p0";
+    for (const auto& field : p.fields)
+      key += ":" + field;
+  }
+  if (key != this->key)
+  {
+    this->reset();
+    this->key = key;
+  }
+  this->nonOrthoCorrectors = setup.nonOrthoCorrectors;
+  const fs::path root = fs::u8path(dir);
   // Residuals as the observers take them from the solvers' lines, one sample per iteration, or
   // per time step from the first transient one on, where a live run starts its series afresh
   // and each point's time continues the total of the points before it.
-  Rows residualRows, monitoredRows;
-  bool transient = false;
-  double offset = 0, last = -1;
-  std::vector<double> pointStarts;
-  std::map<std::string, float> current;
-  std::vector<double> times, efficiency, inflow, outflow;
-  std::ifstream log(root / "logRun" / "all.log");
-  std::string line;
-  auto sample = [&] {
-    if (last >= 0)
-      residualRows[offset + last] = current;
-  };
-  while (std::getline(log, line))
+  std::vector<std::string> lines;
+  if (readLines((root / "logRun" / "all.log").u8string(), this->log, unfinished, lines))
   {
-    const auto words = tokenize(line);
-    double number = 0;
-    if (words.size() == 3 && words[0] == "Time" && words[1] == "=" && wholeNumber(words[2], number))
-    {
-      sample();
-      if (!transient && number != std::floor(number))
-      {
-        transient = true;
-        residualRows.clear();
-        pointStarts.push_back(0);
-        last = -1;
-      }
-      if (transient && last >= 0 && number < last)
-      {
-        offset += last;
-        pointStarts.push_back(offset);
-      }
-      last = number;
-    }
-    else if (last >= 0 && words.size() >= 12 && words[1] == "Solving")
-      parseSolverOutput<double>(words, times, efficiency, inflow, outflow, nullptr, setup.nonOrthoCorrectors, current);
-    else if (!transient || words.empty())
-      continue;
-    else if (words.size() == 3 && words[0] == "deltaT" && words[1] == "=" && wholeNumber(words[2], number))
-      monitoredRows[offset + std::max(last, 0.0)]["deltaT"] = static_cast<float>(number);
-    else if (words[0] == "PIMPLE:" && ((words.size() == 5 && words[1] == "Converged" && wholeNumber(words[3], number)) ||
-                                        (words.size() == 6 && words[1] == "Not" && wholeNumber(words[4], number))))
-      monitoredRows[offset + std::max(last, 0.0)]["outer_iter"] = static_cast<float>(number);
+    const Tail kept = this->log;
+    auto tables = std::move(this->tables);
+    this->reset();
+    this->key = key;
+    this->nonOrthoCorrectors = setup.nonOrthoCorrectors;
+    this->log = kept;
+    this->tables = std::move(tables);
   }
-  sample();
-  if (transient)
+  for (const std::string& line : lines)
+    this->logLine(line);
+  // The iteration being written holds what its lines gave so far; its next "Time = " line
+  // completes it.
+  this->sample();
+  Rows monitoredRows = this->logRows;
+  if (this->transient)
   {
     const auto points = transientPoints(root);
-    for (size_t k = 0; k < points.size() && k < pointStarts.size(); ++k)
-      readMonitoredTables(setup, points[k] / "postProcessing", true, pointStarts[k], monitoredRows);
+    for (size_t k = 0; k < points.size() && k < this->pointStarts.size(); ++k)
+      this->monitoredTables(setup, points[k] / "postProcessing", true, this->pointStarts[k], unfinished, monitoredRows);
   }
   else
-    readMonitoredTables(setup, root / "postProcessing", false, 0, monitoredRows);
-  sampleRows(residualRows, residuals, transient);
-  sampleRows(monitoredRows, monitored, transient);
+    this->monitoredTables(setup, root / "postProcessing", false, 0, unfinished, monitoredRows);
+  monitored.clear();
+  residuals.clear();
+  sampleRows(this->residualRows, residuals, this->transient);
+  sampleRows(monitoredRows, monitored, this->transient);
+}
+
+void pqWorkerThread::readCaseSeries(
+  const std::string& caseDir, const DUVA::NYRAFile& setup, Series& monitored, Series& residuals)
+{
+  pqCaseSeriesReader reader;
+  reader.update(caseDir, setup, monitored, residuals, true);
 }
 
 void pqWorkerThread::run_calc()
@@ -893,6 +993,8 @@ void pqWorkerThread::run_calc()
     {
       this->sleep(this->lib.longPollMs);
       look();
+      // The charts read on in the case's files at each look, whatever the samples did.
+      m->postQuantities();
       this->UpdateLog();
       this->followLog(true, false);
 

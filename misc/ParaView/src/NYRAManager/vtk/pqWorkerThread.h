@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,55 @@ namespace DUVA
 {
 class NYRAFile;
 }
+
+// The chart series of a case read from its files as a run writes them: each update reads only
+// what the files gained since the last one (a file replaced or cut again from its start) and
+// gives the series of every row read so far, the rows of earlier runs in the case included.
+class pqCaseSeriesReader
+{
+public:
+  using Series = std::map<std::string, std::vector<float>>;
+  // Reads on in the files of the case in caseDir; another case or other monitored probes start
+  // afresh. With unfinished, a last line without its line end is taken too (a reading of files
+  // that no longer grow).
+  void update(const std::string& caseDir, const DUVA::NYRAFile& setup, Series& monitored, Series& residuals,
+    bool unfinished = false);
+  void reset();
+
+private:
+  using Rows = std::map<double, std::map<std::string, float>>;
+  struct Tail
+  {
+    std::uintmax_t offset = 0;
+    std::uint64_t device = 0, inode = 0;
+    bool known = false;
+  };
+  struct Table
+  {
+    Tail tail;
+    bool header = false;
+    std::vector<std::string> columns;
+    Rows rows;
+  };
+  // The lines the file gained; true when it was replaced, cut or removed (its lines from the start).
+  static bool readLines(const std::string& path, Tail& tail, bool unfinished, std::vector<std::string>& lines);
+  void logLine(const std::string& line);
+  void sample();
+  const Rows& table(const std::filesystem::path& file, const std::string& prefix, const std::string& field,
+    bool unfinished);
+  void monitoredTables(const DUVA::NYRAFile& setup, const std::filesystem::path& results, bool transientPoint,
+    double at, bool unfinished, Rows& rows);
+
+  std::string key;
+  int nonOrthoCorrectors = 0;
+  Tail log;
+  bool transient = false;
+  double offset = 0, last = -1;
+  std::vector<double> pointStarts;
+  std::map<std::string, float> current;
+  Rows residualRows, logRows;
+  std::map<std::string, Table> tables;
+};
 
 class pqWorkerThread
 {

@@ -1528,20 +1528,27 @@ bool vtkNYRAManager::showsSeriesCase()
   std::lock_guard<std::mutex> lock(this->monitoredMutex);
   const std::string here = place(this->casePath);
   const bool sampledHere = !this->seriesCase.empty() && place(this->seriesCase) == here;
-  // The samples of a job while it runs in the case pointed at.
-  if (sampledHere && this->IsWorkerRunning())
-    return true;
-  // Else what the case's files hold, read afresh: a run, a write or a clean since the last look
-  // may have changed them, and the samples of a run are sparser than its files. The samples of
-  // the case's last run stand in for files that hold no series.
-  this->caseMonitored.clear();
-  this->caseResiduals.clear();
-  if (!this->casePath.empty() && this->setup)
-    pqWorkerThread::readCaseSeries(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
   auto holdsCurves = [](const std::map<std::string, std::vector<float>>& series) {
     const auto time = series.find("time");
     return time != series.end() && time->second.size() >= 2 && series.size() >= 2;
   };
+  // While a job runs in the case pointed at: every row its files hold so far, read on from the
+  // last look (the rows of an earlier, stopped run in the case too).
+  if (sampledHere && this->IsWorkerRunning() && this->setup)
+  {
+    if (!this->liveSeries)
+      this->liveSeries.reset(new pqCaseSeriesReader);
+    this->liveSeries->update(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
+    return !holdsCurves(this->caseMonitored) && !holdsCurves(this->caseResiduals);
+  }
+  this->liveSeries.reset();
+  // Else what the case's files hold, read afresh: a run, a write or a clean since the last look
+  // may have changed them. The samples of the case's last run stand in for files that hold no
+  // series, while its job runs as afterwards.
+  this->caseMonitored.clear();
+  this->caseResiduals.clear();
+  if (!this->casePath.empty() && this->setup)
+    pqWorkerThread::readCaseSeries(this->casePath, *this->setup, this->caseMonitored, this->caseResiduals);
   return sampledHere && !holdsCurves(this->caseMonitored) && !holdsCurves(this->caseResiduals);
 }
 

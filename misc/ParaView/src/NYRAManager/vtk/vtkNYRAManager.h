@@ -23,6 +23,7 @@ class vtkMultiBlockDataSet;
 class vtkStringArray;
 class vtkTable;
 class pqWorkerThread;
+class pqCaseSeriesReader;
 class pqReportUpdateThread;
 struct DuvaneCalls;
 struct NYRAJobContext;
@@ -314,6 +315,9 @@ private:
   // The series read back from the files of the case pointed at when no job samples them (under
   // monitoredMutex), read at each execution.
   std::map<std::string, std::vector<float>> caseMonitored, caseResiduals;
+  // Reads on in the files of the case a job of this manager calculates while it runs (under
+  // monitoredMutex).
+  std::unique_ptr<pqCaseSeriesReader> liveSeries;
   bool chartsSampled = false;
   std::deque<std::string> duvaneLogQueue;
   std::deque<std::string> solverLogQueue;

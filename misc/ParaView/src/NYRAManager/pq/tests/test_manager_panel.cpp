@@ -18,6 +18,8 @@
 #include "QtTestSupport.h"
 
 #include <pqActiveObjects.h>
+#include <pqFileChooserWidget.h>
+#include <pqFileDialog.h>
 #include <pqApplicationCore.h>
 #include <pqInterfaceTracker.h>
 #include <pqObjectBuilder.h>
@@ -49,6 +51,7 @@
 #include <vtkSMUncheckedPropertyHelper.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +68,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <pqPropertyWidgetDecorator.h>
 
@@ -479,6 +483,62 @@ TEST(ManagerPanel, WriteCaseThroughTheMonitor)
   // The next polls carry no news: the bar keeps its text.
   caseDir->monitor()->update();
   EXPECT_EQ(m.value("WriteProgress"), "1|100|Done!");
+}
+
+// The Output path chooser opens its dialog at the field's path: the folder it names, the nearest
+// folder of a path that is not there (yet), a relative path's from the working folder; the
+// working folder only for an empty field. The folder picked reaches the field.
+TEST(ManagerPanel, OutputPathChooserOpensAtTheFieldsPath)
+{
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("cases/old"));
+  QDir().mkpath(dir.filePath("picked"));
+  Manager m;
+  auto* widget = m.widgets<pqNYRAManagerCasePathPropertyWidget>().value(0);
+  ASSERT_TRUE(widget);
+  auto* chooser = widget->findChild<pqFileChooserWidget*>();
+  auto* button = chooser ? chooser->findChild<QToolButton*>() : nullptr;
+  QLineEdit* field = chooser ? chooser->findChild<QLineEdit*>() : nullptr;
+  ASSERT_TRUE(button && field);
+  const QString cwd = QDir::currentPath();
+  const QString relative = QDir(cwd).relativeFilePath(dir.filePath("cases/old"));
+  const struct
+  {
+    QString held, start;
+  } cases[] = { { dir.filePath("cases/old"), dir.filePath("cases/old") },
+    { dir.filePath("cases/new/deeper"), dir.filePath("cases") }, { relative + "/not-yet", dir.filePath("cases/old") },
+    { QString(), cwd } };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.held.toStdString());
+    field->setText(c.held);
+    QString shown;
+    bool opened = false;
+    QTimer::singleShot(300, [&]() {
+      auto* dialog = qobject_cast<pqFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      opened = true;
+      if (auto* parents = dialog->findChild<QComboBox*>("Parents"))
+        shown = parents->currentText();
+      dialog->reject();
+    });
+    button->click();
+    waitFor([&]() { return opened; }, 5000);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(QDir::cleanPath(shown).toStdString(), QDir::cleanPath(c.start).toStdString());
+    EXPECT_EQ(field->text().toStdString(), c.held.toStdString()) << "cancelled: the field keeps its text";
+  }
+  // A folder picked in the dialog reaches the field.
+  field->setText(dir.filePath("cases"));
+  QTimer::singleShot(300, [&]() {
+    if (auto* dialog = qobject_cast<pqFileDialog*>(QApplication::activeModalWidget()))
+      if (!dialog->selectFile(dir.filePath("picked")))
+        dialog->reject();
+  });
+  button->click();
+  EXPECT_TRUE(waitFor([&]() { return QDir::cleanPath(field->text()) == dir.filePath("picked"); }, 5000))
+    << field->text().toStdString();
 }
 
 // A manager on a written case fills its mesh table without a job; a new directory name shows the

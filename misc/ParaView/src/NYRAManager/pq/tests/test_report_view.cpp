@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -229,6 +230,35 @@ TEST(ReportView, SaveAsPdfInTheBackgroundOffersTheReportsName)
   EXPECT_TRUE(waitFor([&]() { return !boxes.texts.isEmpty(); }, 5000));
   EXPECT_EQ(boxes.texts, QStringList({ "Open as PDF: Conversion process already in progress!" }));
   EXPECT_FALSE(QFile::exists(pdf + ".part"));
+}
+
+// "Open as PDF" where no viewer can be started (PATH holds the converter alone): the PDF is
+// written beside the report, and the user is told where it lies and that nothing opened it.
+TEST(ReportView, OpenAsPdfWithoutAViewerSaysSo)
+{
+  QTemporaryDir dir;
+  QTemporaryDir bin;
+  const QString converter = QStandardPaths::findExecutable("chromium");
+  ASSERT_FALSE(converter.isEmpty());
+  ASSERT_TRUE(QFile::link(converter, bin.filePath("chromium")));
+  const QString html = writeFile(dir.path() + "/report-steadystate-fan-efficiency1/fan.html",
+    "<html><head><title>fan</title></head><body><h1>Fan</h1><p>Efficiency 0.5</p></body></html>");
+  View v;
+  ASSERT_TRUE(v.view);
+  ASSERT_TRUE(v.show(html));
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.path().toUtf8());
+  OutputCapture output;
+  MessageBoxes boxes;
+  v.view->openButton()->click();
+  const QString pdf = QFileInfo(html).absolutePath() + "/fan.pdf";
+  const bool ended = waitFor([&]() { return !boxes.texts.isEmpty(); }, 180000);
+  qputenv("PATH", path);
+  ASSERT_TRUE(ended) << output.output->Texts.join("|").toStdString();
+  EXPECT_TRUE(QFile::exists(pdf));
+  const QString said = "The report was saved as PDF: " + pdf + "\nNo PDF viewer could be started to open it.";
+  EXPECT_EQ(boxes.texts, QStringList({ "Open as PDF: " + said }));
+  EXPECT_TRUE(output.output->Texts.join("").contains(said)) << output.output->Texts.join("|").toStdString();
 }
 
 // The report page as the case processor writes it, turned into a PDF: the "Created by NYRA®"
