@@ -27,7 +27,7 @@ public:
   bool arrowOnTop() const { return this->Below; }
   bool arrowAtLeft() const { return this->Left; }
   QPoint anchor() const { return this->Anchor; }
-  // The target's visible part, clipped by every scroll area it is in, holds the arrow's point.
+  // What shows of the target, clipped by every scroll area it is in, holds the arrow's point.
   static bool pointInView(QWidget* target, const QPoint& point);
 
 public Q_SLOTS:

@@ -22,7 +22,7 @@ QString cellName(const QModelIndex& index)
 }
 
 // The editor's text holds the numbers the cell holds, in another form or the same: "0.50" for
-// "0.5", "5e-1", "0500" for "500"; a list of them piece by piece.
+// "0.5", "5e-1", "0500" for "500"; a list of them number by number.
 bool sameNumbers(QWidget* editor, const QModelIndex& index, bool list)
 {
   auto* edit = qobject_cast<QLineEdit*>(editor);
