@@ -10,6 +10,7 @@
 #include <vtkSMProxyProperty.h>
 #include <vtkSMVectorProperty.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBitmap>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -129,7 +131,8 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
   palette.setColor(QPalette::WindowText, Qt::black);
   this->setPalette(palette);
 
-  const QPoint p = target->mapToGlobal(QPoint(target->width() - 1, (target->height() - 1) / 2));
+  this->TargetPoint = QPoint(target->width() - 1, (target->height() - 1) / 2);
+  const QPoint p = target->mapToGlobal(this->TargetPoint);
   this->Anchor = p;
   NYRA_DEBUG_PANELS() << "Balloon: point = " << p.x() << p.y();
 
@@ -214,6 +217,66 @@ pqNYRASourceBalloonToolTip::pqNYRASourceBalloonToolTip(pqPropertyWidget* target,
     painter.drawPath(path);
   }
   this->show();
+
+  // Every scroll area the field is in moves it when it scrolls; a group opened or closed above it,
+  // or the window moved, moves its widgets.
+  for (QWidget* w = target->parentWidget(); w; w = w->parentWidget())
+  {
+    w->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+      for (QScrollBar* bar : { area->verticalScrollBar(), area->horizontalScrollBar() })
+        connect(bar, &QScrollBar::valueChanged, this, &pqNYRASourceBalloonToolTip::followTarget);
+  }
+}
+
+bool pqNYRASourceBalloonToolTip::pointInView(QWidget* target, const QPoint& point)
+{
+  if (!target || !target->isVisible() || !target->rect().contains(point))
+    return false;
+  for (QWidget* w = target->parentWidget(); w; w = w->parentWidget())
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    {
+      const QPoint at = target->mapTo(area->viewport(), point);
+      if (!area->viewport()->rect().contains(at))
+        return false;
+    }
+  return true;
+}
+
+void pqNYRASourceBalloonToolTip::followTarget()
+{
+  // Once the scroll area or the layout has moved the field (one move for a burst of events).
+  if (this->FollowPending)
+    return;
+  this->FollowPending = true;
+  QTimer::singleShot(0, this, [this] {
+    this->FollowPending = false;
+    if (current != this)
+      return;
+    if (pointInView(this->Target, this->TargetPoint))
+    {
+      this->moveToTarget();
+      return;
+    }
+    // Out of view, also once the panel has settled (it moves its widgets as it lays them out).
+    QTimer::singleShot(300, this, [this] {
+      if (current != this)
+        return;
+      if (pointInView(this->Target, this->TargetPoint))
+        this->moveToTarget();
+      else
+        this->close();
+    });
+  });
+}
+
+void pqNYRASourceBalloonToolTip::moveToTarget()
+{
+  const QPoint p = this->Target->mapToGlobal(this->TargetPoint);
+  if (p == this->Anchor)
+    return;
+  this->move(this->pos() + (p - this->Anchor));
+  this->Anchor = p;
 }
 
 bool pqNYRASourceBalloonToolTip::close()
@@ -253,6 +316,8 @@ void pqNYRASourceBalloonToolTip::targetValuesChanged()
 bool pqNYRASourceBalloonToolTip::eventFilter(QObject* watched, QEvent* event)
 {
   // Once the panel has settled: it hides and shows its widgets again as it lays them out.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    this->followTarget();
   if (watched == this->Target && event->type() == QEvent::Hide)
     QTimer::singleShot(300, this, [this] {
       if (!this->Target || !this->Target->isVisible())

@@ -27,6 +27,8 @@ public:
   bool arrowOnTop() const { return this->Below; }
   bool arrowAtLeft() const { return this->Left; }
   QPoint anchor() const { return this->Anchor; }
+  // What shows of the target, clipped by every scroll area it is in, holds the arrow's point.
+  static bool pointInView(QWidget* target, const QPoint& point);
 
 public Q_SLOTS:
   virtual bool close();
@@ -40,15 +42,22 @@ private Q_SLOTS:
   // The target's values changed without an edit in it (Reset, a load): the problem found for the
   // values the check saw may be gone.
   void targetValuesChanged();
+  // The panel scrolled: the balloon moves with its field, and closes once the field is out of view.
+  void followTarget();
 
 private:
   pqNYRASourceBalloonToolTip(pqPropertyWidget* target, const QString& text);
+  // The balloon moved by as much as its field's point has moved.
+  void moveToTarget();
 
   QPixmap Image;
   QPointer<pqPropertyWidget> Target;
   bool Below = true;
   bool Left = true;
   QPoint Anchor;
+  // The target's point the arrow is at, in the target's coordinates.
+  QPoint TargetPoint;
+  bool FollowPending = false;
   // The target's values (as the panel shows them) when the problem was found.
   QStringList Values;
 };

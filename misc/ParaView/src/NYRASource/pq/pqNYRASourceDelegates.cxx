@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStandardItemModel>
 
@@ -18,6 +19,29 @@ QString cellName(const QModelIndex& index)
   const QString header =
     index.model() ? index.model()->headerData(index.column(), Qt::Horizontal).toString() : QString();
   return QString("%1 of row %2").arg(header.isEmpty() ? QString("Cell") : header).arg(index.row() + 1);
+}
+
+// The editor's text holds the numbers the cell holds, in another form or the same: "0.50" for
+// "0.5", "5e-1", "0500" for "500"; a list of them number by number.
+bool sameNumbers(QWidget* editor, const QModelIndex& index, bool list)
+{
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  if (!edit || !edit->hasAcceptableInput())
+    return false;
+  const QStringList typed = list ? edit->text().split(',') : QStringList{ edit->text() };
+  const QString stored = index.data(Qt::EditRole).toString();
+  const QStringList held = list ? stored.split(',') : QStringList{ stored };
+  if (typed.size() != held.size())
+    return false;
+  for (int i = 0; i < typed.size(); ++i)
+  {
+    bool okTyped = false, okHeld = false;
+    const double a = QLocale::c().toDouble(typed[i].trimmed(), &okTyped);
+    const double b = QLocale::c().toDouble(held[i].trimmed(), &okHeld);
+    if (!okTyped || !okHeld || a != b)
+      return false;
+  }
+  return true;
 }
 
 }
@@ -250,4 +274,17 @@ QWidget* pqNYRASourceNumberDelegate::createEditor(
   if (this->List)
     guard->setList(true);
   return edit;
+}
+
+void pqNYRASourceNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+  if (!sameNumbers(editor, index, this->List))
+    QItemDelegate::setModelData(editor, model, index);
+}
+
+void pqNYRASourceNonNegativeDoublesDelegate::setModelData(
+  QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+  if (!sameNumbers(editor, index, false))
+    QItemDelegate::setModelData(editor, model, index);
 }

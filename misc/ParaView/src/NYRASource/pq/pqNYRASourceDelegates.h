@@ -82,6 +82,8 @@ class NYRASOURCECLIENT_EXPORT pqNYRASourceNonNegativeDoublesDelegate : public QI
 public:
   explicit pqNYRASourceNonNegativeDoublesDelegate(QObject* parent = nullptr);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The same number typed in another form ("0.50" for "0.5") leaves the cell as it was.
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
 // Any number in C notation (a coordinate, a direction): what is no number, or cannot be held, is
@@ -94,6 +96,8 @@ public:
   // list: the cell holds numbers separated by "," (span heights).
   explicit pqNYRASourceNumberDelegate(QObject* parent = nullptr, bool list = false);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The same numbers typed in another form ("0.50" for "0.5") leave the cell as it was.
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
   bool List;

@@ -4,6 +4,7 @@
 
 #include <pqCoreUtilities.h>
 #include <vtkCommand.h>
+#include <vtkOutputWindow.h>
 #include <vtkSMIntVectorProperty.h>
 #include <vtkSMProxy.h>
 #include <vtkSMProxyProperty.h>
@@ -15,6 +16,8 @@
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTimer>
+
+#include <algorithm>
 
 pqNYRASourceReportSectionsPropertyWidget::pqNYRASourceReportSectionsPropertyWidget(
   vtkSMProxy* proxy, vtkSMProperty* property, QWidget* parent)
@@ -71,8 +74,41 @@ QStringList pqNYRASourceReportSectionsPropertyWidget::convertStringVectorToQStri
   return out;
 }
 
+QStringList pqNYRASourceReportSectionsPropertyWidget::checkedNames() const
+{
+  QStringList out;
+  for (const nyra::post::SectionRow& r : this->Sections.rows())
+    if (r.checked)
+      out << QString::fromStdString(r.name);
+  return out;
+}
+
+bool pqNYRASourceReportSectionsPropertyWidget::noChoice() const
+{
+  const std::vector<nyra::post::SectionRow>& rows = this->Sections.rows();
+  if (!this->Sections.defaults() || rows.empty() ||
+    std::any_of(rows.begin(), rows.end(), [](const nyra::post::SectionRow& r) { return !r.checked; }))
+    return false;
+  std::vector<std::string> shown, applicable = this->Sections.applicable(this->conditions());
+  for (const nyra::post::SectionRow& r : rows)
+    shown.push_back(r.name);
+  std::sort(shown.begin(), shown.end());
+  std::sort(applicable.begin(), applicable.end());
+  return shown == applicable;
+}
+
 QString pqNYRASourceReportSectionsPropertyWidget::getReportSectionList() const
 {
+  // Every section that applies checked is no choice: the type's whole list, which the setup saves
+  // as none and the report makes into the sections that apply then.
+  if (this->noChoice())
+  {
+    const std::vector<std::string>& all = *this->Sections.defaults();
+    std::string out = std::to_string(all.size()) + "\n";
+    for (const std::string& name : all)
+      out += name + "\n";
+    return QString::fromStdString(out);
+  }
   return QString::fromStdString(this->Sections.value());
 }
 
@@ -100,25 +136,27 @@ void pqNYRASourceReportSectionsPropertyWidget::modelDataChanged()
   for (int row = 0; row < this->Model->rowCount(); ++row)
     if (QStandardItem* item = this->Model->item(row, 0))
       this->Sections.setChecked(static_cast<size_t>(row), item->checkState() == Qt::Checked);
-  // A choice of the user's holds only sections the setup can have.
-  if (this->dropRuledOut())
-    this->rebuildModel();
   Q_EMIT this->dataChanged(this->getReportSectionList());
 }
 
 bool pqNYRASourceReportSectionsPropertyWidget::dropRuledOut()
 {
-  // The type's whole default list stands for no choice: it is saved so and read back unchecked.
-  return !this->Sections.isTypeDefault() && this->Sections.dropRuledOut(this->conditions());
+  return this->Sections.dropRuledOut(this->conditions());
+}
+
+void pqNYRASourceReportSectionsPropertyWidget::loading()
+{
+  this->Loading = true;
+  this->scheduleConditions();
 }
 
 void pqNYRASourceReportSectionsPropertyWidget::setReportSectionList(const QString& value)
 {
-  const std::string before = this->Sections.value();
+  const QString before = this->getReportSectionList();
   this->Sections.setValue(value.toStdString());
   this->dropRuledOut();
   this->rebuildModel();
-  if (this->Sections.value() != before)
+  if (this->getReportSectionList() != before)
     Q_EMIT this->dataChanged(this->getReportSectionList());
   // A setup being loaded brings its probes and views after its sections.
   this->scheduleConditions();
@@ -241,14 +279,12 @@ void pqNYRASourceReportSectionsPropertyWidget::scheduleConditions()
 void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
 {
   this->ConditionsPending = false;
-  // No choice stays no choice whatever the conditions (the setup's read takes the type's list
-  // then): a setup loaded after another one shows what it shows loaded first.
-  if (this->Sections.isTypeDefault())
-  {
-    this->Sections.noteConditions(this->conditions());
-    return;
-  }
-  const std::string before = this->Sections.value();
+  const bool loading = this->Loading;
+  this->Loading = false;
+  // No choice stays no choice whatever the conditions: the sections that apply, all checked.
+  const bool none = this->noChoice();
+  const QString before = this->getReportSectionList();
+  const QStringList checked = this->checkedNames();
   const std::vector<nyra::post::SectionRow> rows = this->Sections.rows();
   this->Sections.compressibilityChanged(this->compressible());
   this->Sections.cavitationChanged(this->cavitation());
@@ -257,9 +293,24 @@ void pqNYRASourceReportSectionsPropertyWidget::applyConditions()
   // Rows a condition rules out go from a chosen list also when the condition did not turn (a
   // setup without the views loaded after a choice that names Vortana).
   this->dropRuledOut();
-  if (this->Sections.rows().size() != rows.size() || this->Sections.value() != before)
+  if (none)
+    for (size_t r = 0; r < this->Sections.rows().size(); ++r)
+      this->Sections.setChecked(r, true);
+  // A checked section the setup no longer lets the report make is told of, by name.
+  const QStringList now = this->checkedNames();
+  if (!loading)
+    for (const QString& name : checked)
+      if (!now.contains(name))
+        vtkOutputWindowDisplayWarningText(("Report section \"" + name.toStdString() +
+          "\" is taken from the report sections: it needs " +
+          nyra::post::ReportSectionList::needs(name.toStdString()) + ".\n")
+                                            .c_str());
+  bool same = this->Sections.rows().size() == rows.size();
+  for (size_t r = 0; same && r < rows.size(); ++r)
+    same = rows[r].name == this->Sections.rows()[r].name && rows[r].checked == this->Sections.rows()[r].checked;
+  if (!same)
     this->rebuildModel();
   // The property follows the choice, so that a check of the panel judges what it shows.
-  if (this->Sections.value() != before)
+  if (this->getReportSectionList() != before)
     Q_EMIT this->dataChanged(this->getReportSectionList());
 }

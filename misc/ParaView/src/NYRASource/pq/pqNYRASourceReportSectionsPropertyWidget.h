@@ -1,6 +1,7 @@
-// The report sections: the machine type's sections as a check-box list, adjusted to the setup's
-// compressibility, cavitation, force probes and blade-to-blade views; the value is a counted
-// list of the checked names.
+// The report sections: the machine type's sections that the setup's compressibility, cavitation,
+// force probes and blade-to-blade views let the report make, as a check-box list; the value is a
+// counted list of the checked names, or the type's whole list (no choice) while every section that
+// applies is checked. A setup change that takes a checked section away says so.
 #ifndef pqNYRASourceReportSectionsPropertyWidget_h
 #define pqNYRASourceReportSectionsPropertyWidget_h
 
@@ -34,6 +35,8 @@ public:
   static QStringList convertStringVectorToQStringList(const std::vector<std::string>& list);
   void updateWidget(bool) override {}
   void apply() override;
+  // A setup file is being loaded: the sections its values take away are no change of the user's.
+  void loading();
 
   NYRAComboBox* comboBox() const { return this->Combo; }
   QStandardItemModel* itemModel() const { return this->Model; }
@@ -54,8 +57,11 @@ private:
   void scheduleConditions();
   void applyConditions();
   nyra::post::SectionConditions conditions() const;
-  // The rows a condition rules out dropped from a chosen list; true when one went.
+  // The rows a condition rules out dropped; true when one went.
   bool dropRuledOut();
+  // Every section that applies is checked: the choice the type's whole list stands for.
+  bool noChoice() const;
+  QStringList checkedNames() const;
   std::optional<bool> compressible() const;
   std::optional<bool> cavitation() const;
   std::optional<bool> forces() const;
@@ -70,6 +76,7 @@ private:
   nyra::post::ReportSectionList Sections;
   bool Rebuilding = false;
   bool ConditionsPending = false;
+  bool Loading = false;
 };
 
 #endif

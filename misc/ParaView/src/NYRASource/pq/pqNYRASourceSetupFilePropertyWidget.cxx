@@ -7,6 +7,7 @@
 #include "pqNYRASourceCollapsiblePropertyGroupWidget.h"
 #include "pqNYRASourceNestedPropertyGroupDecorator.h"
 #include "pqNYRASourcePropertyTabWidget.h"
+#include "pqNYRASourceReportSectionsPropertyWidget.h"
 #include "pqNYRASourceSpeedlineDataPropertyWidget.h"
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
@@ -267,6 +268,8 @@ void pqNYRASourceSetupFilePropertyWidget::resetToFreshSource()
     table->makeCellsNew();
   for (auto* rows : panel->findChildren<pqNYRASourceSpeedlineDataPropertyWidget*>())
     rows->makeRowsNew();
+  for (auto* sections : panel->findChildren<pqNYRASourceReportSectionsPropertyWidget*>())
+    sections->loading();
 }
 
 void pqNYRASourceSetupFilePropertyWidget::loadDefaults()

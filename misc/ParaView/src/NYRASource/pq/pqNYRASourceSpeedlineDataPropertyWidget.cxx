@@ -6,8 +6,10 @@
 #include "pqNYRANumberGuard.h"
 
 #include "pqCoreUtilities.h"
+#include "pqLineEditStrictCLocale.h"
 #include "vtkCommand.h"
 #include "vtkPVXMLElement.h"
+#include "vtkSMPropertyHelper.h"
 #include "vtkSMProxy.h"
 #include "vtkSMStringVectorProperty.h"
 #include "vtkSMUncheckedPropertyHelper.h"
@@ -24,6 +26,7 @@ pqNYRASourceSpeedlineDataPropertyWidget::pqNYRASourceSpeedlineDataPropertyWidget
 {
   if (!vtkSMStringVectorProperty::SafeDownCast(property))
     return;
+  this->Property = property;
   if (vtkPVXMLElement* hints = property->GetHints())
     if (vtkPVXMLElement* field = hints->FindNestedElementByName("NewFieldData"))
       this->DefaultText = QString::fromUtf8(
@@ -101,13 +104,28 @@ void pqNYRASourceSpeedlineDataPropertyWidget::updateSpeedlines(int n)
 
 QString pqNYRASourceSpeedlineDataPropertyWidget::getData() const
 {
+  // The applied texts: the same number typed in another form ("0.50" for "0.5") is no change.
+  nyra::rules::SpeedlineTexts applied;
+  if (this->Property)
+  {
+    vtkSMPropertyHelper value(this->Property);
+    const char* text = value.GetNumberOfElements() ? value.GetAsString() : nullptr;
+    std::string problem;
+    if (!text || !nyra::rules::readSpeedlineTexts(text, applied, problem))
+      applied.clear();
+  }
   nyra::rules::SpeedlineTexts texts;
   for (QLineEdit* field : this->Fields)
   {
     // A text being refused does not reach the property; the field's last value does.
     const pqNYRANumberGuard* guard = pqNYRANumberGuard::of(field);
     const bool refused = guard && nyra::classifyNumber(field->text(), false) == nyra::NumberText::NotANumber;
-    texts.push_back((refused ? guard->committed() : field->text()).toStdString());
+    QString text = refused ? guard->committed() : field->text();
+    const std::size_t k = texts.size();
+    if (k < applied.size() && !applied[k].empty() && nyra::classifyNumber(text, false) == nyra::NumberText::Number &&
+      pqLineEditStrictCLocale::sameNumber(text, QString::fromStdString(applied[k])))
+      text = QString::fromStdString(applied[k]);
+    texts.push_back(text.toStdString());
   }
   return QString::fromStdString(nyra::rules::writeSpeedlineTexts(texts));
 }

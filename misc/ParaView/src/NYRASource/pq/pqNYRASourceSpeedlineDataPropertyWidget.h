@@ -45,6 +45,7 @@ private:
   QList<QLineEdit*> Fields;
   QString DefaultText = "0";
   QString Label; // the property's label, in refusals
+  vtkSMProperty* Property = nullptr;
   vtkSMProperty* NumberOfSpeedlines = nullptr;
   unsigned long ObserverTag = 0;
 };

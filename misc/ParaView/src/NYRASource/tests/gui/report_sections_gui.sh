@@ -3,9 +3,9 @@
 # without a script on the example's setup file (a fan, incompressible, without blade-to-blade
 # views or circumferential means), under Xvfb, driven with the mouse and keys:
 # - Check Setup: "Case setup OK!" ("checked-loaded.png");
-# - "Sections" typed into the panel's search, the report's Sections list opened: the type's whole
-#   list, ticked ("popup.png"); FanCharacteristic unticked: the list holds only what the setup can
-#   have, no Vortana and no temperature sections ("unticked.png");
+# - "Sections" typed into the panel's search, the report's Sections list opened: what the setup
+#   can have, all ticked, no Vortana and no temperature sections ("popup.png"); FanCharacteristic
+#   unticked: the same rows ("unticked.png");
 # - the search cleared, Check Setup: the Output Messages (saved to a file) say "Case setup OK!";
 # - Save As... "saved.nyra", Reload: no warning in the Output Messages; "Duvane -setup saved.nyra
 #   -write" warns of nothing either.

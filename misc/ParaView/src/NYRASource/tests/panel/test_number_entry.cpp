@@ -18,6 +18,8 @@
 #include "pqNYRASourceSpeedlineDataPropertyWidget.h"
 #include "pqNYRASourceSpeedlinePointDataPropertyWidget.h"
 
+#include <pqPipelineSource.h>
+#include <pqProxyWidget.h>
 #include <pqTableView.h>
 #include <vtkSMPropertyHelper.h>
 #include <vtkSmartPointer.h>
@@ -31,6 +33,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -686,6 +690,97 @@ TEST(NumberEntry, TheSameNumberInAnotherFormIsNoChange)
     panel->apply();
     settle(20);
   }
+}
+
+// The same number typed back in another form is no change where each key reaches the property (a
+// per-speedline field) and in a table cell (a probe's coordinate, a view's span heights): Apply stays
+// as it was and the stored text keeps its form; another number is a change.
+TEST(NumberEntry, AnotherFormIsNoChangeInPerSpeedlineFieldsAndTableCells)
+{
+  auto source = Harness::instance().createSource();
+  vtkSMProxy* proxy = proxyOf(source);
+  auto panel = Harness::instance().createPanel(source);
+  pqPipelineSource* pipeline = source.get();
+  // Apply lit as ParaView's properties panel lights it.
+  QObject::connect(panel.get(), &pqProxyWidget::changeAvailable, [pipeline] {
+    if (pipeline->modifiedState() == pqProxy::UNMODIFIED)
+      pipeline->setModifiedState(pqProxy::MODIFIED);
+  });
+  setUnchecked(proxy, "NumberOfSpeedlines", 2);
+  settle(20);
+  vtkSMProxy* inlet = listProxy(proxy, "InletBC", 0);
+  ASSERT_TRUE(inlet);
+  setUnchecked(inlet, "InletBCType", 6);
+  settle(20);
+  auto* angle = findWidget<pqNYRASourceSpeedlineDataPropertyWidget>(panel.get(), "MeridionalAngle");
+  auto* probes = findWidget<pqNYRASourceProbePropertyWidget>(panel.get(), "Probes");
+  auto* views = findWidget<pqNYRASourceBladeToBladeViewPropertyWidget>(panel.get(), "BladeToBladeViews");
+  ASSERT_TRUE(angle && angle->fields().size() == 2 && probes && views);
+  probes->addButton()->click();
+  views->addButton()->click();
+  settle(20);
+  typeInto(angle->fields()[1], "45", true);
+  auto cell = [](pqNYRASourcePostProcessingTable* table, int column, const char* typed) {
+    QModelIndex index = table->model()->index(0, column);
+    table->view()->setCurrentIndex(index);
+    table->view()->edit(index);
+    settle();
+    auto* editor = table->view()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    settle();
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle(20);
+  };
+  cell(probes, 1, "0.5");
+  cell(views, 4, "0.25,0.5");
+  panel->apply();
+  settle(20);
+  pipeline->setModifiedState(pqProxy::UNMODIFIED);
+  const std::string angles = appliedString(inlet, "MeridionalAngle");
+  ASSERT_EQ(angles.substr(0, 8), "2\n90\n45\n");
+  ASSERT_EQ(probes->model()->item(0, 1)->text(), "0.5");
+  ASSERT_EQ(views->model()->item(0, 4)->text(), "0.25,0.5");
+
+  struct Form
+  {
+    const char* where;
+    std::function<void(const char*)> type;
+    std::function<std::string()> value;
+    std::vector<const char*> same;
+    const char* other;
+  };
+  const std::vector<Form> forms = {
+    { "speedline 2", [&](const char* t) { typeInto(angle->fields()[1], t, true); },
+      [&] { return uncheckedString(inlet, "MeridionalAngle"); }, { "045", "45.0", "4.5e1" }, "30" },
+    { "speedline 2, left", [&](const char* t) { typeInto(angle->fields()[1], t, false); },
+      [&] { return uncheckedString(inlet, "MeridionalAngle"); }, { "030", "3E1" }, "20" },
+    { "probe X coor", [&](const char* t) { cell(probes, 1, t); },
+      [&] { return probes->model()->item(0, 1)->text().toStdString(); }, { "0.50", "5e-1", ".5" }, "0.75" },
+    { "span heights", [&](const char* t) { cell(views, 4, t); },
+      [&] { return views->model()->item(0, 4)->text().toStdString(); }, { "0.250,0.50", "25e-2,5e-1" }, "0.25,0.6" },
+  };
+  for (const Form& f : forms)
+  {
+    SCOPED_TRACE(f.where);
+    const std::string stored = f.value();
+    for (const char* typed : f.same)
+    {
+      SCOPED_TRACE(typed);
+      f.type(typed);
+      EXPECT_EQ(pipeline->modifiedState(), pqProxy::UNMODIFIED) << "Apply lit for the number the field had";
+      EXPECT_EQ(f.value(), stored);
+      pipeline->setModifiedState(pqProxy::UNMODIFIED);
+    }
+    f.type(f.other);
+    EXPECT_EQ(pipeline->modifiedState(), pqProxy::MODIFIED) << "another number is a change";
+    EXPECT_NE(f.value(), stored);
+    panel->apply();
+    settle(20);
+    pipeline->setModifiedState(pqProxy::UNMODIFIED);
+  }
+  EXPECT_EQ(appliedString(inlet, "MeridionalAngle").substr(0, 8), "2\n90\n20\n");
 }
 
 // Every solution limit shows its unit; the pressure limits read p/rho where the case is

@@ -424,11 +424,11 @@ TEST_F(SetupFileTruth, ASavedSetupReadsBackWithoutANewWarning)
 
 
 // The report sections of a fan without force probes, blade-to-blade views or circumferential
-// means, incompressible: loaded, the type's whole list stands for no choice (Vortana,
-// ForceCoeffs and the temperature sections among its rows) and is saved as none. A choice made
-// from it (one section unticked, or every row ticked again) holds only what the setup can have:
-// the check passes, and the saved setup reads back without a warning. A mean added and removed
-// again takes Vortana with it.
+// means, incompressible: loaded, the list shows the sections the report can make (no Vortana,
+// ForceCoeffs nor temperature sections), all ticked, which stands for no choice and is saved as
+// none; the same list after a tick and with every row ticked again. A choice made from it holds
+// what it shows: the check passes, and the saved setup reads back without a warning. A mean added
+// and removed again takes Vortana with it, and says so.
 TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
 {
   std::string text = readText(example);
@@ -440,7 +440,10 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
 
   Panel p;
   ASSERT_TRUE(p.widget);
+  OutputWarnings loadMessages;
   p.load(plain);
+  settle(20);
+  EXPECT_FALSE(loadMessages.has("Report section")) << loadMessages.all();
   auto* sections = findWidget<pqNYRASourceReportSectionsPropertyWidget>(p.panel.get(), "ReportSections");
   ASSERT_TRUE(sections);
   QStandardItemModel* rows = sections->itemModel();
@@ -450,38 +453,51 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
       out << rows->item(r)->text();
     return out;
   };
+  auto ticked = [&] {
+    int n = 0;
+    for (int r = 0; r < rows->rowCount(); ++r)
+      n += rows->item(r)->checkState() == Qt::Checked;
+    return n;
+  };
   auto saveAndRead = [&](const char* name) {
     const fs::path saved = dir / "axialFan" / name;
     p.saveAs(saved);
     return std::make_pair(readText(saved), problems(saved));
   };
-  ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  const QStringList shown = { "FanCharacteristic", "Efficiency", "Torque", "TotalPressureDifference",
+    "TotalPressureRatio", "TotalPressurePerInterfaces", "VelocityMagnitudePerInterfaces",
+    "CircumferentialMeridionalAngle" };
+  const QStringList cut = { "ForceCoeffs", "TotalTemperatureDifference", "TotalTemperaturePerInterfaces", "Vortana" };
+  EXPECT_EQ(names(), shown) << names().join(",").toStdString();
+  EXPECT_EQ(ticked(), shown.size());
   {
     const auto [saved, read] = saveAndRead("untouched.nyra");
-    EXPECT_NE(saved.find("\nreportSections \n"), std::string::npos) << "the type's list is saved as no choice";
+    EXPECT_NE(saved.find("\nreportSections \n"), std::string::npos) << "every section that applies is no choice";
     EXPECT_EQ(read, "");
   }
-  const QStringList cut = { "ForceCoeffs", "TotalTemperatureDifference", "TotalTemperaturePerInterfaces", "Vortana" };
   struct Choice
   {
     const char* what;
     std::function<void()> make;
+    int ticked;       // rows ticked after it
+    bool none;        // saved as no choice
   };
   const std::vector<Choice> choices = {
-    { "FanCharacteristic unticked", [&] { rows->item(0)->setCheckState(Qt::Unchecked); } },
+    { "FanCharacteristic unticked", [&] { rows->item(0)->setCheckState(Qt::Unchecked); }, 7, false },
     { "every row ticked again",
       [&] {
         for (int r = 0; r < rows->rowCount(); ++r)
           rows->item(r)->setCheckState(Qt::Checked);
-      } },
+      },
+      8, true },
   };
   for (const Choice& choice : choices)
   {
     SCOPED_TRACE(choice.what);
     choice.make();
     settle(20);
-    for (const QString& name : cut)
-      EXPECT_FALSE(names().contains(name)) << name.toStdString() << " offered in " << names().join(",").toStdString();
+    EXPECT_EQ(names(), shown) << "the same rows before and after a tick";
+    EXPECT_EQ(ticked(), choice.ticked);
     {
       OutputWarnings check(true);
       p.widget->checkCase();
@@ -493,13 +509,21 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
     const auto at = saved.find("\nreportSections ");
     ASSERT_NE(at, std::string::npos);
     const std::string line = saved.substr(at + 1, saved.find('\n', at + 1) - at - 1);
-    EXPECT_NE(line.find("Efficiency"), std::string::npos) << line;
-    for (const QString& name : cut)
-      EXPECT_EQ(line.find(name.toStdString()), std::string::npos) << line;
+    if (choice.none)
+      EXPECT_EQ(line, "reportSections ");
+    else
+    {
+      // What the list shows ticked, each once.
+      for (const QString& name : shown)
+        EXPECT_EQ(line.find("\"" + name.toStdString() + "\"") != std::string::npos, name != "FanCharacteristic")
+          << line;
+      for (const QString& name : cut)
+        EXPECT_EQ(line.find(name.toStdString()), std::string::npos) << line;
+    }
   }
 
   // A circumferential mean added: Vortana offered, ticked, and in the value after a click; the
-  // mean removed again: Vortana goes, from what is saved too.
+  // mean removed again: Vortana goes, from what is saved too, with a message naming it.
   vtkSMSessionProxyManager* pxm = vtkSMProxyManager::GetProxyManager()->GetActiveSessionProxyManager();
   vtkSmartPointer<vtkSMProxy> mean;
   mean.TakeReference(pxm->NewProxy("utilities", "CircMean"));
@@ -508,15 +532,20 @@ TEST_F(SetupFileTruth, AChosenReportListReadsBackWithoutANewWarning)
   means->AddProxy(mean);
   settle(20);
   ASSERT_TRUE(names().contains("Vortana")) << names().join(",").toStdString();
+  EXPECT_EQ(ticked(), rows->rowCount());
   rows->item(0)->setCheckState(Qt::Unchecked);
   settle(20);
   ASSERT_NE(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos);
+  OutputWarnings dropped;
   means->RemoveProxy(mean);
   pxm->UnRegisterProxy("utilities", pxm->GetProxyName("utilities", mean), mean);
   settle(20);
   EXPECT_FALSE(names().contains("Vortana"));
   EXPECT_EQ(uncheckedString(p.proxy, "ReportSections").find("Vortana"), std::string::npos)
     << "the value the check judges";
+  ASSERT_EQ(dropped.texts.size(), 1u) << dropped.all();
+  EXPECT_EQ(dropped.texts.front(), "Report section \"Vortana\" is taken from the report sections: it needs a "
+                                   "blade-to-blade view or a circumferential mean.\n");
   const auto [saved, read] = saveAndRead("without-mean.nyra");
   EXPECT_EQ(read, "") << saved;
   EXPECT_EQ(saved.find("\"Vortana\""), std::string::npos);

@@ -74,19 +74,49 @@ bool ReportSectionList::isTypeDefault() const
   return checked == *current_;
 }
 
+bool ReportSectionList::applies(const std::string& name, const SectionConditions& conditions)
+{
+  auto off = [](const std::optional<bool>& on) { return on && !*on; };
+  if (name == "TotalTemperatureDifference" || name == "TotalTemperaturePerInterfaces")
+    return !off(conditions.compressible);
+  if (name == "ForceCoeffs")
+    return !off(conditions.forces);
+  if (name == "Vortana")
+    return !off(conditions.vortana);
+  if (name == "CavitationRisk")
+    return !off(conditions.cavitation);
+  return true;
+}
+
+std::string ReportSectionList::needs(const std::string& name)
+{
+  if (name == "TotalTemperatureDifference" || name == "TotalTemperaturePerInterfaces")
+    return "a compressible case";
+  if (name == "ForceCoeffs")
+    return "a force probe";
+  if (name == "Vortana")
+    return "a blade-to-blade view or a circumferential mean";
+  if (name == "CavitationRisk")
+    return "the cavitation risk or multiphase cavitation switched on";
+  return std::string();
+}
+
+std::vector<std::string> ReportSectionList::applicable(const SectionConditions& conditions) const
+{
+  std::vector<std::string> out;
+  if (current_)
+    for (const std::string& name : *current_)
+      if (applies(name, conditions))
+        out.push_back(name);
+  return out;
+}
+
 bool ReportSectionList::dropRuledOut(const SectionConditions& conditions)
 {
   const size_t before = rows_.size();
-  auto off = [](const std::optional<bool>& on) { return on && !*on; };
-  if (off(conditions.compressible))
-  {
-    removeSection("TotalTemperatureDifference");
-    removeSection("TotalTemperaturePerInterfaces");
-  }
-  if (off(conditions.forces))
-    removeSection("ForceCoeffs");
-  if (off(conditions.vortana))
-    removeSection("Vortana");
+  rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
+                [&](const SectionRow& r) { return !applies(r.name, conditions); }),
+    rows_.end());
   return rows_.size() != before;
 }
 

@@ -41,6 +41,15 @@ public:
   // list, and later additions find no defaults.
   void setDefaultsForType(const std::string& type, const SectionConditions& conditions);
   bool hasDefaults() const { return current_ != nullptr; }
+  // The type's default sections; null for a type without defaults.
+  const std::vector<std::string>* defaults() const { return current_; }
+  // The section can be made under the conditions (a condition not known rules nothing out).
+  static bool applies(const std::string& name, const SectionConditions& conditions);
+  // What a section that does not apply needs ("a compressible case"); empty for one that needs
+  // nothing.
+  static std::string needs(const std::string& name);
+  // The type's sections that apply under the conditions, in the type's order.
+  std::vector<std::string> applicable(const SectionConditions& conditions) const;
 
   // The rules act when their condition turns on or off; a notification that leaves it as it was
   // (a setup being loaded rebuilds the lists) keeps the sections as they are.
@@ -52,9 +61,9 @@ public:
   // True when the checked names are the type's whole default list, in its order: the choice the
   // setup model holds when a setup names none (it is saved as no choice and read back unchecked).
   bool isTypeDefault() const;
-  // Removes the rows of the sections the setup's read cuts from a chosen list, with a warning:
-  // the temperature sections when not compressible, ForceCoeffs without a force probe, Vortana
-  // without a blade-to-blade view or circumferential mean (a condition not known cuts nothing);
+  // Removes the rows of the sections the report cannot make: the temperature sections when not
+  // compressible, ForceCoeffs without a force probe, Vortana without a blade-to-blade view or
+  // circumferential mean, CavitationRisk without cavitation (a condition not known cuts nothing);
   // true when a row went.
   bool dropRuledOut(const SectionConditions& conditions);
 

@@ -195,3 +195,45 @@ TEST(ReportSections, AChoiceDropsWhatItsConditionsRuleOut)
     EXPECT_EQ(names(chosen), expected);
   }
 }
+
+// The sections that apply are the type's, less those the report cannot make under the conditions;
+// a condition not known rules nothing out. Dropping removes exactly those rows, choice or not.
+TEST(ReportSections, TheSectionsThatApplyFollowTheConditions)
+{
+  ReportSectionList list;
+  list.setDefaultsForType("pump", SectionConditions{});
+  struct Case
+  {
+    SectionConditions conditions;
+    Lines out; // the pump's sections that do not apply
+  };
+  const std::vector<Case> cases = {
+    { SectionConditions{}, {} },
+    { { true, true, true, true }, {} },
+    { { false, false, true, true }, { "CavitationRisk" } },
+    { { true, true, false, true }, { "ForceCoeffs" } },
+    { { true, true, true, false }, { "Vortana" } },
+    { allOff(), { "ForceCoeffs", "CavitationRisk", "Vortana" } },
+  };
+  const Lines all = names(list);
+  ASSERT_EQ(all.size(), 10u);
+  for (const Case& c : cases)
+  {
+    Lines expected;
+    for (const std::string& name : all)
+      if (std::find(c.out.begin(), c.out.end(), name) == c.out.end())
+        expected.push_back(name);
+    EXPECT_EQ(list.applicable(c.conditions), expected);
+    ReportSectionList dropped = list;
+    EXPECT_EQ(dropped.dropRuledOut(c.conditions), !c.out.empty());
+    EXPECT_EQ(names(dropped), expected);
+    for (const std::string& name : c.out)
+      EXPECT_FALSE(ReportSectionList::needs(name).empty()) << name;
+  }
+  // The temperature sections need a compressible case.
+  list.setDefaultsForType("compressor", SectionConditions{});
+  const Lines compressor = list.applicable({ false, true, true, true });
+  EXPECT_EQ(std::count(compressor.begin(), compressor.end(), "TotalTemperatureDifference"), 0);
+  EXPECT_EQ(ReportSectionList::needs("TotalTemperaturePerInterfaces"), "a compressible case");
+  EXPECT_EQ(ReportSectionList::needs("Efficiency"), "");
+}

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The report's Sections list of a fresh incompressible fan, in a ParaView GUI started without a
+# script and without a file, under Xvfb, the source created through Sources > NYRA Sources > NYRA
+# Source and applied, driven with the mouse and keys:
+# - "Sections" typed into the panel's search, the list opened: the 8 sections the report can make
+#   for the setup (no temperature sections, no Vortana, no ForceCoeffs), Efficiency and Torque
+#   ticked ("popup.png"); FanCharacteristic ticked: the same 8 rows ("ticked.png");
+# - PHYSICS > Fluid properties, Physical Model "Compressible" and back to "Incompressible": the
+#   temperature sections the compressible case ticked are taken away again, each named in the
+#   Output Messages ("dropped.png");
+# - Save As... "saved.nyra": the file's sections are the three the list shows ticked.
+# fresh_sections_gui.sh <build dir> <picture folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
+gui_case "$1" "$2"
+drive <<'SH'
+# ParaView started without a script and without a file, its window placed at 1600x1200.
+start_empty() {
+  cd "$work"
+  paraview --dr > "$work/paraview.log" 2>&1 &
+  pv=$!
+  window=
+  for _ in $(seq 120); do
+    window=$(main_window)
+    [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || fail "no ParaView window"
+  settle
+  for _ in $(seq 10); do
+    window=$(main_window)
+    if [ -n "$window" ]; then
+      xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200 2> /dev/null
+      sleep 2
+      settle
+      xdotool getwindowgeometry "$window" 2> /dev/null | grep -q "Geometry: 1600x1200" && break
+    else
+      sleep 1
+    fi
+  done
+}
+# The rows of the open Sections list in shot $1: the check boxes down the list's left edge.
+list_rows() {
+  python3 - "$work/$1.ppm" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+pixels, width = data[pos + 1:], int(fields[1])
+# A row's box: its left border, a grey run at least 8 pixels high at x 83.
+runs, length = 0, 0
+for y in range(548, 1000):
+    grey = 180 <= max(pixels[3 * (y * width + 83):3 * (y * width + 83) + 3]) <= 200
+    length = length + 1 if grey else 0
+    runs += length == 8
+print(runs)
+PY
+}
+# The Output Messages saved into the file $1 through their "Save to File..." dialog.
+save_messages() {
+  click 1455 1147
+  sleep 2
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  sleep 2
+  for _ in 1 2; do xdotool key Escape; sleep 1; done
+  settle
+  [ -f "$1" ] || fail "the Output Messages were not saved to $1"
+  echo "Output Messages:"; cat "$1"; echo
+}
+open_sections() {
+  click 353 338
+  xdotool key ctrl+a
+  xdotool type --delay 40 "Sections"
+  sleep 1; settle
+  click 724 533
+  sleep 1
+}
+close_sections() {
+  xdotool key Escape
+  sleep 1
+  click 353 338
+  xdotool key ctrl+a BackSpace
+  sleep 1; settle
+  xdotool mousemove 1300 1180; sleep 1
+}
+start_empty
+# Sources, its last entry (the category NYRA Sources), the category's second entry (NYRA Source).
+click 155 10
+xdotool key Up; sleep 0.5
+xdotool key Right; sleep 0.5
+xdotool key Down; sleep 0.5
+xdotool key Return; sleep 3; settle
+open_wide_panel
+click 98 306
+sleep 3; settle
+xdotool mousemove 1300 1180; sleep 1
+shot applied
+
+open_sections
+shot popup
+rows=$(list_rows popup)
+echo "rows of the fresh fan's list: $rows"
+[ "$rows" -eq 8 ] || fail "the fresh fan's list shows $rows sections, not the 8 its report can make"
+# FanCharacteristic, the first row, ticked.
+click 89 554
+sleep 1
+shot ticked
+rows=$(list_rows ticked)
+echo "rows after the tick: $rows"
+[ "$rows" -eq 8 ] || fail "the list shows $rows sections after a tick"
+close_sections
+# PHYSICS, Fluid properties.
+click 48 547
+click 86 609
+# Physical Model: Compressible (its second entry), then Incompressible (its first) again.
+click 459 669
+xdotool key Down Return
+sleep 1; settle
+shot compressible
+click 459 669
+xdotool key Up Return
+sleep 1; settle
+xdotool mousemove 1300 1180; sleep 1
+shot dropped
+save_messages "$work/dropped-messages.txt"
+for name in TotalTemperatureDifference TotalTemperaturePerInterfaces; do
+  grep -q "Report section \"$name\" is taken from the report sections: it needs a compressible case." \
+    "$work/dropped-messages.txt" || fail "no message names $name as it goes"
+done
+[ "$(grep -c "Report section" "$work/dropped-messages.txt")" -eq 2 ] || fail "other sections were said to go"
+open_sections
+shot incompressible-list
+rows=$(list_rows incompressible-list)
+echo "rows after the case went back to incompressible: $rows"
+[ "$rows" -eq 8 ] || fail "the list shows $rows sections after the case went back to incompressible"
+close_sections
+
+# Save As... "saved.nyra" (the dialog opens in ParaView's working folder).
+save_as saved.nyra
+[ -f "$work/saved.nyra" ] || fail "Save As did not write saved.nyra"
+grep -n "^reportSections" "$work/saved.nyra"
+saved=$(grep "^reportSections" "$work/saved.nyra" | grep -o '"[^"]*"' | tr -d '"' | tr '\n' ' ')
+[ "$saved" = "FanCharacteristic Efficiency Torque " ] || fail "the saved sections are \"$saved\", not the three ticked"
+alive || fail "ParaView ended"
+kill "$pv"
+SH
