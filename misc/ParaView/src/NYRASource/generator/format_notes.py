@@ -333,7 +333,9 @@ with it is not used (a warning names its keyword).
 sections of the list below. A name the reader does not know is dropped with a warning, and so is a
 section the machine type or the setup cannot make (the temperature sections without a perfect gas,
 `ForceCoeffs` without a forces probe, `Vortana` without a circumferential mean or blade-to-blade
-view).
+view, `CavitationRisk` without the cavitation risk or multiphase cavitation switched on). The setup
+panel lists only the sections the setup can have, saves none when every one of them is ticked, and
+names a ticked section that a change of the setup takes away.
 
 | Section | What it shows | Machine types |
 |---|---|---|
