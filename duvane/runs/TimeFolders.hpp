@@ -1,0 +1,12 @@
+#pragma once
+// Time folders found by the time they stand for rather than by a name written at one precision:
+// a case writes its time names with the digits its steps need (older cases with six), and the
+// solver names a folder by the time it reached.
+#include <string>
+
+// The numbered sub-directory of dir whose name stands for time t: the one nearest t that lies within
+// half a unit of t's sixth significant digit (every case writes at least six); "" when there is none.
+std::string timeFolderAt(const std::string& dir, double t);
+
+// The timePrecision of caseDir/system/controlDict; 6 (the former fixed precision) when it has none.
+int caseTimePrecision(const std::string& caseDir);
