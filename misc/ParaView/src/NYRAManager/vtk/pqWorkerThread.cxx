@@ -645,12 +645,32 @@ void sampleRows(const Rows& rows, pqWorkerThread::Series& series, bool transient
   }
 }
 
+// The start directories of a transient point's table (0 and every time it resumed from), earliest
+// first, by the times their names stand for.
+std::vector<fs::path> startDirectories(const fs::path& tableDir)
+{
+  std::vector<std::pair<double, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(tableDir, ec), end; !ec && it != end; it.increment(ec))
+  {
+    double time = 0;
+    if (wholeNumber(it->path().filename().u8string(), time) && it->is_directory(ec))
+      found.emplace_back(time, it->path());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> out;
+  for (const auto& f : found)
+    out.push_back(f.second);
+  return out;
+}
+
 // The monitored probes' tables below the postProcessing directory results, in every time
-// directory of each (stationary) or in "0" only (a transient point), their times moved by offset.
+// directory of each (stationary) or of each start of a transient point, where a later start's rows
+// take the times they share with an earlier one's; their times moved by offset.
 void readMonitoredTables(const DUVA::NYRAFile& setup, const fs::path& results, bool transient, double offset, Rows& rows)
 {
   auto dirs = [&](const std::string& name) {
-    return transient ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
+    return transient ? startDirectories(results / name) : timeDirectories(results / name);
   };
   Rows own;
   for (size_t i = 0; i < setup.efficiencyProbes.size(); ++i)
