@@ -333,3 +333,10 @@ std::string exactStartTime(const std::string& caseDir, const std::string& name, 
     }
     return name;
 }
+
+int resumePrecision(const std::string& name, double value, int precision)
+{
+    for (int digits = precision; digits >= 1; --digits)
+        if (foamTimeName(value, digits) == name) return digits;
+    return precision;
+}

@@ -298,8 +298,10 @@ int CalculationRun::runTransientPoint(int s, int p)
         // its folder's name, so that its steps are those of an uninterrupted run.
         const std::string exactStart = fresh ? startTime : exactStartTime(TC, startTime, setup.timePrecision);
         const double from = timeValue(exactStart) > 0 ? timeValue(exactStart) : 0.0;
+        const int precision = fresh ? caseTimePrecision(TC) : resumePrecision(startTime, from, caseTimePrecision(TC));
         if (!editCaseFile(controlDict, {{"startFrom", "startTime"},
                                         {"startTime", exactStart},
+                                        {"timePrecision", std::to_string(precision)},
                                         {"writeInterval", format("%.12g", std::max(t - from, 0.0))}}))
             return 1;
         if (running()) {

@@ -476,6 +476,14 @@ TEST(TransientResumeTime, ExactStartTimeFromTheTimeState)
     testsupport::DecimalCommaLocale comma;
     ASSERT_DECIMAL_COMMA(comma);
     EXPECT_EQ(exactStartTime(tc, "0.0104444", 6), "0.010444434000000001");
+
+    // A start folder named at fewer digits than the case now writes (a case written before) is
+    // resumed at its own digits, at which the solver finds it; more digits it finds by itself.
+    const double at = 0.0046666687301865;
+    EXPECT_EQ(resumePrecision("0.00466667", at, 8), 6);
+    EXPECT_EQ(resumePrecision("0.0046666687", at, 8), 8);
+    EXPECT_EQ(resumePrecision("0.004666668730", at, 8), 8);
+    EXPECT_EQ(resumePrecision("0.04", 0.04, 8), 8);
 }
 
 // A point's results are found by the time they stand for: under a name of the case's precision, or
