@@ -9,24 +9,21 @@
 #include "os/Files.hpp"
 #include "os/Numbers.hpp"
 #include "os/Platform.hpp"
+#include "util/Text.hpp"
 
 std::string timeFolderAt(const std::string& dir, double t)
 {
     if (!(t > 0) || !std::isfinite(t)) return {};
-    std::vector<std::string> names;
-    if (!os::list_files(nullptr, dir, names, false, true, false)) return {};
-    const double tolerance = 0.5e-5 * std::pow(10.0, std::floor(std::log10(t))) * (1 + 1e-9);
-    std::string best;
-    double nearest = tolerance;
-    for (const std::string& name : names) {
-        if (name.empty()) continue;
-        char* end = nullptr;
-        const double value = os::strtod_c(name.c_str(), &end);
-        if (*end != '\0') continue;
-        const double off = std::fabs(value - t);
-        if (off <= nearest) best = name, nearest = off;
+    std::string prefix = dir;
+    if (!prefix.empty() && prefix.back() != os::pathsep) prefix += os::pathsep;
+    std::string previous;
+    for (int digits = 6; digits <= 17; ++digits) {
+        const std::string name = foamTimeName(t, digits);
+        if (name == previous) continue;
+        previous = name;
+        if (os::is_directory(prefix + name)) return name;
     }
-    return best;
+    return {};
 }
 
 int caseTimePrecision(const std::string& caseDir)

@@ -4,8 +4,9 @@
 // solver names a folder by the time it reached.
 #include <string>
 
-// The numbered sub-directory of dir whose name stands for time t: the one nearest t that lies within
-// half a unit of t's sixth significant digit (every case writes at least six); "" when there is none.
+// The sub-directory of dir whose name stands for time t: t written with six or more significant
+// digits (every case writes at least six), so that a name of a step beside t, however close, is
+// none; "" when there is none.
 std::string timeFolderAt(const std::string& dir, double t);
 
 // The timePrecision of caseDir/system/controlDict; 6 (the former fixed precision) when it has none.

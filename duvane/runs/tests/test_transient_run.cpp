@@ -487,7 +487,7 @@ TEST(TransientResumeTime, ExactStartTimeFromTheTimeState)
 }
 
 // A point's results are found by the time they stand for: under a name of the case's precision, or
-// of six digits in a case written before; the nearest of two, never a step beside it.
+// of six digits in a case written before; never under the name of a step beside it.
 TEST(TransientFinishing, TimeFolderStandingForATime)
 {
     testsupport::ScratchDir scratch("duvane-time-folder");
@@ -499,11 +499,12 @@ TEST(TransientFinishing, TimeFolderStandingForATime)
     } cases[] = {
         {{"0", "0.0022222222", "0.0066666667", "constant"}, 1.0 / 150, "0.0066666667"},
         {{"0", "0.00222222", "0.00666667"}, 1.0 / 150, "0.00666667"},
-        {{"0", "0.0066666666", "0.006666667"}, 1.0 / 150, "0.0066666666"},
+        {{"0", "0.0066666666", "0.006666667"}, 1.0 / 150, "0.006666667"},
         {{"0", "0.0064444444"}, 1.0 / 150, ""},
         {{"0", "0.00666666"}, 1.0 / 150, ""},
         {{"0", "0.04"}, 0.04, "0.04"},
-        {{"0", "0.0399999999", "0.0399997778"}, 0.04, "0.0399999999"},
+        {{"0", "0.0399999999", "0.0399997778"}, 0.04, ""},
+        {{"0", "0.066666666666666666", "0.0666666666666667"}, 1.0 / 15, "0.0666666666666667"},
         {{"0", "4e-05"}, 4e-5, "4e-05"},
         {{"0", "0.04x", "1"}, 0.04, ""},
         {{}, 0.04, ""},
