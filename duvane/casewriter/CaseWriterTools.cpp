@@ -64,7 +64,7 @@ double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline)
     return s < frame.angularVelocity.size() ? frame.angularVelocity[s].valueSI() : 0.0;
 }
 
-std::string finalWriteTime(double seconds) { return format("( %.6g )", seconds); }
+std::string finalWriteTime(double seconds) { return "( " + exactNumber(seconds) + " )"; }
 
 std::string steadyEnergyField(const DUVA::NYRAFile& setup)
 {

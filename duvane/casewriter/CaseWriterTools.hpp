@@ -38,7 +38,7 @@ double transientTimeSeconds(const DUVA::NYRAFile& setup, int speedline, int poin
 double secondsAtSpeedline(const DUVA::NYRAFile& setup, DimensionedTime time, int speedline);
 // The angular velocity of a frame in rad/s at speedline s (from 1); 0 when the frame gives none.
 double speedAt(const DUVA::NYRAFile::ReferenceFrame& frame, int speedline);
-// "( %.6g )" of a time: the final write time of a transient point.
+// "( <time> )" with every digit the time needs: the final write time of a transient point.
 std::string finalWriteTime(double seconds);
 
 // The energy variable of the steady thermophysical model ("h" or "e"), which names its residual

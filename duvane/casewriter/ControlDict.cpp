@@ -125,17 +125,22 @@ bool setupControlDict(DuvaneCase& session, NYRAInputfile& setup)
             auto* copy = new DUVA::ControlDict(format("transient/%d_%d/system/controlDict", at.speedline, at.point));
             copy->copy(dict);
             const double time = transientTimeSeconds(setup, at.speedline, at.point);
-            const std::string end = format("%.6g", time);
+            // The times are written whole, so that the steps add up to the point's time and the
+            // solver's last time is that time; the time names get the digits that keep the
+            // steps apart (an adjustable step is taken from its first, the smallest the setup sets).
+            const std::string end = exactNumber(time);
+            const double step = setup.timeStepMode == 2 ? std::min(time / 10, 1e-6)
+                                                        : secondsAtSpeedline(setup, setup.deltaT, at.speedline);
             set(*copy, "application", transientSolver(setup));
             set(*copy, "endTime", end);
             set(*copy, "writeControl", "adjustableRunTime");
             set(*copy, "writeInterval", end);
+            set(*copy, "deltaT", exactNumber(step));
+            set(*copy, "timePrecision", std::to_string(transientTimePrecision(time, step)));
             if (setup.timeStepMode == 2) {
-                set(*copy, "deltaT", tostring(std::min(time / 10, 1e-6)));
                 set(*copy, "adjustTimeStep", "true");
                 set(*copy, "maxCo", tostring(setup.maxCourant));
             } else {
-                set(*copy, "deltaT", tostring(secondsAtSpeedline(setup, setup.deltaT, at.speedline)));
                 set(*copy, "adjustTimeStep", "false");
             }
             if (setup.multiphaseCavitation) include(*copy, "phases.fun");

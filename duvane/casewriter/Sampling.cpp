@@ -31,7 +31,7 @@ bool setupSnapshots(DuvaneCase& session, NYRAInputfile& setup)
         set(*block, "fields", ofvec(fields));
         set(*block, "writeOption", "autoWrite");
         set(*block, "writeControl", "adjustableRunTime");
-        set(*block, "writeInterval", tostring(secondsAtSpeedline(setup, setup.snapshotInterval, at.speedline)));
+        set(*block, "writeInterval", exactNumber(secondsAtSpeedline(setup, setup.snapshotInterval, at.speedline)));
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "report/ReportSetup.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runtime/MessageStream.hpp"
 #include "setup/NYRAInputfile.hpp"
 #include "util/Text.hpp"
@@ -244,8 +245,10 @@ void copy_transient_yplus(NYRAInputfile& setup, const std::string& caseDir, cons
     ensureDirectory(mergedDir);
     for (int s = 1; s <= setup.numberOfSpeedlines; ++s) {
         for (int p = 1; p <= points(setup, s); ++p) {
-            const std::string source = caseDir + "/transient/" + format("%d_%d", s, p) + "/postProcessing/yPlus/" +
-                                       foamTimeName(transientDuration(setup, s, p), 6) + "/yPlus.dat";
+            const std::string tables = caseDir + "/transient/" + format("%d_%d", s, p) + "/postProcessing/yPlus";
+            const double t = transientDuration(setup, s, p);
+            const std::string time = timeFolderAt(tables, t);
+            const std::string source = tables + "/" + (time.empty() ? foamTimeName(t, 6) : time) + "/yPlus.dat";
             os::copy_file(copySession(setup), source, mergedDir + format("yPlus_%d_%d.dat", s, p));
         }
     }

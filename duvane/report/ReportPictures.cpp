@@ -20,6 +20,7 @@
 #include "report/ReportSetup.hpp"
 #include "report/ReportStaging.hpp"
 #include "runs/ResultTables.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
 #include "runtime/MessageStream.hpp"
@@ -459,7 +460,7 @@ void views(ReportRun& run, int s, int p)
     const std::string stage = run.transient ? "T" : "";
     const std::string sub = run.transient ? format("transient%c%d_%d%c", sep, s, p, sep) : "";
     const std::string caseFile = run.caseDir + sep + sub + "case.foam";
-    const std::string timeName = resultTimeName(setup, run.transient, s, p);
+    const std::string timeName = resultTimeName(setup, run.caseDir, run.transient, s, p);
     const std::string folder = resultFolder(setup, run.caseDir, run.transient, s, p);
     if (!(run.sections & sectionVortana) || run.reportKind != 1 || !os::is_directory(folder)) {
         // Views not rendered still count: the progress ends at its total.
@@ -547,16 +548,19 @@ void views(ReportRun& run, int s, int p)
 
 }  // namespace
 
-std::string resultTimeName(const NYRAInputfile& setup, bool transient, int s, int p)
+std::string resultTimeName(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p)
 {
-    return transient ? format("%.6g", transientDuration(setup, s, p)) : format("%d", pointEnd(setup, s, p));
+    if (!transient) return format("%d", pointEnd(setup, s, p));
+    const double t = transientDuration(setup, s, p);
+    const std::string found = timeFolderAt(caseDir + os::pathsep + format("transient%c%d_%d", os::pathsep, s, p), t);
+    return found.empty() ? format("%.6g", t) : found;
 }
 
 std::string resultFolder(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p)
 {
     const char sep = os::pathsep;
     const std::string sub = transient ? format("transient%c%d_%d%c", sep, s, p, sep) : "";
-    return caseDir + sep + sub + resultTimeName(setup, transient, s, p);
+    return caseDir + sep + sub + resultTimeName(setup, caseDir, transient, s, p);
 }
 
 bool stageHasResults(const NYRAInputfile& setup, const std::string& caseDir, bool transient)

@@ -36,8 +36,9 @@ int firstLogNumber(const NYRAInputfile& setup, bool transient);
 // The name of the solver log of point p of speedline s (from 1); advances the counter.
 std::string solverLogName(const NYRAInputfile& setup, bool transient, int s, int p, int& counter);
 
-// The time name of the result of point (s, p), from 1: its last iteration, or its transient time.
-std::string resultTimeName(const NYRAInputfile& setup, bool transient, int s, int p);
+// The time name of the result of point (s, p), from 1: its last iteration, or the folder of its
+// transient case that stands for its transient time (that time at six digits when there is none).
+std::string resultTimeName(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p);
 // The folder of that result below the case directory (in the point's own transient case).
 std::string resultFolder(const NYRAInputfile& setup, const std::string& caseDir, bool transient, int s, int p);
 // Whether any point of the stage has its result folder.

@@ -21,6 +21,7 @@
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runs/ResultTables.hpp"
 #include "runtime/CaseEditing.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -512,7 +513,7 @@ bool CalculationRun::reportUnfinished()
                                      p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
                                  ? setup.transientTimes[s - 1][p - 1].valueSI()
                                  : 0.0;
-            if (!os::is_directory(dir + format("transient/%d_%d/", s, p) + foamTimeName(t, setup.timePrecision)))
+            if (timeFolderAt(dir + format("transient/%d_%d", s, p), t).empty())
                 transient.push_back(format("#%d.%d", s, p));
         }
     if (steady.empty() && transient.empty()) return false;

@@ -326,9 +326,17 @@ std::string exactStartTime(const std::string& caseDir, const std::string& name, 
             char* stop = nullptr;
             const double value = os::strtod_c(text, &stop);
             if (stop == text || *stop != ';') continue;
-            if (format("%.*g", precision, value) != name) return name;
-            return format("%.17g", value);
+            for (int digits = std::max(precision, 1); digits <= 17; ++digits)
+                if (format("%.*g", digits, value) == name) return format("%.17g", value);
+            return name;
         }
     }
     return name;
+}
+
+int resumePrecision(const std::string& name, double value, int precision)
+{
+    for (int digits = precision; digits >= 1; --digits)
+        if (foamTimeName(value, digits) == name) return digits;
+    return precision;
 }

@@ -37,6 +37,13 @@ std::vector<std::string> wholeDecomposedOnlyTimes(int processors, std::string ca
 
 // The exact time of the time step named name in caseDir (or in its processor0, where only the
 // decomposed case holds it): the value its uniform/time holds, written with every digit of a
-// double, when that value is the time the name stands for at precision significant digits; the
-// name itself otherwise. A run that starts from it then steps as the run that wrote it did.
+// double, when the name is that value at precision or more significant digits (the case's time
+// names have at least precision, more where its steps need them); the name itself otherwise. A
+// run that starts from it then steps as the run that wrote it did.
 std::string exactStartTime(const std::string& caseDir, const std::string& name, int precision);
+
+// The time precision a point resumed from the time folder name (holding time value) goes on
+// with: precision when the name is value at it, else the most digits below it at which the name is
+// value (a case written with fewer digits), as the solver finds its start folder only at its own
+// precision or more.
+int resumePrecision(const std::string& name, double value, int precision);

@@ -13,6 +13,7 @@
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runtime/MessageStream.hpp"
 #include "setup/NYRAFile.hpp"
 #include "util/Text.hpp"
@@ -78,7 +79,7 @@ static void restampTimeDictionary(DuvaneCase* session, const std::string& timeDi
     if (!file.is_open() || !file.good()) Warning(session) << "Cannot write \"" << path << "\".";
 }
 
-std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t)
+std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t, int precision)
 {
     std::vector<std::string> names;
     os::list_files(session, dir, names, false, true, false);
@@ -89,10 +90,16 @@ std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t
         Error(session) << "No written results in \"" << dir << "\".";
         return {};
     }
-    const std::string name = tostring(t);
+    const std::string name = foamTimeName(t, precision);
     const std::string from = joined(dir, names.back()), to = joined(dir, name);
+    if (from == to) return names.back();
+    // A folder of that name that is not the latest (a snapshot) is kept: nothing is moved over it.
+    if (os::path_exists(to)) {
+        Warning(session) << "Cannot rename \"" << from << "\" to \"" << to << "\": that folder exists.";
+        return names.back();
+    }
     Info(session) << "Rename \"" << from << "\" to \"" << to << "\"...";
-    if (from != to && os::rename_file(session, from, to)) restampTimeDictionary(session, to, name, t);
+    if (os::rename_file(session, from, to)) restampTimeDictionary(session, to, name, t);
     return names.back();
 }
 
@@ -170,11 +177,13 @@ void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, co
                             int P, const std::string& startTime, double t)
 {
     std::string ended;
+    const int precision = caseTimePrecision(TC);
     if (P == 1) {
-        ended = moveLatestTime(session, TC + os::pathsep, t);
+        ended = moveLatestTime(session, TC + os::pathsep, t, precision);
     } else {
         for (int k = 0; k < P; ++k) {
-            const std::string moved = moveLatestTime(session, TC + os::pathsep + format("processor%d", k), t);
+            const std::string moved =
+                moveLatestTime(session, TC + os::pathsep + format("processor%d", k), t, precision);
             if (ended.empty()) ended = moved;
         }
     }
@@ -183,7 +192,8 @@ void finishTransientResults(DuvaneCase* session, const DUVA::NYRAFile& setup, co
     const double reached = ended.empty() ? t : os::atof_c(ended.c_str());
     if (!ended.empty() && std::fabs(reached - t) > 1e-5 * std::fabs(t))
         Info(session) << "Speedline #" << s << ", point #" << p << " ended at " << ended
-                      << " s; its latest results are filed under its transient time " << tostring(t) << " s.";
+                      << " s; its latest results are filed under its transient time " << foamTimeName(t, precision)
+                      << " s.";
 
     const std::string post = TC + "/postProcessing/";
     for (size_t j = 0; j < setup.efficiencyProbes.size(); ++j)

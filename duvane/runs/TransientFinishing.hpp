@@ -9,10 +9,11 @@ namespace DUVA {
 class NYRAFile;
 }
 
-// Renames the latest numbered sub-directory of dir (time 0 and non-numbers excluded) to
-// tostring(t), its time dictionary (uniform/time) restamped to that time; an error when there is
-// none. Returns the name it had, empty when nothing was moved.
-std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t);
+// Renames the latest numbered sub-directory of dir (time 0 and non-numbers excluded) to t's name
+// at precision significant digits, its time dictionary (uniform/time) restamped to that time,
+// unless its name is that already (a run that reached t); an error when there is none. Returns
+// the name it had, empty when there is none.
+std::string moveLatestTime(DuvaneCase* session, const std::string& dir, double t, int precision = 6);
 
 // Appends to stem + extension a copy of its last data row with the first column replaced by t,
 // and rewrites stem + "-final" + extension with its header line and that row. A last row later

@@ -24,6 +24,7 @@
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
 #include "runs/ResultTables.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runtime/DuvaneCase.hpp"
 #include "runtime/DuvaneJob.hpp"
@@ -121,8 +122,10 @@ void CalculationRun::packTransient()
                                      p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
                                  ? setup.transientTimes[s - 1][p - 1].valueSI()
                                  : 0.0;
-            const std::string R = dir + format("transient/%d_%d/", s, p) + foamTimeName(t, setup.timePrecision);
-            if (convertor.readFields(&session, R, 0)) convertor.writeFields(&session, C, format("%d_%d", s, p));
+            const std::string TC = dir + format("transient/%d_%d", s, p);
+            const std::string R = TC + os::pathsep + timeFolderAt(TC, t);
+            if (R.back() != os::pathsep && convertor.readFields(&session, R, 0))
+                convertor.writeFields(&session, C, format("%d_%d", s, p));
         }
     }
 }
@@ -156,12 +159,13 @@ int CalculationRun::runTransientPoint(int s, int p)
                              p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
                          ? setup.transientTimes[s - 1][p - 1].valueSI()
                          : 0.0;
-    const std::string R = TC + os::pathsep + foamTimeName(t, setup.timePrecision);
     const int points = s - 1 < static_cast<int>(setup.numberOfPoints.size()) ? setup.numberOfPoints[s - 1] : 0;
     const bool last = s == S && p == points;
 
     bool request = false;
-    if (os::is_directory(R)) {
+    // Done when its results are filed under its time (at the digits of the case, or the six of
+    // older cases).
+    if (!timeFolderAt(TC, t).empty()) {
         N += 4 + (cavitation ? 1 : 0) + (P > 1 ? 2 : 0) + (setup.writeSurfaceQuantities ? 1 : 0);
         if (running() && last && setup.writeCGNS) packTransient();
     } else {
@@ -294,8 +298,10 @@ int CalculationRun::runTransientPoint(int s, int p)
         // its folder's name, so that its steps are those of an uninterrupted run.
         const std::string exactStart = fresh ? startTime : exactStartTime(TC, startTime, setup.timePrecision);
         const double from = timeValue(exactStart) > 0 ? timeValue(exactStart) : 0.0;
+        const int precision = fresh ? caseTimePrecision(TC) : resumePrecision(startTime, from, caseTimePrecision(TC));
         if (!editCaseFile(controlDict, {{"startFrom", "startTime"},
                                         {"startTime", exactStart},
+                                        {"timePrecision", std::to_string(precision)},
                                         {"writeInterval", format("%.12g", std::max(t - from, 0.0))}}))
             return 1;
         if (running()) {

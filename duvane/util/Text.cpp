@@ -1,6 +1,7 @@
 // Text helpers.
 #include "util/Text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,25 @@ std::string foamTimeName(double t, int precision)
     os.precision(precision);
     os << t;
     return os.str();
+}
+
+std::string exactNumber(double x)
+{
+    for (int digits = 6; digits < 17; ++digits) {
+        const std::string text = format("%.*g", digits, x);
+        if (os::strtod_c(text.c_str(), nullptr) == x) return text;
+    }
+    return format("%.17g", x);
+}
+
+int transientTimePrecision(double endTime, double step)
+{
+    constexpr int minimum = 6, maximum = 15, stepDigits = 6;
+    if (!(endTime > 0) || !(step > 0) || !std::isfinite(endTime) || !std::isfinite(step)) return minimum;
+    // A unit of the last digit at endTime's magnitude is 10^(floor(log10 endTime) - precision + 1).
+    const int digits = static_cast<int>(std::floor(std::log10(endTime))) -
+                       static_cast<int>(std::floor(std::log10(std::min(step, endTime)))) + 1 + stepDigits;
+    return std::max(minimum, std::min(maximum, digits));
 }
 
 std::string ofvec(double x, double y, double z)

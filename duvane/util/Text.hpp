@@ -65,6 +65,14 @@ std::string tostring(const DimensionedTime& x);
 // Name of an OpenFOAM time directory: general notation with precision significant digits.
 std::string foamTimeName(double t, int precision);
 
+// x in general notation with the fewest significant digits (at least six) that read back as x.
+std::string exactNumber(double x);
+
+// The significant digits of the time names of a run from 0 to endTime in steps no shorter than
+// step: a name's last digit is at most a millionth of a step, so that the names of every two steps
+// differ and each lies within that of its time (from 6 to 15 digits).
+int transientTimePrecision(double endTime, double step);
+
 // open, the first n elements (all when n < 0) joined by separator, close.
 template <class Iterator>
 std::string simplevec(Iterator first, Iterator last, int n, std::string open, std::string close, std::string separator)

@@ -38,10 +38,10 @@ TEST(Snapshots, FieldsIntervalAndPoints)
         EXPECT_EQ(entries(b.file("transient/1_2/system/snapshots.fun")),
                   "snapshots\n{\n    type writeObjects;\n    libs ( \"libutilityFunctionObjects.so\" );\n    fields " +
                       c.fields +
-                      ";\n    writeOption autoWrite;\n    writeControl adjustableRunTime;\n    writeInterval 0.0314159;\n}\n")
+                      ";\n    writeOption autoWrite;\n    writeControl adjustableRunTime;\n    writeInterval 0.031415926500000003;\n}\n")
             << c.mode;
         // Half a revolution at the second speedline's 200 rad/s.
-        EXPECT_EQ(value(b.file("transient/2_1/system/snapshots.fun"), "snapshots/writeInterval"), "0.015708");
+        EXPECT_EQ(value(b.file("transient/2_1/system/snapshots.fun"), "snapshots/writeInterval"), "0.015707963250000002");
     }
     for (const Changes& changes : {with(transientSetup("yes"), {{"snapshotInterval", "0_s"}}),
                                    with(transientSetup("no"), {})}) {

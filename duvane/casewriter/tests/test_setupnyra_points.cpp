@@ -75,7 +75,13 @@ TEST(TransientPoints, ControlsAndChangeDictionariesOfEveryPoint)
     EXPECT_TRUE(s.has("transient/1_1/system/changeDictionaryDict"));
     EXPECT_EQ(s.value("transient/1_2/system/controlDict", "endTime"), "0.02");
     EXPECT_EQ(s.value("transient/1_1/system/controlDict", "deltaT"), "1e-06");
-    EXPECT_EQ(s.value("transient/2_1/system/controlDict", "deltaT"), "5e-07");
+    // Whole times; the time names resolve a millionth of the first (smallest) step at the point's end.
+    EXPECT_EQ(s.value("transient/2_1/system/controlDict", "deltaT"), "5.000000000000001e-07");
+    EXPECT_EQ(s.value("transient/2_1/system/controlDict", "endTime"), "5e-06");
+    EXPECT_EQ(s.value("transient/1_1/system/controlDict", "timePrecision"), "11");
+    EXPECT_EQ(s.value("transient/1_2/system/controlDict", "timePrecision"), "11");
+    EXPECT_EQ(s.value("transient/2_1/system/controlDict", "timePrecision"), "8");
+    EXPECT_EQ(s.value("system/controlDict", "timePrecision"), "6");
     EXPECT_EQ(s.value("transient/2_1/system/controlDict", "maxCo"), "2");
     const std::string bc = "transient/1_2/system/changeDictionaryDict.bc";
     // 12 kg/s over 1000 kg/m3; 1 bar kinematic.

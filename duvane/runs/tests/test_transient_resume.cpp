@@ -33,10 +33,11 @@ using testsupport::write_file;
 namespace {
 
 const std::string binDir = std::string(DUVANE_BINARY_DIR) + "/bin/";
-// At 1500 RPM: steps of 2 degrees (2.2222e-4 s, times of more digits than the case writes), points
-// of 60 degrees, averages over their last 30 degrees (16 rows).
-constexpr double step = 0.04 / 180, window = 0.04 / 12;
-const std::string pointEnd = "0.00666667";
+// At 1500 RPM: steps of 2 degrees (2.2222e-4 s, of the setup's units: a degree of 0.0174533 rad, an
+// RPM of 0.10471976 rad/s), points of 60 degrees, averages over their last 30 degrees (16 rows). The
+// time names resolve a millionth of a step: 8 digits (a case written before had 6, "0.00666667").
+const double omega = 1500 * 0.10471976, step = 2 * 0.0174533 / omega, window = 0.04 / 12;
+const std::string pointEnd = "0.0066666692", sixDigitPointEnd = "0.00666667";
 
 // Two transient points after 3-iteration steady points, on two processes, with a snapshot every
 // 20 degrees (none with snapshots off).
@@ -227,12 +228,73 @@ void expectWindowAverages(const std::string& TC)
     EXPECT_GT(compared, 10);
 }
 
+// The value of uniform/time in a time folder; NaN when it has none.
+double timeState(const std::string& timeDir)
+{
+    const std::string text = read_file(timeDir + "/uniform/time");
+    const size_t at = text.find("\nvalue");
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + 6, nullptr);
+}
+
+// Every time folder of the point is named by the time it holds: a whole number of steps (the first
+// 30 of the point), within a millionth of a step of its time state where it has one, each step in
+// one folder; the latest is the point's end, under the name it was written with.
+void expectNamesAreTheTimesReached(const std::string& TC)
+{
+    std::set<long> steps;
+    double latest = 0;
+    std::string latestName;
+    for (const auto& entry : std::filesystem::directory_iterator(TC)) {
+        const std::string name = entry.path().filename().string();
+        char* end = nullptr;
+        const double value = std::strtod(name.c_str(), &end);
+        if (*end != '\0' || !(value > 0)) continue;
+        SCOPED_TRACE(name);
+        const long k = std::lround(value / step);
+        EXPECT_GE(k, 1);
+        EXPECT_LE(k, 30);
+        EXPECT_NEAR(value, k * step, 1e-6 * step);
+        EXPECT_TRUE(steps.insert(k).second) << "two folders of step " << k;
+        const double state = timeState(entry.path().string());
+        if (!std::isnan(state)) EXPECT_NEAR(value, state, 1e-6 * step);
+        if (value > latest) latest = value, latestName = name;
+    }
+    EXPECT_EQ(latestName, pointEnd);
+    EXPECT_NEAR(timeState(TC + pointEnd), 60 * 0.0174533 / omega, 1e-12);
+}
+
+// A case written before time names took the digits their steps need: every time folder of each
+// transient point (and of its processor directories) under its six-digit name.
+void toSixDigitNames(const std::string& dir)
+{
+    for (const auto& point : std::filesystem::directory_iterator(dir + "/transient")) {
+        std::vector<std::filesystem::path> roots = {point.path()};
+        for (const auto& entry : std::filesystem::directory_iterator(point.path()))
+            if (entry.path().filename().string().rfind("processor", 0) == 0) roots.push_back(entry.path());
+        for (const auto& root : roots) {
+            std::vector<std::filesystem::path> times;
+            for (const auto& entry : std::filesystem::directory_iterator(root)) {
+                char* end = nullptr;
+                const std::string name = entry.path().filename().string();
+                const double value = std::strtod(name.c_str(), &end);
+                if (*end == '\0' && value > 0) times.push_back(entry.path());
+            }
+            for (const auto& time : times) {
+                char name[32];
+                std::snprintf(name, sizeof name, "%.6g", std::strtod(time.filename().c_str(), nullptr));
+                if (time.filename() != name) std::filesystem::rename(time, root / name);
+            }
+        }
+    }
+}
+
 struct Interrupted
 {
     const char* name;
     const char* command;  // in duva-command.txt at the interrupt; empty: a plain SIGINT
     bool snapshots;
     int point;
+    bool sixDigitNames = false;  // the interrupted case's time folders renamed as a case written before
 };
 
 class TransientResume : public testing::TestWithParam<Interrupted> {};
@@ -272,6 +334,10 @@ TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
     EXPECT_NE(out.find("Not every operating point has finished (speedline.point): " + unfinished), std::string::npos)
         << out;
     EXPECT_FALSE(std::filesystem::exists(TC + pointEnd));
+    if (how.sixDigitNames) {
+        toSixDigitNames(dir);
+        ASSERT_TRUE(std::filesystem::is_directory(dir + "/transient/1_1/" + sixDigitPointEnd));
+    }
     const std::set<std::string> before = filesBelow(TC);
     std::filesystem::remove(dir + "/duva-command.txt");
 
@@ -288,8 +354,23 @@ TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
     }
     // The solver reached the point's end and wrote it: nothing earlier is filed under its time.
     EXPECT_EQ(rerun.find("ended at"), std::string::npos) << rerun;
+    EXPECT_EQ(rerun.find("Rename \""), std::string::npos) << rerun;
+    // A finished point is found under its name of either precision and not run again.
+    size_t solverRuns = 0;
+    for (size_t at = rerun.find(" * run incTransientSolver"); at != std::string::npos;
+         at = rerun.find(" * run incTransientSolver", at + 1))
+        ++solverRuns;
+    EXPECT_EQ(solverRuns, how.point == 1 ? 2u : 1u) << rerun;
+    if (how.sixDigitNames) {
+        EXPECT_TRUE(std::filesystem::is_directory(dir + "/transient/1_1/" + sixDigitPointEnd));
+    } else {
+        expectNamesAreTheTimesReached(dir + "/transient/1_1/");
+        expectNamesAreTheTimesReached(dir + "/transient/1_2/");
+    }
+    // A point resumed from a folder of six digits goes on with them: it ends under its six-digit name.
+    const std::string resumedEnd = how.sixDigitNames ? sixDigitPointEnd : pointEnd;
     for (const char* field : {"U", "p", "k", "nut", "omega"})
-        EXPECT_TRUE(std::filesystem::exists(TC + pointEnd + "/" + field)) << field;
+        EXPECT_TRUE(std::filesystem::exists(TC + resumedEnd + "/" + field)) << field;
     // Every time step and snapshot of the interrupted run is still there (reconstructed from the
     // processor directories, or written anew at the same times).
     const std::set<std::string> after = filesBelow(TC);
@@ -323,7 +404,7 @@ TEST_P(TransientResume, NothingLostAndTheResultOfAnUninterruptedRun)
     for (const auto& [field, tolerance] : {std::pair<const char*, double>{"U", 1e-4}, {"p", 1e-4}, {"k", 1e-3},
                                            {"omega", 1e-3}}) {
         SCOPED_TRACE(field);
-        const std::vector<double> a = internalField(TC + pointEnd + "/" + field);
+        const std::vector<double> a = internalField(TC + resumedEnd + "/" + field);
         const std::vector<double> b = internalField(RC + pointEnd + "/" + field);
         ASSERT_EQ(a.size(), b.size());
         ASSERT_FALSE(a.empty());
@@ -369,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, TransientResume,
     testing::Values(Interrupted{"SigintSnapshots1", "", true, 1}, Interrupted{"SigintSnapshots2", "", true, 2},
                     Interrupted{"Quitwrite1", "quitwrite", true, 1}, Interrupted{"Quitwrite2", "quitwrite", true, 2},
-                    Interrupted{"SigintNoSnapshots1", "", false, 1}, Interrupted{"SigintNoSnapshots2", "", false, 2}),
+                    Interrupted{"SigintNoSnapshots1", "", false, 1}, Interrupted{"SigintNoSnapshots2", "", false, 2},
+                    Interrupted{"QuitwriteSixDigitNames2", "quitwrite", true, 2, true}),
     [](const testing::TestParamInfo<Interrupted>& info) { return std::string(info.param.name); });
 
 // "next" during the first transient point: the point ends at the step it reached and stays done
@@ -448,7 +530,7 @@ TEST(TransientNext, AnEndedPointStaysDoneIsMarkedOnThePageAndAChangedScheduleIsR
     const std::string page = read_file(dir + "/report-transient-case-efficiency1/case.html");
     ASSERT_FALSE(page.empty()) << out;
     char said[200];
-    std::snprintf(said, sizeof said, "Point #1 ended early, at %.6g s of its %s s", end, pointEnd.c_str());
+    std::snprintf(said, sizeof said, "Point #1 ended early, at %.6g s of its %s s", end, sixDigitPointEnd.c_str());
     EXPECT_NE(page.find(said), std::string::npos) << said;
     std::snprintf(said, sizeof said, "its averages cover its times %.6g to %.6g s.", from, end);
     EXPECT_NE(page.find(said), std::string::npos) << said;

@@ -6,6 +6,7 @@
 #include "CalcFixture.hpp"
 #include "NumericLocale.hpp"
 #include "runs/ResumeTimes.hpp"
+#include "runs/TimeFolders.hpp"
 #include "runs/TransientFinishing.hpp"
 #include "runs/TransientRun.hpp"
 #include "runtime/Duvane.h"
@@ -280,27 +281,37 @@ TEST(TransientFinishing, LatestTimeMovedToThePointTime)
         std::vector<std::string> dirs;
         double t;
         std::vector<std::string> after;
+        int precision = 6;
     };
     const std::vector<Row> rows = {
         {{"0", "0.0499999", "constant"}, 0.05, {"0", "0.05", "constant"}},
         {{"0", "constant"}, 0.05, {"0", "constant"}},
         {{"0", "0.02", "0.0100001", "system"}, 1e-05, {"0", "0.0100001", "1e-05", "system"}},
+        // At the case's precision: a run that reached its time keeps its folder, one short of it
+        // by a digit is filed under it; a folder of that name that is not the latest stays as it is.
+        {{"0", "0.0022222222", "0.0066666667"}, 1.0 / 150, {"0", "0.0022222222", "0.0066666667"}, 8},
+        {{"0", "0.0066666666"}, 1.0 / 150, {"0", "0.0066666667"}, 8},
+        {{"0", "0.05", "0.0600001"}, 0.05, {"0", "0.05", "0.0600001"}},
     };
     for (const Row& row : rows) {
         const std::string dir = scratch / "d";
         std::filesystem::remove_all(dir);
         for (const auto& name : row.dirs) std::filesystem::create_directories(dir + "/" + name);
-        moveLatestTime(&session, dir, row.t);
+        moveLatestTime(&session, dir, row.t, row.precision);
         std::vector<std::string> after;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) after.push_back(entry.path().filename().string());
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, row.after);
     }
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     std::pair<int, std::string> message;
-    while (session.pop_message(message))
+    while (session.pop_message(message)) {
         if (message.first == 3) errors.push_back(message.second);
+        if (message.first == 2) warnings.push_back(message.second);
+    }
     EXPECT_EQ(errors, (std::vector<std::string>{"No written results in \"" + scratch / "d" + "\"."}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Cannot rename \"" + scratch / "d" + "/0.0600001\" to \"" +
+                                                   scratch / "d" + "/0.05\": that folder exists."}));
 
     // The moved time's time dictionary names its new time; the time it came from keeps its own.
     const std::string dir = scratch / "uniform";
@@ -451,14 +462,66 @@ TEST(TransientResumeTime, ExactStartTimeFromTheTimeState)
     state("processor0/0.0204444", "0.020444424");
     state("0.03", "0.0300001");
     state("0.04", "oops");
+    // Names of more digits, where the steps need them.
+    state("0.010444444", "0.010444444444444445");
+    state("0.02044444", "0.020444452");
     struct Case
     {
         const char* name;
         const char* expected;
     } cases[] = {{"0.0104444", "0.010444434000000001"}, {"0.0204444", "0.020444423999999999"}, {"0.03", "0.03"},
-                 {"0.04", "0.04"}, {"0.05", "0.05"}, {"0", "0"}};
+                 {"0.04", "0.04"}, {"0.05", "0.05"}, {"0", "0"}, {"0.010444444", "0.010444444444444445"},
+                 {"0.02044444", "0.02044444"}};
     for (const Case& c : cases) EXPECT_EQ(exactStartTime(tc, c.name, 6), c.expected) << c.name;
     testsupport::DecimalCommaLocale comma;
     ASSERT_DECIMAL_COMMA(comma);
     EXPECT_EQ(exactStartTime(tc, "0.0104444", 6), "0.010444434000000001");
+
+    // A start folder named at fewer digits than the case now writes (a case written before) is
+    // resumed at its own digits, at which the solver finds it; more digits it finds by itself.
+    const double at = 0.0046666687301865;
+    EXPECT_EQ(resumePrecision("0.00466667", at, 8), 6);
+    EXPECT_EQ(resumePrecision("0.0046666687", at, 8), 8);
+    EXPECT_EQ(resumePrecision("0.004666668730", at, 8), 8);
+    EXPECT_EQ(resumePrecision("0.04", 0.04, 8), 8);
+}
+
+// A point's results are found by the time they stand for: under a name of the case's precision, or
+// of six digits in a case written before; never under the name of a step beside it.
+TEST(TransientFinishing, TimeFolderStandingForATime)
+{
+    testsupport::ScratchDir scratch("duvane-time-folder");
+    struct Case
+    {
+        std::vector<std::string> dirs;
+        double t;
+        std::string found;
+    } cases[] = {
+        {{"0", "0.0022222222", "0.0066666667", "constant"}, 1.0 / 150, "0.0066666667"},
+        {{"0", "0.00222222", "0.00666667"}, 1.0 / 150, "0.00666667"},
+        {{"0", "0.0066666666", "0.006666667"}, 1.0 / 150, "0.006666667"},
+        {{"0", "0.0064444444"}, 1.0 / 150, ""},
+        {{"0", "0.00666666"}, 1.0 / 150, ""},
+        {{"0", "0.04"}, 0.04, "0.04"},
+        {{"0", "0.0399999999", "0.0399997778"}, 0.04, ""},
+        {{"0", "0.066666666666666666", "0.0666666666666667"}, 1.0 / 15, "0.0666666666666667"},
+        {{"0", "4e-05"}, 4e-5, "4e-05"},
+        {{"0", "0.04x", "1"}, 0.04, ""},
+        {{}, 0.04, ""},
+        {{"0"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = scratch / "tc";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& name : c.dirs) std::filesystem::create_directories(dir + "/" + name);
+        EXPECT_EQ(timeFolderAt(dir, c.t), c.found) << c.t << " " << (c.dirs.empty() ? "" : c.dirs.back());
+    }
+    EXPECT_EQ(timeFolderAt(scratch / "none", 0.04), "");
+
+    write_file(scratch / "tc/system/controlDict", "FoamFile { object controlDict; }\ntimeFormat general;\ntimePrecision 9;\n");
+    EXPECT_EQ(caseTimePrecision(scratch / "tc"), 9);
+    write_file(scratch / "tc/system/controlDict", "timeFormat general;\n");
+    EXPECT_EQ(caseTimePrecision(scratch / "tc"), 6);
+    EXPECT_EQ(caseTimePrecision(scratch / "none"), 6);
 }

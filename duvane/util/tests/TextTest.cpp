@@ -1,4 +1,6 @@
 // Text helpers: formatting, lists, splitting, searching and buffer tests.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,56 @@ TEST(Text, FoamTimeName)
     EXPECT_EQ(foamTimeName(1000, 2), "1e+03");
     EXPECT_EQ(foamTimeName(0, 6), "0");
     EXPECT_EQ(foamTimeName(0.123456789, 9), "0.123456789");
+}
+
+// Every step's name differs from its neighbours' and lies within a millionth of a step of its
+// time; a run that reaches its end names it as the end time is named.
+TEST(Text, TransientTimePrecisionKeepsEveryStepApart)
+{
+    const struct
+    {
+        double end, step;
+        int precision;
+    } cases[] = {
+        {1.0 / 150, 0.04 / 180, 8},         // 60 degrees in steps of 2 at 1500 RPM
+        {0.04, 0.04 / 1440, 10},            // a revolution in steps of 0.25 degrees
+        {0.02, 1e-6, 11},                   // an adjustable step from its first
+        {0.00036, 1e-4, 7},                 // a point shorter than its steps add up to
+        {5.0, 1e-3, 10},
+        {1e-3, 1e-3, 7},
+        {1e-4, 1e-3, 7},                    // a step longer than the point
+        {1.0, 1e-12, 15},                   // no more digits than a double holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        const int precision = transientTimePrecision(c.end, c.step);
+        EXPECT_EQ(precision, c.precision);
+        const long steps = std::min(200000L, static_cast<long>(std::ceil(c.end / c.step - 1e-9)));
+        std::string previous;
+        double t = 0;
+        for (long k = 1; k <= steps; ++k) {
+            t += c.step;
+            const std::string name = foamTimeName(t, precision);
+            ASSERT_NE(name, previous) << "step " << k;
+            if (precision < 15) ASSERT_NEAR(std::stod(name), t, 1e-6 * c.step) << "step " << k;
+            previous = name;
+        }
+        if (precision < 15 && std::fabs(steps * c.step - c.end) < 1e-9 * c.step)
+            EXPECT_EQ(previous, foamTimeName(c.end, precision));
+    }
+    EXPECT_EQ(transientTimePrecision(0, 1e-3), 6);
+    EXPECT_EQ(transientTimePrecision(0.1, 0), 6);
+}
+
+TEST(Text, ExactNumberReadsBackAsItsValue)
+{
+    EXPECT_EQ(exactNumber(0.2), "0.2");
+    EXPECT_EQ(exactNumber(1e-06), "1e-06");
+    EXPECT_EQ(exactNumber(1.0 / 150), "0.006666666666666667");
+    EXPECT_EQ(exactNumber(0.04 / 180), "0.00022222222222222223");
+    EXPECT_EQ(exactNumber(0.0628318530717959), "0.0628318530717959");
+    for (const double x : {1.0 / 3, 2.0 / 3e-5, 6.02214076e23, -1.0 / 7})
+        EXPECT_EQ(std::stod(exactNumber(x)), x) << exactNumber(x);
 }
 
 TEST(Text, SimplevecAndOfvec)

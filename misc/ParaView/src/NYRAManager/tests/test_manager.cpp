@@ -1007,8 +1007,12 @@ TEST_F(Manager, ChartsShowTheResultsOfTheCasePointedAt)
     ux("0.0625");
     log << "PIMPLE: Not converged within 50 iterations\ndeltaT = 0.25\nTime = 0.25\n";
     ux("0.03125");
+    // Point 1 resumed from its step at 0.5: the rows after it are those of its second start.
     std::ofstream(unsteady / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
-      << "# time efficiency\n0.5 0.8\n1 0.9\n";
+      << "# time efficiency\n0.5 0.8\n1 0.85\n";
+    fs::create_directories(unsteady / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0.5");
+    std::ofstream(unsteady / "transient" / "1_1" / "postProcessing" / "efficiency-0" / "0.5" / "efficiency.csv")
+      << "# time efficiency\n1 0.9\n";
     std::ofstream(unsteady / "transient" / "1_2" / "postProcessing" / "efficiency-0" / "0" / "efficiency.csv")
       << "# time efficiency\n0.25 0.7\n";
   }

@@ -592,6 +592,25 @@ void sampleRows(const Rows& rows, pqWorkerThread::Series& series, bool transient
   }
 }
 
+// The start directories of a transient point's table (0 and every time it resumed from), earliest
+// first, by the times their names stand for.
+std::vector<fs::path> startDirectories(const fs::path& tableDir)
+{
+  std::vector<std::pair<double, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(tableDir, ec), end; !ec && it != end; it.increment(ec))
+  {
+    double time = 0;
+    if (wholeNumber(it->path().filename().u8string(), time) && it->is_directory(ec))
+      found.emplace_back(time, it->path());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> out;
+  for (const auto& f : found)
+    out.push_back(f.second);
+  return out;
+}
+
 // The transient points' directories "<speedline>_<point>" in the order they are calculated.
 std::vector<fs::path> transientPoints(const fs::path& root)
 {
@@ -775,7 +794,7 @@ void pqCaseSeriesReader::monitoredTables(
   const DUVA::NYRAFile& setup, const fs::path& results, bool transientPoint, double at, bool unfinished, Rows& rows)
 {
   auto dirs = [&](const std::string& name) {
-    return transientPoint ? std::vector<fs::path>{ results / name / "0" } : timeDirectories(results / name);
+    return transientPoint ? startDirectories(results / name) : timeDirectories(results / name);
   };
   auto merge = [&](const Rows& own) {
     for (const auto& row : own)
