@@ -248,11 +248,17 @@ std::vector<bool> probesAtTheInlets(const NYRAInputfile& setup)
 
 DivergenceWatch::DivergenceWatch(std::vector<int> pointEnds, std::vector<PointLimits> limits,
                                  std::vector<bool> inletProbes, double UMax)
-    : ends(std::move(pointEnds)), limits(std::move(limits)), inletProbes(std::move(inletProbes)), UMax(UMax)
+    : ends(pointEnds.begin(), pointEnds.end()), limits(std::move(limits)), inletProbes(std::move(inletProbes)),
+      UMax(UMax)
 {
 }
 
-int DivergenceWatch::pointOf(int iteration) const
+DivergenceWatch::DivergenceWatch(double endTime, PointLimits limit, std::vector<bool> inletProbes, double UMax)
+    : ends{endTime}, transient(true), limits{limit}, inletProbes(std::move(inletProbes)), UMax(UMax)
+{
+}
+
+int DivergenceWatch::pointOf(double iteration) const
 {
     if (ends.empty()) return 0;
     const size_t n = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), iteration) - ends.begin());
@@ -263,7 +269,9 @@ bool DivergenceWatch::fail(int point, const std::string& reason)
 {
     if (failed.failed() || ends.empty()) return false;
     failed.point = point;
-    failed.iteration = time;
+    failed.iteration = static_cast<int>(time);
+    failed.time = timeWord;
+    failed.timeValue = time;
     failed.reason = reason;
     return true;
 }
@@ -287,7 +295,7 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
     double value = 0;
     if (n >= 3 && words[0] == "Time" && words[1] == "=") {
         if (!wordNumber(words[2], value) || !(std::fabs(value) < 2147483647.0)) return false;
-        const int next = static_cast<int>(value);
+        const double next = transient ? value : static_cast<int>(value);
         bool found = false;
         if (time > 0)
             found = endOfStep(next);
@@ -295,6 +303,7 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
             // A resumed speedline: the points before its first iteration are done.
             for (judged = -1; judged + 1 < static_cast<int>(ends.size()) && ends[judged + 1] < next;) ++judged;
         time = next;
+        timeWord = words[2];
         step = Step();
         const int point = pointOf(time);
         if (point != residualPoint) {
@@ -348,14 +357,18 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
     return false;
 }
 
-bool DivergenceWatch::endOfStep(int next)
+bool DivergenceWatch::endOfStep(double next)
 {
     while (judged + 1 < static_cast<int>(ends.size())) {
         const int k = judged + 1;
-        const int end = ends[static_cast<size_t>(k)];
-        if (!(time >= end || (next > 0 && next > end))) break;
+        const double end = ends[static_cast<size_t>(k)];
+        // A transient point's last step is its end, reached or not ("next" ends it early).
+        if (!(time >= end || (next > 0 && next > end) || (transient && next == 0))) break;
         judged = k;
-        if (judge(k)) return true;
+        if (judge(k)) {
+            failed.atEnd = true;
+            return true;
+        }
     }
     return false;
 }

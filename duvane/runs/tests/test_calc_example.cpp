@@ -139,6 +139,9 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
     const std::string again = read_file(scratch / "again.log");
     EXPECT_EQ(again.find(" * run "), std::string::npos) << again;
     EXPECT_NE(again.find("Calculation successfully done."), std::string::npos);
+    // It says so once, not with the headers of runs it does not make.
+    EXPECT_NE(again.find("\nEvery operating point has finished: nothing is calculated.\n"), std::string::npos) << again;
+    EXPECT_EQ(again.find("Run the stationary calculation"), std::string::npos) << again;
 
     // A longer second point, ended by Ctrl+C with "quitwrite" in the command file: it is written,
     // post-processed and packed, and the program ends as stopped, naming the point left unfinished.
