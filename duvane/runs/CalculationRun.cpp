@@ -302,6 +302,8 @@ int CalculationRun::runSpeedline(int s)
                 PointLimits limit;
                 limit.speed = setupSpeedLimit(setup, s, q);
                 limit.inflow = setupInflow(setup, s, q);
+                limit.inflowIsVolume = setup.incompressible;
+                limit.density = setup.referenceDensity.valueSI();
                 limit.settles = !setup.averagesUnconvergedStart(at(at(setup.iterations, s - 1), q - 1));
                 limits.push_back(limit);
             }

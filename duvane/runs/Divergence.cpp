@@ -393,13 +393,16 @@ bool DivergenceWatch::judge(int point)
             return fail(point, reason.str());
         }
     }
+    // The probe's flow as the function object gives it: a volume flow, or a mass flow in kg/s.
+    const bool massProbe = step.unit == " kg/s";
+    const double prescribed = limit.inflowIsVolume && massProbe ? limit.inflow * limit.density : limit.inflow;
     for (size_t q = 0; q < step.inflow.size() && q < inletProbes.size(); ++q) {
         const double in = std::fabs(step.inflow[q]);
-        if (!inletProbes[q] || !(limit.inflow > 0) || (in <= massFactor * limit.inflow && massFactor * in >= limit.inflow))
+        if (!inletProbes[q] || !(prescribed > 0) || (in <= massFactor * prescribed && massFactor * in >= prescribed))
             continue;
         std::ostringstream reason;
         reason << "the inflow of efficiency probe #" << q + 1 << " is " << in << step.unit << " at its end, against the "
-               << limit.inflow << step.unit << " that the setup's inlets prescribe";
+               << prescribed << step.unit << " that the setup's inlets prescribe";
         return fail(point, reason.str());
     }
     const double speed = limit.speed;

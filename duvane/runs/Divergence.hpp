@@ -24,12 +24,16 @@ double setupInflow(const NYRAInputfile& setup, int s, int p);
 std::vector<bool> probesAtTheInlets(const NYRAInputfile& setup);
 
 // What the end of a point is judged by: its speed limit and prescribed inflow (0: unknown), and
-// whether it is long enough to leave its start behind (else its end is not judged).
+// whether it is long enough to leave its start behind (else its end is not judged). A prescribed
+// volume flow is compared with a probe's mass flow (a two-phase solver's, in kg/s) through the
+// density (0: unknown, not compared).
 struct PointLimits
 {
     double speed = 0;
     double inflow = 0;
     bool settles = true;
+    bool inflowIsVolume = true;
+    double density = 0;
 };
 
 // A point that diverged: its index within the speedline (from 0, -1 for none), the iteration at

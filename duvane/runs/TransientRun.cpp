@@ -375,6 +375,8 @@ int CalculationRun::runTransientPoint(int s, int p)
             PointLimits limit;
             limit.speed = setupSpeedLimit(setup, s, p);
             limit.inflow = setupInflow(setup, s, p);
+            limit.inflowIsVolume = setup.incompressible;
+            limit.density = setup.referenceDensity.valueSI();
             DivergenceWatch watch(t, limit, probesAtTheInlets(setup), setup.USolver.max);
             ObserverThread observer;
             observer.startTransient(session, setup, dir, jobIndex, s - 1, p - 1, options.pacing, &watch);
