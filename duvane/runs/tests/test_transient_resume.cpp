@@ -524,7 +524,8 @@ std::string unfinishedOnDisk(const std::string& dir)
     std::string steady, transient;
     for (int p = 1; p <= 2; ++p) {
         const std::string end = std::to_string(3 * p);
-        if (!std::filesystem::is_directory(dir + "/" + end) && !std::filesystem::is_directory(dir + "/processor0/" + end))
+        if (!std::filesystem::is_directory(dir + "/" + end) &&
+            !std::filesystem::is_directory(dir + "/processor0/" + end))
             steady += (steady.empty() ? "#1." : ", #1.") + std::to_string(p);
         if (!std::filesystem::is_directory(dir + "/transient/1_" + std::to_string(p) + "/" + pointEnd))
             transient += (transient.empty() ? "#1." : ", #1.") + std::to_string(p);
@@ -549,9 +550,8 @@ TEST(TransientTerminate, EveryStopSaysWhichPointsAreLeft)
                           std::filesystem::copy_options::recursive);
     write_file(scratch / "fan.nyra", resumeSetup(false));
     const std::string dir = scratch / "case";
-    ASSERT_EQ(waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-mesh"}, scratch / "mesh.log")),
-              0)
-        << read_file(scratch / "mesh.log");
+    const pid_t mesh = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-mesh"}, scratch / "mesh.log");
+    ASSERT_EQ(waitExit(mesh), 0) << read_file(scratch / "mesh.log");
 
     const auto steps = [&](int point) {
         const std::string text = solverLog(dir, point);
@@ -559,7 +559,9 @@ TEST(TransientTerminate, EveryStopSaysWhichPointsAreLeft)
         for (size_t at = text.find("\nTime = "); at != std::string::npos; at = text.find("\nTime = ", at + 1)) ++count;
         return count;
     };
-    const auto said = [&](const std::string& text) { return read_file(scratch / "calc.log").find(text) != std::string::npos; };
+    const auto said = [&](const std::string& text) {
+        return read_file(scratch / "calc.log").find(text) != std::string::npos;
+    };
     struct Moment
     {
         const char* name;
@@ -569,7 +571,8 @@ TEST(TransientTerminate, EveryStopSaysWhichPointsAreLeft)
         {"the steady solver", [&] { return said(" * run incSteadySolver"); }},
         {"the first steps of point 1", [&] { return steps(1) >= 2; }},
         {"the middle of point 1", [&] { return steps(1) >= 15; }},
-        {"the programs before point 2", [&] { return said("Run the transient calculation for speedline #1, point #2"); }},
+        {"the programs before point 2",
+         [&] { return said("Run the transient calculation for speedline #1, point #2"); }},
         {"the middle of point 2", [&] { return steps(2) >= 12; }},
     };
     for (const Moment& moment : moments) {
@@ -623,7 +626,8 @@ TEST(TransientDiverged, APointHeldAtTheVelocityBoundFailsAndIsCalculatedAgain)
                           std::filesystem::copy_options::recursive);
     std::string setup = std::regex_replace(resumeSetup(false), std::regex("\ndeltaT [^\n]*"),
                                            "\ndeltaT 90_degrees\nPIMPLE-nOuterCorrectors 1");
-    setup = std::regex_replace(setup, std::regex("\n1_transientTimes [^\n]*"), "\n1_transientTimes 720_degrees 720_degrees");
+    setup = std::regex_replace(setup, std::regex("\n1_transientTimes [^\n]*"),
+                               "\n1_transientTimes 720_degrees 720_degrees");
     write_file(scratch / "fan.nyra", setup);
     const std::string dir = scratch / "case";
 
@@ -677,6 +681,7 @@ TEST(TransientDiverged, APointHeldAtTheVelocityBoundFailsAndIsCalculatedAgain)
             EXPECT_LE(largest, 1000 * (1 + 1e-9));
             EXPECT_FALSE(std::filesystem::exists(TC + pointEnd));
         }
-        for (const char* program : {"incTransientSolver", "mpiexec"}) EXPECT_FALSE(programRunning(program, dir)) << program;
+        for (const char* program : {"incTransientSolver", "mpiexec"})
+            EXPECT_FALSE(programRunning(program, dir)) << program;
     }
 }

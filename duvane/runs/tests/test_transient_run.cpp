@@ -511,7 +511,8 @@ TEST(TransientRun, ADivergedPointFailsAndIsCalculatedAgain)
         EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "transient/1_2/0.05"));
         // The failed point's programs after its solver (y+) did not run.
         int yPlus = 0;
-        for (const std::string& call : cc.trace()) yPlus += call.find("transient/1_1 -postProcess") != std::string::npos;
+        for (const std::string& call : cc.trace())
+            yPlus += call.find("transient/1_1 -postProcess") != std::string::npos;
         EXPECT_EQ(yPlus, 0);
 
         // Not finished: the next run calculates it from its steady point, and only it.
