@@ -485,6 +485,19 @@ void CalculationRun::failPoint(int s, const PointFailure& failure)
     // resumed from, it would count as finished.
     std::vector<std::string> folders = {dir};
     for (int k = 0; k < P && P > 1; ++k) folders.push_back(dir + "processor" + std::to_string(k) + os::pathsep);
+    // The processor directories are removed after the speedline's reconstruction: the ends only
+    // they hold are reconstructed first, so that what is kept aside survives them.
+    std::string decomposedOnly;
+    for (int q = p; q <= pointsOf(s) && P > 1; ++q) {
+        const std::string end = std::to_string(pointEnd(s, q));
+        bool everywhere = !os::is_directory(dir + end);
+        for (size_t k = 1; k < folders.size(); ++k) everywhere = everywhere && os::is_directory(folders[k] + end);
+        if (everywhere) decomposedOnly += (decomposedOnly.empty() ? "" : ",") + end;
+    }
+    if (!decomposedOnly.empty()) {
+        Info(session) << " * run reconstructPar";
+        serial("reconstructPar", {"-time", decomposedOnly}, dir, format("%02db-reconstructPar-%d.log", N, s));
+    }
     std::string kept;
     for (int q = p; q <= pointsOf(s); ++q) {
         const std::string end = std::to_string(pointEnd(s, q)), aside = "diverged-" + end;

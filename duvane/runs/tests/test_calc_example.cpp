@@ -462,6 +462,10 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
 {
     for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
         if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    // On two processes the end it wrote is reconstructed before it is set aside: the processor
+    // directories do not outlive the speedline.
+    for (const char* processors : {"1", "2"}) {
+    SCOPED_TRACE(processors);
     testsupport::ScratchDir scratch("duvane-example-diverged");
     std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
                           std::filesystem::copy_options::recursive);
@@ -474,6 +478,7 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
         {"\n(1_outletBoundaryCondition-1_fixedPressure [^\n]*)", "\n$1\n1_outletBoundaryCondition-2_fixedPressure 0_Pa"},
     };
     for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    text = std::regex_replace(text, std::regex("\nprocessors [^\n]*"), std::string("\nprocessors ") + processors);
     write_file(scratch / "fan.nyra", text);
     const std::string dir = scratch / "case";
 
@@ -508,4 +513,5 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
     EXPECT_NE(again.find("Working point #2 of speedline #1 FAILED"), std::string::npos) << again;
     EXPECT_TRUE(std::filesystem::exists(dir + "/20/U"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/diverged-40/U"));
+    }
 }
