@@ -378,7 +378,7 @@ bool DivergenceWatch::judge(int point)
     const PointLimits limit =
         static_cast<size_t>(point) < limits.size() ? limits[static_cast<size_t>(point)] : PointLimits();
     if (!limit.settles) return false;
-    const size_t probes = std::min(step.inflow.size(), step.outflow.size());
+    const size_t probes = limit.balanced ? std::min(step.inflow.size(), step.outflow.size()) : 0;
     for (size_t q = 0; q < probes; ++q) {
         const double in = std::fabs(step.inflow[q]), out = std::fabs(step.outflow[q]);
         if (!(in > 0 || out > 0)) continue;

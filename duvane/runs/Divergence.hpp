@@ -26,7 +26,8 @@ std::vector<bool> probesAtTheInlets(const NYRAInputfile& setup);
 // What the end of a point is judged by: its speed limit and prescribed inflow (0: unknown), and
 // whether it is long enough to leave its start behind (else its end is not judged). A prescribed
 // volume flow is compared with a probe's mass flow (a two-phase solver's, in kg/s) through the
-// density (0: unknown, not compared).
+// density (0: unknown, not compared). Mass out and in are compared unless the mass inside may
+// change at will (a transient two-phase point, whose vapour fills or empties the machine).
 struct PointLimits
 {
     double speed = 0;
@@ -34,6 +35,7 @@ struct PointLimits
     bool settles = true;
     bool inflowIsVolume = true;
     double density = 0;
+    bool balanced = true;
 };
 
 // A point that diverged: its index within the speedline (from 0, -1 for none), the iteration at

@@ -377,6 +377,7 @@ int CalculationRun::runTransientPoint(int s, int p)
             limit.inflow = setupInflow(setup, s, p);
             limit.inflowIsVolume = setup.incompressible;
             limit.density = setup.referenceDensity.valueSI();
+            limit.balanced = !cavitation;
             DivergenceWatch watch(t, limit, probesAtTheInlets(setup), setup.USolver.max);
             ObserverThread observer;
             observer.startTransient(session, setup, dir, jobIndex, s - 1, p - 1, options.pacing, &watch);

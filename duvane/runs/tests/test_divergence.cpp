@@ -179,6 +179,7 @@ TEST(Divergence, ATransientPointIsJudgedAsASteadyOne)
         std::string time;  // where it failed, empty for none
         std::string reason;
         bool mass = false;  // a two-phase solver's probe: mass flows in kg/s
+        bool balanced = true;
     };
     const auto apart = [](Step& s) { s.out = 1.6; };
     const auto water = [](double flow) { return [flow](Step& s) { s.in = s.out = flow; }; };
@@ -197,10 +198,11 @@ TEST(Divergence, ATransientPointIsJudgedAsASteadyOne)
          "the inflow of efficiency probe #1 is 199.6 kg/s at its end, against the 499 kg/s that the setup's inlets "
          "prescribe",
          true},
+        {"mass apart in a two-phase point", 10, 10, apart, true, "", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DivergenceWatch watch(0.01, PointLimits{50, 0.5, true, true, 998}, {true}, 1000);
+        DivergenceWatch watch(0.01, PointLimits{50, 0.5, true, true, 998, c.balanced}, {true}, 1000);
         int found = 0;
         for (int k = 1; k <= c.steps; ++k) {
             Step step{0};
