@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
 #include <iostream>
@@ -21,6 +23,14 @@ namespace {
 
 std::mutex handlerLock;  // held while the handler runs and while it is installed or removed
 std::function<void()> handler;
+// Run on a termination signal while the interruptible call runs; set and cleared with the handler.
+std::function<void()> stopper;
+// Whether the interruptible call has not yet returned, under returnLock.
+std::mutex returnLock;
+std::condition_variable returned;
+bool callRunning = false;
+// How long a termination signal waits for a stopped calculation to say what it left undone.
+constexpr auto stopGrace = std::chrono::seconds(60);
 std::mutex exitLock;  // taken once and never given back
 // Wakes a handler waiting for a command line once the interruptible call has returned.
 int wake[2] = {-1, -1};
@@ -50,13 +60,16 @@ void drain_interrupts()
 }
 
 // Children first (every live process group), then this process by the signal's default action.
-[[noreturn]] void end_program(int sig)
+// The caller has claimed the exit when claimed is set.
+[[noreturn]] void end_program(int sig, bool claimed = false)
 {
-    claim_exit();
+    if (!claimed) claim_exit();
     if (const char* notice = endNotice.load()) {
         std::cout << notice << std::endl;
     }
     duva_close();
+    std::cout.flush();
+    std::fflush(nullptr);
     std::signal(sig, SIG_DFL);
     sigset_t one;
     sigemptyset(&one);
@@ -64,6 +77,20 @@ void drain_interrupts()
     pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
     raise(sig);
     _exit(128 + sig);
+}
+
+// Runs stop until the interruptible call has returned, again every half second (a program may
+// have started just as the last one was stopped), for at most the grace period.
+void stop_interruptible_call(const std::function<void()>& stop)
+{
+    const auto deadline = std::chrono::steady_clock::now() + stopGrace;
+    std::unique_lock<std::mutex> lock(returnLock);
+    while (callRunning && std::chrono::steady_clock::now() < deadline) {
+        lock.unlock();
+        stop();
+        lock.lock();
+        returned.wait_for(lock, std::chrono::milliseconds(500), [] { return !callRunning; });
+    }
 }
 
 void serve()
@@ -80,6 +107,20 @@ void serve()
                 continue;
             }
         }
+        if (sig == SIGTERM || sig == SIGHUP) {
+            std::function<void()> stop;
+            {
+                std::lock_guard<std::mutex> guard(handlerLock);
+                stop = stopper;
+            }
+            if (stop) {
+                // The exit is this thread's from now on; the stopped call then says what it left
+                // undone, and whatever the main thread does next waits for the end here.
+                claim_exit();
+                stop_interruptible_call(stop);
+                end_program(sig, true);
+            }
+        }
         end_program(sig);
     }
 }
@@ -94,10 +135,15 @@ void start_signal_service()
     std::thread(serve).detach();
 }
 
-void begin_interruptible(std::function<void()> routine)
+void begin_interruptible(std::function<void()> routine, std::function<void()> stop)
 {
+    {
+        std::lock_guard<std::mutex> guard(returnLock);
+        callRunning = true;
+    }
     std::lock_guard<std::mutex> guard(handlerLock);
     handler = std::move(routine);
+    stopper = std::move(stop);
 }
 
 void claim_exit() { exitLock.lock(); }
@@ -106,6 +152,11 @@ void set_end_notice(const char* text) { endNotice = text; }
 
 void end_interruptible()
 {
+    {
+        std::lock_guard<std::mutex> guard(returnLock);
+        callRunning = false;
+    }
+    returned.notify_all();
     ending = true;
     if (wake[1] >= 0) {
         const char byte = 1;
@@ -114,6 +165,7 @@ void end_interruptible()
     }
     std::lock_guard<std::mutex> guard(handlerLock);
     handler = nullptr;
+    stopper = nullptr;
     char drained[16];
     if (wake[0] >= 0)
         while (::read(wake[0], drained, sizeof drained) > 0) {

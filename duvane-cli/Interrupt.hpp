@@ -12,8 +12,11 @@ namespace cli {
 // mask, and starts the serving thread. Call first in main, before any other thread exists.
 void start_signal_service();
 
-// From now on Ctrl+C runs handler on the serving thread; presses during a run are ignored.
-void begin_interruptible(std::function<void()> handler);
+// From now on Ctrl+C runs handler on the serving thread; presses during a run are ignored. With
+// stop, SIGTERM and SIGHUP run stop instead of ending the program at once, again every half second
+// until end_interruptible is called (a minute at most), and then end the program by the signal: a
+// stopped calculation says which points it left before the program ends.
+void begin_interruptible(std::function<void()> handler, std::function<void()> stop = nullptr);
 // Ctrl+C ends the program again; waits for a handler run still in progress, whose wait for a
 // command line (read_command_line) it ends.
 void end_interruptible();

@@ -70,6 +70,14 @@ void interrupt_command()
     say(" * continuing...");
 }
 
+// A termination signal stops the calculation as "exit" does, so that it says which operating points
+// are left before the signal ends the program.
+void stop_calculation()
+{
+    const int job = __atomic_load_n(&jobIndex, __ATOMIC_ACQUIRE);
+    if (job >= 0) duva_command(session, job, caseDir, "exit");
+}
+
 // What an OpenFOAM folder lacks of "etc" (with its controlDict, which every OpenFOAM program
 // reads), "bin" and "lib", as the library looks for them: bin and lib are FOAM_APPBIN and
 // FOAM_LIBBIN when set, else below the folder, else Debian's /usr/bin and /usr/lib (Debian's
@@ -205,7 +213,7 @@ int main(int argc, char** argv)
         say("Mesh successfully created.\n");
     }
     if (calc) {
-        cli::begin_interruptible(interrupt_command);
+        cli::begin_interruptible(interrupt_command, stop_calculation);
         const int result = duva_exec_case(session, &jobIndex, caseDir, foamRoot, 0x28, nullptr);
         cli::end_interruptible();
         if (result != 0) fail("Calculation FAILED!\n");

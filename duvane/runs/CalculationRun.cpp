@@ -13,6 +13,7 @@
 #include "mesh/OpenFOAMMesh.hpp"
 #include "os/FileStream.hpp"
 #include "os/Files.hpp"
+#include "os/Numbers.hpp"
 #include "os/Platform.hpp"
 #include "os/Process.hpp"
 #include "runs/CalculationSchedule.hpp"
@@ -215,7 +216,7 @@ void CalculationRun::packStationary()
 
 int CalculationRun::runSpeedline(int s)
 {
-    Info(session) << "";
+    if (!finishedStudy) Info(session) << "";
     const int start = speedlineStart(s), end = speedlineEnd(s);
     int T = start;
     for (int p = 1; p <= pointsOf(s); ++p) {
@@ -254,7 +255,7 @@ int CalculationRun::runSpeedline(int s)
         return 1;
     setSpeedlineOmega(s);
 
-    Info(session) << "\nRun the stationary calculation for speedline #" << s;
+    if (!finishedStudy) Info(session) << "\nRun the stationary calculation for speedline #" << s;
     session.execure_udfs(dir, beforeEverySpeedlineHook);
 
     bool request = false;
@@ -302,6 +303,8 @@ int CalculationRun::runSpeedline(int s)
                 PointLimits limit;
                 limit.speed = setupSpeedLimit(setup, s, q);
                 limit.inflow = setupInflow(setup, s, q);
+                limit.inflowIsVolume = setup.incompressible;
+                limit.density = setup.referenceDensity.valueSI();
                 limit.settles = !setup.averagesUnconvergedStart(at(at(setup.iterations, s - 1), q - 1));
                 limits.push_back(limit);
             }
@@ -397,6 +400,11 @@ int CalculationRun::run()
                                            B);
     N = 1;
 
+    // A study already calculated runs no solver again (a diverged point's results are set aside,
+    // so that point is calculated anew): it says so once instead of the headers of runs.
+    finishedStudy = everyPointFinished();
+    if (finishedStudy) Info(session) << "\nEvery operating point has finished: nothing is calculated.";
+
     for (int s = 1; s <= S; ++s) {
         if (pointsOf(s) == 0) {
             // Nothing of it is on disk, nor may be removed; its run numbers stay counted, so that
@@ -425,6 +433,13 @@ int CalculationRun::run()
         const int result = runTransientPoints();
         if (result >= 0) return stopReported(result);
     }
+    if (!failedTransientPoints.empty()) {
+        std::string points;
+        for (const std::string& point : failedTransientPoints) points += (points.empty() ? "" : ", ") + point;
+        Error(session) << "The calculation FAILED at the transient operating points (speedline.point) " << points
+                       << ": their flow diverged. The results of the other points are kept.";
+        return 1;
+    }
 
     session.execure_udfs(dir, afterCalculationHook);
     if (running()) {
@@ -449,9 +464,13 @@ PointFailure CalculationRun::solverFailure(const DivergenceWatch& watch, const s
     failure.iteration = watch.iteration();
     const std::string out = read_whole(L + "solve-out-" + logName);
     const size_t line = out.rfind("\nTime = ");
-    if (line != std::string::npos)
+    if (line != std::string::npos) {
         failure.iteration = std::max(failure.iteration, std::atoi(out.c_str() + line + 8));
-    failure.point = watch.pointOf(failure.iteration);
+        const size_t end = out.find_first_of(" \t\r\n", line + 8);
+        failure.time = out.substr(line + 8, end == std::string::npos ? std::string::npos : end - line - 8);
+        failure.timeValue = os::strtod_c(failure.time.c_str(), nullptr);
+    }
+    failure.point = watch.pointOf(failure.timeValue > failure.iteration ? failure.timeValue : failure.iteration);
     failure.reason = "the solver stopped on a floating-point exception (a value beyond the range of a double or a "
                      "division by zero: the flow diverged)";
     return failure;
@@ -467,6 +486,19 @@ void CalculationRun::failPoint(int s, const PointFailure& failure)
     // resumed from, it would count as finished.
     std::vector<std::string> folders = {dir};
     for (int k = 0; k < P && P > 1; ++k) folders.push_back(dir + "processor" + std::to_string(k) + os::pathsep);
+    // The processor directories are removed after the speedline's reconstruction: the ends only
+    // they hold are reconstructed first, so that what is kept aside survives them.
+    std::string decomposedOnly;
+    for (int q = p; q <= pointsOf(s) && P > 1; ++q) {
+        const std::string end = std::to_string(pointEnd(s, q));
+        bool everywhere = !os::is_directory(dir + end);
+        for (size_t k = 1; k < folders.size(); ++k) everywhere = everywhere && os::is_directory(folders[k] + end);
+        if (everywhere) decomposedOnly += (decomposedOnly.empty() ? "" : ",") + end;
+    }
+    if (!decomposedOnly.empty()) {
+        Info(session) << " * run reconstructPar";
+        serial("reconstructPar", {"-time", decomposedOnly}, dir, format("%02db-reconstructPar-%d.log", N, s));
+    }
     std::string kept;
     for (int q = p; q <= pointsOf(s); ++q) {
         const std::string end = std::to_string(pointEnd(s, q)), aside = "diverged-" + end;
@@ -496,6 +528,29 @@ int CalculationRun::stopReported(int result)
     if (result == 0 && unfinished) result = 3;
     if (result == 3) Info(session) << "Calculation stopped on request.";
     return result;
+}
+
+bool CalculationRun::everyPointFinished() const
+{
+    bool any = false;
+    for (int s = 1; s <= S; ++s)
+        for (int p = 1; p <= pointsOf(s); ++p) {
+            any = true;
+            // A result held only by the processor directories is reconstructed by the speedline's run.
+            if (!A.count(pointEnd(s, p))) return false;
+            if (setup.transientMode != 0 && !os::is_directory(dir + format("transient/%d_%d/", s, p) +
+                                                              foamTimeName(transientTime(s, p), setup.timePrecision)))
+                return false;
+        }
+    return any;
+}
+
+double CalculationRun::transientTime(int s, int p) const
+{
+    return s - 1 < static_cast<int>(setup.transientTimes.size()) &&
+                   p - 1 < static_cast<int>(setup.transientTimes[s - 1].size())
+               ? setup.transientTimes[s - 1][p - 1].valueSI()
+               : 0.0;
 }
 
 bool CalculationRun::reportUnfinished()

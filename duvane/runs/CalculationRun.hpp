@@ -48,6 +48,11 @@ private:
     int stopReported(int result);
     // Says which points a run that ends early leaves unfinished; false when every one is finished.
     bool reportUnfinished();
+    // Whether the study has points and each has its result on disk (its steady end, and its
+    // transient end when the setup has transient points).
+    bool everyPointFinished() const;
+    // The transient time (s) of point p of speedline s, both from 1; 0 when the setup has none.
+    double transientTime(int s, int p) const;
     // One child program with its pair of logs below L ("solve-out-" / "solve-err-" + logName).
     bool serial(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
                 const std::string& logName, bool append = false);
@@ -82,6 +87,9 @@ private:
     PointFailure solverFailure(const DivergenceWatch& watch, const std::string& logName, size_t errorsBefore) const;
     // Reports the failed point (s from 1) and keeps a result it wrote aside, out of the resumption.
     void failPoint(int s, const PointFailure& failure);
+    // Reports the failed transient point (s, p from 1) and, when its solver ended by itself (a
+    // resumption's start time given), keeps what it wrote at its last step aside.
+    void failTransientPoint(int s, int p, const PointFailure& failure, const std::string& startTime);
 
     DuvaneCase& session;
     DuvaneJob& job;
@@ -96,5 +104,7 @@ private:
     int N = 1;
     std::set<int> A, B;
     bool stopped = false;  // a program was ended by a stop command
+    bool finishedStudy = false;  // every point had its result at the start: no run header is said
     std::vector<std::string> failedPoints;  // "#<s>.<p>" of the points that diverged
+    std::vector<std::string> failedTransientPoints;
 };

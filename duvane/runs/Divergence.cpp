@@ -248,11 +248,17 @@ std::vector<bool> probesAtTheInlets(const NYRAInputfile& setup)
 
 DivergenceWatch::DivergenceWatch(std::vector<int> pointEnds, std::vector<PointLimits> limits,
                                  std::vector<bool> inletProbes, double UMax)
-    : ends(std::move(pointEnds)), limits(std::move(limits)), inletProbes(std::move(inletProbes)), UMax(UMax)
+    : ends(pointEnds.begin(), pointEnds.end()), limits(std::move(limits)), inletProbes(std::move(inletProbes)),
+      UMax(UMax)
 {
 }
 
-int DivergenceWatch::pointOf(int iteration) const
+DivergenceWatch::DivergenceWatch(double endTime, PointLimits limit, std::vector<bool> inletProbes, double UMax)
+    : ends{endTime}, transient(true), limits{limit}, inletProbes(std::move(inletProbes)), UMax(UMax)
+{
+}
+
+int DivergenceWatch::pointOf(double iteration) const
 {
     if (ends.empty()) return 0;
     const size_t n = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), iteration) - ends.begin());
@@ -263,7 +269,9 @@ bool DivergenceWatch::fail(int point, const std::string& reason)
 {
     if (failed.failed() || ends.empty()) return false;
     failed.point = point;
-    failed.iteration = time;
+    failed.iteration = static_cast<int>(time);
+    failed.time = timeWord;
+    failed.timeValue = time;
     failed.reason = reason;
     return true;
 }
@@ -287,7 +295,7 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
     double value = 0;
     if (n >= 3 && words[0] == "Time" && words[1] == "=") {
         if (!wordNumber(words[2], value) || !(std::fabs(value) < 2147483647.0)) return false;
-        const int next = static_cast<int>(value);
+        const double next = transient ? value : static_cast<int>(value);
         bool found = false;
         if (time > 0)
             found = endOfStep(next);
@@ -295,6 +303,7 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
             // A resumed speedline: the points before its first iteration are done.
             for (judged = -1; judged + 1 < static_cast<int>(ends.size()) && ends[judged + 1] < next;) ++judged;
         time = next;
+        timeWord = words[2];
         step = Step();
         const int point = pointOf(time);
         if (point != residualPoint) {
@@ -348,14 +357,18 @@ bool DivergenceWatch::line(const std::vector<std::string>& words)
     return false;
 }
 
-bool DivergenceWatch::endOfStep(int next)
+bool DivergenceWatch::endOfStep(double next)
 {
     while (judged + 1 < static_cast<int>(ends.size())) {
         const int k = judged + 1;
-        const int end = ends[static_cast<size_t>(k)];
-        if (!(time >= end || (next > 0 && next > end))) break;
+        const double end = ends[static_cast<size_t>(k)];
+        // A transient point's last step is its end, reached or not ("next" ends it early).
+        if (!(time >= end || (next > 0 && next > end) || (transient && next == 0))) break;
         judged = k;
-        if (judge(k)) return true;
+        if (judge(k)) {
+            failed.atEnd = true;
+            return true;
+        }
     }
     return false;
 }
@@ -365,7 +378,7 @@ bool DivergenceWatch::judge(int point)
     const PointLimits limit =
         static_cast<size_t>(point) < limits.size() ? limits[static_cast<size_t>(point)] : PointLimits();
     if (!limit.settles) return false;
-    const size_t probes = std::min(step.inflow.size(), step.outflow.size());
+    const size_t probes = limit.balanced ? std::min(step.inflow.size(), step.outflow.size()) : 0;
     for (size_t q = 0; q < probes; ++q) {
         const double in = std::fabs(step.inflow[q]), out = std::fabs(step.outflow[q]);
         if (!(in > 0 || out > 0)) continue;
@@ -380,13 +393,16 @@ bool DivergenceWatch::judge(int point)
             return fail(point, reason.str());
         }
     }
+    // The probe's flow as the function object gives it: a volume flow, or a mass flow in kg/s.
+    const bool massProbe = step.unit == " kg/s";
+    const double prescribed = limit.inflowIsVolume && massProbe ? limit.inflow * limit.density : limit.inflow;
     for (size_t q = 0; q < step.inflow.size() && q < inletProbes.size(); ++q) {
         const double in = std::fabs(step.inflow[q]);
-        if (!inletProbes[q] || !(limit.inflow > 0) || (in <= massFactor * limit.inflow && massFactor * in >= limit.inflow))
+        if (!inletProbes[q] || !(prescribed > 0) || (in <= massFactor * prescribed && massFactor * in >= prescribed))
             continue;
         std::ostringstream reason;
         reason << "the inflow of efficiency probe #" << q + 1 << " is " << in << step.unit << " at its end, against the "
-               << limit.inflow << step.unit << " that the setup's inlets prescribe";
+               << prescribed << step.unit << " that the setup's inlets prescribe";
         return fail(point, reason.str());
     }
     const double speed = limit.speed;

@@ -16,14 +16,16 @@ void ObserverThread::startStationary(DuvaneCase& session, const DUVA::NYRAFile& 
 }
 
 void ObserverThread::startTransient(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir,
-                                    int job, int speedline, int point, const ObserverPacing& pacing)
+                                    int job, int speedline, int point, const ObserverPacing& pacing,
+                                    DivergenceWatch* watch)
 {
     finish();
     stop.reset();
     converged = 0.0;
     const std::string dir = withSeparator(caseDir);
-    thread = std::thread([&session, &setup, dir, job, speedline, point, pacing, this] {
-        TransientObserver(session, setup, dir, dir + "logRun/", job, speedline, point, stop, converged, pacing);
+    thread = std::thread([&session, &setup, dir, job, speedline, point, pacing, watch, this] {
+        TransientObserver(session, setup, dir, dir + "logRun/", job, speedline, point, stop, converged, pacing,
+                          watch);
     });
 }
 

@@ -22,7 +22,7 @@ public:
                          int speedline, const ObserverPacing& pacing = {}, DivergenceWatch* watch = nullptr);
     // The observer of transient point p of speedline s (both from 0), below caseDir + "transient/<s+1>_<p+1>".
     void startTransient(DuvaneCase& session, const DUVA::NYRAFile& setup, const std::string& caseDir, int job,
-                        int speedline, int point, const ObserverPacing& pacing = {});
+                        int speedline, int point, const ObserverPacing& pacing = {}, DivergenceWatch* watch = nullptr);
 
     // Sets the stop flag and waits for the thread; nothing when none runs.
     void finish();

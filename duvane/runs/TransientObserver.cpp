@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "os/Platform.hpp"
+#include "os/Process.hpp"
+#include "runs/Divergence.hpp"
 #include "runs/Convergence.hpp"
 #include "runs/SolverOutput.hpp"
 #include "runtime/DuvaneCase.hpp"
@@ -13,7 +15,8 @@
 
 TransientObserverState::TransientObserverState(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir,
                                                std::string logDir, DuvaneJob& job, int jobIndex, int speedline,
-                                               int point, double& convergedTime, ObserverPacing::Command command)
+                                               int point, double& convergedTime, ObserverPacing::Command command,
+                                               DivergenceWatch* watch)
     : session(session),
       setup(setup),
       caseDir(withSeparator(std::move(caseDir))),
@@ -24,7 +27,8 @@ TransientObserverState::TransientObserverState(DuvaneCase& session, const DUVA::
       point(point),
       convergedTime(convergedTime),
       command(std::move(command)),
-      sources(setup)
+      sources(setup),
+      watch(watch)
 {
     for (const auto& probe : setup.efficiencyProbes) mask.push_back(probe.convergenceCheck);
     pointDir = this->caseDir + "transient" + os::pathsep + std::to_string(speedline + 1) + "_" +
@@ -55,6 +59,9 @@ void TransientObserverState::processBatch(const std::vector<std::string>& lines,
 {
     parseTransientSolverOutput(job, lines, times, efficiency, inflow, outflow, &session, setup.nonOrthoCorrectors,
                                pending);
+    // A diverged point ends the solver: its later steps would go on from the diverged flow.
+    if (watch && watch->lines(lines))
+        if (const long long child = os::load_handle(job.child)) os::kill_child(child);
     JobProgress& progress = job.progress;
     const float pointTime = times.size() > 1 ? static_cast<float>(times.back()) : 0.0f;
     progress.transientPointTime = pointTime;
@@ -142,11 +149,11 @@ void TransientObserverState::convergenceStep()
 
 void TransientObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
                        int job, int speedline, int point, StopSignal& stop, double& convergedTime,
-                       const ObserverPacing& pacing)
+                       const ObserverPacing& pacing, DivergenceWatch* watch)
 {
     DuvaneJob* found = session.job(job);
     if (!found) return;
     TransientObserverState state(session, setup, std::move(caseDir), std::move(logDir), *found, job, speedline, point,
-                                 convergedTime, pacing.command);
+                                 convergedTime, pacing.command, watch);
     runObserverLoop(*found, state, stop, pacing);
 }

@@ -15,8 +15,9 @@ public:
     // Sets the transient start fields of the job's record (end times of the point, its speedline, all).
     TransientObserverState(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
                            DuvaneJob& job, int jobIndex, int speedline, int point, double& convergedTime,
-                           ObserverPacing::Command command = {});
+                           ObserverPacing::Command command = {}, DivergenceWatch* watch = nullptr);
 
+    // With a watch, a batch that shows the point diverged ends the solver (the watch keeps why).
     void processBatch(const std::vector<std::string>& lines, double elapsedSeconds);
     // As the stationary observer's: the stop of the point in place of the convergence step once
     // the job no longer runs.
@@ -47,10 +48,11 @@ private:
     double& convergedTime;
     ObserverPacing::Command command;
     MonitoredSources sources;
+    DivergenceWatch* watch;
 };
 
 // Thread body for point (from 0) of speedline; convergedTime receives the simulated time at which
 // the point converged and stays as it was otherwise. The case directory is the stationary case's.
 void TransientObserver(DuvaneCase& session, const DUVA::NYRAFile& setup, std::string caseDir, std::string logDir,
                        int job, int speedline, int point, StopSignal& stop, double& convergedTime,
-                       const ObserverPacing& pacing = {});
+                       const ObserverPacing& pacing = {}, DivergenceWatch* watch = nullptr);

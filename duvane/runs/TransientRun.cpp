@@ -20,6 +20,7 @@
 #include "os/Files.hpp"
 #include "os/Platform.hpp"
 #include "runs/CalculationRun.hpp"
+#include "runs/Divergence.hpp"
 #include "runs/MonitoredQuantities.hpp"
 #include "runs/ObserverThread.hpp"
 #include "runs/ResumeTimes.hpp"
@@ -87,6 +88,15 @@ bool sameFaceLayout(const std::string& a, const std::string& b)
 }
 constexpr int beforeTransientHook = 1024;
 
+std::size_t fileSize(const std::string& path)
+{
+    os::file in(path, std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open()) return 0;
+    in.seekg(0, std::ios_base::end);
+    const auto size = in.tellg();
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
+
 // The value of a name that is wholly a number, or a negative value for any other name.
 double timeValue(const std::string& name)
 {
@@ -142,9 +152,57 @@ int CalculationRun::runTransientPoints()
     return -1;
 }
 
+void CalculationRun::failTransientPoint(int s, int p, const PointFailure& failure, const std::string& startTime)
+{
+    std::ostringstream text;
+    text << "Working point #" << p << " of speedline #" << s << " FAILED: " << failure.reason << ", at time "
+         << failure.time << ".";
+    // What the solver wrote at its last step is no answer: resumed from, or filed under the
+    // point's time, it would count as finished.
+    const std::string TC = dir + format("transient/%d_%d", s, p) + os::pathsep;
+    if (!startTime.empty()) {
+        std::set<std::string> serialTimes, decomposedTimes;
+        getTimeDirectories<std::string>(&session, P, TC, serialTimes, decomposedTimes);
+        std::string latest;
+        double value = timeValue(startTime);
+        for (const std::set<std::string>* times : {&serialTimes, &decomposedTimes})
+            for (const std::string& name : *times)
+                if (timeValue(name) > value) value = timeValue(name), latest = name;
+        // Reconstructed first: the processor directories are made anew when the point runs again.
+        bool reconstructed = false;
+        if (!latest.empty() && P > 1 && !serialTimes.count(latest)) {
+            Info(session) << " * run reconstructPar";
+            reconstructed = serial("reconstructPar", {"-time", latest}, TC,
+                                   format("%02db-reconstructPar-transient-%d-%d.log", N, s, p));
+        }
+        if (reconstructed) {
+            for (int k = 0; k < P; ++k) {
+                const std::string decomposed = TC + "processor" + std::to_string(k) + os::pathsep + latest;
+                os::clean_path(&session, decomposed, {});
+                os::remove_directory(&session, decomposed);
+            }
+        }
+        std::vector<std::string> folders = {TC};
+        for (int k = 0; k < P && P > 1; ++k) folders.push_back(TC + "processor" + std::to_string(k) + os::pathsep);
+        bool moved = false;
+        const std::string aside = "diverged-" + latest;
+        for (const std::string& folder : folders) {
+            if (latest.empty() || !os::is_directory(folder + latest)) continue;
+            if (os::is_directory(folder + aside)) {
+                os::clean_path(&session, folder + aside, {});
+                os::remove_directory(&session, folder + aside);
+            }
+            moved = os::rename_file(&session, folder + latest, folder + aside) || moved;
+        }
+        if (moved) text << " What it wrote at its last step is kept as \"" << aside << "\".";
+    }
+    Error(session) << text.str();
+    failedTransientPoints.push_back(format("#%d.%d", s, p));
+}
+
 int CalculationRun::runTransientPoint(int s, int p)
 {
-    Info(session) << "\nRun the transient calculation for speedline #" << s << ", point #" << p;
+    if (!finishedStudy) Info(session) << "\nRun the transient calculation for speedline #" << s << ", point #" << p;
     // The command routine finds the point's controlDict by these, also before its observer starts.
     job.progress.transientSpeedline = s - 1;
     job.progress.transientPoint = p - 1;
@@ -318,20 +376,42 @@ int CalculationRun::runTransientPoint(int s, int p)
         }
         if (running()) {
             clearOutput();
+            // The point is judged as a steady point is: by its residuals and flow as they come, the
+            // solver's floating-point exception, and its balances at its last step.
+            PointLimits limit;
+            limit.speed = setupSpeedLimit(setup, s, p);
+            limit.inflow = setupInflow(setup, s, p);
+            limit.inflowIsVolume = setup.incompressible;
+            limit.density = setup.referenceDensity.valueSI();
+            limit.balanced = !cavitation;
+            DivergenceWatch watch(t, limit, probesAtTheInlets(setup), setup.USolver.max);
             ObserverThread observer;
-            observer.startTransient(session, setup, dir, jobIndex, s - 1, p - 1, options.pacing);
+            observer.startTransient(session, setup, dir, jobIndex, s - 1, p - 1, options.pacing, &watch);
             const std::string logName = format("%02d-%s-transient-%d-%d.log", N, program, s, p);
             if (!fresh) cutSolverLog(L + "solve-out-" + logName, startTime);
             Info(session) << " * run " << program << " (" << P << " processes)";
             std::vector<std::string> args;
             if (P > 1) args.push_back("-parallel");
             args.push_back("-rotatingVelocityFields");
-            bool good = parallel(program, args, TC, logName, !fresh, true);
-            good = good && foamLog(&session, dir, L + "solve-out-" + logName, format("%d_%d_", s, p));
-            ++N;
+            // The standard error log may be appended to: this run's part starts at its present end.
+            const size_t errorsBefore = fileSize(L + "solve-err-" + logName);
+            const bool solved = parallel(program, args, TC, logName, !fresh, true);
             observer.finish();
+            PointFailure failure = solved ? watch.failure() : solverFailure(watch, logName, errorsBefore);
+            // A point stopped by "quitwrite" or "abort" has not reached its end: that is not judged.
+            if (failure.atEnd && !running()) failure = PointFailure();
+            if (failure.failed()) stopped = false;
+            const bool good = (solved || failure.failed()) &&
+                              foamLog(&session, dir, L + "solve-out-" + logName, format("%d_%d_", s, p));
+            ++N;
             // The programs after it (y+) start from the latest time, the one the solver reached.
             if (!editCaseFile(controlDict, {{"startFrom", "latestTime"}})) return 1;
+            if (failure.failed()) {
+                failTransientPoint(s, p, failure, solved || failure.atEnd ? startTime : "");
+                if (setup.writeCGNS && running() && last) packTransient();
+                session.execure_udfs(dir, afterEverySpeedlineHook);
+                return running() ? -1 : 3;
+            }
             if (!good) return 1;
             if (running()) finishTransientResults(&session, setup, TC, s, p, P, startTime, t);
         }

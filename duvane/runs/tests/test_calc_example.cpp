@@ -139,6 +139,9 @@ TEST(CalculationExample, AxialFanWithTheRealPrograms)
     const std::string again = read_file(scratch / "again.log");
     EXPECT_EQ(again.find(" * run "), std::string::npos) << again;
     EXPECT_NE(again.find("Calculation successfully done."), std::string::npos);
+    // It says so once, not with the headers of runs it does not make.
+    EXPECT_NE(again.find("\nEvery operating point has finished: nothing is calculated.\n"), std::string::npos) << again;
+    EXPECT_EQ(again.find("Run the stationary calculation"), std::string::npos) << again;
 
     // A longer second point, ended by Ctrl+C with "quitwrite" in the command file: it is written,
     // post-processed and packed, and the program ends as stopped, naming the point left unfinished.
@@ -459,6 +462,10 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
 {
     for (const char* program : {"Duvane", "incSteadySolver", "meshStage", "gridUnion"})
         if (!std::filesystem::exists(binDir + program)) GTEST_SKIP() << program << " is not built";
+    // On two processes the end it wrote is reconstructed before it is set aside: the processor
+    // directories do not outlive the speedline.
+    for (const char* processors : {"1", "2"}) {
+    SCOPED_TRACE(processors);
     testsupport::ScratchDir scratch("duvane-example-diverged");
     std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
                           std::filesystem::copy_options::recursive);
@@ -471,6 +478,7 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
         {"\n(1_outletBoundaryCondition-1_fixedPressure [^\n]*)", "\n$1\n1_outletBoundaryCondition-2_fixedPressure 0_Pa"},
     };
     for (const auto& edit : edits) text = std::regex_replace(text, std::regex(edit.first), edit.second);
+    text = std::regex_replace(text, std::regex("\nprocessors [^\n]*"), std::string("\nprocessors ") + processors);
     write_file(scratch / "fan.nyra", text);
     const std::string dir = scratch / "case";
 
@@ -505,4 +513,5 @@ TEST(CalculationExample, ADivergedPointFailsByNameAndTheOtherPointsKeepTheirResu
     EXPECT_NE(again.find("Working point #2 of speedline #1 FAILED"), std::string::npos) << again;
     EXPECT_TRUE(std::filesystem::exists(dir + "/20/U"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/diverged-40/U"));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,71 @@ TEST(Divergence, WhatEndsAPointAsFailed)
         EXPECT_EQ(found, c.point >= 0 ? 1 : 0) << "a failure is found once";
         if (c.point < 0) continue;
         EXPECT_EQ(watch.failure().iteration, c.iteration);
+        EXPECT_EQ(watch.failure().reason.rfind(c.reason, 0), 0u) << watch.failure().reason;
+    }
+}
+
+// A transient point's watch: times are simulated seconds, and its end is judged at the solver's
+// last step, whether it reached the point's time or "next" ended it early; a log cut off without
+// the solver's end (a stop) is not judged.
+TEST(Divergence, ATransientPointIsJudgedAsASteadyOne)
+{
+    struct Case
+    {
+        std::string name;
+        int steps;        // of 0.001 s each, in a point of 0.01 s
+        int bad;          // the step changed, 0 for none
+        std::function<void(Step&)> change;
+        bool ended;
+        std::string time;  // where it failed, empty for none
+        std::string reason;
+        bool mass = false;  // a two-phase solver's probe: mass flows in kg/s
+        bool balanced = true;
+    };
+    const auto apart = [](Step& s) { s.out = 1.6; };
+    const auto water = [](double flow) { return [flow](Step& s) { s.in = s.out = flow; }; };
+    const Case cases[] = {
+        {"sound point", 10, 0, nullptr, true, "", ""},
+        {"a residual that is not a number", 10, 4, [](Step& s) { s.residual = NAN; }, true, "0.004",
+         "the initial residual of Ux is nan"},
+        {"a residual grown by orders", 10, 9, [](Step& s) { s.residual = 1000; }, true, "0.009",
+         "the initial residual of Ux grew from"},
+        {"mass apart at its end", 10, 10, apart, true, "0.01", "mass out/in of efficiency probe #1 is 3.2 at its end"},
+        {"mass apart where \"next\" ended it", 6, 6, apart, true, "0.006", "mass out/in of efficiency probe #1 is 3.2"},
+        {"mass apart before its end", 10, 5, apart, true, "", ""},
+        {"mass apart in a log cut off by a stop", 6, 6, apart, false, "", ""},
+        {"a mass inflow of the prescribed volume", 10, 10, water(499), true, "", "", true},
+        {"a mass inflow of less than half of it", 10, 10, water(199.6), true, "0.01",
+         "the inflow of efficiency probe #1 is 199.6 kg/s at its end, against the 499 kg/s that the setup's inlets "
+         "prescribe",
+         true},
+        {"mass apart in a two-phase point", 10, 10, apart, true, "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DivergenceWatch watch(0.01, PointLimits{50, 0.5, true, true, 998, c.balanced}, {true}, 1000);
+        int found = 0;
+        for (int k = 1; k <= c.steps; ++k) {
+            Step step{0};
+            step.residual = 0.5 * std::pow(0.5, k);
+            if (k == c.bad && c.change) c.change(step);
+            std::vector<std::string> lines = stepLines(step);
+            std::ostringstream time;
+            time << 0.001 * k;
+            lines[0] = "Time = " + time.str();
+            if (c.mass)
+                for (std::string& line : lines)
+                    if (line.find("FlowIn") != std::string::npos || line.find("FlowOut") != std::string::npos)
+                        line = std::regex_replace(std::regex_replace(line, std::regex("volumetricFlow"), "massFlow"),
+                                                  std::regex("\\[m3/s\\]"), "[kg/s]");
+            found += watch.lines(lines) ? 1 : 0;
+        }
+        if (c.ended) found += watch.lines({"End", ""}) ? 1 : 0;
+        EXPECT_EQ(watch.failure().failed(), !c.time.empty());
+        EXPECT_EQ(found, c.time.empty() ? 0 : 1);
+        if (c.time.empty()) continue;
+        EXPECT_EQ(watch.failure().point, 0);
+        EXPECT_EQ(watch.failure().time, c.time);
         EXPECT_EQ(watch.failure().reason.rfind(c.reason, 0), 0u) << watch.failure().reason;
     }
 }

@@ -2,7 +2,7 @@
 // again with the real programs: a plain interrupt leaves only snapshots (p and U, or nothing without
 // them), "quitwrite" a whole time step. Nothing the interrupted run wrote is lost, its exit says
 // which points did not finish, and the finished point holds the state and the averages of an
-// uninterrupted run of it.
+// uninterrupted run of it. SIGTERM at any moment says the same; a point that diverges fails by name.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -548,6 +548,8 @@ TEST(TransientNext, AnEndedPointStaysDoneIsMarkedOnThePageAndAChangedScheduleIsR
     const std::string again = read_file(scratch / "again.log");
     EXPECT_EQ(again.find(" * run incTransientSolver"), std::string::npos) << again;
     EXPECT_EQ(again.find(" * run incSteadySolver"), std::string::npos) << again;
+    EXPECT_NE(again.find("\nEvery operating point has finished: nothing is calculated.\n"), std::string::npos) << again;
+    EXPECT_EQ(again.find("\nRun the "), std::string::npos) << again;
     EXPECT_EQ(finalRow(TC), final);
 
     // A changed schedule: a shorter second point, the second steady point longer.
@@ -579,5 +581,189 @@ TEST(TransientNext, AnEndedPointStaysDoneIsMarkedOnThePageAndAChangedScheduleIsR
             EXPECT_EQ(refused.find(" * run "), std::string::npos) << refused;
         }
         EXPECT_EQ(filesBelow(dir + "/transient"), done) << "nothing removed";
+    }
+}
+
+namespace {
+
+// A live process of that name working below dir (other tests may run the same program meanwhile).
+bool programRunning(const std::string& name, const std::string& dir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string comm = read_file(entry.path().string() + "/comm");
+        const std::string stat = read_file(entry.path().string() + "/stat");
+        if (comm != name + "\n" || stat.find(") Z") != std::string::npos) continue;
+        std::error_code ec;
+        const std::string cwd = std::filesystem::read_symlink(entry.path() / "cwd", ec).string();
+        if (!ec && cwd.rfind(dir, 0) == 0) return true;
+    }
+    return false;
+}
+
+// The points whose results are not on disk, as the end of a stopped calculation names them.
+std::string unfinishedOnDisk(const std::string& dir)
+{
+    std::string steady, transient;
+    for (int p = 1; p <= 2; ++p) {
+        const std::string end = std::to_string(3 * p);
+        if (!std::filesystem::is_directory(dir + "/" + end) &&
+            !std::filesystem::is_directory(dir + "/processor0/" + end))
+            steady += (steady.empty() ? "#1." : ", #1.") + std::to_string(p);
+        if (!std::filesystem::is_directory(dir + "/transient/1_" + std::to_string(p) + "/" + pointEnd))
+            transient += (transient.empty() ? "#1." : ", #1.") + std::to_string(p);
+    }
+    std::string text;
+    if (!steady.empty()) text += " steady " + steady + (transient.empty() ? "" : ";");
+    if (!transient.empty()) text += " transient " + transient;
+    return text + ".";
+}
+
+}  // namespace
+
+// SIGTERM at any moment of a calculation (a steady solver, a transient point's first steps or its
+// middle, the programs between two points) stops it as "exit" does: the program says which points
+// are left, exactly those whose results are not on disk, ends by the signal and leaves no solver
+// running. The calculation then goes on to its end, and one more says that nothing is left.
+TEST(TransientTerminate, EveryStopSaysWhichPointsAreLeft)
+{
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient-terminate");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    write_file(scratch / "fan.nyra", resumeSetup(false));
+    const std::string dir = scratch / "case";
+    const pid_t mesh = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-write", "-mesh"}, scratch / "mesh.log");
+    ASSERT_EQ(waitExit(mesh), 0) << read_file(scratch / "mesh.log");
+
+    const auto steps = [&](int point) {
+        const std::string text = solverLog(dir, point);
+        int count = 0;
+        for (size_t at = text.find("\nTime = "); at != std::string::npos; at = text.find("\nTime = ", at + 1)) ++count;
+        return count;
+    };
+    const auto said = [&](const std::string& text) {
+        return read_file(scratch / "calc.log").find(text) != std::string::npos;
+    };
+    struct Moment
+    {
+        const char* name;
+        std::function<bool()> reached;
+    };
+    const Moment moments[] = {
+        {"the steady solver", [&] { return said(" * run incSteadySolver"); }},
+        {"the first steps of point 1", [&] { return steps(1) >= 2; }},
+        {"the middle of point 1", [&] { return steps(1) >= 15; }},
+        {"the programs before point 2",
+         [&] { return said("Run the transient calculation for speedline #1, point #2"); }},
+        {"the middle of point 2", [&] { return steps(2) >= 12; }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        // An earlier stop's steps of a point are no sign of this run's.
+        for (int point : {1, 2})
+            for (const auto& entry : std::filesystem::directory_iterator(dir + "/logRun"))
+                if (entry.path().filename().string().find("incTransientSolver-transient-1-" + std::to_string(point)) !=
+                        std::string::npos &&
+                    !std::filesystem::is_directory(dir + "/transient/1_" + std::to_string(point) + "/" + pointEnd))
+                    std::filesystem::remove(entry.path());
+        const pid_t pid = startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "calc.log");
+        const bool reached = waitUntil(moment.reached, 1200);
+        kill(pid, reached ? SIGTERM : SIGKILL);
+        ASSERT_TRUE(reached) << read_file(scratch / "calc.log");
+        EXPECT_EQ(waitExit(pid), 128 + SIGTERM);
+        const std::string out = read_file(scratch / "calc.log");
+        EXPECT_NE(out.find("Not every operating point has finished (speedline.point):" + unfinishedOnDisk(dir) +
+                           " The next calculation resumes them.\n"),
+                  std::string::npos)
+            << unfinishedOnDisk(dir) << "\n"
+            << out;
+        EXPECT_EQ(out.find("successfully done"), std::string::npos) << out;
+        EXPECT_EQ(out.find("FAILED"), std::string::npos) << out;
+        for (const char* program : {"incSteadySolver", "incTransientSolver", "mpiexec"})
+            EXPECT_FALSE(programRunning(program, dir)) << program;
+    }
+
+    ASSERT_EQ(waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "calc.log")), 0)
+        << read_file(scratch / "calc.log");
+    EXPECT_EQ(unfinishedOnDisk(dir), ".");
+    ASSERT_EQ(waitExit(startDuvane({"-setup", scratch / "fan.nyra", "-dir", dir, "-calc"}, scratch / "done.log")), 0)
+        << read_file(scratch / "done.log");
+    const std::string done = read_file(scratch / "done.log");
+    EXPECT_NE(done.find("\nEvery operating point has finished: nothing is calculated.\n"), std::string::npos) << done;
+    EXPECT_EQ(done.find("\nRun the "), std::string::npos) << done;
+    EXPECT_EQ(done.find(" * run "), std::string::npos) << done;
+    EXPECT_NE(done.find("Calculation successfully done."), std::string::npos) << done;
+}
+
+// Steps of a quarter revolution with a single outer corrector: both transient points diverge,
+// their velocity held at the solver's bound UMax = 1000 m/s in a fan whose blade tips turn at
+// about 24 m/s. Each fails by name at the time it reached (two revolutions at 1500 RPM: 0.08 s),
+// its last step's fields are kept aside (reconstructed), the run fails, and the next calculation
+// does not take them for finished points.
+TEST(TransientDiverged, APointHeldAtTheVelocityBoundFailsAndIsCalculatedAgain)
+{
+    if (const std::string missing = missingProgram(); !missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::ScratchDir scratch("duvane-transient-diverged");
+    std::filesystem::copy(std::string(DUVANE_SOURCE_DIR) + "/examples/axialFan/geometry", scratch / "geometry",
+                          std::filesystem::copy_options::recursive);
+    std::string setup = std::regex_replace(resumeSetup(false), std::regex("\ndeltaT [^\n]*"),
+                                           "\ndeltaT 90_degrees\nPIMPLE-nOuterCorrectors 1");
+    setup = std::regex_replace(setup, std::regex("\n1_transientTimes [^\n]*"),
+                               "\n1_transientTimes 720_degrees 720_degrees");
+    write_file(scratch / "fan.nyra", setup);
+    const std::string dir = scratch / "case";
+
+    for (const char* run : {"first", "again"}) {
+        SCOPED_TRACE(run);
+        const std::vector<std::string> steps = std::string(run) == "first"
+                                                   ? std::vector<std::string>{"-write", "-exec"}
+                                                   : std::vector<std::string>{"-calc"};
+        std::vector<std::string> args = {"-setup", scratch / "fan.nyra", "-dir", dir};
+        args.insert(args.end(), steps.begin(), steps.end());
+        EXPECT_EQ(waitExit(startDuvane(args, scratch / "calc.log")), 1);
+        const std::string out = read_file(scratch / "calc.log");
+        EXPECT_NE(out.find("The calculation FAILED at the transient operating points (speedline.point) #1.1, #1.2: "
+                           "their flow diverged."),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("\nCalculation FAILED!\n"), std::string::npos);
+        EXPECT_EQ(out.find("successfully done"), std::string::npos);
+        // Neither point was taken for finished: both solvers ran.
+        size_t solvers = 0;
+        for (size_t at = out.find(" * run incTransientSolver"); at != std::string::npos;
+             at = out.find(" * run incTransientSolver", at + 1))
+            ++solvers;
+        EXPECT_EQ(solvers, 2u);
+        for (int point : {1, 2}) {
+            SCOPED_TRACE(point);
+            const std::regex failed("Working point #" + std::to_string(point) +
+                                    " of speedline #1 FAILED: the velocity exceeds the solver's bound UMax = 1000 m/s "
+                                    "in ([0-9]+) cells and faces at its end, more than ten times the ([0-9.]+) m/s "
+                                    "that the setup's speeds, flows and pressures allow, at time 0\\.08\\. What it "
+                                    "wrote at its last step is kept as \"diverged-0\\.08\"\\.");
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(out, found, failed)) << out;
+            const std::string TC = dir + "/transient/1_" + std::to_string(point) + "/";
+            EXPECT_FALSE(std::filesystem::exists(TC + "0.08"));
+            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/0.08"));
+            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/diverged-0.08"));
+            // The bound is over ten times the limit, which is above twice the speed of the blade
+            // tips (157 rad/s at the shroud's 0.15 m).
+            const double limit = std::stod(found[2]);
+            EXPECT_LT(limit, 100);
+            EXPECT_GT(limit, 2 * 157.08 * 0.15);
+            // The kept velocity: far beyond the limit, never above the bound.
+            const std::vector<double> U = internalField(TC + "diverged-0.08/U");
+            ASSERT_FALSE(U.empty());
+            double largest = 0;
+            for (size_t c = 0; c + 2 < U.size(); c += 3)
+                largest = std::max(largest, std::sqrt(U[c] * U[c] + U[c + 1] * U[c + 1] + U[c + 2] * U[c + 2]));
+            std::cout << "point " << point << ": largest kept speed " << largest << " m/s, limit " << limit << " m/s\n";
+            EXPECT_GT(largest, 5 * limit);
+            EXPECT_LE(largest, 1000 * (1 + 1e-9));
+            EXPECT_FALSE(std::filesystem::exists(TC + pointEnd));
+        }
+        for (const char* program : {"incTransientSolver", "mpiexec"})
+            EXPECT_FALSE(programRunning(program, dir)) << program;
     }
 }

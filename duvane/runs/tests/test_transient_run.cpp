@@ -525,3 +525,76 @@ TEST(TransientFinishing, TimeFolderStandingForATime)
     EXPECT_EQ(caseTimePrecision(scratch / "tc"), 6);
     EXPECT_EQ(caseTimePrecision(scratch / "none"), 6);
 }
+
+// A transient point that diverges fails by name, as a steady one does: on the solver's
+// floating-point exception at the time it stopped, or on mass out and in far apart at its last
+// step, whose write is kept aside; the other points still run, the run fails, and the next run
+// calculates the failed point anew. A point stopped by "quitwrite" is not judged at its end.
+TEST(TransientRun, ADivergedPointFailsAndIsCalculatedAgain)
+{
+    struct Case
+    {
+        const char* name;
+        const char* control;  // of the fake solver, with its text
+        const char* text;
+        std::string reason;
+        std::string kept;  // what its last step wrote, kept aside
+    };
+    const Case cases[] = {
+        {"floating-point exception", "incTransientSolver.fpe", "0.03",
+         "FAILED: the solver stopped on a floating-point exception (a value beyond the range of a double or a "
+         "division by zero: the flow diverged), at time 0.03.",
+         ""},
+        {"mass apart at its end", "incTransientSolver.flowOut", "0.35",
+         "FAILED: mass out/in of efficiency probe #1 is 3.5 at its end (out 0.35, in 0.1), at time 0.05. What it "
+         "wrote at its last step is kept as \"diverged-0.05\".",
+         "diverged-0.05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcCase cc(onePoint("0.05_s 0.05_s", {{"1_numberOfPoints", "2"},
+                                               {"1_iterations", "20 20"},
+                                               {"1_inletBoundaryCondition-1_totalPressure", "0 0"},
+                                               {"1_outletBoundaryCondition-1_fixedPressure", "0 0"}}));
+        // The first point diverges; the second, started after the control is gone, does not.
+        cc.control(c.control, c.text);
+        auto result = cc.start();
+        ASSERT_TRUE(cc.waitForCalls("changeDictionary", 2));
+        std::filesystem::remove(cc.bin + "/" + c.control);
+        ASSERT_EQ(result.get(), 1);
+        const auto messages = cc.texts();
+        EXPECT_TRUE(containsPart(messages, "Working point #1 of speedline #1 " + c.reason)) << c.reason;
+        EXPECT_TRUE(containsPart(messages, "The calculation FAILED at the transient operating points "
+                                           "(speedline.point) #1.1: their flow diverged."));
+        EXPECT_FALSE(containsPart(messages, "Calculation DONE!"));
+        EXPECT_FALSE(containsPart(messages, "stopped on request"));
+        const std::string TC = cc.dir + "transient/1_1/";
+        EXPECT_FALSE(std::filesystem::exists(TC + "0.05"));
+        if (!c.kept.empty()) EXPECT_TRUE(std::filesystem::is_directory(TC + c.kept));
+        EXPECT_TRUE(std::filesystem::is_directory(cc.dir + "transient/1_2/0.05"));
+        // The failed point's programs after its solver (y+) did not run.
+        int yPlus = 0;
+        for (const std::string& call : cc.trace())
+            yPlus += call.find("transient/1_1 -postProcess") != std::string::npos;
+        EXPECT_EQ(yPlus, 0);
+
+        // Not finished: the next run calculates it from its steady point, and only it.
+        std::filesystem::remove(cc.bin + "/trace.log");
+        ASSERT_EQ(cc.run(), 0);
+        const auto calls = cc.trace();
+        EXPECT_TRUE(std::find(calls.begin(), calls.end(),
+                              "incTransientSolver <case>/transient/1_1 -rotatingVelocityFields") != calls.end());
+        for (const std::string& call : calls) EXPECT_EQ(call.find("transient/1_2"), std::string::npos) << call;
+        EXPECT_TRUE(std::filesystem::is_directory(TC + "0.05"));
+    }
+
+    // Stopped by "quitwrite" with mass apart: not at its end, so not judged.
+    CalcCase cc(onePoint("1_s"));
+    cc.control("incTransientSolver.flowOut", "0.35");
+    cc.control("incTransientSolver.hold", "0.06");
+    auto result = cc.start();
+    ASSERT_TRUE(cc.waitFor([&] { return cc.job->progress.transientPointTime.load() > 0.05f; }));
+    EXPECT_EQ(command_nyra(cc.session, cc.jobIndex, cc.dir, "quitwrite"), 0);
+    ASSERT_EQ(result.get(), 3);
+    EXPECT_FALSE(containsPart(cc.texts(), "FAILED"));
+}
