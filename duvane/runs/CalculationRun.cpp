@@ -538,8 +538,8 @@ bool CalculationRun::everyPointFinished() const
             any = true;
             // A result held only by the processor directories is reconstructed by the speedline's run.
             if (!A.count(pointEnd(s, p))) return false;
-            if (setup.transientMode != 0 && !os::is_directory(dir + format("transient/%d_%d/", s, p) +
-                                                              foamTimeName(transientTime(s, p), setup.timePrecision)))
+            if (setup.transientMode != 0 &&
+                timeFolderAt(dir + format("transient/%d_%d", s, p), transientTime(s, p)).empty())
                 return false;
         }
     return any;

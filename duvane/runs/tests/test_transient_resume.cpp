@@ -739,21 +739,24 @@ TEST(TransientDiverged, APointHeldAtTheVelocityBoundFailsAndIsCalculatedAgain)
             const std::regex failed("Working point #" + std::to_string(point) +
                                     " of speedline #1 FAILED: the velocity exceeds the solver's bound UMax = 1000 m/s "
                                     "in ([0-9]+) cells and faces at its end, more than ten times the ([0-9.]+) m/s "
-                                    "that the setup's speeds, flows and pressures allow, at time 0\\.08\\. What it "
-                                    "wrote at its last step is kept as \"diverged-0\\.08\"\\.");
+                                    "that the setup's speeds, flows and pressures allow, at time (0\\.08[0-9]*)\\. What "
+                                    "it wrote at its last step is kept as \"diverged-\\3\"\\.");
             std::smatch found;
             ASSERT_TRUE(std::regex_search(out, found, failed)) << out;
             const std::string TC = dir + "/transient/1_" + std::to_string(point) + "/";
-            EXPECT_FALSE(std::filesystem::exists(TC + "0.08"));
-            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/0.08"));
-            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/diverged-0.08"));
+            // The time reached, named with the digits of its steps.
+            const std::string reached = found[3];
+            EXPECT_NEAR(std::stod(reached), 0.08, 1e-6);
+            EXPECT_FALSE(std::filesystem::exists(TC + reached));
+            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/" + reached));
+            EXPECT_FALSE(std::filesystem::exists(TC + "processor0/diverged-" + reached));
             // The bound is over ten times the limit, which is above twice the speed of the blade
             // tips (157 rad/s at the shroud's 0.15 m).
             const double limit = std::stod(found[2]);
             EXPECT_LT(limit, 100);
             EXPECT_GT(limit, 2 * 157.08 * 0.15);
             // The kept velocity: far beyond the limit, never above the bound.
-            const std::vector<double> U = internalField(TC + "diverged-0.08/U");
+            const std::vector<double> U = internalField(TC + "diverged-" + reached + "/U");
             ASSERT_FALSE(U.empty());
             double largest = 0;
             for (size_t c = 0; c + 2 < U.size(); c += 3)
