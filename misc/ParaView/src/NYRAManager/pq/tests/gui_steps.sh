@@ -11,7 +11,7 @@ gui_case() {
   work=$(mktemp -d)
   trap 'cp "$work/paraview.log" "$pictures/" 2>/dev/null; rm -rf "$work"' EXIT
   cp -r "$gui_steps_dir/../../../../../../examples/axialFan" "$work/fan"
-  cp "$gui_steps_dir/gui_steps.sh" "$work/"
+  cp "$gui_steps_dir/gui_steps.sh" "$gui_steps_dir/gui_ppm.py" "$work/"
   export PV_PLUGIN_PATH="$build/lib/plugins" WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
 }
 
@@ -67,10 +67,10 @@ file_dialog() {
 # The setup panel's Save As... with a file name.
 save_as() { file_dialog 651 459 "$1"; }
 
-# start_paraview [file to open]: the example's setup unless another file is named.
-start_paraview() {
+# launch_paraview [arguments]: ParaView started with these arguments, its window placed at 1600x1200.
+launch_paraview() {
   cd "$work"
-  paraview --dr "${1:-$work/fan/axialFan.nyra}" > "$work/paraview.log" 2>&1 &
+  paraview --dr "$@" > "$work/paraview.log" 2>&1 &
   pv=$!
   # xdotool's search fails when another window goes while it runs (ParaView opens and closes
   # some as it starts): the window is looked up again until one is there, and before each resize.
@@ -94,6 +94,10 @@ start_paraview() {
     fi
   done
 }
+# start_paraview [file to open]: the example's setup unless another file is named.
+start_paraview() { launch_paraview "${1:-$work/fan/axialFan.nyra}"; }
+# ParaView started without a script and without a file.
+start_empty() { launch_paraview; }
 
 # Filters, its category "T&urbomachinery" by its shortcut letter, then "NYRA Manager", the
 # category's last entry (the others need another input).
@@ -181,18 +185,8 @@ apply_directory() {
 measure() {
   python3 - "$@" <<'PY'
 import sys
-def read(name):
-    data = open(name, "rb").read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    return data[pos + 1:], int(fields[1])
+sys.path.insert(0, sys.argv[2])
+from gui_ppm import read
 mode, work, shot = sys.argv[1:4]
 a, width = read("%s/%s.ppm" % (work, shot))
 numbers = [int(v) for v in sys.argv[4:8] if v.lstrip("-").isdigit()]

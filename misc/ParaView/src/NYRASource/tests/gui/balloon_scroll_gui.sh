@@ -16,19 +16,11 @@ drive <<'SH'
 # "top bottom count" of the orange pixels (a problem's field and balloon) in a rectangle of shot $1.
 orange_rows() {
   python3 - "$work/$1.ppm" "$2" "$3" "$4" "$5" <<'PY'
-import sys
+import os, sys
 name, x0, y0, x1, y1 = sys.argv[1], *map(int, sys.argv[2:6])
-data = open(name, "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width = data[pos + 1:], int(fields[1])
+sys.path.insert(0, os.path.dirname(name))
+from gui_ppm import read
+pixels, width = read(name)
 rows = []
 for y in range(y0, y1):
     n = 0

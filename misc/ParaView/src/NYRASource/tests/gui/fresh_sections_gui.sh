@@ -15,46 +15,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
 gui_case "$1" "$2"
 drive <<'SH'
-# ParaView started without a script and without a file, its window placed at 1600x1200.
-start_empty() {
-  cd "$work"
-  paraview --dr > "$work/paraview.log" 2>&1 &
-  pv=$!
-  window=
-  for _ in $(seq 120); do
-    window=$(main_window)
-    [ -n "$window" ] && break
-    sleep 1
-  done
-  [ -n "$window" ] || fail "no ParaView window"
-  settle
-  for _ in $(seq 10); do
-    window=$(main_window)
-    if [ -n "$window" ]; then
-      xdotool windowmove "$window" 0 0 windowsize "$window" 1600 1200 2> /dev/null
-      sleep 2
-      settle
-      xdotool getwindowgeometry "$window" 2> /dev/null | grep -q "Geometry: 1600x1200" && break
-    else
-      sleep 1
-    fi
-  done
-}
 # The rows of the open Sections list in shot $1: the check boxes down the list's left edge.
 list_rows() {
   python3 - "$work/$1.ppm" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-pixels, width = data[pos + 1:], int(fields[1])
+import os, sys
+sys.path.insert(0, os.path.dirname(sys.argv[1]))
+from gui_ppm import read
+pixels, width = read(sys.argv[1])
 # A row's box: its left border, a grey run at least 8 pixels high at x 83.
 runs, length = 0, 0
 for y in range(548, 1000):
