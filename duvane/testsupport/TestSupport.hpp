@@ -86,4 +86,18 @@ inline std::string shell_quote(const std::string& word)
     return quoted + "'";
 }
 
+// A live process of that name working below dir (other tests may run the same program meanwhile).
+inline bool programRunning(const std::string& name, const std::string& dir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string comm = read_file(entry.path().string() + "/comm");
+        const std::string stat = read_file(entry.path().string() + "/stat");
+        if (comm != name + "\n" || stat.find(") Z") != std::string::npos) continue;
+        std::error_code ec;
+        const std::string cwd = std::filesystem::read_symlink(entry.path() / "cwd", ec).string();
+        if (!ec && cwd.rfind(dir, 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace testsupport

@@ -23,6 +23,7 @@
 
 #include "TestSupport.hpp"
 
+using testsupport::programRunning;
 using testsupport::read_file;
 using testsupport::write_file;
 
@@ -70,20 +71,6 @@ int duvane(const std::vector<std::string>& args, const std::string& log,
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// A live process of that name working below dir (other tests may run the same program meanwhile).
-bool programRunning(const std::string& name, const std::string& dir)
-{
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string comm = read_file(entry.path().string() + "/comm");
-        const std::string stat = read_file(entry.path().string() + "/stat");
-        if (comm != name + "\n" || stat.find(") Z") != std::string::npos) continue;
-        std::error_code ec;
-        const std::string cwd = std::filesystem::read_symlink(entry.path() / "cwd", ec).string();
-        if (!ec && cwd.rfind(dir, 0) == 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
