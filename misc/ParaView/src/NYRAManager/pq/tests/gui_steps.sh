@@ -64,6 +64,18 @@ file_dialog() {
   for _ in 1 2; do xdotool key Escape; sleep 1; done
   settle
 }
+# The Output Messages saved into the file $1 through their "Save to File..." dialog.
+save_messages() {
+  click 1455 1147
+  sleep 2
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  sleep 2
+  for _ in 1 2; do xdotool key Escape; sleep 1; done
+  settle
+  [ -f "$1" ] || fail "the Output Messages were not saved to $1"
+  echo "Output Messages:"; cat "$1"; echo
+}
 # The setup panel's Save As... with a file name.
 save_as() { file_dialog 651 459 "$1"; }
 

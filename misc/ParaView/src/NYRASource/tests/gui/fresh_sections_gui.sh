@@ -31,18 +31,6 @@ for y in range(548, 1000):
 print(runs)
 PY
 }
-# The Output Messages saved into the file $1 through their "Save to File..." dialog.
-save_messages() {
-  click 1455 1147
-  sleep 2
-  xdotool type --delay 40 "$1"
-  xdotool key Return
-  sleep 2
-  for _ in 1 2; do xdotool key Escape; sleep 1; done
-  settle
-  [ -f "$1" ] || fail "the Output Messages were not saved to $1"
-  echo "Output Messages:"; cat "$1"; echo
-}
 open_sections() {
   click 353 338
   xdotool key ctrl+a

@@ -20,18 +20,6 @@ check_setup() {
   sleep 2; settle
   xdotool mousemove 1300 1180; sleep 1
 }
-# The Output Messages saved into the file $1 through their "Save to File..." dialog.
-save_messages() {
-  click 1455 1147
-  sleep 2
-  xdotool type --delay 40 "$1"
-  xdotool key Return
-  sleep 2
-  for _ in 1 2; do xdotool key Escape; sleep 1; done
-  settle
-  [ -f "$1" ] || fail "the Output Messages were not saved to $1"
-  echo "Output Messages:"; cat "$1"; echo
-}
 start_paraview
 open_wide_panel
 check_setup
