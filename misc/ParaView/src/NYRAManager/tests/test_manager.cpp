@@ -1555,20 +1555,21 @@ TEST_F(Manager, ReportURLsAndShownMeshes)
   EXPECT_GT(this->manager->GetMTime(), before);
   this->manager->Update(0);
   auto* mesh = vtkMultiBlockDataSet::SafeDownCast(this->manager->GetOutputDataObject(0));
-  vtkDataObject* read = mesh->GetBlock(0);
-  EXPECT_NE(read, nullptr);
+  // Held, so that a mesh read again cannot take the freed one's address.
+  vtkSmartPointer<vtkDataObject> read = mesh->GetBlock(0);
+  EXPECT_NE(read.Get(), nullptr);
   this->manager->ShowComponent(0);
   this->manager->Update(0);
   EXPECT_EQ(mesh->GetBlock(0), nullptr);
   // Shown again: the mesh read before, not read again; a mesh signal of a job drops it.
   this->manager->ShowComponent(0);
   this->manager->Update(0);
-  EXPECT_EQ(mesh->GetBlock(0), read);
+  EXPECT_EQ(mesh->GetBlock(0), read.Get());
   this->manager->SignalMeshProgress(4, 0, 0);
   this->manager->PrepareMeshStatus();
   this->manager->Update(0);
   EXPECT_NE(mesh->GetBlock(0), nullptr);
-  EXPECT_NE(mesh->GetBlock(0), read);
+  EXPECT_NE(mesh->GetBlock(0), read.Get());
 
   this->manager->SetResults("transient/1_2");
   this->manager->ShowResults();
