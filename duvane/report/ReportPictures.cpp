@@ -403,8 +403,10 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
         }
         std::ifstream log(run.logDir + err);
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        // A lost server also shows as VTK's abort while it opens its window on it.
         const bool display = text.find("Xvfb failed to start") != std::string::npos ||
-                             text.find("bad X server connection") != std::string::npos;
+                             text.find("bad X server connection") != std::string::npos ||
+                             text.find("vtkXOpenGLRenderWindow::CreateAWindow()") != std::string::npos;
         if (!display || !running(run) || attempt + 1 == attempts) {
             hold.report();
             return;

@@ -278,12 +278,12 @@ TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
 {
     os::set_console_override(0);
     testsupport::ScratchDir bin("duvane-fake-xvfb");
-    // Stands for xvfb-run: loses the display FAILS times, then fails otherwise (LAST=other) or
-    // writes the picture.
+    // Stands for xvfb-run: loses the display FAILS times (saying LOST), then fails otherwise
+    // (LAST=other) or writes the picture.
     testsupport::write_file(bin / "xvfb-run",
                             "#!/bin/sh\n"
                             "n=$(cat \"$COUNT\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > \"$COUNT\"\n"
-                            "if [ $n -le $FAILS ]; then echo 'xvfb-run: error: Xvfb failed to start' >&2; exit 1; fi\n"
+                            "if [ $n -le $FAILS ]; then echo \"$LOST\" >&2; exit 1; fi\n"
                             "if [ \"$LAST\" = other ]; then echo 'Traceback: no such field' >&2; exit 1; fi\n"
                             "while [ $# -gt 0 ]; do if [ \"$1\" = --output ]; then echo png > \"$2\"; fi; shift; done\n");
     std::filesystem::permissions(bin / "xvfb-run", std::filesystem::perms::owner_all);
@@ -297,11 +297,16 @@ TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
         const char* last;
         int attempts, failures;
         bool retried, picture;
+        const char* lost = "xvfb-run: error: Xvfb failed to start";
     };
+    const char* windowAbort = "4 0x7fda2190157f vtkXOpenGLRenderWindow::CreateAWindow() + 847\n"
+                              "( 3.489s) [pvbatch ] :0 FATL| Signal: SIGABRT";
     for (const Case& k : {Case{"lost once", "1", "", 2, 0, true, true}, Case{"lost three times", "3", "", 4, 0, true, true},
                           Case{"lost every time", "9", "", 4, 1, false, false},
                           Case{"lost, then failed", "1", "other", 2, 1, false, false},
-                          Case{"failed at once", "0", "other", 1, 1, false, false}}) {
+                          Case{"failed at once", "0", "other", 1, 1, false, false},
+                          Case{"window aborted once", "1", "", 2, 0, true, true, windowAbort},
+                          Case{"no connection once", "1", "", 2, 0, true, true, "bad X server connection. DISPLAY=:99"}}) {
         SCOPED_TRACE(k.name);
         ReportCase c;
         const std::string logDir = c.dir + "/logRun/";
@@ -312,6 +317,7 @@ TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
         env["COUNT"] = c.dir + "/count";
         env["FAILS"] = k.fails;
         env["LAST"] = k.last;
+        env["LOST"] = k.lost;
         ReportRun run{*c.setup, c.job, c.dir, logDir, false, 0, 1, 1, {}, env, 1};
         c.texts();
         reportImageStep(run, 1, 1);

@@ -28,8 +28,9 @@ xdotool key Tab
 sleep 3; settle
 shot typed
 # "..." beside the field.
-xdotool mousemove 704 753 click 1
-sleep 3
+# Until ParaView is idle again: a loaded machine opens the dialog late.
+click 704 753
+sleep 2
 shot dialog
 xdotool type --delay 40 "new.msh"
 sleep 1
