@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -391,8 +392,15 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
     // start, or its pvbatch loses the server; a later attempt finds another display. Only the
     // failure of the last attempt is reported.
     constexpr int attempts = 4;
+    // xvfb-run -a takes the first free display from its start: renders of other processes started
+    // at once are spread over starts of their own, so that they seldom meet on one display.
+    const bool xvfb = args.size() > 1 && args[0] == "-a" && std::filesystem::path(program).filename() == "xvfb-run";
+    static std::atomic<unsigned> renders{0};
+    if (xvfb) args.insert(args.begin() + 1, {"-n", ""});
     os::FailureReportHold hold;
     for (int attempt = 0;; ++attempt) {
+        if (xvfb)
+            args[2] = std::to_string(100 + (static_cast<unsigned>(::getpid()) * 131u + renders++ * 7919u) % 20000u);
         if (run.job->executeSerial(program, args, env, run.caseDir, run.logDir + "all.log", "", run.logDir + out,
                                    run.logDir + err, DuvaneJob::LogOverwrite, DuvaneJob::OutDiscard)) {
             if (attempt > 0)
