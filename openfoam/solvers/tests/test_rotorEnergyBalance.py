@@ -27,8 +27,10 @@ CP = 1005.0
 ITERATIONS = 80
 ROTOR_IN, ROTOR_OUT = "interface_rotor_duct_inlet_ami", "rotor_outlet"
 
-# Both fluids: air's molar weight and Cp, two points that settle within their iterations
-COMMON = ((r"^(physicalModel \w+)$", r"\1\nmolarWeight 28.96\nCp 1005_J/(kg.K)"),
+# Both fluids: air's molar weight and Cp, two points that settle within their iterations. Each
+# point runs to its scheduled end: the convergence check, made once a minute, would end a point at
+# an iteration set by the machine's pace (a 60-second check lands on another iteration under load)
+COMMON = ((r"^(physicalModel \w+)$", r"\1\nmolarWeight 28.96\nCp 1005_J/(kg.K)\nconvergenceCheck no"),
           (r"^1_iterations .*$", "1_iterations %d %d" % (ITERATIONS, ITERATIONS)))
 
 # The example as the compressor (consistent pressure form: it settles within the points)
@@ -150,6 +152,7 @@ def run_duvane(test, name, text, processors):
                               test.tmp, name)
     test.assertEqual(code, 0, out[-3000:])
     test.assertIn("Calculation successfully done.", out)
+    test.assertNotIn("converged after", out)
     return root, out
 
 
