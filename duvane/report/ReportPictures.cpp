@@ -389,9 +389,10 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
     args.push_back("--force-offscreen-rendering");
     args.insert(args.end(), arguments.begin(), arguments.end());
     // Two xvfb-run -a started at once may pick the same display: the loser's server fails to
-    // start, or its pvbatch loses the server; a later attempt finds another display. Only the
+    // start, or its pvbatch loses the server; a later attempt finds another display. On a loaded
+    // machine the displays can be lost for seconds: the waits grow to 7.5 s in all. Only the
     // failure of the last attempt is reported.
-    constexpr int attempts = 4;
+    constexpr int attempts = 6;
     // xvfb-run -a takes the first free display from its start: renders of other processes started
     // at once are spread over starts of their own, so that they seldom meet on one display.
     const bool xvfb = args.size() > 1 && args[0] == "-a" && std::filesystem::path(program).filename() == "xvfb-run";
@@ -416,10 +417,13 @@ void pvbatch(ReportRun& run, std::vector<std::string> arguments, const std::stri
                              text.find("bad X server connection") != std::string::npos ||
                              text.find("vtkXOpenGLRenderWindow::CreateAWindow()") != std::string::npos;
         if (!display || !running(run) || attempt + 1 == attempts) {
+            if (display && attempt > 0)
+                Info(run.setup.session()) << "   Rendering tried " << attempt + 1
+                                          << " times: the X display was lost each time.";
             hold.report();
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt + ::getpid() % 200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 * (attempt + 1) + ::getpid() % 200));
     }
 }
 

@@ -301,8 +301,8 @@ TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
     };
     const char* windowAbort = "4 0x7fda2190157f vtkXOpenGLRenderWindow::CreateAWindow() + 847\n"
                               "( 3.489s) [pvbatch ] :0 FATL| Signal: SIGABRT";
-    for (const Case& k : {Case{"lost once", "1", "", 2, 0, true, true}, Case{"lost three times", "3", "", 4, 0, true, true},
-                          Case{"lost every time", "9", "", 4, 1, false, false},
+    for (const Case& k : {Case{"lost once", "1", "", 2, 0, true, true}, Case{"lost five times", "5", "", 6, 0, true, true},
+                          Case{"lost every time", "9", "", 6, 1, false, false},
                           Case{"lost, then failed", "1", "other", 2, 1, false, false},
                           Case{"failed at once", "0", "other", 1, 1, false, false},
                           Case{"window aborted once", "1", "", 2, 0, true, true, windowAbort},
@@ -321,11 +321,13 @@ TEST(ReportImages, ARetriedRenderReportsOnlyItsLastFailure)
         ReportRun run{*c.setup, c.job, c.dir, logDir, false, 0, 1, 1, {}, env, 1};
         c.texts();
         reportImageStep(run, 1, 1);
-        int failures = 0, retried = 0;
+        int failures = 0, retried = 0, lostEachTime = 0;
         for (const auto& text : c.texts()) {
             failures += text == "Execution failed.";
             retried += has(text, "Rendering retried");
+            lostEachTime += text == "   Rendering tried 6 times: the X display was lost each time.";
         }
+        EXPECT_EQ(lostEachTime, std::string(k.fails) == "9" ? 1 : 0);
         EXPECT_EQ(c.read("count"), std::to_string(k.attempts) + "\n");
         EXPECT_EQ(failures, k.failures);
         EXPECT_EQ(retried, k.retried ? 1 : 0);
