@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -287,6 +288,16 @@ TEST_F(Session, GeometryCacheThroughStreams)
 
   char pattern[] = "/tmp/nyrastreams-XXXXXX";
   const std::string dir = mkdtemp(pattern);
+  // Removed with its contents when the test ends, whatever its outcome.
+  struct Removal
+  {
+    const std::string& dir;
+    ~Removal()
+    {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } removal{ dir };
   {
     std::ofstream wall(dir + "/wall.stl");
     wall << "solid wall\n facet normal 0 0 0\n  outer loop\n   vertex 1 -1 0\n   vertex 3 -1 0\n   vertex 3 1 5\n"

@@ -21,6 +21,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -62,10 +64,19 @@ std::vector<Point> randomPoints(size_t n, unsigned seed, double zScale = 1)
   return points;
 }
 
+// A fresh directory, removed with its contents when the program ends.
 std::string tempDir()
 {
+  static std::vector<std::string> made;
+  if (made.empty())
+    std::atexit([] {
+      std::error_code ec;
+      for (const std::string& dir : made)
+        std::filesystem::remove_all(dir, ec);
+    });
   char pattern[] = "/tmp/nyrageometry-XXXXXX";
-  return mkdtemp(pattern);
+  made.push_back(mkdtemp(pattern));
+  return made.back();
 }
 
 // An ASCII STL solid of two triangles over the quad a, b, c, d.

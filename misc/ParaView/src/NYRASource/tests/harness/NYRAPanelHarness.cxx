@@ -26,6 +26,7 @@
 #include <QEventLoop>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 #include <unistd.h>
@@ -196,12 +197,32 @@ void settle(int ms)
   QCoreApplication::processEvents();
 }
 
+namespace
+{
+// The directories made by temporaryDirectory, removed with their contents when the program ends.
+std::vector<std::string>& madeDirectories()
+{
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+void removeMadeDirectories()
+{
+  std::error_code ec;
+  for (const std::string& dir : madeDirectories())
+    std::filesystem::remove_all(dir, ec);
+}
+}
+
 std::string temporaryDirectory(const std::string& stem)
 {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + stem + "-XXXXXX";
   if (!mkdtemp(pattern.data()))
     throw std::runtime_error("cannot create a directory like " + pattern);
+  if (madeDirectories().empty())
+    std::atexit(removeMadeDirectories);
+  madeDirectories().push_back(pattern);
   return pattern;
 }
 

@@ -117,7 +117,7 @@ unsigned int listSize(vtkSMProxy* proxy, const char* listProperty);
 // Runs the event loop for ms milliseconds (0: one pass), so that 0 ms timers fire.
 void settle(int ms = 0);
 
-// A fresh directory below $TMPDIR (or /tmp), removed by the caller when wanted.
+// A fresh directory below $TMPDIR (or /tmp), removed with its contents when the program ends.
 std::string temporaryDirectory(const std::string& stem);
 
 // Source directory of the project (for fixtures and examples), from the build.
