@@ -20,8 +20,9 @@ bool converged(const std::vector<T>& times, double tolerance, const std::vector<
     const size_t a = first, b = end;
     if (efficiency.size() < b || inflow.size() < b || outflow.size() < b) return false;
     if (times.size() < b / P + 1) return false;
-    // No samples are no evidence of a settled point.
-    if (a >= b) return false;
+    // No samples are no evidence of a settled point, nor is one sample of a probe: it is its own
+    // mean (an averaging window of one iteration, a transient window shorter than a step).
+    if (a >= b || b - a < 2 * P) return false;
     // The step of the last sample needs its end time too (b need not be a multiple of P).
     if (times.size() < (b - 1) / P + 2) return false;
 

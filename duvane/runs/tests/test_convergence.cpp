@@ -55,6 +55,15 @@ TEST(Convergence, Table)
         {"flows apart", unitSteps({0.8, 0.8, 0.8}, 10, 10.2), 0.01, {true}, 0, 3, false},
         {"flows close", unitSteps({0.8, 0.8, 0.8}, 10, 10.05), 0.01, {true}, 0, 3, true},
         {"empty range holds no evidence", unitSteps({0.8, 0.8}), 0.01, {true}, 1, 1, false},
+        {"one sample holds no evidence", unitSteps({0.8, 0.8}), 0.01, {true}, 1, 2, false},
+        {"one sample of each of two probes holds no evidence", [] {
+             Series s;
+             s.times = {0, 1};
+             s.efficiency = {0.8, 0.8};
+             s.inflow = s.outflow = {10, 10};
+             return s;
+         }(), 0.01, {true, true}, 0, 2, false},
+        {"two samples are enough", unitSteps({0.8, 0.8}), 0.01, {true}, 0, 2, true},
         {"NaN efficiency", unitSteps({0.8, NaN, 0.8}), 0.05, {true}, 0, 3, false},
         {"infinite efficiency", unitSteps({0.8, inf, 0.8}), 0.05, {true}, 0, 3, false},
         {"NaN inflow", [] { Series s = unitSteps({0.8, 0.8}); s.inflow[1] = NaN; return s; }(), 0.05, {true}, 0, 2, false},
@@ -104,7 +113,8 @@ TEST(Convergence, TimeWeightedMeans)
     restart.inflow = restart.outflow = {10, 10};
     // Mean (5001 + 2) / 5002 = 1.0002: the second sample deviates by almost 100 %, the first hardly.
     EXPECT_FALSE(test(restart, 0.5, {true}, 0, 2));
-    EXPECT_TRUE(test(restart, 0.5, {true}, 0, 1));
+    // Unweighted, the mean 1.5 would hold both within 50 %. The first sample alone is no evidence.
+    EXPECT_FALSE(test(restart, 0.5, {true}, 0, 1));
 
     std::vector<double> times{0, 0.1, 0.3};
     std::vector<double> samples{1.0, 1.0};

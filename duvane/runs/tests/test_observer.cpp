@@ -199,6 +199,7 @@ TEST(StationaryObserver, NoNextWithoutEvidence)
     } cases[] = {
         {"NaN efficiency", 5, 1, true},
         {"averaging window 0", 0, 0, true},
+        {"averaging window 1: a sample is its own mean", 1, 0, true},
         {"no probe with the check", 5, 0, false},
     };
     for (const Case& c : cases) {
