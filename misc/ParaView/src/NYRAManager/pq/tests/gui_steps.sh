@@ -50,11 +50,29 @@ main_window() {
   done
 }
 
+# The names of the windows shown, a line each.
+shown_windows() { xdotool search --onlyvisible --name '.' 2> /dev/null | sort; }
+# A click at x y that opens a dialog: until a window not shown before the click is shown, 120 s at
+# most (a loaded machine opens it late, and ParaView starved of the processor looks idle).
+click_dialog() {
+  local before
+  before=$(shown_windows)
+  click "$1" "$2"
+  for _ in $(seq 240); do
+    if [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; then
+      sleep 1
+      return
+    fi
+    sleep 0.5
+  done
+  fail "no dialog opened by the click at $1 $2"
+}
+
 # A panel button that opens a file dialog (at x y), a file name typed into it, OK; a dialog left
 # open (the overwrite question, a name not in its folder) closed.
 file_dialog() {
-  click "$1" "$2"
-  sleep 2
+  click_dialog "$1" "$2"
+  sleep 1
   xdotool type --delay 40 "$3"
   # Return closes the name's completion list (and may take the name); OK takes it.
   xdotool key Return
@@ -143,10 +161,17 @@ open_wide_panel() {
     click 1591 918
     sleep 2; settle
   fi
-  shot start
+  # The edge as the shot shows it, dragged until the shot shows it widened: a loaded machine may
+  # not have laid the window out yet, or miss the drag.
   local edge
-  edge=$(view_edge start 600)
-  widen_panel $((edge - 6))
+  for _ in 1 2 3 4; do
+    shot start
+    edge=$(view_edge start 600)
+    [ "$edge" -ge 700 ] && break
+    widen_panel $((edge - 6))
+    sleep 1
+  done
+  [ "$edge" -ge 700 ] || fail "the panel was not widened: its edge stays at x $edge"
   xdotool mousemove 300 506 mousedown 1; sleep 0.5
   xdotool mousemove 300 400; sleep 0.3
   xdotool mousemove 300 200; sleep 0.3

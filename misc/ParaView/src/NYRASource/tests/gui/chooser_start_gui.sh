@@ -27,10 +27,8 @@ xdotool type --delay 20 "$work/fan/meshes/old.msh"
 xdotool key Tab
 sleep 3; settle
 shot typed
-# "..." beside the field.
-# Until ParaView is idle again: a loaded machine opens the dialog late.
-click 704 753
-sleep 2
+# "..." beside the field, until its dialog is shown.
+click_dialog 704 753
 shot dialog
 xdotool type --delay 40 "new.msh"
 sleep 1
