@@ -50,6 +50,31 @@ main_window() {
   done
 }
 
+# The setup panel's Check Setup, the pointer moved off the panel.
+check_setup() {
+  click 404 489
+  sleep 2; settle
+  xdotool mousemove 1300 1180; sleep 1
+}
+# The report's Sections list found by the panel's search and opened; closed and the search
+# cleared.
+open_sections() {
+  click 353 338
+  xdotool key ctrl+a
+  xdotool type --delay 40 "Sections"
+  sleep 1; settle
+  click 724 533
+  sleep 1
+}
+close_sections() {
+  xdotool key Escape
+  sleep 1
+  click 353 338
+  xdotool key ctrl+a BackSpace
+  sleep 1; settle
+  xdotool mousemove 1300 1180; sleep 1
+}
+
 # The names of the windows shown, a line each.
 shown_windows() { xdotool search --onlyvisible --name '.' 2> /dev/null | sort; }
 # A click at x y that opens a dialog: until a window not shown before the click is shown, 120 s at

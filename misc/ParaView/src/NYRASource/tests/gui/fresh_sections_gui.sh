@@ -31,22 +31,6 @@ for y in range(548, 1000):
 print(runs)
 PY
 }
-open_sections() {
-  click 353 338
-  xdotool key ctrl+a
-  xdotool type --delay 40 "Sections"
-  sleep 1; settle
-  click 724 533
-  sleep 1
-}
-close_sections() {
-  xdotool key Escape
-  sleep 1
-  click 353 338
-  xdotool key ctrl+a BackSpace
-  sleep 1; settle
-  xdotool mousemove 1300 1180; sleep 1
-}
 start_empty
 # Sources, its last entry (the category NYRA Sources), the category's second entry (NYRA Source).
 click 155 10

@@ -19,11 +19,6 @@ maximal_pressure() {
   xdotool key Tab
   sleep 1; settle
 }
-check_setup() {
-  click 398 489
-  sleep 2; settle
-  xdotool mousemove 1300 1180; sleep 1
-}
 # No balloon and no orange field on the screen of shot $1 (below the toolbars), else fail with $2.
 no_orange() {
   local left

@@ -15,11 +15,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../NYRAManager/pq/tests/gui_steps.sh"
 gui_case "$1" "$2"
 drive <<'SH'
-check_setup() {
-  click 404 489
-  sleep 2; settle
-  xdotool mousemove 1300 1180; sleep 1
-}
 start_paraview
 open_wide_panel
 check_setup
@@ -28,21 +23,12 @@ save_messages "$work/loaded-messages.txt"
 grep -q "Case setup OK!" "$work/loaded-messages.txt" || fail "the example does not check OK"
 
 # The report's Sections list found by the search, opened, its first row unticked.
-click 353 338
-xdotool type --delay 40 "Sections"
-sleep 1; settle
-click 724 533
-sleep 1
+open_sections
 shot popup
 click 89 554
 sleep 1
 shot unticked
-xdotool key Escape
-sleep 1
-click 353 338
-xdotool key ctrl+a BackSpace
-sleep 1; settle
-xdotool mousemove 1300 1180; sleep 1
+close_sections
 
 check_setup
 shot checked

@@ -59,9 +59,7 @@ for y in 839 869; do
   sleep 1
 done
 settle
-click 404 489
-sleep 2; settle
-xdotool mousemove 1300 1180; sleep 1
+check_setup
 shot balloon
 lit=$(orange balloon 0 280 1600 1180)
 echo "orange pixels after the check: $lit"
